@@ -17,6 +17,9 @@
 // (50/1) is answered with the next turn (52/1).
 // "battle-lift": as "battle-watch", with the server's lift of the local player's figure
 // (53/8, 40 pixels) right after the entry.
+// "battle-heads": right after the entry the own character and the Rival (a team mate) stand
+// against a second player, the Foe, and the Slime; the Foe's record comes before the Rival's,
+// and the first turn starts at once.
 // "battle-leaves": right after the entry the own character fights the Slime and the Kitty
 // (a pet, NPC type 11) and the first turn starts; the player's chat line is answered with
 // both having been dead too long (53/3).
@@ -42,6 +45,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::int32_t kRivalId = 2;
+constexpr std::int32_t kFoeId = 3;
 constexpr std::uint16_t kSlimeNpc = 10003;
 
 constexpr std::uint16_t kPartnerNpc = 10004;
@@ -218,6 +222,23 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord foe = Rival();
+	foe.id = kFoeId;
+	foe.name = "Foe";
+	foe.x = 440;
+	std::string battle = EntryHead();
+	battle += Entrant(1, 2, OwnId(), 3, 14, 1);
+	battle += Entrant(0, 2, kFoeId, 6, 14, 2);
+	battle += Entrant(0, 6, kSlimeNpc, 6, 16, 2);
+	battle += Entrant(0, 2, kRivalId, 2, 15, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), PlayerRecordBody(kOtherRecordKind, foe),
+	        battle, TurnStartBody() });
 }
 
 void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
