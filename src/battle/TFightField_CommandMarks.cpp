@@ -52,11 +52,12 @@ void TFightField::DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool War
 {
 	if (Pic == -1) return;
 	const std::int32_t lift = GetCellLift(F.CellX, F.CellY);
-	std::int32_t x = F.PosX - W / 2 - ScrollX;
+	std::int32_t x = F.PosX - W / 2;
 	std::int32_t y = 0;
-	// Over the fighter's name label.
+	// Over the fighter's name label; the icons follow the fighter's scroll offset, which
+	// holds the view's already.
 	if (Warning) {
-		x += 20 + F.DrawX - F.PosX;
+		x += 20 + F.DrawX - F.PosX - ScrollX;
 		y = F.PosY - F.LabelHeight - ScrollY + (F.DrawY - F.PosY) + lift;
 	} else {
 		x += F.ScrollOffsetX();

@@ -638,6 +638,7 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	field->PromptSlot = 3;
 	field->EffectFrame = 2;
 	field->WaitMarkFrame = 3;
+	field->ScrollX = 100;
 	host.drawn.clear();
 	field->Draw();
 	std::vector<test::DrawnPic> marks;
@@ -653,8 +654,8 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	// The warning 20 right of the fighter less half its frame; the icons at the fighter's
 	// scroll offset less half of "Icon_Think".
 	const auto at = [](const test::DrawnPic &d) { return std::tuple(d.x, d.rect.Y, d.rect.W, d.rect.H); };
-	EXPECT_EQ(at(marks[0]), std::tuple(305, 2 * 12, 30, 12));
-	EXPECT_EQ(at(marks[3]), std::tuple(310, 0, 20, 50));
+	EXPECT_EQ(at(marks[0]), std::tuple(305 - 100, 2 * 12, 30, 12));
+	EXPECT_EQ(at(marks[3]), std::tuple(310 - 100, 0, 20, 50));
 	EXPECT_EQ(at(marks[5]), std::tuple(foe.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 	EXPECT_EQ(at(marks[6]), std::tuple(ally.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 	// Every mark stands over the fighter's name label, the icons 55 higher.
