@@ -466,7 +466,7 @@ public:
 	void Update();
 	void UpdateFighter(std::int32_t Slot);
 	void SelectNextCommandFighter(bool Force);
-	// The floating numbers over every fighter, after the depth-ordered layers.
+	// The hit and floating numbers over every fighter, after the depth-ordered layers.
 	void DrawFighterNumbers();
 	void ClearCommandLock() { CommandLock = 0; }
 	bool ViewOnly() const { return LayoutFlag != 0; }
@@ -644,7 +644,6 @@ public:
 	void KeepIdleFightersOnCells();
 	// The fighter on the point of its cell (nothing off the grid).
 	void PutOnCell(TFightHum &F) const;
-	void DrawActionNumbers();
 	std::uint8_t Brightness = 255;
 	std::uint8_t DarkenOn = 0;
 	// What the battle backdrop, effects and close-ups read of the field: the layers drawn

@@ -21,7 +21,6 @@ namespace {
 
 constexpr double kMarkFrameMs = 100;
 constexpr std::int32_t kMarkFrames = 6;
-constexpr std::int32_t kNameLabelHeight = 20;
 // "E119" and the three icons are strips of four frames.
 constexpr std::int32_t kMarkerStripMs = 100;
 constexpr std::uint8_t kMarkerStripFrames = 4;
@@ -53,14 +52,16 @@ void TFightField::DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool War
 {
 	if (Pic == -1) return;
 	const std::int32_t lift = GetCellLift(F.CellX, F.CellY);
-	std::int32_t x = F.PosX - W / 2 - ScrollX;
+	std::int32_t x = F.PosX - W / 2;
 	std::int32_t y = 0;
+	// Over the fighter's name label; the icons follow the fighter's scroll offset, which
+	// holds the view's already.
 	if (Warning) {
-		x += 20 + F.DrawX - F.PosX;
-		y = F.PosY - kNameLabelHeight - ScrollY + (F.DrawY - F.PosY) + lift;
+		x += 20 + F.DrawX - F.PosX - ScrollX;
+		y = F.PosY - F.LabelHeight - ScrollY + (F.DrawY - F.PosY) + lift;
 	} else {
 		x += F.ScrollOffsetX();
-		y = F.PosY - kNameLabelHeight - 55 + lift - ScrollY;
+		y = F.PosY - F.LabelHeight - 55 + lift - ScrollY;
 	}
 	host_.DrawPic(Pic, x, y, { 0, Frame * H, W, H });
 }

@@ -81,7 +81,6 @@ void TFightField::Draw()
 	PlayDueActionSounds();
 	PlayDueReactionSounds();
 	DrawFighterNumbers();
-	DrawActionNumbers();
 	if (host_.PlayerBattleState() != 4) {
 		DrawActingMark();
 		DrawFighterCellMarks();

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "actors/Walking_Recv.h"
 #include "battle/TFightField.h"
 
 #include "battle/BattleCommandPorts.h"
@@ -35,6 +37,35 @@ template <class F> void ForFootprint(std::int32_t X, std::int32_t Y, std::uint8_
 			const GridCell c2 = b >= 0 ? CellStepRBXY(c1.X, c1.Y, b) : CellStepLTXY(c1.X, c1.Y, -b);
 			if (IsCellPtInGrid(c2)) Visit(c2.X, c2.Y);
 		}
+}
+
+// The owner's partner of that id: the local player's own, else the owner's in the players table.
+const TFollowNpc *OwnersPartner(std::uint32_t OwnerId, std::uint32_t Id)
+{
+	const TBasePlayer *owner = nullptr;
+	if (Player != nullptr && OwnerId == Player->Id)
+		owner = Player;
+	else if (OwnerId != 0)
+		owner = OtherPlayerOfId(OwnerId);
+	if (owner == nullptr) return nullptr;
+	for (std::size_t n = 1; n < TBasePlayer::PartnerSlotCount; ++n)
+		if (const TFollowNpc *p = owner->PartnerSlot.Made(n); p != nullptr && p->Id == Id) return p;
+	return nullptr;
+}
+
+// A partner fighter is drawn as the partner is dressed; a transformed one carries the bar
+// of the NPC it has become.
+void TakePartnerLook(THuman &Source, const TFollowNpc &Partner)
+{
+	if (Partner.TransformNpcId != 0 && FNpc != nullptr && FNpc->IndexOfId(static_cast<std::uint16_t>(Partner.TransformNpcId)) != 0) {
+		THuman shape(-1);
+		shape.SetNpc(Partner.TransformNpcId);
+		Source.HpBarHeight = shape.FigureHeight;
+	}
+	Source.Mounted = Partner.Mounted;
+	Source.PartColour2 = Partner.PartColour2;
+	Source.LookSlot.CopyFrom(Partner.LookSlot, 1);
+	Source.EquipSlot.CopyFrom(Partner.EquipSlot, 1);
 }
 
 } // namespace
@@ -99,6 +130,8 @@ std::uint8_t TFightField::AddNpcFighter(std::uint32_t Id, std::int32_t X, std::i
 	source.SetNpc(Id);
 	source.Id = Id;
 	source.Kind = Kind;
+	if (Kind == 4 || Kind == 14 || Kind == 24 || Kind == 32)
+		if (const TFollowNpc *partner = OwnersPartner(OwnerId, Id); partner != nullptr) TakePartnerLook(source, *partner);
 	const std::uint8_t slot = AllocFighterSlot(Id, Kind);
 	if (IsCellInGrid(X, Y)) {
 		const std::int32_t there = GetCellFighter(X, Y);
@@ -200,7 +233,13 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
 		FaceBySide(F, 2, 0, FacingLayout);
 	ApplyCellFacings(F.Slot);
 	// 12. A pet of the local player.
-	if (F.Kind == 24 && OwnerId == LocalPlayerId()) PetPresent = 1;
+	if (F.Kind == 24 && OwnerId == LocalPlayerId()) {
+		if (Player != nullptr) F.PartnerNo = Player->ExtraPartnerSlotById(F.Id);
+		PetPresent = 1;
+	}
+	// 13. A soldier in a war battle would take the name its owner gave it, but the game never
+	// says those names (searched the army and mercenary windows and their messages): it keeps
+	// its NPC's name.
 	// 14. The NPC figure's picture. The NPC record's structure flag has no known place in
 	// the record, so it reads as 0 and no structure takes the fighter's side.
 	if (F.Kind != 1 && F.Kind != 2 && F.Kind != 4 && F.Kind != 14 && F.Kind != 24) {
@@ -476,8 +515,11 @@ void TFightField::UpdateFighter(std::int32_t Slot)
 
 void TFightField::DrawFighterNumbers()
 {
-	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+	// Fighter by fighter: its hit numbers, then its floating numbers over them.
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
+		Fighter(s).DrawActionNumbers();
 		DrawNumbers(Fighter(s).NumberList);
+	}
 }
 
 } // namespace orvel

@@ -267,10 +267,4 @@ void TFightField::PlayDueReactionSounds()
 	}
 }
 
-void TFightField::DrawActionNumbers()
-{
-	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
-		Fighter(s).DrawActionNumbers();
-}
-
 } // namespace orvel

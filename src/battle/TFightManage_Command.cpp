@@ -57,8 +57,8 @@ CostCheck CheckSkillCost(FightFieldHost &Host, const TFightHum &A, std::uint16_t
 	} else {
 		return CostCheck::Paid;
 	}
-	// The character model keeps no energy of its own: the fighter's entrant record holds it.
-	if (r.Energy > A.Energy) return RefuseCell(Host, "Low energy", 1200), CostCheck::Refused;
+	// The character pays: its energy (attribute 66) now, not the fighter's at the entry.
+	if (r.Energy > payer->GetAttr(66)) return RefuseCell(Host, "Low energy", 1200), CostCheck::Refused;
 	if (payer->Sp < sp) return RefuseCell(Host, "Low SP", 1200), CostCheck::Refused;
 	return CostCheck::Paid;
 }

@@ -147,10 +147,13 @@ void TFightManage::EnterBattle(net::BodyReader &Body)
 
 namespace {
 
-// A player character that enters gets a team frame of the battle window.
-void AddTeamMember(std::uint8_t Slot)
+// A player who enters on the local player's side gets a head frame of the battle window.
+void AddTeamMember(const TFightField &Field, std::uint8_t Slot)
 {
-	if (Zello_BattleMainForm != nullptr && Slot >= 1 && Slot <= 100) Zello_BattleMainForm->AddTeamFrame(Slot);
+	if (Zello_BattleMainForm == nullptr || Slot < 1 || Slot > 100) return;
+	const std::int32_t own = Field.FirstLocalPlayerSlot();
+	if (own < 1 || own > 100 || Field.Fighter(own).Side != Field.Fighter(Slot).Side) return;
+	Zello_BattleMainForm->AddTeamFrame(Slot);
 }
 
 } // namespace
@@ -158,7 +161,8 @@ void AddTeamMember(std::uint8_t Slot)
 void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_t &EntryMode, bool Joining)
 {
 	TFightField &field = *FightField;
-	const std::size_t o = Joining ? At - 1 : At; // the 11/5 record has no mode byte
+	// An 11/5 record starts with its kind: it has no mode byte, so its fields lie one earlier.
+	const std::size_t o = Joining ? At - 1 : At;
 	const std::uint8_t kind = Body.U8(o + 1);
 	const std::uint32_t id = Body.U32(o + 2);
 	const std::uint16_t sub = Body.U16(o + 6);
@@ -166,18 +170,19 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 	const std::uint8_t x = Body.U8(o + 12), y = Body.U8(o + 13);
 	const FighterValues values = ReadValues(Body, o + 14);
 	const bool placed = x < 255 && y < 255 && IsCellInGrid(x, y);
-	const auto addPlayer = [&](bool withOwner) {
+	const auto addPlayer = [&](bool withOwner) -> std::uint8_t {
 		if (const TPlayers *p = OtherPlayerOfId(id); p != nullptr) {
-			if (placed) AddTeamMember(field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode));
+			if (placed) return field.AddFighter(*p, x, y, withOwner ? owner : 0, false, values, EntryMode);
 		} else if (WHumManage != nullptr) {
 			if (TWorldPlayer *w = WHumManage->FindById(static_cast<std::int32_t>(id)); w != nullptr && placed) {
 				THuman temp(-1);
 				temp.LoadWorldPlayerLook(*w);
 				temp.Id = id;
 				temp.Kind = 2;
-				AddTeamMember(field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode));
+				return field.AddFighter(temp, x, y, withOwner ? owner : 0, false, values, EntryMode);
 			}
 		}
+		return 255;
 	};
 	switch (kind) {
 	case 2:
@@ -186,8 +191,8 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 			if (placed) {
 				if (kind == 2) host_.SetHoldFlag(1);
 				const std::uint8_t slot = field.AddFighter(*Player, x, y, kind == 9 ? owner : 0, true, values, EntryMode);
-				AddTeamMember(slot);
 				if (kind == 2) {
+					AddTeamMember(field, slot);
 					field.LocalIsFighter = 1;
 					if (slot != 255) field.FocusCameraOnFighter(true, slot);
 				}
@@ -200,8 +205,8 @@ void TFightManage::AddEntrant(net::BodyReader &Body, std::size_t At, std::uint8_
 				}
 				host_.SetControlState(2);
 			}
-		} else {
-			addPlayer(kind == 9);
+		} else if (const std::uint8_t slot = addPlayer(kind == 9); kind == 2) {
+			AddTeamMember(field, slot);
 		}
 		break;
 	case 3:
@@ -247,8 +252,7 @@ void TFightManage::RevEnterFighters(net::BodyReader &Body)
 	const std::size_t count = (Body.Length() - kJoinHeader) / kJoinSize;
 	for (std::size_t i = 0; i < count && FightField != nullptr; ++i) {
 		std::uint8_t mode = Body.U8(2);
-		// The record has no mode byte of its own: its fields start one byte earlier.
-		Guarded("joining entrant", [&] { AddEntrant(Body, kJoinHeader + i * kJoinSize + 1, mode, true); });
+		Guarded("joining entrant", [&] { AddEntrant(Body, kJoinHeader + i * kJoinSize, mode, true); });
 	}
 }
 
@@ -322,8 +326,10 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 		f.PassMap.At(cc.X, cc.Y) = 0;
 		rFightCell &c = f.Cells.At(cc.X, cc.Y);
 		c.Kind = cc.Terrain;
-		// A doubled cost past 255 saturates; the remaining cells still load.
-		c.StepCost = static_cast<std::uint8_t>(std::min(2 * static_cast<int>(cc.MoveCost), 255));
+		// A doubled cost past a byte ends the list there: that cell keeps no cost and the
+		// cells after it stay off the map.
+		if (2 * static_cast<int>(cc.MoveCost) > 255) break;
+		c.StepCost = static_cast<std::uint8_t>(2 * cc.MoveCost);
 		c.Height = cc.Height;
 		static constexpr std::uint8_t kPassable[] = { 1, 2, 3, 5, 6, 8 };
 		if (std::find(std::begin(kPassable), std::end(kPassable), cc.Terrain) == std::end(kPassable))
@@ -499,7 +505,7 @@ void TFightManage::RevStructures(net::BodyReader &Body)
 	if (FightField == nullptr) return;
 	TFightField &f = *FightField;
 	const std::uint8_t count = Body.U8(2);
-	if (count < 1 || count > 200) return;
+	if (count > 200) return;
 	f.DoorList.clear();
 	for (std::size_t i = 0; i < count; ++i) {
 		const std::size_t at = 3 + 23 * i;

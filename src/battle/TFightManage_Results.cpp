@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "base/Log.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
@@ -58,18 +57,13 @@ void TFightManage::RevAttackSkill(net::BodyReader &Body)
 			a.ActionCellX = static_cast<std::uint8_t>(tx);
 			a.ActionCellY = static_cast<std::uint8_t>(ty);
 			const rSkillRec *rec = FSkill != nullptr ? &FSkill->GetSkillRecord(skill) : nullptr;
-			if (rec != nullptr && rec->Word56 != 0 && a.IsPlayer()) {
-				// The partner the skill calls: a partner of the actor that can act.
-				for (std::int32_t s = 1; s < FieldSlots; ++s) {
-					const TFightHum &w = f->Fighter(s);
-					if (w.Active != 0 && w.Id == rec->Word56 && w.OwnerId == a.Id && w.Hp > 0) {
-						f->CalledPartnerId = rec->Word56;
-						f->CalledPartnerSlot = s;
-						f->CalledSkill = skill;
-						break;
-					}
+			// The partner the skill calls: a partner of the actor that can act.
+			if (rec != nullptr && rec->Word56 != 0 && a.IsPlayer())
+				if (const std::int32_t s = f->CheckPartnerReady(a.Id, rec->Word56, false, 0, false); s != 0) {
+					f->CalledPartnerId = rec->Word56;
+					f->CalledPartnerSlot = s;
+					f->CalledSkill = skill;
 				}
-			}
 			if (skill == 25012 || skill == 10053) {
 				for (std::int32_t s = 1; s < FieldSlots; ++s)
 					f->Fighter(s).FirstActor = 0;
@@ -103,7 +97,7 @@ void TFightManage::RevAttackSkill(net::BodyReader &Body)
 			StartResultAction(actorSlot, OnGrid(tx, ty) ? f->GetCellFighter(tx, ty) : 0, skill);
 		}
 	} catch (const std::exception &) {
-		base::LogWarn("Error: FightManage.RevAttackSkill");
+		Events().DebugLine("Error: FightManage.RevAttackSkill");
 	}
 	for (std::int32_t s = 1; s < FieldSlots; ++s)
 		f->Fighter(s).HitsToOwner = 0;

@@ -428,6 +428,48 @@ TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 	}
 }
 
+// The energy a skill needs is the character's own now, the player's or the partner's.
+TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
+{
+	struct Case {
+		const char *name;
+		bool partner;
+		std::int32_t energy;
+		bool sent;
+	} cases[] = {
+		{ "the player short of energy", false, 29, false },
+		{ "the player with enough", false, 30, true },
+		{ "the partner short of energy, though its fighter entered with plenty", true, 29, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(20006, 0).Energy = 30;
+		LoadSkills();
+		TFightHum &me = Me();
+		Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+		TFollowNpc &follower = *Player->PartnerSlot[1];
+		TFightHum &helper = Partner(2, CellStepLB(kHome, 2));
+		follower.Id = helper.Id;
+		follower.PartnerInUse = 1;
+		TFightHum &acting = c.partner ? helper : me;
+		// The fighter's entry values would pay for it either way.
+		acting.Energy = 200;
+		(c.partner ? static_cast<THuman &>(follower) : *Player).SetAttr(66, c.energy, 0);
+		const GridCell next = CellStepRT({ acting.CellX, acting.CellY }, 1);
+		Place(3, next.X, next.Y, 2);
+		field->StartTurn();
+		field->ActingSlot = acting.Slot;
+		acting.ChosenSkill = 20006;
+		FightManage->CommandOnCell(next.X, next.Y);
+		EXPECT_EQ(!ports.sends.empty(), c.sent);
+		if (!c.sent) {
+			EXPECT_EQ(Notices(), std::vector<std::string> { "Low energy" });
+		}
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, AnEmptyCellOpensTheMoveRangeAndTheMoveOrderSendsTheTarget)
 {
 	LoadSkills();
@@ -587,6 +629,7 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	for (TFightHum *f : { &me, &foe, &ally }) {
 		f->PosX = f->DrawX = 300;
 		f->PosY = f->DrawY = 200;
+		f->LabelHeight = 90;
 	}
 	field->ActingSlot = 1;
 	field->FinalSeconds = 1;
@@ -595,6 +638,7 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	field->PromptSlot = 3;
 	field->EffectFrame = 2;
 	field->WaitMarkFrame = 3;
+	field->ScrollX = 100;
 	host.drawn.clear();
 	field->Draw();
 	std::vector<test::DrawnPic> marks;
@@ -610,10 +654,15 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	// The warning 20 right of the fighter less half its frame; the icons at the fighter's
 	// scroll offset less half of "Icon_Think".
 	const auto at = [](const test::DrawnPic &d) { return std::tuple(d.x, d.rect.Y, d.rect.W, d.rect.H); };
-	EXPECT_EQ(at(marks[0]), std::tuple(305, 2 * 12, 30, 12));
-	EXPECT_EQ(at(marks[3]), std::tuple(310, 0, 20, 50));
+	EXPECT_EQ(at(marks[0]), std::tuple(305 - 100, 2 * 12, 30, 12));
+	EXPECT_EQ(at(marks[3]), std::tuple(310 - 100, 0, 20, 50));
 	EXPECT_EQ(at(marks[5]), std::tuple(foe.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
 	EXPECT_EQ(at(marks[6]), std::tuple(ally.ScrollOffsetX() + 300 - 12, 3 * 12, 24, 12));
+	// Every mark stands over the fighter's name label, the icons 55 higher.
+	const std::int32_t lift = field->GetCellLift(me.CellX, me.CellY);
+	EXPECT_EQ(marks[0].y, 200 - 90 - field->ScrollY + lift);
+	EXPECT_EQ(marks[3].y, 200 - 90 - field->ScrollY + lift);
+	EXPECT_EQ(marks[6].y, 200 - 90 - 55 + field->GetCellLift(ally.CellX, ally.CellY) - field->ScrollY);
 
 	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
 	field->BattleKind = 13;

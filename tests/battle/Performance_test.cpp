@@ -15,6 +15,7 @@
 #include "FakeFightManageHost.h"
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralBattleHosts.h"
 #include "support/TempDir.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -28,6 +29,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "battle/TNumber.h"
 #include "battle/TZello_Skill.h"
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
@@ -117,6 +119,16 @@ rSkillRec Aura()
 	return r;
 }
 
+constexpr std::uint16_t kCalling = 10032; // calls the partner NPC 12345 into its action
+constexpr std::uint16_t kCalledNpc = 12345;
+
+rSkillRec CallingSkill()
+{
+	rSkillRec r = MotionSkill(kCalling, 2);
+	r.Word56 = kCalledNpc;
+	return r;
+}
+
 constexpr std::uint16_t kCleanse = 10030; // kind 5: takes status 20 away
 constexpr std::uint16_t kCurse = 10031; // gives status 20
 
@@ -163,7 +175,7 @@ protected:
 		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
-		        WithStatus(MotionSkill(kCurse, 2), 20) });
+		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill() });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -504,6 +516,94 @@ TEST_F(PerformanceTest, ResultRecordsThatChangeNothingOrNoAction)
 			EXPECT_EQ(a.FirstActor, 0);
 		}
 	}
+}
+
+TEST_F(PerformanceTest, ASkillCallsOnlyAPartnerThatCanAct)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		std::uint8_t waits;
+		std::uint8_t status1;
+		bool called;
+	} cases[] = {
+		{ "the actor's partner", 4, 0, 0, true },
+		{ "its pet", 24, 0, 0, true },
+		{ "a guard of that NPC is no partner", 7, 0, 0, false },
+		{ "a partner waiting for the next turn", 4, 1, 0, false },
+		{ "a partner that cannot act", 4, 0, 5, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.Kind = 1;
+		TFightHum &w = Place(3, 3, 12, 1);
+		w.Id = kCalledNpc;
+		w.OwnerId = a.Id;
+		w.Kind = c.kind;
+		w.WaitsNextTurn = c.waits;
+		w.Statuses[1].Code = c.status1;
+		Place(2, 5, 10, 2);
+		field_->CalledPartnerId = 0;
+		field_->CalledPartnerSlot = 0;
+		Results({ { 3, 10, kCalling, 0, Hit(5, 10, {}).substr(0, 2), std::nullopt } });
+		EXPECT_EQ(field_->CalledPartnerId, c.called ? kCalledNpc : 0);
+		EXPECT_EQ(field_->CalledPartnerSlot, c.called ? 3 : 0);
+	}
+}
+
+TEST_F(PerformanceTest, AResultCutShortIsNotedOnTheDebugList)
+{
+	struct Lines final : test::NeutralFightEventsHost {
+		void DebugLine(std::string_view Text) override { lines.emplace_back(Text); }
+		std::vector<std::string> lines;
+	} events;
+	FightManage->SetEventsHost(&events);
+	Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	// A whole record of L = 6, then one that ends inside its actor cell.
+	const std::string b = { '\x01', '\x06', '\0', '\x03', '\x0a', static_cast<char>(kStrike & 0xFF),
+		static_cast<char>(kStrike >> 8), '\0', '\0', '\x06', '\0', '\x03' };
+	net::BodyReader reader(50, b);
+	FightManage->RevAttackSkill(reader);
+	FightManage->SetEventsHost(nullptr);
+	EXPECT_EQ(events.lines, std::vector<std::string> { "Error: FightManage.RevAttackSkill" });
+}
+
+// Each fighter's hit numbers come before its own floating numbers, fighter by fighter.
+TEST_F(PerformanceTest, NumbersAreDrawnFighterByFighterHitsFirst)
+{
+	std::vector<std::string> order;
+	struct Floating final : NumberPainter {
+		explicit Floating(std::vector<std::string> &Order)
+		    : order(Order)
+		{
+		}
+		void DrawNumber(std::int32_t, std::int32_t, std::int32_t Value, std::uint8_t, std::uint8_t) override
+		{
+			order.push_back("float " + std::to_string(Value));
+		}
+		void DrawNumberText(std::int32_t, std::int32_t, std::int32_t Value, std::string_view, std::uint8_t) override
+		{
+			order.push_back("float " + std::to_string(Value));
+		}
+		void DrawBigWord(std::int32_t, std::int32_t, std::string_view, std::uint8_t, float) override { }
+		std::vector<std::string> &order;
+	} painter(order);
+	Performance().DrawHitNumber = [&](std::int32_t, std::int32_t, std::int32_t Value, std::string_view, std::uint8_t,
+	                                  std::uint16_t) { order.push_back("hit " + std::to_string(Value)); };
+	for (const std::int32_t slot : { 1, 2 }) {
+		TFightHum &f = Place(slot, 3 + 2 * slot, 10, 1);
+		f.HitHp[1] = 10 * slot;
+		f.HitHpStep[1] = 20;
+		f.HitApplied[1] = 1;
+		f.HitState[1] = 1;
+		auto n = std::make_unique<TNumber>(painter);
+		n->Start(std::to_string(100 * slot), 3, 0, 0.24, {}, {}, {});
+		AddNumber(f.NumberList, std::move(n), 0);
+	}
+	field_->DrawFighterNumbers();
+	EXPECT_EQ(order, (std::vector<std::string> { "hit 10", "float 100", "hit 20", "float 200" }));
 }
 
 TEST_F(PerformanceTest, TheFirstActorMarkAndTheSkillsThatTakeIt)

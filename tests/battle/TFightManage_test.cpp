@@ -16,6 +16,7 @@
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "net/BodyReader.h"
@@ -162,7 +163,8 @@ public:
 		standard.Cells[4] = { 40, 24, 3 };
 		test::WriteTable(dir_, TFightEnterInfo::Spec,
 		    std::vector<rFightEnterInfo> { standard, EnterEntry(59005, 3), EnterEntry(59003, 4) });
-		// A chip of 30 cells with heights; cell (10, 10) has a cost that doubles past 255.
+		// A chip of 30 cells with heights; cell (10, 10) has a cost that doubles past 255, so
+		// cell (12, 12) after it never loads.
 		rFightSceInfo chip;
 		chip.SceneNo = 2;
 		chip.GroundMode = 2;
@@ -171,8 +173,9 @@ public:
 		for (std::uint8_t i = 0; i < 30; ++i)
 			chip.Cells.push_back({ static_cast<std::uint8_t>(i % 2 == 0 ? 3 : 40), static_cast<std::uint8_t>(10 + i), 1,
 			    2, 0, 0, static_cast<std::int8_t>(i % 3) });
-		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
 		chip.Cells.push_back({ 11, 11, 4, 3, 0, 0, 0 });
+		chip.Cells.push_back({ 10, 10, 1, 200, 0, 0, 0 });
+		chip.Cells.push_back({ 12, 12, 1, 3, 0, 0, 0 });
 		// Entry 59005's scene lies on a scene map of its own.
 		rFightSceInfo onMap;
 		onMap.SceneNo = 3;
@@ -279,8 +282,12 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(F().GetCellLift(3, 12), -100);
 	EXPECT_EQ(F().PassMap.At(3, 10), 0);
 	EXPECT_EQ(F().PassMap.At(5, 5), 255); // no chip cell
-	// A cost that doubles past 255 takes 255, and the cells after it still load.
-	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 255);
+	// A cost that doubles past 255 ends the cell list: that cell is on the map without a
+	// cost, the cells after it are not.
+	EXPECT_EQ(F().PassMap.At(10, 10), 0);
+	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 0);
+	EXPECT_EQ(F().PassMap.At(12, 12), 255);
+	EXPECT_EQ(F().Cells.At(12, 12).Kind, 0);
 	EXPECT_EQ(F().Cells.At(11, 11).StepCost, 6);
 	// Terrain 4 keeps its terrain and cost but stays blocked.
 	EXPECT_EQ(F().Cells.At(11, 11).Kind, 4);
@@ -364,6 +371,97 @@ TEST_F(FightManageTest, EntrantsCountOnlyWholeRecords)
 		EXPECT_EQ(host.Called("HideFightWindows"), extra == 46);
 		M().FinishBattle();
 	}
+}
+
+TEST_F(FightManageTest, JoiningRecordsLie45BytesApartFromByteThree)
+{
+	Other(3, kOtherId);
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	struct Joiner {
+		std::uint8_t kind;
+		std::uint32_t id;
+		std::uint8_t x, y, side;
+		std::int32_t hp;
+	} joiners[] = { { 6, 10003, 40, 20, 2, 50 }, { 2, kOtherId, 3, 22, 1, 70 }, { 11, 21001, 40, 24, 2, 90 } };
+	FightBody b;
+	b.U8(11).U8(5).U8(0);
+	for (const Joiner &j : joiners) {
+		b.U8(j.kind).U32(j.id).U16(0).U32(0).U8(j.x).U8(j.y);
+		b.U32(100).U16(10).U32(static_cast<std::uint32_t>(j.hp)).U16(10).U8(1).U8(0).U8(0).U8(0).U8(j.side).U8(0);
+		b.Pad(14);
+	}
+	net::BodyReader r = b.Reader();
+	M().RevEnterFighters(r);
+	ASSERT_EQ(F().FighterCount, 3);
+	for (const Joiner &j : joiners) {
+		SCOPED_TRACE(j.id);
+		const std::int32_t slot = F().CellOccupant(j.x, j.y);
+		ASSERT_NE(slot, 0);
+		const TFightHum &f = F().Fighter(slot);
+		EXPECT_EQ(f.Id, j.id);
+		EXPECT_EQ(f.Kind, j.kind);
+		EXPECT_EQ(f.Side, j.side);
+		EXPECT_EQ(f.Hp, j.hp);
+	}
+}
+
+TEST_F(FightManageTest, PartnersAndPetsEnterDressedAsTheOwnersPartner)
+{
+	Player->PartnerSlot[2] = std::make_unique<TFollowNpc>(2, 0);
+	TFollowNpc &partner = *Player->PartnerSlot[2];
+	partner.Id = 21001;
+	partner.PartColour2.fill(7);
+	partner.LookSlotAt(1).ItemId = 555;
+	partner.EquipSlotAt(3).ItemId = 777;
+	Player->PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	Player->PartnerSlot[3]->Id = 10003;
+	Player->ExtraPartners[1] = 3;
+	const Entrant me { .mode = 1, .kind = 2, .id = kFightLocalId };
+	const Entrant helper { .kind = 4, .id = 21001, .owner = kFightLocalId, .x = 3, .y = 22 };
+	const Entrant pet { .kind = 24, .id = 10003, .owner = kFightLocalId, .x = 3, .y = 24 };
+	// An NPC of the same id that is nobody's partner keeps the NPC's own look.
+	const Entrant wolf { .kind = 6, .id = 21001, .x = 40, .y = 20, .side = 2 };
+	Enter(EntryBody(1, 0, false, 3, { me, helper, pet, wolf }));
+	ASSERT_NE(FightField, nullptr);
+	const TFightHum &h = F().Fighter(F().CellOccupant(3, 22));
+	EXPECT_EQ(h.LookSlotAt(1).ItemId, 555);
+	EXPECT_EQ(h.EquipSlotAt(3).ItemId, 777);
+	EXPECT_EQ(h.PartColour2, partner.PartColour2);
+	const TFightHum &w = F().Fighter(F().CellOccupant(40, 20));
+	EXPECT_NE(w.LookSlotAt(1).ItemId, 555);
+	EXPECT_NE(w.PartColour2, partner.PartColour2);
+	// The local player's pet knows its partner slot.
+	EXPECT_EQ(F().Fighter(F().CellOccupant(3, 24)).PartnerNo, 3);
+}
+
+TEST_F(FightManageTest, OnlyPlayersOnTheLocalPlayersSideTakeHeadFrames)
+{
+	TZello_BattleMainForm bar;
+	Other(3, kOtherId);
+	Other(4, kOtherId + 1);
+	Other(5, kOtherId + 2);
+	const Entrant me { .mode = 1, .kind = 2, .id = kFightLocalId };
+	const Entrant enemy { .kind = 2, .id = kOtherId, .x = 40, .y = 20, .side = 2 };
+	const Entrant controlled { .kind = 9, .id = kOtherId + 1, .x = 3, .y = 24 };
+	const Entrant ally { .kind = 2, .id = kOtherId + 2, .x = 3, .y = 22 };
+	Enter(EntryBody(1, 0, false, 3, { me, enemy, controlled, ally }));
+	ASSERT_NE(FightField, nullptr);
+	EXPECT_EQ(bar.TeamFrameCount, 2);
+	EXPECT_EQ(bar.TeamFrames[1], 1);
+	EXPECT_EQ(bar.TeamFrames[2], F().CellOccupant(3, 22));
+}
+
+TEST_F(FightManageTest, AnEmptyStructureListLeavesNoStructures)
+{
+	Enter(EntryBody(1, 0, false, 3, {}));
+	ASSERT_NE(FightField, nullptr);
+	F().ElementCount = 3;
+	FightBody b;
+	b.U8(11).U8(251).U8(0);
+	net::BodyReader r = b.Reader();
+	M().RevStructures(r);
+	EXPECT_EQ(F().ElementCount, 0);
 }
 
 TEST_F(FightManageTest, TheLocalPlayerTakesSlotOneInAnyOrderAndMappedNpcsEnter)

@@ -186,6 +186,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-siege", InstallBattleSiegeScenario },
 	Scenario { "battle-leaves", InstallBattleLeavesScenario },
+	Scenario { "battle-heads", InstallBattleHeadsScenario },
 	Scenario { "battle-turn", InstallBattleTurnScenario },
 	Scenario { "battle-events", InstallBattleEventsScenario },
 	Scenario { "battle-join", InstallBattleJoinScenario },

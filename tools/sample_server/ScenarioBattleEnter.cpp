@@ -6,7 +6,8 @@
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
 // "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
-// invitation 11/22 to join its battle.
+// invitation 11/22 to join its battle; the application to join (11/2) is answered with a
+// second Slime joining the battle (11/5) on cell 6,16.
 // "battle-turn": the same duel is answered with 11/250 (the local player, its partner
 // and a Slime beside the player) and at once with 52/1, the first turn: the client takes
 // commands and sends them as 50/1 to 50/3; the partner's move (50/3) is answered with 53/12,
@@ -16,6 +17,9 @@
 // (50/1) is answered with the next turn (52/1).
 // "battle-lift": as "battle-watch", with the server's lift of the local player's figure
 // (53/8, 40 pixels) right after the entry.
+// "battle-heads": right after the entry the own character and the Rival (a team mate) stand
+// against a second player, the Foe, and the Slime; the Foe's record comes before the Rival's,
+// and the first turn starts at once.
 // "battle-leaves": right after the entry the own character fights the Slime and the Kitty
 // (a pet, NPC type 11) and the first turn starts; the player's chat line is answered with
 // both having been dead too long (53/3).
@@ -41,6 +45,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::int32_t kRivalId = 2;
+constexpr std::int32_t kFoeId = 3;
 constexpr std::uint16_t kSlimeNpc = 10003;
 
 constexpr std::uint16_t kPartnerNpc = 10004;
@@ -181,6 +186,8 @@ void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleSer
 	std::string invite = Bytes({ 11, 22 });
 	detail::PutU32(invite, static_cast<std::uint32_t>(kRivalId));
 	server.Answer(scripted::Kind(kChatKind), { invite }, 1);
+	// A second Slime joins the running battle (11/5: the mode byte, then a record without one).
+	server.Answer(scripted::KindSub(11, 2), { Bytes({ 11, 5, 0 }) + Entrant(0, 6, kSlimeNpc, 6, 16, 2).substr(1) }, 1);
 }
 
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -215,6 +222,23 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord foe = Rival();
+	foe.id = kFoeId;
+	foe.name = "Foe";
+	foe.x = 440;
+	std::string battle = EntryHead();
+	battle += Entrant(1, 2, OwnId(), 3, 14, 1);
+	battle += Entrant(0, 2, kFoeId, 6, 14, 2);
+	battle += Entrant(0, 6, kSlimeNpc, 6, 16, 2);
+	battle += Entrant(0, 2, kRivalId, 2, 15, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), PlayerRecordBody(kOtherRecordKind, foe),
+	        battle, TurnStartBody() });
 }
 
 void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -1,6 +1,6 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
 // "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command",
-// "battle-siege", "battle-leaves" and "battle-default-skill".
+// "battle-siege", "battle-leaves", "battle-heads" and "battle-default-skill".
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival
 // standing beside the own character.
