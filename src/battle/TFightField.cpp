@@ -332,7 +332,8 @@ void TFightField::ApplyCellFacings(std::int32_t Slot)
 		bool takes = false;
 		if (f.Kind == 1) takes = r.MatchKind == 2;
 		if (f.Kind == 4 || f.Kind == 24) takes = (r.MatchKind == 1 && r.CharacterId == f.Id) || r.MatchKind != 1;
-		if (takes && r.Direction != 0) f.Facing = r.Direction;
+		// Direction 0 leaves the facing to the default rule, which has no side to go by here.
+		if (takes) FaceBySide(f, 0, r.Direction, FacingLayout);
 	}
 }
 

@@ -276,14 +276,14 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(host.layers, (std::vector<std::string> { "59001", "0", "59002" }));
 	EXPECT_EQ(F().Cells.At(3, 12).Height, 2);
 	EXPECT_EQ(F().GetCellLift(3, 12), -100);
-	EXPECT_EQ(F().PassMap.At(3, 10), 0);
-	EXPECT_EQ(F().PassMap.At(5, 5), 255); // no chip cell
+	EXPECT_EQ(F().WalkMask.At(3, 10), 0);
+	EXPECT_EQ(F().WalkMask.At(5, 5), 255); // no chip cell
 	// A cost that doubles past 255 takes 255, and the cells after it still load.
 	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 255);
 	EXPECT_EQ(F().Cells.At(11, 11).StepCost, 6);
 	// Terrain 4 keeps its terrain and cost but stays blocked.
 	EXPECT_EQ(F().Cells.At(11, 11).Kind, 4);
-	EXPECT_EQ(F().PassMap.At(11, 11), 255);
+	EXPECT_EQ(F().WalkMask.At(11, 11), 255);
 	// The first marked cell is side one's: its exit is the middle one, ceil(5 / 2) = 3rd;
 	// side two's is its last type-3 cell.
 	EXPECT_EQ(F().SideOneExitX, 40);
