@@ -93,8 +93,9 @@ public:
 	// The standing structure on a cell (slot 1..200), 0 when none; LiveOnly skips one whose
 	// pending hit wrecks it. This form reads the grid as built.
 	std::int32_t GetTargetElementAt(GridCell C, bool LiveOnly) const;
-	// The largest worth of standing keep walls reaches the fourth-level cost.
-	bool KeepWallUp() const;
+	// The largest worth of standing keep walls reaches the fourth-level cost; the cell
+	// markers count keeps laid as floors (solid and live) as well.
+	bool KeepWallUp(bool WithFloors = false) const;
 
 	// ---- Shapes and targets.
 	// The range of a skill from the fighter in Slot, drawn with Marker or tested for a cell.

@@ -39,7 +39,7 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 	    && Fighter(ActingSlot).Side != 2) {
 		const std::uint8_t reach = MoveMapAt(ActingSlot, X, Y);
 		const bool reachable = reach != 0 && reach != 255;
-		if (IsCityWarBattle() && KeepWallUp() && !reachable) return;
+		if (IsCityWarBattle() && KeepWallUp(true) && !reachable) return;
 		const std::int32_t map = host_.PlayerMapNo();
 		if (std::find(std::begin(kGateMaps), std::end(kGateMaps), map) != std::end(kGateMaps) && !reachable) {
 			for (std::int32_t i = 1; i < FieldElements; ++i) {

@@ -167,8 +167,12 @@ TEST_F(MarkerTest, AStandingKeepLimitsAnAttackersMarkersToItsReach)
 	field->Fighter(1).Side = 2; // a defender sees them all
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 1u);
-	keep.Broken = 1;
+	// A keep laid as a floor (solid and live) hides them as well.
 	field->Fighter(1).Side = 1;
+	keep.Solid = 1;
+	field->DrawCellMarker(10, 22, 5);
+	EXPECT_EQ(Drawn(), 0u);
+	keep.Broken = 1;
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 1u);
 }
