@@ -283,12 +283,12 @@ std::int32_t TFightField::GetTargetElementAt(GridCell C, bool LiveOnly) const
 	return slot;
 }
 
-bool TFightField::KeepWallUp() const
+bool TFightField::KeepWallUp(bool WithFloors) const
 {
 	std::int32_t best = 0;
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if (e.Present != 0 && e.Live != 0 && e.Broken == 0 && e.Solid == 0 && e.BuildingId == 130)
+		if (e.Present != 0 && e.Live != 0 && e.Broken == 0 && (WithFloors || e.Solid == 0) && e.BuildingId == 130)
 			best = std::max<std::int32_t>(best, e.MaxDamage);
 	}
 	return host_.BuildingCost(130, 4) <= best;
@@ -332,7 +332,8 @@ void TFightField::ApplyCellFacings(std::int32_t Slot)
 		bool takes = false;
 		if (f.Kind == 1) takes = r.MatchKind == 2;
 		if (f.Kind == 4 || f.Kind == 24) takes = (r.MatchKind == 1 && r.CharacterId == f.Id) || r.MatchKind != 1;
-		if (takes && r.Direction != 0) f.Facing = r.Direction;
+		// Direction 0 leaves the facing to the default rule, which has no side to go by here.
+		if (takes) FaceBySide(f, 0, r.Direction, FacingLayout);
 	}
 }
 

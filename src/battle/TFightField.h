@@ -93,8 +93,9 @@ public:
 	// The standing structure on a cell (slot 1..200), 0 when none; LiveOnly skips one whose
 	// pending hit wrecks it. This form reads the grid as built.
 	std::int32_t GetTargetElementAt(GridCell C, bool LiveOnly) const;
-	// The largest worth of standing keep walls reaches the fourth-level cost.
-	bool KeepWallUp() const;
+	// The largest worth of standing keep walls reaches the fourth-level cost; the cell
+	// markers count keeps laid as floors (solid and live) as well.
+	bool KeepWallUp(bool WithFloors = false) const;
 
 	// ---- Shapes and targets.
 	// The range of a skill from the fighter in Slot, drawn with Marker or tested for a cell.
@@ -210,6 +211,8 @@ public:
 	CellGridOf<std::array<std::uint8_t, 2>> LinkGrid;
 	CellGridOf<std::uint8_t> ElementGrid;
 	CellGridOf<std::uint8_t> TrapGrid;
+	// 0 where a fighter may step, 255 closed: the map loader opens the cells of walkable kinds,
+	// blockers and trap cells close theirs; every reach map starts from it.
 	CellGridOf<std::uint8_t> WalkMask;
 	std::uint16_t ElementCount = 0;
 	std::array<FieldElement, FieldElements> Elements {};
@@ -619,7 +622,6 @@ public:
 	std::uint16_t PoseRulesWord = 0;
 	std::uint8_t LeaveMode = 0;
 	std::uint8_t PetPresent = 0;
-	CellGridOf<std::uint8_t> PassMap;
 	std::int32_t SideOneExitX = 0, SideOneExitY = 0, SideTwoExitX = 0, SideTwoExitY = 0;
 	std::uint8_t Closing = 0;
 	// Per structure slot 1..200: the special code of 11/252 and the state byte of 11/253.
@@ -840,13 +842,17 @@ private:
 	mutable std::vector<SkillAreaObject> objects_;
 };
 
-// The battle manager's hit rules for a plain attack (target kind 0) or help (1) of the fighter
-// in Slot against the fighter or the structure on cell C.
-bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
-bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C);
+// The battle manager's hit rules for a use of target kind TargetKind by the fighter in Slot
+// against the fighter or the structure on cell C; a plain attack passes byte 29 of 1 and no skill.
+bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C,
+    std::uint8_t Byte29 = 1, std::uint16_t SkillId = 0);
+bool FieldCanHitStructure(
+    TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C, std::uint16_t SkillId = 0);
 
 // B is A or one of A's four diagonal neighbours.
 bool IsSameOrAdjacentCell(GridCell A, GridCell B);
+// C is Start or one of its eight neighbours (T, B, L and R as well as the diagonals).
+bool IsStartOrNeighbour(GridCell Start, GridCell C);
 // The cells a fighter of BodySize covers around Centre, in footprint order (odd sizes of 3
 // and more a rhombus, any other size the one cell).
 std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize);

@@ -39,7 +39,7 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 	    && Fighter(ActingSlot).Side != 2) {
 		const std::uint8_t reach = MoveMapAt(ActingSlot, X, Y);
 		const bool reachable = reach != 0 && reach != 255;
-		if (IsCityWarBattle() && KeepWallUp() && !reachable) return;
+		if (IsCityWarBattle() && KeepWallUp(true) && !reachable) return;
 		const std::int32_t map = host_.PlayerMapNo();
 		if (std::find(std::begin(kGateMaps), std::end(kGateMaps), map) != std::end(kGateMaps) && !reachable) {
 			for (std::int32_t i = 1; i < FieldElements; ++i) {
@@ -52,14 +52,10 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 	if (Kind == 5 && c.OccupantSlot != 0) Fighter(c.OccupantSlot).TargetMark2 = 0;
 	if (c.Kind == 8 || Kind > 14) return;
 	if (!MarkerPicsLoaded) {
-		for (auto &row : MarkerPics)
-			row.fill(-1);
-		// Kind 1 marks the fighter that takes a command now.
-		static constexpr std::pair<std::uint8_t, std::string_view> even[] = { { 1, "ActingMark" }, { 2, "MeEnter" },
-			{ 3, "EnemyEnter" },
-			{ 5, "Escape" }, { 13, "Pilot" }, { 14, "TargetGrid" } };
-		for (const auto &[kind, name] : even)
-			MarkerPics[0][kind] = MarkerPics[1][kind] = host_.PicIndex(name);
+		// The marker chip's picture of each kind, on odd rows too but for the four kinds that
+		// have a second picture of their own.
+		for (std::size_t k = 0; k < MarkerPics[0].size(); ++k)
+			MarkerPics[0][k] = MarkerPics[1][k] = Chips.Picture(static_cast<std::int32_t>(k));
 		static constexpr std::pair<std::uint8_t, std::string_view> odd[]
 		    = { { 2, "MeEnter_2" }, { 3, "EnemyEnter_2" }, { 5, "Escape_2" }, { 14, "TargetGrid_2" } };
 		for (const auto &[kind, name] : odd)
@@ -67,7 +63,8 @@ void TFightField::DrawCellMarker(std::int32_t X, std::int32_t Y, std::uint8_t Ki
 		PicGoalTarget = host_.PicIndex("Win_Target");
 		MarkerPicsLoaded = true;
 	}
-	DrawCellPicture(X, Y, MarkerPics[static_cast<std::size_t>(Y % 2)][Kind]);
+	const std::int32_t pic = MarkerPics[static_cast<std::size_t>(Y % 2)][Kind];
+	if (pic != -1) DrawCellPicture(X, Y, pic);
 }
 
 void TFightField::DrawRangeMarkers()

@@ -127,7 +127,8 @@ void TFightField::DrawMoveRange()
 	for (std::int32_t x = std::min(from.X, to.X); x <= std::max(from.X, to.X); ++x)
 		for (std::int32_t y = std::min(from.Y, to.Y); y <= std::max(from.Y, to.Y); ++y) {
 			if (!IsCellInGrid(x, y)) continue;
-			if (nearOnly && CellDistance(x, y, a.CellX, a.CellY) != 1) continue;
+			// The own cell never passes CanMoveTo.
+			if (nearOnly && !IsStartOrNeighbour({ a.CellX, a.CellY }, { x, y })) continue;
 			if (!a.CanMoveTo({ x, y })) continue;
 			DrawCellMarker(x, y, 2);
 			++count;

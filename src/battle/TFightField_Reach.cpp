@@ -30,7 +30,14 @@ std::int32_t FootprintRadius(std::uint8_t BodySize)
 	return BodySize >= 3 && BodySize % 2 == 1 ? (BodySize - 1) / 2 : 0;
 }
 
-// The start and its eight neighbours.
+bool IsGateName(std::string_view Name) { return Name == "21010" || Name == "21150" || Name == "21120"; }
+
+bool Stands(const FieldElement &E) { return E.Present != 0 && E.Broken == 0 && E.Live != 0 && E.Solid == 0; }
+
+bool MeetsJobRule(const TFightHum &F) { return FightAuto != nullptr && FightAuto->MeetsJobStatRule(F); }
+
+} // namespace
+
 bool IsStartOrNeighbour(GridCell Start, GridCell C)
 {
 	if (C == Start) return true;
@@ -40,13 +47,6 @@ bool IsStartOrNeighbour(GridCell Start, GridCell C)
 	return false;
 }
 
-bool IsGateName(std::string_view Name) { return Name == "21010" || Name == "21150" || Name == "21120"; }
-
-bool Stands(const FieldElement &E) { return E.Present != 0 && E.Broken == 0 && E.Live != 0 && E.Solid == 0; }
-
-bool MeetsJobRule(const TFightHum &F) { return FightAuto != nullptr && FightAuto->MeetsJobStatRule(F); }
-
-} // namespace
 
 bool IsSameOrAdjacentCell(GridCell A, GridCell B)
 {
@@ -97,9 +97,9 @@ bool TFightField::BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map)
 		std::fill(Map.begin(), Map.end(), kBlocked);
 		for (std::int32_t x = 0; x < GridColumns; ++x)
 			for (std::int32_t y = 0; y < GridRows; ++y)
-				if (IsStartOrNeighbour(own, { x, y })) Map[CellMapIndex(x, y)] = PassMap.At(x, y);
+				if (IsStartOrNeighbour(own, { x, y })) Map[CellMapIndex(x, y)] = WalkMask.At(x, y);
 	} else {
-		std::copy(PassMap.Cells.begin(), PassMap.Cells.end(), Map.begin());
+		std::copy(WalkMask.Cells.begin(), WalkMask.Cells.end(), Map.begin());
 	}
 	DoorList.clear();
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
@@ -136,7 +136,7 @@ bool TFightField::BuildPassMap(std::int32_t Slot, std::span<std::uint8_t> Map)
 void TFightField::MarkBuildingCells(std::int32_t, std::span<std::uint8_t> Map, std::uint8_t Value)
 {
 	if (Map.size() < TFightHum::CellMapSize) return;
-	if (Value == kBlocked) std::copy(PassMap.Cells.begin(), PassMap.Cells.end(), Map.begin());
+	if (Value == kBlocked) std::copy(WalkMask.Cells.begin(), WalkMask.Cells.end(), Map.begin());
 	for (std::int32_t i = 1; i <= ElementCount && i < FieldElements; ++i) {
 		const FieldElement &e = Elements[static_cast<std::size_t>(i)];
 		if (!Stands(e) || (e.BuildingId != 120 && e.BuildingId != kGate)) continue;
@@ -149,7 +149,7 @@ void TFightField::MarkBuildingCells(std::int32_t, std::span<std::uint8_t> Map, s
 void TFightField::MarkGuardElementCells(std::int32_t, std::span<std::uint8_t> Map, std::uint8_t Value)
 {
 	if (Map.size() < TFightHum::CellMapSize) return;
-	if (Value == kBlocked) std::copy(PassMap.Cells.begin(), PassMap.Cells.end(), Map.begin());
+	if (Value == kBlocked) std::copy(WalkMask.Cells.begin(), WalkMask.Cells.end(), Map.begin());
 	const std::int32_t map = host_.PlayerMapNo();
 	const auto guards = [map](const FieldElement &e) {
 		switch (map) {

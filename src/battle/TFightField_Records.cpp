@@ -91,6 +91,8 @@ std::uint8_t TFightField::RecordCommand(
 void TFightField::SetActingSlot(std::int32_t Slot)
 {
 	ActingSlot = Slot;
+	// The skill answers held belong to the fighter that commanded before.
+	ClearSkillMemoTables();
 	CommandPorts().ShowFighterCommands(Slot);
 }
 

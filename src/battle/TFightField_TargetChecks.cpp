@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/TFightField.h"
+#include "data/DataTables.h"
+#include "data/TFSkill.h"
 
 namespace orvel {
 
@@ -33,15 +35,17 @@ std::uint8_t ModeOfRobot(std::int32_t Id, std::uint8_t Otherwise)
 
 } // namespace
 
-bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C)
+bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C,
+    std::uint8_t Byte29, std::uint16_t SkillId)
 {
 	if (!IsCellInGrid(C.X, C.Y) || Slot < 0 || Slot >= FieldSlots || TargetKind > 5) return false;
 	const std::int32_t target = F.GetCellFighter(C.X, C.Y);
 	if (target == 0) return false;
 	const TFightHum &t = F.Fighter(target);
 	if (t.HitImmune != 0 || F.IsInProtectionArea(C.X, C.Y)) return false;
-	// Plain attacks and commands want a target with hit points left.
-	if (t.Hp <= 0) return false;
+	// Byte 29 of 8 raises the fallen, 13 asks nothing of the hit points, the two reviving
+	// skills judge the target themselves; every other use wants a target still standing.
+	if (Byte29 != 13 && SkillId != 14052 && SkillId != 14060 && (Byte29 == 8) != (t.Hp <= 0)) return false;
 	const TFightHum &me = F.Fighter(Slot);
 	switch (TargetKind) {
 	case 0: return t.Side != me.Side;
@@ -53,13 +57,19 @@ bool FieldCanHitCell(const TFightField &F, std::uint8_t TargetKind, std::int32_t
 	}
 }
 
-bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C)
+bool FieldCanHitStructure(TFightField &F, std::uint8_t TargetKind, std::int32_t Slot, GridCell C, std::uint16_t SkillId)
 {
 	if (Slot < 0 || Slot >= FieldSlots) return false;
 	const std::int32_t e = F.GetTargetElementAt(C.X, C.Y, false);
 	if (e == 0) return false;
-	// Without a skill the side test alone decides.
-	return TargetKind == 0 && F.Elements[static_cast<std::size_t>(e)].Side != F.Fighter(Slot).Side;
+	const bool sameSide = F.Elements[static_cast<std::size_t>(e)].Side == F.Fighter(Slot).Side;
+	switch (TargetKind) {
+	case 0:
+		// Without a skill the side test alone decides.
+		return !sameSide && !(SkillId != 0 && FSkill != nullptr && FSkill->HasSkillByte52(SkillId));
+	case 1: return sameSide && SkillId == 20065;
+	default: return false;
+	}
 }
 
 bool TFightField::HasProtectionAreas() const { return BattleMap == 59250 || BattleMap == 59251 || BattleMap == 59252; }
@@ -176,6 +186,8 @@ bool TFightField::ChooseTownTarget(std::uint8_t Mode)
 		return false;
 	};
 	if (IsCityWarBattle() && me.Side != 2 && KeepWallUp()) {
+		// The robot is seldom the commanding fighter: its reach is built for this click.
+		Fighter(robot).BuildBuildingReach(false, 0, 0);
 		const std::uint8_t reach = MoveMapAt(robot, cell.X, cell.Y);
 		if (reach == 0 || reach == 255) return refuse("Can't attack. Target within protection area");
 	}

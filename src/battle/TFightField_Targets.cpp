@@ -32,7 +32,7 @@ SkillAreaFighter TFightField::FighterFields(std::int32_t Slot) const
 {
 	if (Slot < 0 || Slot >= FieldSlots) return {};
 	const TFightHum &f = Fighter(Slot);
-	return { f.Side, f.PendingItem, 0, f.Status2, f.Status3 };
+	return { f.Side, f.PendingItem, 0, f.Statuses[2].Code, f.Statuses[3].Code };
 }
 
 std::uint8_t TFightField::MoveMapAt(std::int32_t Slot, std::int32_t X, std::int32_t Y) const
@@ -119,14 +119,8 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 	if (Stop) return;
 	const std::int32_t element = GetTargetElementAt(C.X, C.Y, true);
 	const bool shielded = element != 0 && Elements[static_cast<std::size_t>(element)].BuildingId != kRoad;
-	const bool canHitStructure = element != 0;
-	const auto canHitCell = [&] {
-		if (!IsCellInGrid(C.X, C.Y)) return false;
-		const std::uint8_t s = GetLiveCellFighter(C.X, C.Y);
-		if (s == 0 || Fighter(s).Active == 0) return false;
-		const bool friendly = Fighter(s).Side == Actor.Side;
-		return TargetsFriends(Skill.TargetKind) == friendly;
-	};
+	const bool canHitStructure = element != 0 && FieldCanHitStructure(*this, Skill.TargetKind, Actor.Slot, C, Skill.Id);
+	const auto canHitCell = [&] { return FieldCanHitCell(*this, Skill.TargetKind, Actor.Slot, C, Skill.Byte29, Skill.Id); };
 	if (Mode == 1) {
 		if (element != 0 && canHitStructure) {
 			// A skill without a motion record reads the empty record 0: time 0, shown at once.
@@ -141,15 +135,15 @@ void TFightField::HandleTargetCell(std::uint8_t Mode, GridCell C, const FieldSki
 	if ((Mode == 2 || Mode == 4) && element != 0 && canHitStructure) Found = true;
 	bool cellDone = false;
 	if (!shielded && canHitCell()) {
-		const std::uint8_t s = GetLiveCellFighter(C.X, C.Y);
+		const std::uint8_t s = GetCellFighter(C.X, C.Y);
 		TFightHum &f = Fighter(s);
-		if (f.Status4 == 53) {
+		if (f.Statuses[4].Code == 53) {
 			if (HitsHiddenAtOnce(Skill))
 				Found = true;
 			else if (Deferred.size() < kMaxDeferred)
 				Deferred.push_back(s);
 			cellDone = true;
-		} else if (TFSkill::IsSkill14076Group(Skill.Id) && (f.Status1 != 0 || f.Status2 != 0 || f.Status3 != 0)) {
+		} else if (TFSkill::IsSkill14076Group(Skill.Id) && (f.Statuses[1].Code != 0 || f.Statuses[2].Code != 0 || f.Statuses[3].Code != 0)) {
 			cellDone = true;
 		} else if (Mode == 2) {
 			f.TargetMark = TargetsFriends(Skill.TargetKind) ? 4 : 2;

@@ -473,7 +473,6 @@ public:
 
 	// ---- The field's own per-slot values (targets, traps, routes and the command code).
 	std::uint16_t PendingItem = 0;
-	std::uint8_t Status1 = 0, Status2 = 0, Status3 = 0, Status4 = 0;
 	std::uint8_t TargetMark = 0;
 	std::uint8_t TargetMark2 = 0;
 	std::uint8_t LayoutTarget = 0;

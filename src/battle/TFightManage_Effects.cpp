@@ -219,15 +219,15 @@ void TFightManage::SetStructureState(std::uint16_t Index, std::uint8_t State, st
 			to.Kind = 1;
 			to.StepCost = 2;
 			to.Height = static_cast<std::int8_t>(Shift);
-			field.PassMap.At(x, y2) = 0;
-			field.PassMap.At(x, y) = 0;
+			field.WalkMask.At(x, y2) = 0;
+			field.WalkMask.At(x, y) = 0;
 			to.LinkX = x;
 			to.LinkY = y;
 			field.StructureMap.At(x, y2) = static_cast<std::uint8_t>(Index);
 			field.LinkGrid.At(x, y) = { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y2) };
 		} else {
 			from.Kind = from.SavedKind;
-			field.PassMap.At(x, y) = 0;
+			field.WalkMask.At(x, y) = 0;
 		}
 	}
 }

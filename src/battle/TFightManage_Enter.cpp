@@ -319,11 +319,11 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 	}
 	default: host_.SetGroundLayers(chip.GroundMode, "", "", "", chip.Ground1, chip.Ground2); break;
 	}
-	f.PassMap.Cells.fill(255);
+	f.WalkMask.Cells.fill(255);
 	f.CellBounds = { 255, 0, 255, 0 };
 	for (const TChipCell &cc : chip.Cells) {
 		if (!IsCellInGrid(cc.X, cc.Y)) continue;
-		f.PassMap.At(cc.X, cc.Y) = 0;
+		f.WalkMask.At(cc.X, cc.Y) = 0;
 		rFightCell &c = f.Cells.At(cc.X, cc.Y);
 		c.Kind = cc.Terrain;
 		// A doubled cost past a byte ends the list there: that cell keeps no cost and the
@@ -333,7 +333,7 @@ void TFightManage::LoadBattleMap(std::uint8_t KindNo, std::int32_t MapNo, bool S
 		c.Height = cc.Height;
 		static constexpr std::uint8_t kPassable[] = { 1, 2, 3, 5, 6, 8 };
 		if (std::find(std::begin(kPassable), std::end(kPassable), cc.Terrain) == std::end(kPassable))
-			f.PassMap.At(cc.X, cc.Y) = 255;
+			f.WalkMask.At(cc.X, cc.Y) = 255;
 		c.LinkX = cc.LinkX;
 		c.LinkY = cc.LinkY;
 		if (cc.Terrain != 0 && IsCellInGrid(cc.LinkX, cc.LinkY))

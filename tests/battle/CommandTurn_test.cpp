@@ -227,6 +227,20 @@ TEST_F(CommandTest, TheWaitOrderHandsCommandToTheNextOwnFighter)
 	EXPECT_EQ(field->ActingSlot, 2);
 }
 
+TEST_F(CommandTest, ANewCommandAsksTheSkillsAgainOnTheSameCell)
+{
+	LoadSkills();
+	Me();
+	field->StartTurn();
+	ASSERT_EQ(field->ActingSlot, 1);
+	field->RememberSkill(1, 20005, false);
+	ASSERT_TRUE(field->LookupSkill(1, 20005));
+	// The next turn: the same fighter commands from the same cell, its SP may have changed.
+	field->StartTurn();
+	ASSERT_EQ(field->ActingSlot, 1);
+	EXPECT_FALSE(field->LookupSkill(1, 20005));
+}
+
 TEST_F(CommandTest, AWatcherGetsTheWatchCursorAndNoCommand)
 {
 	for (const std::uint8_t mode : { 0, 1 }) {

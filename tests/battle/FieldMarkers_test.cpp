@@ -1,6 +1,10 @@
 // The battle field's range markers: pictures by row, the hiding rules of sieges and the goal
 // areas.
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <algorithm>
 #include <iterator>
@@ -9,6 +13,7 @@
 
 #include "FakeFieldHost.h"
 #include "battle/TFightField.h"
+#include "battle/TShowChip.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -23,6 +28,9 @@ protected:
 		platform::SetClock(&clock);
 		host.pics = { { "Escape", 50 }, { "Escape_2", 51 }, { "TargetGrid", 60 }, { "TargetGrid_2", 61 },
 			{ "Pilot", 70 } };
+		// The marker chip looks its pictures up in the same cache.
+		chips.pics = { { "move", 10 }, { "Escape", 50 }, { "TargetGrid", 60 }, { "Pilot", 70 }, { "Target", 80 } };
+		SetMarkerPictures(&chips);
 		field = std::make_unique<TFightField>(host, 0, false, false, 0);
 		for (auto &c : field->Cells.Cells)
 			c.Kind = 1;
@@ -30,6 +38,7 @@ protected:
 	void TearDown() override
 	{
 		field.reset();
+		SetMarkerPictures(nullptr);
 		platform::SetClock(nullptr);
 	}
 	// The acting fighter choosing a skill, so the target choice rules apply.
@@ -52,7 +61,20 @@ protected:
 		return n;
 	}
 
+	struct Chips final : ChipPictures {
+		std::int32_t PicIndex(std::string_view Name) override
+		{
+			const auto it = pics.find(std::string(Name));
+			return it == pics.end() ? -1 : it->second;
+		}
+		void LoadFromArchives(std::string_view) override {}
+		void DrawToBuffer(std::int32_t, std::int32_t, std::int32_t) override {}
+		bool GridHidden() const override { return false; }
+		std::map<std::string, std::int32_t> pics;
+	};
+
 	platform::FakeClock clock;
+	Chips chips;
 	FakeFieldHost host;
 	std::unique_ptr<TFightField> field;
 };
@@ -69,6 +91,27 @@ TEST_F(MarkerTest, OddRowsUseTheSecondPictures)
 	const ScreenPoint p = CellToScreen(10, 20);
 	EXPECT_EQ(host.drawn[0].x, p.X);
 	EXPECT_EQ(host.drawn[0].y, p.Y);
+}
+
+TEST_F(MarkerTest, KindsWithoutASecondPictureShowTheChipsOnBothRows)
+{
+	const struct {
+		std::uint8_t kind;
+		std::int32_t even, odd;
+	} cases[] = { { 1, 10, 10 }, { 11, 80, 80 }, { 4, -1, -1 }, { 5, 50, 51 }, { 14, 60, 61 } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(int(c.kind));
+		field->DrawCellMarker(10, 20, c.kind);
+		field->DrawCellMarker(10, 21, c.kind);
+		std::vector<std::int32_t> drawn;
+		for (const auto &d : host.drawn)
+			drawn.push_back(d.pic);
+		host.drawn.clear();
+		std::vector<std::int32_t> expected;
+		for (const std::int32_t pic : { c.even, c.odd })
+			if (pic != -1) expected.push_back(pic);
+		EXPECT_EQ(drawn, expected);
+	}
 }
 
 TEST_F(MarkerTest, CellsThatNeverGetAMarker)
@@ -124,8 +167,12 @@ TEST_F(MarkerTest, AStandingKeepLimitsAnAttackersMarkersToItsReach)
 	field->Fighter(1).Side = 2; // a defender sees them all
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 1u);
-	keep.Broken = 1;
+	// A keep laid as a floor (solid and live) hides them as well.
 	field->Fighter(1).Side = 1;
+	keep.Solid = 1;
+	field->DrawCellMarker(10, 22, 5);
+	EXPECT_EQ(Drawn(), 0u);
+	keep.Broken = 1;
 	field->DrawCellMarker(10, 22, 5);
 	EXPECT_EQ(Drawn(), 1u);
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "FakeAutoHost.h"
+#include "world/Hobra_SetSceElement.h"
 
 namespace orvel {
 namespace {
@@ -29,6 +32,14 @@ protected:
 		std::vector<std::uint8_t> map = PassMapOf(slot);
 		field->BuildMoveCostMap(slot, { field->Fighter(slot).CellX, field->Fighter(slot).CellY }, true, map);
 		return map;
+	}
+	// The footprint offset that covers the anchor cell itself.
+	static GridCell OffsetOntoAnchor(GridCell anchor)
+	{
+		for (std::int16_t dx = -3; dx <= 3; ++dx)
+			for (std::int16_t dy = -3; dy <= 3; ++dy)
+				if (FootprintCell(anchor, { dx, dy }) == anchor) return { dx, dy };
+		return {};
 	}
 	FieldElement &Structure(std::int32_t i, std::int32_t buildingId, std::uint8_t side, std::vector<GridCell> cells)
 	{
@@ -80,6 +91,14 @@ TEST_F(FieldReachTest, PassMapsAndFloodsFollowTheRulesOfEachCase)
 			    field->BuildElementGrid();
 		    },
 		    true, rt, 2 },
+		{ "a blocker placed on the cell closes it",
+		    [&] {
+			    host.templates[100].FootOffsets = { OffsetOntoAnchor(rt) };
+			    field->PlaceElement(1, 100, 0, rt.X, rt.Y, 0, 2, 100, 130, true, false);
+		    },
+		    false, rt, 255 },
+		{ "a trap cell of 11/19 is closed", [&] { test::Feed(*field, &TFightField::RevTrapCells, test::Body({ 11, 19, 1, rb.X, rb.Y })); },
+		    false, rb, 255 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -268,6 +287,23 @@ TEST_F(FieldReachTest, MoveTargetsAreRefusedByEachRule)
 	}
 }
 
+TEST_F(FieldReachTest, UnderStatus183TheMoveRangeShowsAllEightNeighbours)
+{
+	// On an odd row the four straight neighbours share its row parity: the second picture.
+	host.pics["MeEnter_2"] = 7;
+	TFightHum &f = Place(1, 20, 41, 1);
+	f.Statuses[2].Code = 183;
+	f.BuildMoveRange(false, 0, 0, true);
+	field->ActingSlot = 1;
+	field->DrawMoveRange();
+	std::vector<GridCell> marked;
+	for (const auto &d : host.drawn)
+		if (d.pic == 7) marked.push_back(ScreenToCell(d.x + 50 + field->ScrollX, d.y + 25 + field->ScrollY));
+	std::sort(marked.begin(), marked.end(), [](GridCell a, GridCell b) { return std::tie(a.X, a.Y) < std::tie(b.X, b.Y); });
+	EXPECT_EQ(marked, (std::vector<GridCell> { { 19, 41 }, { 20, 39 }, { 20, 43 }, { 21, 41 } }));
+	EXPECT_EQ(f.MoveMode, 1);
+}
+
 TEST_F(FieldReachTest, TheOpenTargetFlagMakesAnOccupiedCellReachable)
 {
 	TFightHum &f = Mover();
@@ -411,7 +447,7 @@ TEST_F(FieldReachTest, TheApproachCellIsTheCheapestCellInReach)
 	field->LeaveCell(beyond.X, beyond.Y);
 	field->EnterCell(2, close.X, close.Y);
 	for (const GridCell n : { CellStepLT(kHome, 1), CellStepLB(kHome, 1), CellStepRT(kHome, 1), CellStepRB(kHome, 1) })
-		field->PassMap.At(n.X, n.Y) = 255;
+		field->WalkMask.At(n.X, n.Y) = 255;
 	field->SearchApproachCell(1, close, out, false, false, true, 10001);
 	EXPECT_EQ(out, kHome);
 }

@@ -553,6 +553,35 @@ TEST_F(TownTacticTest, RefusalsNameTheirReason)
 	EXPECT_TRUE(host.tacticsSent.empty());
 }
 
+TEST_F(TownTacticTest, UnderAStandingKeepTheRobotReachesWhatItCanWalkTo)
+{
+	// The siege reach is built through the running field.
+	FightField = field.get();
+	field->BattleKind = 5;
+	host.keepCost = 100;
+	Put(1, 100, { 40, 80 }, 130, 2); // the keep, at full strength
+	field->Fighter(5).Id = 11528;
+	const GridCell open = CellStepRT({ 7, 30 }, 2);
+	Fighter(6, open, 2);
+	PointAt(open);
+	EXPECT_TRUE(field->ChooseTownTarget(1));
+	ASSERT_EQ(host.tacticsSent.size(), 1u);
+
+	// Walled in on every side, the same kind of target is out of its reach.
+	const GridCell walled { 30, 60 };
+	std::int32_t slot = 2;
+	for (const GridCell w : { CellStepLT(walled, 1), CellStepLB(walled, 1), CellStepRT(walled, 1), CellStepRB(walled, 1),
+	         CellStepT(walled, 1), CellStepB(walled, 1), CellStepL(walled, 1), CellStepR(walled, 1) })
+		Put(slot++, 100, w, 120, 2);
+	Fighter(7, walled, 2);
+	PointAt(walled);
+	host.townTarget = true;
+	EXPECT_FALSE(field->ChooseTownTarget(1));
+	EXPECT_EQ(host.notices.back(), "Can't attack. Target within protection area");
+	EXPECT_EQ(host.tacticsSent.size(), 1u);
+	FightField = nullptr;
+}
+
 // ---- The depth list.
 
 TEST_F(StructureTest, AFighterOnAStructureSinksBehindItAndEqualKeysKeepTheirOrder)
@@ -603,7 +632,8 @@ TEST_F(StructureTest, GroundObjectsByTheirLayer)
 
 TEST_F(StructureTest, TheFixedLayersMarkersAndTheDepthPassDrawInTheirOrder)
 {
-	host.pics["TargetGrid"] = 900;
+	// The goal's cell lies on an odd row, which has a goal picture of its own.
+	host.pics["TargetGrid_2"] = 900;
 	Put(1, 100, { 3, 10 }).Broken = 1;
 	const std::int32_t road = Put(2, 200, { 5, 10 }, kRoad).Picture;
 	const std::int32_t floor = Put(3, 100, { 7, 10 }, 130, 2, 0, true).Picture;
@@ -611,7 +641,7 @@ TEST_F(StructureTest, TheFixedLayersMarkersAndTheDepthPassDrawInTheirOrder)
 	field->GoalCount = 1;
 	field->Goals[1].GoalKind = 1;
 	field->Goals[1].AreaX = 11;
-	field->Goals[1].AreaY = 10;
+	field->Goals[1].AreaY = 11;
 	field->Goals[1].AreaWidth = field->Goals[1].AreaHeight = 1;
 	field->Draw();
 	const auto firstAt = [&](std::int32_t pic) {

@@ -1,6 +1,7 @@
 // The battle field: its life, cells, received messages, goals, camera, overlays and targets.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -746,7 +747,7 @@ TEST_F(FieldTest, BattleKindsAndStartFacings)
 	}
 	TFightHum &player = Place(1, 5, 5, 1);
 	player.Kind = 1;
-	player.Facing = 2;
+	player.Heading = 9;
 	TFightHum &partner = Place(2, 6, 6, 1);
 	partner.Kind = 4;
 	field->CellFacings[1] = { 5, 5, 7, static_cast<std::uint16_t>(player.Id), 1 };
@@ -754,8 +755,10 @@ TEST_F(FieldTest, BattleKindsAndStartFacings)
 	field->CellFacings[3] = { 6, 6, 5, 9, 3 };
 	field->ApplyCellFacings(1);
 	field->ApplyCellFacings(2);
-	EXPECT_EQ(player.Facing, 2); // a player takes only records of match kind 2
-	EXPECT_EQ(partner.Facing, 5); // every matching record applies; the last wins
+	EXPECT_EQ(player.Heading, 9); // a player takes only records of match kind 2
+	// Every matching record turns the fighter; the last, toward B, wins.
+	EXPECT_EQ(partner.Heading, 12);
+	EXPECT_EQ(partner.Motion, 12);
 }
 
 TEST_F(FieldTest, SkillMemoForgetsAMovedFighter)
@@ -815,7 +818,7 @@ TEST_F(TargetTest, FourModesAndTheDeferredFighter)
 {
 	const GridCell aim = Rt(2);
 	TFightHum &hidden = Place(2, aim.X, aim.Y);
-	hidden.Status4 = 53;
+	hidden.Statuses[4].Code = 53;
 	// Mode 3 with only a status-53 fighter of a byte-29 skill finds nothing.
 	EXPECT_FALSE(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	const GridCell side = CellStepDir(aim.X, aim.Y, 1, GridDirRB);
@@ -837,6 +840,65 @@ TEST_F(TargetTest, FourModesAndTheDeferredFighter)
 	actor->ChosenSkill = 0;
 	EXPECT_FALSE(field->CollectSkillTargets(4, 0, 0, aim.X, aim.Y, 0, 1, 3));
 	EXPECT_EQ(field->AreaScratch, 0);
+}
+
+TEST_F(TargetTest, TheHitRulesOfTheBattleManagerDecideWhatTheAimedCellHolds)
+{
+	const GridCell aim = Rt(2);
+	struct Case {
+		const char *name;
+		std::function<void(FieldSkill &)> arrange;
+		bool found;
+	};
+	const auto enemy = [&] { return &Place(2, aim.X, aim.Y); };
+	const auto structureOf = [&](std::uint8_t side) { PlaceStructure(aim, 130).Side = side; };
+	const std::vector<Case> cases = {
+		{ "a standing enemy", [&](FieldSkill &) { enemy(); }, true },
+		{ "a fallen enemy for a plain skill", [&](FieldSkill &) { enemy()->Hp = 0; }, false },
+		{ "a fallen enemy for a raising skill",
+		    [&](FieldSkill &s) {
+			    enemy()->Hp = 0;
+			    s.Byte29 = 8;
+		    },
+		    true },
+		{ "a standing enemy for a raising skill", [&](FieldSkill &s) { enemy(), s.Byte29 = 8; }, false },
+		{ "an enemy the hits pass by", [&](FieldSkill &) { enemy()->HitImmune = 1; }, false },
+		{ "an ally for an attack", [&](FieldSkill &) { enemy()->Side = 1; }, false },
+		{ "an ally for a skill on anyone",
+		    [&](FieldSkill &s) {
+			    enemy()->Side = 1;
+			    s.TargetKind = 2;
+		    },
+		    true },
+		{ "another ally for a skill on oneself",
+		    [&](FieldSkill &s) {
+			    enemy()->Side = 1;
+			    s.TargetKind = 3;
+		    },
+		    false },
+		{ "a fighter under a fixed status for the 14076 group",
+		    [&](FieldSkill &s) {
+			    enemy()->Statuses[1].Code = 5;
+			    s.Id = 14076;
+		    },
+		    false },
+		{ "an own structure for an attack", [&](FieldSkill &) { structureOf(1); }, false },
+		{ "an enemy structure for an attack", [&](FieldSkill &) { structureOf(2); }, true },
+		{ "an own structure for the repair skill 20065",
+		    [&](FieldSkill &s) {
+			    structureOf(1);
+			    s.TargetKind = 1;
+			    s.Id = 20065;
+		    },
+		    true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		c.arrange(host.skills[3]);
+		EXPECT_EQ(field->CollectSkillTargets(3, 0, 0, aim.X, aim.Y, 0, 1, 3), c.found);
+		TearDown();
+	}
 }
 
 TEST_F(TargetTest, RoadsLetHitsThroughOtherStructuresShield)

@@ -280,18 +280,18 @@ TEST_F(FightManageTest, TheMapGivesTheCellsPassMapLayersAndExits)
 	EXPECT_EQ(host.layers, (std::vector<std::string> { "59001", "0", "59002" }));
 	EXPECT_EQ(F().Cells.At(3, 12).Height, 2);
 	EXPECT_EQ(F().GetCellLift(3, 12), -100);
-	EXPECT_EQ(F().PassMap.At(3, 10), 0);
-	EXPECT_EQ(F().PassMap.At(5, 5), 255); // no chip cell
+	EXPECT_EQ(F().WalkMask.At(3, 10), 0);
+	EXPECT_EQ(F().WalkMask.At(5, 5), 255); // no chip cell
 	// A cost that doubles past 255 ends the cell list: that cell is on the map without a
 	// cost, the cells after it are not.
-	EXPECT_EQ(F().PassMap.At(10, 10), 0);
+	EXPECT_EQ(F().WalkMask.At(10, 10), 0);
 	EXPECT_EQ(F().Cells.At(10, 10).StepCost, 0);
-	EXPECT_EQ(F().PassMap.At(12, 12), 255);
+	EXPECT_EQ(F().WalkMask.At(12, 12), 255);
 	EXPECT_EQ(F().Cells.At(12, 12).Kind, 0);
 	EXPECT_EQ(F().Cells.At(11, 11).StepCost, 6);
 	// Terrain 4 keeps its terrain and cost but stays blocked.
 	EXPECT_EQ(F().Cells.At(11, 11).Kind, 4);
-	EXPECT_EQ(F().PassMap.At(11, 11), 255);
+	EXPECT_EQ(F().WalkMask.At(11, 11), 255);
 	// The first marked cell is side one's: its exit is the middle one, ceil(5 / 2) = 3rd;
 	// side two's is its last type-3 cell.
 	EXPECT_EQ(F().SideOneExitX, 40);

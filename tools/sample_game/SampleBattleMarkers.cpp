@@ -29,8 +29,9 @@ struct Marker {
 // "Erase" comes with the field's own pictures.
 constexpr Marker Markers[] = {
 	{ "none", { 150, 150, 160 }, true },
-	{ "move", { 60, 200, 90 }, true }, // an outline: the castle editor marks every editable cell with it too
-	{ "ActingMark", { 250, 240, 110 }, true },
+	// An outline: the castle editor marks every editable cell with it too, and the battle
+	// field the cell of the fighter that takes a command.
+	{ "move", { 60, 200, 90 }, true },
 	{ "MeEnter", { 60, 120, 230 }, false },
 	{ "EnemyEnter", { 230, 70, 60 }, false },
 	{ "CenterEnter", { 220, 200, 60 }, false },
