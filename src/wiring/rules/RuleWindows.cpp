@@ -283,6 +283,7 @@ void DescribePlayerEffects(std::string &out)
 	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
 	DescribeSceneThrows(out);
 	if (Player == nullptr) return;
+	out += "potential " + std::to_string(Player->Potential) + "\n";
 	out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 	const auto describeRider = [&out](const TBasePlayer &p) {
 		if (p.OnRidePet == 0) return;
