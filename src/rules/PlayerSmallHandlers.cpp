@@ -4,6 +4,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/WalkingHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
@@ -135,6 +136,8 @@ void TPlayerSmall::RevBodyLook(net::BodyReader &body)
 	}
 	if (WHumManage != nullptr)
 		if (TWorldPlayer *w = WHumManage->FindById(id)) w->BodyType = bodyType;
+	// The status window shows the own body's pictures.
+	if (who != nullptr && who == Player) WalkingHosts().RefreshPlayerWindows();
 }
 
 void TPlayerSmall::RevCityAttack(net::BodyReader &body)

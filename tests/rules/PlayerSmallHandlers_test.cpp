@@ -17,6 +17,7 @@
 #include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
+#include "support/NeutralWalkingHost.h"
 
 namespace orvel {
 namespace {
@@ -181,6 +182,11 @@ TEST_F(SmallHandlerTest, AWorldPlayersAttributeTakesItsSignAndWidth)
 
 TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
 {
+	struct RefreshCount : test::NeutralWalkingHost {
+		void RefreshPlayerWindows() override { ++refreshed; }
+		int refreshed = 0;
+	} host;
+	SetWalkingHost(&host);
 	TWHumManage world;
 	WHumManage = &world;
 	TWorldPlayer record;
@@ -190,10 +196,16 @@ TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
 	EXPECT_EQ(player->BodyType, 4);
 	EXPECT_EQ(player->NpcLookByte, 2);
 	EXPECT_EQ(world.FindById(7)->BodyType, 4);
+	// The own change redraws the status window; another player's does not.
+	EXPECT_EQ(host.refreshed, 1);
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 8, 0, 0, 0, 4 }));
+	EXPECT_EQ(host.refreshed, 1);
 	// Codes outside 1..13 write nothing.
 	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 14 }));
 	EXPECT_EQ(player->BodyType, 4);
+	EXPECT_EQ(host.refreshed, 1);
 	WHumManage = nullptr;
+	SetWalkingHost(nullptr);
 }
 
 } // namespace
