@@ -857,7 +857,8 @@ std::uint8_t THuman::RidePetMotion() const
 		if (Motion >= 46 && Motion <= 53) return static_cast<std::uint8_t>(Motion - 38);
 		return 0;
 	}
-	return static_cast<std::uint8_t>(MotionDir(Motion));
+	// A walking rider's pet turns with it, or holds the rider's locked motion.
+	return FacedMotion(0);
 }
 
 void THuman::DrawPlainFigure(const FigureOptions &o)

@@ -39,10 +39,11 @@ const TPlayers *GlowOtherPlayerOfId(std::uint32_t id)
 
 bool GlowIsLocalId(std::uint32_t id) { return Player != nullptr && id == Player->Id; }
 
-// The owner's id of a partner; 0 for any other character.
+// The owner's id of a partner; a battle fighter carries the player it belongs to as its
+// master; 0 for any other character.
 std::uint32_t GlowOwnerIdOf(const THuman &c)
 {
-	return c.IsMadeAs(THuman::MadeFollower) ? static_cast<const TFollowNpc &>(c).OwnerId : 0;
+	return c.IsMadeAs(THuman::MadeFollower) ? static_cast<const TFollowNpc &>(c).OwnerId : c.MasterId;
 }
 
 // Restarts the light with the name when it finished or shows another name, then draws it.

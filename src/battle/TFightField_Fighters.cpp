@@ -192,6 +192,7 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
 	F.Visible = 1;
 	// 8. The entrant's values.
 	F.OwnerId = OwnerId;
+	F.MasterId = OwnerId; // the figure's glows ask whose fighter it is
 	F.MaxHp = static_cast<std::int32_t>(Values.MaxHp);
 	F.MaxSp = Values.MaxSp;
 	F.Hp = Values.Hp;

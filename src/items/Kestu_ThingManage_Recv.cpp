@@ -103,6 +103,8 @@ void TThingManage::ShowObtainedItems()
 		host_.MidNotice("Obtain " + std::to_string(entry.Count) + " pcs " + Name(entry.ItemId), 1300);
 		entry = {};
 	}
+	// The battle's end sounds its gains, also when none was kept.
+	host_.PlaySound("sound\\wav0152.wav");
 }
 
 void TThingManage::RevPutItemInSlot(net::BodyReader &body)

@@ -40,10 +40,9 @@ void TItemTimers::RevItemTimers(net::BodyReader &body)
 	const double now = platform::Now();
 	for (const TimerEntry &e : entries) {
 		if (e.slot < 1 || e.slot > Slots) continue;
-		Timer &t = ItemTimers[e.slot];
-		if (t.ItemId == 0 && e.itemId != 0) ++ItemTimerCount;
-		if (t.ItemId != 0 && e.itemId == 0) --ItemTimerCount;
-		t = { e.itemId, e.seconds };
+		// Every entry counts, also one that replaces a slot's timer; the count stays in its byte.
+		if (ItemTimerCount < 255) ++ItemTimerCount;
+		ItemTimers[e.slot] = { e.itemId, e.seconds };
 		ItemTimerStamps[e.slot] = now;
 	}
 }

@@ -4,6 +4,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/WalkingHost.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
@@ -11,6 +12,7 @@
 #include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/SkillUseCheck.h"
+#include "rules/SmallFunctions.h"
 
 namespace orvel {
 
@@ -64,6 +66,23 @@ void TPlayerSmall::RevBookCaseItem(net::BodyReader &body) { RevBookItem(body, Bo
 
 void TPlayerSmall::RevBookDeskItem(net::BodyReader &body) { RevBookItem(body, BookDeskItems, true); }
 
+namespace {
+
+// Target 2 is the character of the id, 4 its active partner (another player's shown one is
+// its partner 1).
+THuman *PotentialHolder(std::uint32_t id, std::uint8_t target)
+{
+	TBasePlayer *owner = PlayerOnMapById(id);
+	if (owner == nullptr) return nullptr;
+	if (target == 2) return owner;
+	if (target != 4) return nullptr;
+	const std::size_t slot = owner == Player ? Player->ActivePartner : 1;
+	TFollowNpc *partner = slot < owner->PartnerSlot.size() ? owner->PartnerSlot[slot].get() : nullptr;
+	return partner != nullptr && partner->Id != 0 ? partner : nullptr;
+}
+
+} // namespace
+
 void TPlayerSmall::RevPotential(net::BodyReader &body)
 {
 	if (!SmallHas(body, 2, 7)) return;
@@ -71,7 +90,8 @@ void TPlayerSmall::RevPotential(net::BodyReader &body)
 	PotentialOwner = body.I32(3);
 	PotentialTarget = body.U8(8);
 	if (mode == 1) PotentialValue = body.U8(7);
-	if (mode == 2) Potential = body.U8(7);
+	if (mode != 2) return;
+	if (THuman *holder = PotentialHolder(body.U32(3), PotentialTarget)) holder->Potential = body.U8(7);
 }
 
 void TPlayerSmall::RevPropUse(net::BodyReader &body)
@@ -116,6 +136,8 @@ void TPlayerSmall::RevBodyLook(net::BodyReader &body)
 	}
 	if (WHumManage != nullptr)
 		if (TWorldPlayer *w = WHumManage->FindById(id)) w->BodyType = bodyType;
+	// The status window shows the own body's pictures.
+	if (who != nullptr && who == Player) WalkingHosts().RefreshPlayerWindows();
 }
 
 void TPlayerSmall::RevCityAttack(net::BodyReader &body)

@@ -262,6 +262,8 @@ void TPlayerRoute::BeginWalk(TPlayer &p)
 	RouteInterrupted = 0;
 	RouteLastMap = 0;
 	TravelLeg = 1;
+	// The route's walk takes over from the auto-play walk.
+	p.StopAutoWalk();
 }
 
 void TPlayerRoute::WalkStoredRoute()

@@ -9,6 +9,7 @@
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
+#include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/SmallFunctions.h"
 
@@ -243,7 +244,7 @@ void TPlayerEffects::RevBoundedPoints(net::BodyReader &body)
 	BoundedPoints = std::min(body.U16(2), MaxBoundedPoints);
 }
 
-// A slot outside 1..3 or more than three entries change nothing.
+// A slot outside 1..3 changes nothing; a full list stops at a fourth entry.
 void TPlayerEffects::RevExpItemBonus(net::BodyReader &body)
 {
 	if (!EffectHas(body, 2, 1)) return;
@@ -282,12 +283,14 @@ void TPlayerEffects::RevExpItemBonus(net::BodyReader &body)
 		if (!EffectHas(body, 3, 2)) return;
 		const int n = body.U8(3);
 		const bool show = body.U8(4) == 1;
-		if (n > 3 || !EffectHas(body, 5, static_cast<std::size_t>(n) * 4)) return;
 		ExpItemBonusState = 2;
 		ExpItemSlots.fill({});
 		std::string text;
 		for (int i = 1; i <= n; ++i) {
+			// The entries before a fourth one or a cut one stay stored; the list is not shown.
+			if (i > 3) throw net::RangeError("more than three EXP bonus items");
 			const std::size_t at = 5 + static_cast<std::size_t>(i - 1) * 4;
+			if (!EffectHas(body, at, 4)) throw net::RangeError("EXP bonus item cut short");
 			const std::uint16_t id = body.U16(at);
 			const std::uint16_t minutes = body.U16(at + 2);
 			if (!EffectItemKnown(id)) continue;

@@ -148,12 +148,14 @@ TEST_F(GlowTest, TheRankGlowTakesItsStepsNameAndHeight)
 TEST_F(GlowTest, TheGlowGateKeepsEveryGlowOff)
 {
 	TFollowNpc partner(0, 0);
+	THuman fighter(0); // a battle partner: its master is the player it belongs to
 	struct Scene {
 		TPlayer *player;
 		TPlayers *other;
 		TFollowNpc *partner;
+		THuman *fighter;
 		GlowWorld &glows;
-	} scene { player.get(), other, &partner, glows };
+	} scene { player.get(), other, &partner, &fighter, glows };
 	struct Case {
 		const char *what;
 		THuman *(*pick)(Scene &);
@@ -187,6 +189,16 @@ TEST_F(GlowTest, TheGlowGateKeepsEveryGlowOff)
 		    [](Scene &t) { t.glows.ownEffects = false; }, false },
 		{ "the owner's effects blocked", [](Scene &t) -> THuman * { return t.partner; },
 		    [](Scene &t) { t.player->EffectsBlocked = 1; }, false },
+		{ "the own battle partner by the own switch", [](Scene &t) -> THuman * { return t.fighter; },
+		    [](Scene &t) { t.glows.othersEffects = false; }, true },
+		{ "another's battle partner by the others' switch", [](Scene &t) -> THuman * { return t.fighter; },
+		    [](Scene &t) {
+		        t.fighter->MasterId = 33;
+		        t.glows.othersEffects = false;
+		    },
+		    false },
+		{ "the battle partner's owner blocked", [](Scene &t) -> THuman * { return t.fighter; },
+		    [](Scene &t) { t.player->EffectsBlocked = 1; }, false },
 		{ "a map NPC has none", [](Scene &t) -> THuman * { return t.other; },
 		    [](Scene &t) { t.other->Kind = KindMapNpc; }, false },
 		{ "the mall's mounted try-on rider", [](Scene &t) -> THuman * { return t.other; },
@@ -199,7 +211,7 @@ TEST_F(GlowTest, TheGlowGateKeepsEveryGlowOff)
 	};
 	for (const Case &c : cases) {
 		for (THuman *h : { static_cast<THuman *>(player.get()), static_cast<THuman *>(other),
-		         static_cast<THuman *>(&partner) }) {
+		         static_cast<THuman *>(&partner), &fighter }) {
 			h->Hidden = h->EffectsBlocked = 0;
 			h->RankGlow = 2;
 			h->Mounted = h->PreviewFlag = 0;
@@ -208,6 +220,8 @@ TEST_F(GlowTest, TheGlowGateKeepsEveryGlowOff)
 		Place(*other, KindOtherPlayer);
 		Place(partner, KindFollower);
 		partner.OwnerId = 1;
+		Place(fighter, KindFollower);
+		fighter.MasterId = 1;
 		other->Id = 33;
 		player->OwnGlowOff = other->GlowOff = 0;
 		glows.displayState = 0;

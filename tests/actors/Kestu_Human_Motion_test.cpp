@@ -32,6 +32,23 @@ TEST(MotionCodeTest, GroupsAndDirections)
 	EXPECT_EQ(THuman::TurnMotion(18, 13), 23);
 }
 
+// The riding pet under a rider: the rider's standing motions give the pet's walking rows, a
+// walking rider gives its facing, or its own motion while an action holds it.
+TEST(RidePetMotionTest, FollowsTheRidersStandOrWalk)
+{
+	struct Case {
+		std::uint8_t standing, motion, lock, pet;
+	};
+	const Case cases[] = { { 1, 20, 0, 10 }, { 1, 48, 0, 10 }, { 1, 5, 0, 0 }, { 0, 21, 0, 3 }, { 0, 21, 1, 21 } };
+	for (const Case &c : cases) {
+		THuman rider(-2);
+		rider.Standing = c.standing;
+		rider.Motion = c.motion;
+		rider.ActionLock = c.lock;
+		EXPECT_EQ(rider.RidePetMotion(), c.pet) << int(c.standing) << "/" << int(c.motion) << "/" << int(c.lock);
+	}
+}
+
 class MotionTest : public ActorsTest {
 protected:
 	THuman npc { 1501 };

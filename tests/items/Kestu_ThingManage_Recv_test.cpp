@@ -205,8 +205,16 @@ TEST_F(ReplyTest, KeptSpoilsShowUpToTheFirstEmptyEntryOnce)
 	EXPECT_EQ(w.lists.SpoilsEntries[0].ItemId, 0);
 	EXPECT_EQ(w.lists.SpoilsEntries[2].ItemId, RedHerb);
 	EXPECT_FALSE(w.lists.BattleSpoils);
+	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav0152.wav" }));
 	w.things.ShowObtainedItems();
 	EXPECT_EQ(w.host.midNotices.size(), 1u);
+	EXPECT_EQ(w.host.sounds.size(), 1u);
+	// Kept gains that are all empty still sound.
+	w.lists.BattleSpoils = true;
+	w.lists.SpoilsEntries = {};
+	w.things.ShowObtainedItems();
+	EXPECT_EQ(w.host.midNotices.size(), 1u);
+	EXPECT_EQ(w.host.sounds.size(), 2u);
 }
 
 TEST_F(ReplyTest, TheQuietFlagSilencesOneArrival)

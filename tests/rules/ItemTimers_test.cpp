@@ -1,5 +1,5 @@
-// Item timers: a new list against more entries, slots outside 1..30, the count of occupied
-// slots over many updates, and the once-a-second countdown with its ten-day cap.
+// Item timers: a new list against more entries, slots outside 1..30, the count of entries
+// over many updates, and the once-a-second countdown with its ten-day cap.
 #include <cstring>
 #include <string>
 
@@ -49,13 +49,17 @@ TEST_F(ItemTimersTest, ANewListReplacesAndMoreEntriesAdd)
 	EXPECT_EQ(timers.ItemTimers[3].ItemId, 0);
 }
 
-TEST_F(ItemTimersTest, UpdatingOneSlotManyTimesCountsItOnce)
+TEST_F(ItemTimersTest, EveryEntryRaisesTheCountUpToItsByte)
 {
+	Feed(2, Entry(4, 600, 100) + Entry(4, 601, 50));
+	EXPECT_EQ(timers.ItemTimerCount, 2);
+	EXPECT_EQ(timers.ItemTimers[4].ItemId, 601);
 	for (int i = 0; i < 300; ++i)
-		Feed(2, Entry(4, 600, 100));
-	EXPECT_EQ(timers.ItemTimerCount, 1);
-	Feed(2, Entry(4, 0, 0)); // emptied
-	EXPECT_EQ(timers.ItemTimerCount, 0);
+		Feed(2, Entry(4, 602, 100));
+	EXPECT_EQ(timers.ItemTimerCount, 255);
+	Feed(2, Entry(4, 0, 0)); // emptied, still taken
+	EXPECT_EQ(timers.ItemTimerCount, 255);
+	EXPECT_EQ(timers.ItemTimers[4].ItemId, 0);
 }
 
 TEST_F(ItemTimersTest, TheCountdownRunsOnceASecondAndStopsAtZero)

@@ -17,6 +17,7 @@
 #include "net/NetErrors.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
+#include "support/NeutralWalkingHost.h"
 
 namespace orvel {
 namespace {
@@ -84,9 +85,50 @@ TEST_F(SmallHandlerTest, ThePropInUseAndItsNotices)
 	EXPECT_EQ(notice.shown.size(), 1u);
 	Feed(&TPlayerSmall::RevPropUse, test::SubBody(25, { 6, 4, 1 }));
 	EXPECT_EQ(notice.shown.back(), (std::pair<std::string, int> { "Use prop success", 2000 }));
-	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 7, 0, 0, 0, 9, 4 }));
-	EXPECT_EQ(small.Potential, 9);
-	EXPECT_EQ(small.PotentialTarget, 4);
+}
+
+// The potential lands on the character the message names: the player or its active partner,
+// another player on the map or that player's shown partner (partner 1).
+TEST_F(SmallHandlerTest, ThePotentialGoesToTheNamedCharacterOrItsPartner)
+{
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &other = Players.Make(1);
+	other.Id = 40;
+	manage.PlayerCount = 1;
+	const auto givePartner = [](TBasePlayer &owner, std::size_t slot, std::uint32_t id) -> THuman & {
+		owner.PartnerSlot[slot] = std::make_unique<TFollowNpc>(0, 0);
+		owner.PartnerSlot[slot]->Id = id;
+		return *owner.PartnerSlot[slot];
+	};
+	player->ActivePartner = 3;
+	THuman &own = givePartner(*player, 3, 300);
+	THuman &first = givePartner(*player, 1, 100);
+	THuman &shown = givePartner(other, 1, 400);
+	struct Case {
+		std::uint8_t id, target, potential;
+		THuman *holder;
+	};
+	const Case cases[] = {
+		{ 7, 2, 5, player.get() },
+		{ 7, 4, 6, &own },
+		{ 40, 2, 7, &other },
+		{ 40, 4, 8, &shown },
+	};
+	for (const Case &c : cases) {
+		Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, c.id, 0, 0, 0, c.potential, c.target }));
+		EXPECT_EQ(c.holder->Potential, c.potential) << int(c.id) << "/" << int(c.target);
+	}
+	EXPECT_EQ(first.Potential, 0);
+	// The value of mode 1, an unknown id and an unknown target leave every potential as it is.
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 1, 7, 0, 0, 0, 9, 2 }));
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 41, 0, 0, 0, 9, 2 }));
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 7, 0, 0, 0, 9, 3 }));
+	EXPECT_EQ(small.PotentialValue, 9);
+	EXPECT_EQ(player->Potential, 5);
+	EXPECT_EQ(own.Potential, 6);
+	Players.FreeAll();
+	HumManage = nullptr;
 }
 
 TEST_F(SmallHandlerTest, TheUseQueueHoldsTwentyAndMovesUpWhenACountEnds)
@@ -140,6 +182,11 @@ TEST_F(SmallHandlerTest, AWorldPlayersAttributeTakesItsSignAndWidth)
 
 TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
 {
+	struct RefreshCount : test::NeutralWalkingHost {
+		void RefreshPlayerWindows() override { ++refreshed; }
+		int refreshed = 0;
+	} host;
+	SetWalkingHost(&host);
 	TWHumManage world;
 	WHumManage = &world;
 	TWorldPlayer record;
@@ -149,10 +196,16 @@ TEST_F(SmallHandlerTest, TheBodyLookCodeChangesTheCharacterAndItsRecord)
 	EXPECT_EQ(player->BodyType, 4);
 	EXPECT_EQ(player->NpcLookByte, 2);
 	EXPECT_EQ(world.FindById(7)->BodyType, 4);
+	// The own change redraws the status window; another player's does not.
+	EXPECT_EQ(host.refreshed, 1);
+	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 8, 0, 0, 0, 4 }));
+	EXPECT_EQ(host.refreshed, 1);
 	// Codes outside 1..13 write nothing.
 	Feed(&TPlayerSmall::RevBodyLook, test::SubBody(12, { 7, 0, 0, 0, 14 }));
 	EXPECT_EQ(player->BodyType, 4);
+	EXPECT_EQ(host.refreshed, 1);
 	WHumManage = nullptr;
+	SetWalkingHost(nullptr);
 }
 
 } // namespace

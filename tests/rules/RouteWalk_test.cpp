@@ -61,6 +61,10 @@ protected:
 		body.U16(count);
 		Feed(&TPlayerRoute::RevRoute, body.Text() + steps.Text().substr(1));
 	}
+	void Travel(int map, int x, int y)
+	{
+		Feed(&TPlayerRoute::RevAutoTravel, RouteBytes(21).U16(map).U16(x).U16(y).Text());
+	}
 	void WalkStep(int index, int start)
 	{
 		Feed(&TPlayerRoute::RevRouteStep, RouteBytes(13).U16(index).U8(start).Text());
@@ -263,6 +267,31 @@ TEST_F(RouteWalkTest, AutomaticTravelArrivesOnTheTargetMapOrCannotGo)
 	Frame();
 	EXPECT_EQ(route.RouteActive, 0);
 	EXPECT_EQ(Count(88102), 1);
+}
+
+// Every start of a route walk ends the auto-play walk, also a travel that cannot go; a stored
+// step without points starts nothing and leaves it.
+TEST_F(RouteWalkTest, StartingARouteWalkStopsTheAutoPlayWalk)
+{
+	RouteBytes steps(0);
+	steps.Step(1, { { { 10001, 1400, 300 } } }).Step(2, {});
+	StoreRoute(steps, 2);
+	struct Case {
+		const char *start;
+		std::function<void()> run;
+		std::uint8_t walking;
+	};
+	const Case cases[] = {
+		{ "stored step", [this] { WalkStep(1, 1); }, 0 },
+		{ "step without points", [this] { WalkStep(2, 1); }, 1 },
+		{ "travel", [this] { Travel(10001, 420, 320); }, 0 },
+		{ "travel that cannot go", [this] { Travel(10003, 100, 100); }, 0 },
+	};
+	for (const Case &c : cases) {
+		player->AutoWalking = 1;
+		c.run();
+		EXPECT_EQ(player->AutoWalking, c.walking) << c.start;
+	}
 }
 
 TEST_F(RouteWalkTest, FollowingTargetsTheOtherMapThenStopsWhenTheFollowedIsNotShown)

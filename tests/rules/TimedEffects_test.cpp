@@ -10,6 +10,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "net/NetErrors.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTables.h"
@@ -161,13 +162,18 @@ TEST_F(EffectTest, BonusItemSlotsAndTheirHint)
 	EXPECT_EQ(effects.ExpItemBonusState, 1);
 	Feed(&TPlayerEffects::RevExpItemBonus, 36, { 3, 3 });
 	EXPECT_EQ(effects.ExpItemBonusState, 2);
-	// A slot outside 1..3 or more than three entries change nothing.
+	// A slot outside 1..3 changes nothing.
 	const std::size_t shown = notice.shown.size();
 	Feed(&TPlayerEffects::RevExpItemBonus, 36, { 1, 4, 0xFD, 0x85, 30, 0 });
-	Feed(&TPlayerEffects::RevExpItemBonus, 36,
-	    { 4, 4, 1, 0xFD, 0x85, 1, 0, 0xFD, 0x85, 1, 0, 0xFD, 0x85, 1, 0, 0xFD, 0x85, 1, 0 });
-	EXPECT_EQ(effects.ExpItemBonusState, 2);
 	EXPECT_EQ(effects.ExpItemSlots[1].ItemId, 0);
+	// A full list of four stops at the fourth: the first three stay, nothing is shown and
+	// the state stays ended.
+	EXPECT_THROW(Feed(&TPlayerEffects::RevExpItemBonus, 36,
+	                 { 4, 4, 1, 0xFD, 0x85, 1, 0, 0xFD, 0x85, 2, 0, 0xFD, 0x85, 3, 0, 0xFD, 0x85, 4, 0 }),
+	    net::RangeError);
+	EXPECT_EQ(effects.ExpItemBonusState, 2);
+	EXPECT_EQ(effects.ExpItemSlots[3].ItemId, 34301);
+	EXPECT_EQ(effects.ExpItemSlots[3].Minutes, 3);
 	EXPECT_EQ(notice.shown.size(), shown);
 	// The full list skips unknown items and shows the rest when asked to.
 	Feed(&TPlayerEffects::RevExpItemBonus, 36, { 4, 2, 1, 0x11, 0x11, 5, 0, 0xFE, 0x85, 65, 0 });

@@ -1,9 +1,9 @@
 // The sample server's scenario of the local player's received state: after the world
 // entry a running clover (5/15, 59 minutes), a protection time (74/3, 70 minutes) and the
 // answer to a salary claim already made (87/31), and a visitor (id 2) beside the player
-// mounting its partner of slot 2 (15/16); then the own utensil stall "Tools" of design 1 (23/130)
-// and the inn's partner list (31/12), which the client answers with the order of its
-// partners (15/20); last the server takes the player off a fishing spot (23/121), which
+// mounting its partner of slot 2 (15/16); then the own utensil stall "Tools" of design 1
+// (23/130), the player's potential of 6 (23/235) and the inn's partner list (31/12), which
+// the client answers with the order of its partners (15/20); last the server takes the player off a fishing spot (23/121), which
 // the client confirms (23/52), one item timer arrives (66/1) and the player throws an
 // object at the map's top-left corner (23/249).
 // "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
@@ -34,6 +34,9 @@ std::string VisitorMountsPartnerTwo()
 	return { 2, kVisitorId, 0, 0, 0, static_cast<char>(0xE9), 3, 0, 0, 0, 0, 0, 0 };
 }
 
+// The own character's (id 1) potential becomes 6: mode 2, the character itself (target 2).
+std::string OwnPotentialSix() { return { 2, 1, 0, 0, 0, 6, 2 }; }
+
 // Object kind 1 thrown by the own character (id 1) at map point (0, 0).
 std::string ThrowAtCorner() { return { 1, 1, 0, 0, 0, 0, 0, 0, 0 }; }
 
@@ -52,7 +55,8 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 	    { SampleOwnRecordBody(), SampleBody(5, 15, std::string { 1, 59, 0, 0, 0 }),
 	        SampleBody(74, 3, std::string { 1, 70, 0 }), PlayerRecordBody(kOtherRecordKind, visitor),
 	        SampleBody(15, 16, VisitorMountsPartnerTwo()), SampleBody(87, 31, std::string { 1 }),
-	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(31, 12, std::string {}),
+	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(23, 235, OwnPotentialSix()),
+	        SampleBody(31, 12, std::string {}),
 	        SampleBody(23, 121, std::string {}), SampleBody(66, 1, OneItemTimer()),
 	        SampleBody(23, 249, ThrowAtCorner()) });
 }

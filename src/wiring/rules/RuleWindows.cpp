@@ -260,6 +260,10 @@ void InstallRulesLinks(TForm1 *form)
 	// A rider who fishes orders its riding pet off through the pet status window.
 	links.showRiddenPetStatus = [](std::uint8_t slot, std::uint8_t) { OrderPartnerPet(slot, 0); };
 	links.clearRideMarks = SocialClearRideMarks;
+	// No pet has a cut-scene mark to claim: nothing in the game says which pets carry one,
+	// where it is kept or which message claims it (searched: the pet, partner, house and
+	// story messages and the NPC table), so the bed's pet scene never plays.
+	links.claimPetScene = [] { return false; };
 	InstallRouteWorld(true);
 	InstallSceneThrows(true);
 	links.memoryMode = [form] { return static_cast<int>(form->MemoryMode); };
@@ -283,6 +287,7 @@ void DescribePlayerEffects(std::string &out)
 	out += "item-timers " + std::to_string(PlayerItemTimers().ItemTimerCount) + "\n";
 	DescribeSceneThrows(out);
 	if (Player == nullptr) return;
+	out += "potential " + std::to_string(Player->Potential) + "\n";
 	out += "utensil-stall " + std::to_string(Player->UtensilStallOpen) + " \"" + Player->StallTitle + "\"\n";
 	const auto describeRider = [&out](const TBasePlayer &p) {
 		if (p.OnRidePet == 0) return;
