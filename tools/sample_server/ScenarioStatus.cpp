@@ -10,6 +10,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SampleTables.h"
 #include "SampleWorld.h"
 
 namespace orvel::sample {
@@ -96,7 +97,8 @@ std::string StatusBagBody()
 		std::uint8_t slot;
 		std::uint16_t id;
 		std::uint8_t count;
-	} bag[] = { { 1, SampleRedHerb, 30 }, { 2, SampleRedHerb, 30 }, { 3, SampleWoodSword, 1 } };
+	} bag[] = { { 1, SampleRedHerb, 30 }, { 2, SampleRedHerb, 30 }, { 3, SampleWoodSword, 1 },
+		{ 4, SampleBattleCharm, 1 } };
 	for (const auto &item : bag) {
 		StatusU8(body, item.slot);
 		StatusU16(body, item.id);

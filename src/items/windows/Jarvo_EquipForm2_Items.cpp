@@ -219,12 +219,8 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (!showsPlayer && !h->HandTo(ItemHandOff::PartnerSummon, -1, PartnerNo)) return;
 		if (c.Equip == nullptr) return;
 		if (items.IsEquipment(id)) return c.Equip->Equip(s);
-		if (items.GetItemKind(id) == 17) {
-			c.Equip->SlotA = 9;
-			c.Equip->EquipMech(s, false);
-			c.Equip->SlotA = 0;
-			return;
-		}
+		// A special item goes to the special slots; 9 names no slot of a place.
+		if (items.GetItemKind(id) == 17) return c.Equip->EquipExtra(s, 9);
 		return c.Equip->EquipMech(s, false);
 	}
 	if (id == 34164 || id == 34464 || id == 33030) {

@@ -345,6 +345,8 @@ void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipI
 		if (!p.HouseMap && tool) return h.Notice("Can't drop furniture", 1500);
 		if ((c.Items->GetItemFlags(thing.ItemId) & 128) != 0 && !(p.HouseMap && tool))
 			return h.ShortNotice("Can't discard", 1500);
+		if (TFItem::IsTacticsBag(thing.ItemId) && thing.AttrH != 0)
+			return h.ShortNotice("Clear and close " + c.Items->GetItemName(thing.ItemId), 1500);
 		if (!tool || h.CtrlDrag()) {
 			if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenForDrop(source->Tag);
 		} else if (!p.InBattle) {

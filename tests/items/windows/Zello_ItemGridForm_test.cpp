@@ -82,6 +82,7 @@ struct DropCase {
 	std::function<void(WindowWorld &)> drop;
 	std::vector<SentMessage> sent;
 	std::vector<ShownText> notices;
+	std::vector<ShownText> shortNotices = {};
 };
 
 void RunDrops(const std::vector<DropCase> &cases)
@@ -92,6 +93,7 @@ void RunDrops(const std::vector<DropCase> &cases)
 		c.drop(w);
 		EXPECT_EQ(w.host.sent, c.sent) << c.what;
 		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.windows.shortNotices, c.shortNotices) << c.what;
 	}
 }
 
@@ -150,6 +152,13 @@ TEST(GridDropTest, HolderKindPairs)
 		    {}, { { "Can place only inv items", 1500 } } },
 		{ "a tool thrown on the ground outside a house", [](WindowWorld &w) { w.Hold(3, WorkTable, 1); },
 		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, { { "Can't drop furniture", 1500 } } },
+		{ "a tactics bag in use stays off the ground",
+		    [](WindowWorld &w) {
+		        w.Hold(3, TacticsBag25154, 1);
+		        w.lists.Bag(3).AttrH = 1;
+		    },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, {},
+		    { { "Clear and close Tactics Bag", 1500 } } },
 	};
 	RunDrops(cases);
 }
@@ -353,6 +362,7 @@ TEST(UseRulesTest, FirstMatchDecides)
 	};
 	const std::vector<UseCase> cases {
 		{ "equipment is put on", WoodSword, none, { { 23, 11, 0 } }, {} },
+		{ "a special item goes to the special slots", Amulet, none, { { 23, 114, 0 } }, {} },
 		{ "a locked slot shows its lock text", WoodSword, [](WindowWorld &w) { w.lists.SlotState(4).LockCode = 2; }, {},
 		    { { "Item selected for trade", 2000 } } },
 		{ "a sealed fighter", RedHerb50,
