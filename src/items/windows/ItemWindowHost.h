@@ -85,6 +85,17 @@ struct ItemWindowPlayer {
 	std::array<std::uint32_t, 8> ScrollBits {}; // the scrolls used, groups by hundreds of the value
 };
 
+// The battle field as the battle items 34165 and 34166 test it: its kind byte, whether the
+// commanding fighter has acted, whether a fighter is another player in a battle of his own,
+// and what the first of fighters 1..100 that stops the victory medal stops it with (1 that
+// busy player, 2 the team leader at 0 HP; 0 none).
+struct BattleItemView {
+	std::uint8_t FieldKind = 0;
+	bool Acted = false;
+	bool OtherPlayerBusy = false;
+	std::uint8_t MedalStop = 0;
+};
+
 // The character the status window shows.
 struct ShownCharacter {
 	bool IsPlayer = true; // kind 1
@@ -281,6 +292,11 @@ public:
 	virtual void QuantityChosen(int mode, int slot, int holder, int amount) = 0;
 	// The partner number of the victory medal's exception (ids 54 and 55 in the client).
 	virtual bool MedalMapException(std::int32_t playerId) const = 0;
+	// The battle field as the battle items test it; all zero without a field.
+	virtual BattleItemView BattleItems() const = 0;
+	// The commanding fighter's turn ends with its battle item: its command from its own
+	// cell (50/2), the command bar hidden, the pointer back and the next fighter chosen.
+	virtual void EndBattleItemTurn() = 0;
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
 	virtual void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) = 0;

@@ -284,16 +284,31 @@ void TJarvo_EquipForm2::SendCityItem()
 	c.Things->SelectedSlot = 0;
 }
 
+namespace {
+
+// The battles no battle item is used in: the states 2 and 4 and some kinds of field.
+bool BattleForbidsItem(const ItemWindowPlayer &p, std::uint8_t fieldKind)
+{
+	if (p.FightState == 2 || p.FightState == 4) return true;
+	for (const std::uint8_t kind : { 3, 4, 5, 8, 9, 11 })
+		if (fieldKind == kind) return true;
+	return false;
+}
+
+} // namespace
+
 void TJarvo_EquipForm2::UseBattleItem(int s)
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	const ItemWindowPlayer p = h->Player();
 	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
 	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
-	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
-	if (!h->HandTo(ItemHandOff::BattleChooseItem, -1, 34166)) return;
+	const BattleItemView field = h->BattleItems();
+	if (BattleForbidsItem(p, field.FieldKind)) return h->Notice("Battle forbidden", 2000);
+	if ((p.SceneFlags & 4) != 0 || field.Acted) return;
+	if (field.OtherPlayerBusy) return h->Notice("Battle forbidden", 2000);
 	h->Send(23, 107, s);
-	h->Send(50, 2, 0);
+	h->EndBattleItemTurn();
 }
 
 void TJarvo_EquipForm2::UseVictoryMedal(int s)
@@ -301,9 +316,12 @@ void TJarvo_EquipForm2::UseVictoryMedal(int s)
 	ItemWindowHost *h = ItemWindows().Host;
 	const ItemWindowPlayer p = h->Player();
 	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
-	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
+	const BattleItemView field = h->BattleItems();
+	if (BattleForbidsItem(p, field.FieldKind)) return h->Notice("Battle forbidden", 2000);
 	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
 	if (!h->MedalMapException(p.Id) && p.RestrictedMap) return h->Notice("Map not availabl", 2000);
+	if (field.MedalStop == 1) return h->Notice("Battle forbidden", 2000);
+	if (field.MedalStop == 2) return h->Notice("Team leader is dead", 3000);
 	if (!h->HandTo(ItemHandOff::VictoryMedal, s, 0)) return;
 	h->Ask(
 	    "Want to use #RVictory Medal/#R to win?", [h, s] { h->HandTo(ItemHandOff::VictoryMedal, s, 1); },

@@ -210,6 +210,10 @@ public:
 		quantities.push_back({ mode, slot, holder, amount });
 	}
 	bool MedalMapException(std::int32_t playerId) const override { return playerId == 54 || playerId == 55; }
+	BattleItemView BattleItems() const override { return battleItems; }
+	void EndBattleItemTurn() override { ++battleItemTurnsEnded; }
+	BattleItemView battleItems;
+	int battleItemTurnsEnded = 0;
 	void ShowFigureHead(int, std::int32_t, std::int32_t, std::int32_t, bool) override { }
 	// The status bar's routines the status window draws with: what, and where.
 	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override { drawn.push_back({ "level", level, x, y }); }

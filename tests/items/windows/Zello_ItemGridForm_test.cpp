@@ -477,6 +477,47 @@ TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)
 	EXPECT_EQ(w.host.questions[0], "Want to use #RVictory Medal/#R to win?");
 }
 
+// The battle card and the victory medal test the field they are used on: its kind, the
+// commanding fighter, the other players among the fighters and the team leader; the card
+// then goes out as 23/107 and ends the fighter's turn.
+TEST(UseRulesTest, TheBattleItemsTestTheField)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		BattleItemView field;
+		std::uint8_t sceneFlags;
+		std::vector<SentMessage> sent;
+		std::vector<ShownText> notices;
+		int turnsEnded;
+	} cases[] {
+		{ "the card in a kind of battle that forbids it", Battle34166, { 3, false, false, 0 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the card on a scene that bars it", Battle34166, {}, 4, {}, {}, 0 },
+		{ "the card once the fighter has acted", Battle34166, { 0, true, false, 0 }, 0, {}, {}, 0 },
+		{ "the card beside another player in a battle of his own", Battle34166, { 0, false, true, 1 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the card goes out", Battle34166, {}, 0, { { 23, 107, 4 } }, {}, 1 },
+		{ "the medal in a kind of battle that forbids it", Medal34165, { 11, false, false, 0 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the medal beside another player in a battle of his own", Medal34165, { 0, false, true, 1 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the medal with the team leader down", Medal34165, { 0, false, false, 2 }, 0, {},
+		    { { "Team leader is dead", 3000 } }, 0 },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, c.item, 1);
+		w.windows.player.FightState = 1;
+		w.windows.player.SceneFlags = c.sceneFlags;
+		w.windows.battleItems = c.field;
+		w.form->UseCellItem(4);
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.windows.battleItemTurnsEnded, c.turnsEnded) << c.what;
+	}
+}
+
 TEST(UseRulesTest, OnlyTheStatusWindowsCellsUseItems)
 {
 	WindowWorld w;

@@ -45,6 +45,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
+#include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -561,6 +562,34 @@ public:
 	bool MedalMapException(std::int32_t playerId) const override
 	{
 		return std::find(medalIds_.begin(), medalIds_.end(), playerId) != medalIds_.end();
+	}
+	// The fighters as the hot-key bar walks them: a busy player, then the team leader down,
+	// whichever comes first in slot order.
+	BattleItemView BattleItems() const override
+	{
+		BattleItemView out;
+		if (FightField == nullptr) return out;
+		out.FieldKind = FightField->FieldKind();
+		const HudWorld &hud = Hud();
+		out.Acted = hud.ActingFighterActed();
+		const bool leader = hud.PlayerLeadsTeam();
+		const std::int32_t leaderId = hud.TeamLeaderId();
+		for (const HudWorld::HotKeyFighter &f : hud.BattleFighters()) {
+			if (f.Id == 0) continue;
+			out.OtherPlayerBusy = out.OtherPlayerBusy || f.OtherPlayerBusy;
+			const bool leaderDown = f.Hp == 0 && (leader ? f.Side == 1 : f.Side == 2 && f.Id == leaderId);
+			if (out.MedalStop == 0 && (f.OtherPlayerBusy || leaderDown)) out.MedalStop = f.OtherPlayerBusy ? 1 : 2;
+		}
+		return out;
+	}
+	void EndBattleItemTurn() override
+	{
+		HudWorld &hud = Hud();
+		hud.CommandFromActingFighterCell();
+		Send(50, 2, 0);
+		hud.DropActingFighterCommand();
+		hud.SetCursorKind(0);
+		hud.EndActingFighterTurn();
 	}
 
 private:

@@ -518,6 +518,47 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
 }
 
+// The battle card and the victory medal read the running field: its kind, whether the
+// commanding fighter has acted and, for the medal, the team leader's HP; the card's turn
+// ends with a command from the fighter's own cell (50/2).
+TEST_F(StoreSessionTest, TheBattleItemsReadTheRunningField)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_EQ(host.BattleItems().MedalStop, 0); // no field
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	field.BattleKind = 9;
+	FighterValues v;
+	v.MaxHp = 100;
+	v.Level = 1;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t me = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+	ASSERT_GT(me, 0);
+	field.ActingSlot = me;
+	Player->TeamState = 1; // the player leads: a fighter of side 1 at 0 HP is the leader down
+	const BattleItemView view = host.BattleItems();
+	EXPECT_EQ(view.FieldKind, 9);
+	EXPECT_FALSE(view.Acted);
+	EXPECT_FALSE(view.OtherPlayerBusy);
+	EXPECT_EQ(view.MedalStop, 2);
+	field.Fighter(me).Hp = 100;
+	EXPECT_EQ(host.BattleItems().MedalStop, 0);
+	net::MaySend = 1;
+	host.EndBattleItemTurn();
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    return server
+		        .WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == 50 && b[1] == 2; },
+		            scripted::Millis(1))
+		        .has_value();
+	    }));
+	Player->TeamState = 0;
+}
+
 // The item rules ask the running client about the interserver: the GPS record refuses there.
 // On a castle city's map the business menu's trade and stall entries refuse with the
 // castle's own texts; elsewhere the trade entry arms the trade cursor.
