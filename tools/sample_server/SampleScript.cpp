@@ -254,6 +254,7 @@ constexpr std::array Scenarios {
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
+	Scenario { "pack", InstallPackScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

@@ -75,6 +75,8 @@ struct ItemWindowPlayer {
 	std::uint8_t SceneClass = 0;
 	std::uint8_t SceneFlags = 0; // the scene record's rule byte (64: no field house)
 	std::uint8_t BackpackLevel = 1;
+	// No server message sets the pack's withdraw-only state (searched: the player's records,
+	// 5/34, 23/136 and the kind-68 replies), so the pack always takes deposits.
 	bool PackDepositAllowed = true;
 	std::int32_t CraftingValue = 0;
 	int PartnerCount = 0;

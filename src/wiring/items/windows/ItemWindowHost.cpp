@@ -65,6 +65,7 @@
 #include "items/windows/PopupWindowsStart.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_GarageForm.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -852,6 +853,12 @@ void DescribeStatusWindow(std::string &out)
 	if (const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
 	    bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking)
 		out += "status-button blinking\n";
+	if (const TZello_MiniThingGridForm *pack = Zello_MiniThingGridForm; pack != nullptr && pack->Visible)
+		for (int i = 1; i <= TZello_MiniThingGridForm::kCells; ++i)
+			if (const THobra_EquipImage &cell = *pack->Cells[static_cast<std::size_t>(i)]; cell.ItemId != 0)
+				out += "pack-cell " + std::to_string(i) + " " + std::to_string(cell.ItemId) + " "
+				    + std::to_string(cell.Count) + " " + std::to_string(cell.Width) + "x" + std::to_string(cell.Height)
+				    + "\n";
 	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
 	if (form == nullptr || !form->Visible) return;
 	for (int i = 1; i <= 50; ++i) {
