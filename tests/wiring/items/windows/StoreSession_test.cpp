@@ -27,6 +27,7 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/ObtItemForm.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/Tuskel_BtnForm.h"
@@ -516,6 +517,25 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The status window's Withdraw buttons toggle the extra-store window through the form's
+// own toggle, which refuses on map 10701.
+TEST_F(StoreSessionTest, TheWithdrawButtonTogglesTheExtraStoreButNotOnMap10701)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(ObtItemForm, nullptr);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ObtItemForm->Hide();
+	Player->MapNo = 10701;
+	Jarvo_EquipForm2->WithdrawButton->OnMouseUp();
+	EXPECT_FALSE(ObtItemForm->Visible);
+	EXPECT_NE(NoticeLines().find("Temporarily unavailable here"), std::string::npos) << NoticeLines();
+	Player->MapNo = 10001;
+	Jarvo_EquipForm2->WithdrawButton->OnMouseUp();
+	EXPECT_TRUE(ObtItemForm->Visible);
+	ObtItemForm->Hide();
 }
 
 // The battle card and the victory medal read the running field: its kind, whether the
