@@ -25,6 +25,7 @@
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
+#include "items/windows/Hobra_WareMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
@@ -38,6 +39,7 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/BattleFieldTestSupport.h"
@@ -517,6 +519,28 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The developer panel's warehouse button toggles the warehouse window, which opens with
+// every mark cleared: a withdraw right after sends nothing.
+TEST_F(StoreSessionTest, TheWarehouseButtonOpensTheWindowWithNoCellMarked)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Hobra_WareMenu, nullptr);
+	const bool made = DevPanel() != nullptr;
+	FreeDevPanel();
+	TDevPanel &panel = MakeDevPanel(*form);
+	platform::FormButton *button = panel.Panel().Find<platform::FormButton>("Button38");
+	ASSERT_NE(button, nullptr);
+	button->PressClick();
+	EXPECT_TRUE(Hobra_WareMenu->Visible);
+	for (int i = 1; i <= 50; ++i)
+		EXPECT_EQ(Hobra_WareMenu->WareCells[static_cast<std::size_t>(i)]->Marked, 0) << i;
+	button->PressClick();
+	EXPECT_FALSE(Hobra_WareMenu->Visible);
+	FreeDevPanel();
+	if (made) MakeDevPanel(*form);
 }
 
 // The status window's Withdraw buttons toggle the extra-store window through the form's
