@@ -113,6 +113,8 @@ struct ShownCharacter {
 	std::array<int, 6> Attributes {}; // 1..5
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
 	std::array<int, 6> CombatExtra {}; // 1..5 the player's timed bonuses, included in Combat
+	// 1..5: the player's boost of the row stands at level 1, and its value shows in yellow.
+	std::array<bool, 6> CombatBoosted {};
 	std::uint8_t Rank = 0; // 1..11, 0 none
 	std::int32_t RankValue = 0;
 	std::uint8_t Career = 0;

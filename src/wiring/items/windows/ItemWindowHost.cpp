@@ -20,6 +20,7 @@
 #include "features/guild/Castle_Manage.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/HumanRuleView.h"
+#include "rules/TimedBoosts.h"
 #include "rules/CharacterRules.h"
 #include "hud/PlayerMenus.h"
 #include "actors/SpriteCatalogue.h"
@@ -636,6 +637,7 @@ private:
 		for (std::size_t i = 1; i <= 5; ++i) {
 			out.Combat[i] = who.GetAttr(static_cast<std::uint8_t>(attr::Atk + i - 1));
 			if (isPlayer && orvel::Player != nullptr) out.CombatExtra[i] = orvel::Player->TimedStatBonuses[i - 1];
+			if (isPlayer) out.CombatBoosted[i] = PlayerBoosts().BuffLevel(static_cast<int>(i)) == 1;
 		}
 	}
 	// A partner's cage, the value beside its lives and whether a riding pet's EXP may go to it.
