@@ -112,11 +112,11 @@ private:
 	// The stat items' questions; false when the item goes on to the general use.
 	bool AskStatItem(int Slot, std::uint8_t value);
 	void AskChoiceBox(int value);
+	void DropItemCases(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
 	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
 	void DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
-	void DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
 	// The drop in the player's own house; true when the ground drop goes on.
 	bool DropInOwnHouse(TJarvo_DragItem &Drag, THobra_EquipImage &source, TJarvo_GrBasic *Target);
 	void DropOnUtensil(TJarvo_DragItem &Drag, THobra_EquipImage &source, const TGdUtensil &utensil);

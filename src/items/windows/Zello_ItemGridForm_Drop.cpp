@@ -156,6 +156,16 @@ namespace {
 
 void TZello_ItemGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 {
+	DropItemCases(Drag, Target);
+	// The wall pillars lit by the placement preview go dark after every drop, refusals too.
+	if (Drag.SnapFlag == 0) return;
+	const ItemWindowContext &c = ItemWindows();
+	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
+	Drag.PillarX = Drag.PillarY = 0;
+}
+
+void TZello_ItemGridForm::DropItemCases(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
+{
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Host == nullptr || c.Things == nullptr || c.Lists == nullptr) return;
 	if (Drag.ItemId == 0 || !Drag.Visible) return;
@@ -323,16 +333,6 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 }
 
 void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
-{
-	DropOnGroundSteps(Drag, source, Target);
-	// The wall pillars lit by the placement preview go dark after every drop, refusals too.
-	if (Drag.SnapFlag == 0) return;
-	const ItemWindowContext &c = ItemWindows();
-	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
-	Drag.PillarX = Drag.PillarY = 0;
-}
-
-void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
 {
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
