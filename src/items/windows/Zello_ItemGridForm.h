@@ -27,8 +27,9 @@ TPoint GridCellCorner(int cell, std::int32_t left0, std::int32_t top0);
 int GrabOffset(std::int32_t grabX, std::int32_t grabY);
 
 // The anchor a multi-cell item lands on when dropped on cell T having been grabbed by the
-// cell at the given offset: row and column are taken apart, so a grab column never wraps
-// onto another row; 0 when the anchor's row or column would leave the grid.
+// cell at the given offset: T minus the offset, counted through the rows, so a grab column
+// may carry the anchor onto the row above (where the item may not fit); 0 when T is the
+// offset itself and below 0 when T lies before it. Each drop tests the result its own way.
 int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY);
 
 // The special slot number a drop onto or from a special icon sends, by the icon's place:

@@ -247,8 +247,9 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		return false;
 	}
 	if (sk == 11 && tk == 1) {
+		// The target must lie past the grab offset.
 		const int anchor = DropAnchor(target.Tag, source.GrabX, source.GrabY);
-		if (anchor == 0) return done();
+		if (anchor < 1 || anchor > 50) return done();
 		const int stack = h.StoreStack(9, source.Tag, 0);
 		const TThing &there = c.Lists->Bag(anchor);
 		const int amount = there.ItemId == static_cast<std::uint16_t>(source.ItemId) && there.Count + stack >= 50
@@ -268,7 +269,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (from.ItemId == 39111 && c.Items != nullptr)
 			return h.Notice(c.Items->GetItemName(39111) + "Can't put in storage", 2000), true;
 		const int anchor = DropAnchor(target.Tag, source.GrabX, source.GrabY);
-		if (anchor == 0) return done();
+		if (anchor < 1) return done();
 		if (h.CtrlDrag()) {
 			if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenWithMode(13, source.Tag, anchor);
 			return done();
@@ -294,12 +295,14 @@ void TZello_ItemGridForm::DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage
 		const TPoint at = source.GetScreenPos();
 		t = source.Tag + (c.Host->PointerY() - at.Y) / 34 * 5 + (c.Host->PointerX() - at.X) / 34;
 	}
+	// A target on the grab offset itself asks for cell 0, which the move refuses.
 	const int anchor = DropAnchor(t, source.GrabX, source.GrabY);
-	if (anchor == 0 || anchor == source.Tag) return;
+	if (anchor < 0 || anchor > 50 || anchor == source.Tag) return;
 	const TThing &from = c.Lists->Bag(source.Tag);
-	const TThing &there = c.Lists->Bag(anchor);
-	const int amount
-	    = there.ItemId == from.ItemId ? (there.Count + from.Count < 50 ? from.Count : 50 - there.Count) : from.Count;
+	const TThing *there = anchor >= 1 ? &c.Lists->Bag(anchor) : nullptr;
+	const int amount = there != nullptr && there->ItemId == from.ItemId
+	    ? (there->Count + from.Count < 50 ? from.Count : 50 - there->Count)
+	    : from.Count;
 	if (amount <= 0) return;
 	c.Things->DropOnSlot(static_cast<std::uint8_t>(source.Tag), static_cast<std::uint8_t>(amount),
 	    static_cast<std::uint8_t>(anchor), true);

@@ -326,7 +326,7 @@ void TZello_MiniThingGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *T
 			return;
 		}
 		const int anchor = DropAnchor(target->Tag, source->GrabX, source->GrabY);
-		if (anchor == 0) return;
+		if (anchor < 0) return;
 		const int amount = packed.Count + inv.Count > 50 ? 50 - inv.Count : packed.Count;
 		return WithdrawItem(from, anchor, amount, true);
 	}
@@ -347,7 +347,7 @@ void TZello_MiniThingGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *T
 			cell = from + (c.Host->PointerY() - at.Y) / 34 * 5 + (c.Host->PointerX() - at.X) / 34;
 		}
 		const int anchor = DropAnchor(cell, source->GrabX, source->GrabY);
-		if (anchor == 0 || anchor == from || anchor > kCells) return;
+		if (anchor < 0 || anchor == from || anchor > kCells) return;
 		if (Grid.CountAddable(anchor, packed.ItemId, 1, from) < 1) return;
 		const TThing &dest = Things[static_cast<std::size_t>(anchor)];
 		const int amount = packed.Count + dest.Count > 50 ? 50 - dest.Count : packed.Count;

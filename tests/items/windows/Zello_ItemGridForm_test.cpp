@@ -7,7 +7,7 @@
 namespace orvel::test {
 namespace {
 
-TEST(DropAnchorTest, RowAndColumnAreTakenApart)
+TEST(DropAnchorTest, TheTargetLessTheGrabOffset)
 {
 	struct Case {
 		const char *what;
@@ -16,13 +16,12 @@ TEST(DropAnchorTest, RowAndColumnAreTakenApart)
 		int anchor;
 	} cases[] {
 		{ "a 2 x 2 grabbed at its lower right onto cell 18", 18, 40, 40, 12 },
-		{ "the same onto cell 6 would leave the grid's left edge", 6, 40, 40, 0 },
+		{ "the same onto cell 6 asks for cell 0", 6, 40, 40, 0 },
 		{ "the same onto cell 14", 14, 40, 40, 8 },
-		{ "a 2 x 1 grabbed by its right cell onto cell 11 does not wrap onto the row above", 11, 40, 4, 0 },
+		{ "a 2 x 1 grabbed by its right cell onto cell 11 lands at the row above's end", 11, 40, 4, 10 },
 		{ "grabbed by its right cell onto cell 12", 12, 40, 4, 11 },
 		{ "a single cell", 7, 4, 4, 7 },
-		{ "grabbed on the second row onto the first", 3, 4, 40, 0 },
-		{ "outside the grid", 51, 4, 4, 0 },
+		{ "grabbed on the second row onto the first", 3, 4, 40, -2 },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(DropAnchor(c.target, c.grabX, c.grabY), c.anchor) << c.what;
@@ -114,6 +113,9 @@ TEST(GridDropTest, HolderKindPairs)
 	std::vector<DropCase> cases {
 		{ "30 onto 30 of the same item moves 20", stacks, [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(2)); },
 		    { { 23, 10, 0 } }, {} },
+		{ "a plank grabbed by its right cell onto cell 11 lands where the row above has room",
+		    [](WindowWorld &w) { w.Hold(1, Plank2x1, 1); },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(11), 40, 4); }, { { 23, 10, 0 } }, {} },
 		{ "a locked source does nothing and shows nothing",
 		    [&](WindowWorld &w) {
 		        stacks(w);
