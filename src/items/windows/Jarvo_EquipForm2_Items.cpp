@@ -526,14 +526,12 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 				return end();
 			}
 			if (anchor < 1 || from < 1 || from > 50) return;
+			// A place that takes one piece moves the whole stack; the item model looks among
+			// the neighbours for room for all of it.
 			const TThing &moving = c.Lists->Bag(from);
-			// The amount a stack takes: what fits up to 50 on a stack of the same item.
-			const int have
-			    = c.Lists->Bag(anchor).ItemId == moving.ItemId && anchor != from ? c.Lists->Bag(anchor).Count : 0;
-			const int amount = have + moving.Count < 50 ? moving.Count : 50 - have;
-			if (amount <= 0 || ItemGrid.CountAddable(anchor, moving.ItemId, amount, from) != amount) return;
-			c.Things->DropOnSlot(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(amount),
-			    static_cast<std::uint8_t>(anchor), false);
+			if (ItemGrid.CountAddable(anchor, moving.ItemId, 1, from) != 1) return;
+			c.Things->DropOnSlot(static_cast<std::uint8_t>(from), moving.Count, static_cast<std::uint8_t>(anchor), true);
+			c.Host->HandTo(ItemHandOff::HotKeyItem, -1, 0);
 			return end();
 		}
 		if (sk == 1 && tk == 2) return c.Equip->Equip(source->Tag), end();

@@ -238,6 +238,9 @@ TEST(GridDropTest, AStackOntoASmallerStackMovesItWhole)
 	EXPECT_EQ(w.things.MoveTo, 2);
 }
 
+// The status window's own drop moves the whole stack where one piece fits: 30 onto 30 of
+// the same item is the item model's swap of two one-cell stacks, not a merge of 20; onto
+// an empty cell the stack goes whole.
 TEST(EquipDropTest, MovesInsideTheStatusWindow)
 {
 	WindowWorld w;
@@ -245,10 +248,14 @@ TEST(EquipDropTest, MovesInsideTheStatusWindow)
 	w.Hold(2, RedHerb50, 30);
 	w.form->BeginEquipDrag();
 	w.Drag(w.Cell(1), &w.Cell(2));
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 8, 0 } }));
+	w.host.sent.clear();
+	w.form->BeginEquipDrag();
+	w.Drag(w.Cell(1), &w.Cell(4));
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 10, 0 } }));
 	EXPECT_EQ(w.things.MoveFrom, 1);
-	EXPECT_EQ(w.things.MoveCount, 20);
-	EXPECT_EQ(w.things.MoveTo, 2);
+	EXPECT_EQ(w.things.MoveCount, 30);
+	EXPECT_EQ(w.things.MoveTo, 4);
 
 	WindowWorld big;
 	big.Hold(1, Crate2x2, 1);
