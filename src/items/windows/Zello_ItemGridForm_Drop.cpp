@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/TFItem.h"
 #include "items/Gd_Utensil.h"
 #include "items/Hobra_Equip.h"
+#include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -69,6 +71,19 @@ bool SaleChecksPass(const ItemWindowContext &c, const THobra_EquipImage &source,
 	if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return false;
 	if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1000), false;
 	return true;
+}
+
+// The service windows whose item places take inventory items only: an item from another
+// holder dropped on the window or on one of its item places is refused there.
+bool TakesOnlyInventoryItems(const TJarvo_GrBasic &target)
+{
+	static constexpr std::string_view kWindows[] { "TEquipEnhanceRecoverForm", "TYorva_RepairForm",
+		"TEnhanceEquipForm", "TUlvo_plierForm", "TForageForm", "TCopyForm", "TRestoreForm", "TReSetForm",
+		"TCirva_VendingmachineForm" };
+	const TJarvo_GrBasic *root = target.GetRoot();
+	if (root == nullptr || std::ranges::find(kWindows, root->ClassText) == std::end(kWindows)) return false;
+	return &target == root || dynamic_cast<const TJarvo_ItemImage *>(&target) != nullptr
+	    || target.ClassText == "SelectUitem";
 }
 
 bool AlteredForSale(const TThing &thing, std::uint16_t id)
@@ -223,7 +238,8 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		return done();
 	case 33:
 	case 42:
-		if (sk != 1) return refuse();
+		// Another holder's item goes on to the element cases, which find nothing to do.
+		if (sk != 1) return false;
 		h.HandTo(ItemHandOff::BrewIngredient, source.Tag, tk);
 		return done();
 	case 35:
@@ -322,6 +338,8 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 			h.HandTo(ItemHandOff::HotKeyPlace, Target->Tag, Drag.ItemId);
 		} else if (inventory && h.DropOnElement(*Target, source->Tag, static_cast<std::uint16_t>(Drag.ItemId))) {
 			// taken by the element
+		} else if (!inventory && TakesOnlyInventoryItems(*Target)) {
+			h.Notice("Can place only inv items", 1500);
 		} else if (Jarvo_EquipForm2 != nullptr && Target == Jarvo_EquipForm2->DiscardButton && inventory) {
 			if (h.CtrlDrag()) {
 				if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenForDiscard(source->Tag);

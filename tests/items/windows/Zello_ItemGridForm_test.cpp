@@ -104,6 +104,16 @@ void GridDrop(WindowWorld &w, THobra_EquipImage &from, TJarvo_GrBasic *target, s
 	w.Drag(from, target, gx, gy);
 }
 
+// A Wood Sword dragged from a cell of another holder kind (a worn place, the garage) onto
+// the target.
+void ForeignDrop(WindowWorld &w, std::uint8_t kind, TJarvo_GrBasic &target)
+{
+	THobra_EquipImage from;
+	from.SetPlace(kind, kind == 2 ? 3 : 255);
+	from.ItemId = WoodSword;
+	GridDrop(w, from, &target);
+}
+
 TEST(GridDropTest, HolderKindPairs)
 {
 	const auto stacks = [](WindowWorld &w) {
@@ -145,13 +155,25 @@ TEST(GridDropTest, HolderKindPairs)
 		    {}, { { "Can only retrieve from here", 2000 } } },
 		{ "a worn item onto a service slot is refused", [](WindowWorld &w) { w.Hold(3, WoodSword, 1); },
 		    [](WindowWorld &w) {
-		        THobra_EquipImage worn, bookcase;
-		        worn.SetPlace(2, 3);
-		        worn.ItemId = WoodSword;
+		        THobra_EquipImage bookcase;
 		        bookcase.SetPlace(14, 1);
-		        GridDrop(w, worn, &bookcase);
+		        ForeignDrop(w, 2, bookcase);
 		    },
 		    {}, { { "Can place only inv items", 1500 } } },
+		{ "a garage item onto the repair window", [](WindowWorld &) {},
+		    [](WindowWorld &w) {
+		        TJarvo_FixedForm repair;
+		        repair.ClassText = "TYorva_RepairForm";
+		        ForeignDrop(w, 11, repair);
+		    },
+		    {}, { { "Can place only inv items", 1500 } } },
+		{ "a garage item onto a beer barrel's cell goes on and finds nothing", [](WindowWorld &) {},
+		    [](WindowWorld &w) {
+		        THobra_EquipImage barrel;
+		        barrel.SetPlace(33, 1);
+		        ForeignDrop(w, 11, barrel);
+		    },
+		    {}, {} },
 		{ "a tool thrown on the ground outside a house", [](WindowWorld &w) { w.Hold(3, WorkTable, 1); },
 		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, { { "Can't drop furniture", 1500 } } },
 		{ "a tactics bag in use stays off the ground",
