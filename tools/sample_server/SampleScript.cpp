@@ -255,6 +255,7 @@ constexpr std::array Scenarios {
 	Scenario { "container-drops", InstallContainerDropsScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "pack", InstallPackScenario },
+	Scenario { "garage", InstallGarageScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

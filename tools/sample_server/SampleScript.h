@@ -366,6 +366,9 @@ void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleSer
 // the memory drive and the puppet box in the bag, and a blue card while a prop of its
 // type is in use.
 void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "garage" (ScenarioGarage.cpp): the item finder's list with a Long Bench in its first cell,
+// shown by the server.
+void InstallGarageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "pack" (ScenarioPack.cpp): a pack of two rows with a Long Bench in its first cell, shown
 // by the server.
 void InstallPackScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
