@@ -14,6 +14,9 @@
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/UtensilHost.h"
+#include "items/GarageStore.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "world/Kestu_Map.h"
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
@@ -519,6 +522,30 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// The item finder's removals (62/12 by item, 62/13 by cell) go through the garage window,
+// whose own grid loses the pieces at once, not only at its next refresh.
+TEST_F(StoreSessionTest, TheItemFindersRemovalsGoThroughTheGarageWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Zello_GarageForm, nullptr);
+	UtensilHost &house = UtensilShellHouse();
+	house.ItemFinderClear();
+	ItemFinderEntry herbs;
+	herbs.ItemId = kStoreHerb;
+	herbs.Count = 5;
+	herbs.Cell = 3;
+	ASSERT_TRUE(house.ItemFinderAdd(herbs));
+	Zello_GarageForm->Refresh();
+	house.ItemFinderRemoveAt(3, 2);
+	EXPECT_EQ(Zello_GarageForm->Grid.Cell(3).Count, 3);
+	EXPECT_EQ(Garage().Things[3].Count, 3);
+	house.ItemFinderRemove(kStoreHerb, 1);
+	EXPECT_EQ(Zello_GarageForm->Grid.Cell(3).Count, 2);
+	EXPECT_EQ(Garage().Things[3].Count, 2);
+	house.ItemFinderClear();
 }
 
 // The developer panel's warehouse button toggles the warehouse window, which opens with
