@@ -236,7 +236,7 @@ enum class ItemHandOff : std::uint8_t {
 	BookDeskSlot,
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
-	StorageFull, // asked first for the egg machine (value 12), a cupboard (13) or the parking (19): true, after its notice, when full
+	StorageFull, // asked first for the egg machine (value 12), a cupboard (13), the car case (16) or the parking (19): true, after its notice, when full
 	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
 	PotentialFor, // the potential window in its mode 2 on the shown character (slot: partner number)
 	EnhanceTab, // the forging window shown on its page 3

@@ -232,7 +232,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
 		// The full test names no bag slot: it hands nothing over.
-		if ((tk == 12 || tk == 13 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
+		if ((tk == 12 || tk == 13 || tk == 16 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();

@@ -234,6 +234,7 @@ TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
 		{ "a sword in the egg machine", 12, WoodSword, 1, { { "Can't use in egg machine", 2000 } }, false },
 		{ "a herb on the bookcase", 14, RedHerb50, 1, { { "Not a design item", 2000 } }, false },
 		{ "a herb in the car park", 19, RedHerb50, 1, { { "Can't place vehicle", 2000 } }, false },
+		{ "a cart for a full car case is refused by the case first", 16, Cart3601, 1, {}, false, 16 },
 		{ "a herb in the cupboard", 13, RedHerb50, 5, {}, true },
 	};
 	for (const Case &c : cases) {

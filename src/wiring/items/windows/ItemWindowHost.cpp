@@ -368,7 +368,13 @@ public:
 		if (target == ItemHandOff::BattleChooseItem) return ChooseBattleItem(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
-		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
+		if (target == ItemHandOff::StorageFull) {
+			// The car case (holder kind 16) keeps its own cells.
+			if (value != 16) return !HousingStorageHasRoom(value);
+			if (UseCarCaseForm == nullptr || UseCarCaseForm->FirstFreeCell() != 0) return false;
+			Notice("It's full, can't add", 2000);
+			return true;
+		}
 		if (target == ItemHandOff::FigureHotKey) {
 			TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
 			if (bar == nullptr) return false;

@@ -21,6 +21,7 @@
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
@@ -522,6 +523,25 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_TRUE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kSword)); // the slot that holds it
 	EXPECT_EQ(field.host.notices, (std::vector<std::string> { "Unavailable", "Unavailable" }));
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
+}
+
+// A full car case answers the item grid's room question itself, with its notice, before
+// the dropped item's own checks run.
+TEST_F(StoreSessionTest, AFullCarCaseSaysSoFirst)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(UseCarCaseForm, nullptr);
+	UseCarCaseForm->UtensilNo = 4;
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_FALSE(host.HandTo(ItemHandOff::StorageFull, -1, 16));
+	TUtensilManage &u = Utensils();
+	for (std::uint8_t k = 1; k <= 4; ++k)
+		u.GarageSlots[k] = { 4, k, rStoredItemRec::From(test::Hex("00 51 08 01")) };
+	EXPECT_TRUE(host.HandTo(ItemHandOff::StorageFull, -1, 16));
+	EXPECT_NE(NoticeLines().find("It's full, can't add"), std::string::npos) << NoticeLines();
+	u.GarageSlots.fill({});
+	UseCarCaseForm->UtensilNo = 0;
 }
 
 // The item finder's removals (62/12 by item, 62/13 by cell) go through the garage window,
