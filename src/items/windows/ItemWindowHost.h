@@ -196,7 +196,7 @@ enum class ItemHandOff : std::uint8_t {
 	Divorce,
 	PartnerSummon,
 	PetCage,
-	TacticsBag,
+	TacticsBag, // a tactics bag used from a bag cell: the manager sends 99/5 with the cell
 	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
 	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
 	WornTacticsBagHide, // the window of the tactics bag worn at equipment slot 7..11 hides

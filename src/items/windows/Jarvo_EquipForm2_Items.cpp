@@ -204,10 +204,8 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (player.CraftingValue == 0) return h->Notice("No items in crafting", 2000);
 		return h->Send(23, 108, s);
 	}
-	if (TFItem::IsTacticsBag(id)) {
-		h->HandTo(ItemHandOff::TacticsBag, s, 0);
-		return h->Send(99, 5, 0);
-	}
+	// The tactics-bag manager sends 99/5 with the cell and empties its text again.
+	if (TFItem::IsTacticsBag(id)) return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
 	if (id == 34196) {
 		if (inBattle) return;
 		if (!player.Married) return h->Notice("Only for married", 2000);

@@ -525,6 +525,19 @@ TEST_F(StoreSessionTest, ABagItemUsedInABattleReachesTheBattleField)
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleChooseItem, -1, kStoreHerb)); // not in the bag
 }
 
+// A tactics bag used from a bag cell goes out as 99/5 with the cell, through the bag
+// manager, which empties its request text again.
+TEST_F(StoreSessionTest, ATacticsBagUsedFromTheBagAsksThroughItsManager)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Ruvo_TacticsBagManage, nullptr);
+	net::MaySend = 1;
+	EXPECT_TRUE(ItemWindows().Host->HandTo(ItemHandOff::TacticsBag, 4, 0));
+	EXPECT_TRUE(Received(server, "630504"));
+	EXPECT_TRUE(Ruvo_TacticsBagManage->SendParameter.empty());
+}
+
 // A full car case answers the item grid's room question itself, with its notice, before
 // the dropped item's own checks run.
 TEST_F(StoreSessionTest, AFullCarCaseSaysSoFirst)
