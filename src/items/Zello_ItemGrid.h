@@ -40,6 +40,8 @@ public:
 	std::uint8_t CellCount() const { return cellCount_; }
 	std::uint8_t MaxStack() const { return maxStack_; }
 	std::uint8_t LastRow() const { return lastRow_; }
+	// The last row (from 0) an item may reach; the pack's size moves it.
+	void SetLastRow(std::uint8_t Row) { lastRow_ = Row; }
 	// Cell 0..50; anything else reads as a free cell.
 	TGridCell Cell(int cell) const;
 

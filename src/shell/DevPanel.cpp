@@ -13,6 +13,7 @@
 #include "features/events/SceneTitle.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "items/windows/Hobra_WareMenu.h"
 #include "net/Kestu_Connect.h"
 #include "platform/System.h"
 #include "shell/CharacterStart.h"
@@ -176,7 +177,10 @@ void TDevPanel::BuildSwitchButtons()
 		form_.AddMemoLine(std::to_string(statusCounter_));
 		statusCounter_ = statusCounter_ >= 4 ? 0 : statusCounter_ + 1;
 	});
-	Button("Button38", "Button38", [] { Windows().Show("Hobra_WareMenu"); });
+	// Opening the warehouse clears its marks (the warehouse cells are made marked).
+	Button("Button38", "Button38", [] {
+		if (Hobra_WareMenu != nullptr) Hobra_WareMenu->Toggle();
+	});
 	Button("Button43", "家", [] { Windows().Show("Zello_FurAdjust"); });
 	Button("Button54", "修測", [] { Windows().Show("Morla_SewingKitForm"); });
 	Button("Button44", "X", [this] { tab_.Hide(); });

@@ -27,8 +27,8 @@ void EquipWindowFrame();
 void ToggleEquipWindow();
 // The entry's and the return's clearing of the status window's cells and pages.
 void ResetEquipWindow();
-// The state dump's lines of the status window while it is shown: its cells with items,
-// the worn places and the free and pending points.
+// The state dump's lines of the pack's cells while it is shown, and of the status window
+// while it is shown: its cells with items, the worn places and the free and pending points.
 void DescribeStatusWindow(std::string &out);
 void ClearEquipWindowGrid();
 // The entry shows all 50 cells of the emptied status window again.

@@ -256,6 +256,8 @@ constexpr std::array Scenarios {
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
+	Scenario { "pack", InstallPackScenario },
+	Scenario { "garage", InstallGarageScenario },
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },

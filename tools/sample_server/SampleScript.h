@@ -368,6 +368,12 @@ void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleSer
 // the memory drive and the puppet box in the bag, and a blue card while a prop of its
 // type is in use.
 void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "garage" (ScenarioGarage.cpp): the item finder's list with a Long Bench in its first cell,
+// shown by the server.
+void InstallGarageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "pack" (ScenarioPack.cpp): a pack of two rows with a Long Bench in its first cell, shown
+// by the server.
+void InstallPackScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "bag-removal" (ScenarioBagRemoval.cpp): blue herbs in the bag and in the tools bag, and
 // a removal by item (23/7) of more than the bag holds.
 void InstallBagRemovalScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

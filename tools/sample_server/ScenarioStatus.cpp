@@ -10,6 +10,7 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SampleTables.h"
 #include "SampleWorld.h"
 
 namespace orvel::sample {
@@ -96,7 +97,8 @@ std::string StatusBagBody()
 		std::uint8_t slot;
 		std::uint16_t id;
 		std::uint8_t count;
-	} bag[] = { { 1, SampleRedHerb, 30 }, { 2, SampleRedHerb, 30 }, { 3, SampleWoodSword, 1 } };
+	} bag[] = { { 1, SampleRedHerb, 30 }, { 2, SampleRedHerb, 30 }, { 3, SampleWoodSword, 1 },
+		{ 4, SampleBattleCharm, 1 } };
 	for (const auto &item : bag) {
 		StatusU8(body, item.slot);
 		StatusU16(body, item.id);
@@ -165,8 +167,12 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		StatusI32(raised, attributes->freePoints);
 		StatusI32(raised, 0);
 		StatusU8(raised, 1);
+		// The boost levels (23/119 mode 2): DEF up at level 1, its 4-bit field 4.
+		std::string boosts { static_cast<char>(SampleItemKind), 119, 2 };
+		StatusI32(boosts, 1 << 12);
+		StatusU8(boosts, 0);
 		return std::vector<std::string> { raised, StatusBagBody(), SampleServerTimeBody(),
-			StatusAttributesBody(*attributes), StatusCareerBody() };
+			StatusAttributesBody(*attributes), StatusCareerBody(), boosts };
 	});
 	// The chat lines "sp 70000" and "sp 500" set the SP by an attribute message (8/1, code
 	// 26): past the 16-bit field and past the maximum of 400.

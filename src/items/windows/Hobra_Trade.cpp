@@ -220,25 +220,22 @@ void TTradeManage::RevTradeGoods(net::BodyReader &body)
 		// A footprint byte of 0 counts as one cell, as the grids count it.
 		const TGridSize size = TZello_ItemGrid().GetItemSize(id, items);
 		const int w = size.Width, h = size.Height;
-		int anchor = 0;
-		if (w <= 5 && h < 5) {
-			for (int c = 1; c <= 20 && anchor == 0; ++c) {
-				const int column = (c - 1) % 5, row = (c - 1) / 5;
-				if (column + w > 5 || row + h > 4) continue;
-				bool free = true;
-				for (int y = 0; y < h && free; ++y)
-					for (int x = 0; x < w && free; ++x)
-						free = trade->PartnerCell(c + y * 5 + x) == 0;
-				if (free) anchor = c;
-			}
-		}
-		// An item too large, or one that finds no room, would go where no icon shows it:
-		// the trade ends instead, so nothing unseen can be accepted.
-		if (anchor == 0) {
+		if (w > 5 || h >= 5) {
 			TradeNotice("Can't trade that much items", 2000);
 			return trade->CloseTrade();
 		}
-		for (int y = 0; y < h; ++y)
+		int anchor = 0;
+		for (int c = 1; c <= 20 && anchor == 0; ++c) {
+			const int column = (c - 1) % 5, row = (c - 1) / 5;
+			if (column + w > 5 || row + h > 4) continue;
+			bool free = true;
+			for (int y = 0; y < h && free; ++y)
+				for (int x = 0; x < w && free; ++x)
+					free = trade->PartnerCell(c + y * 5 + x) == 0;
+			if (free) anchor = c;
+		}
+		// An item that finds no room goes into entry 0, which no cell shows.
+		for (int y = 0; y < h && anchor != 0; ++y)
 			for (int x = 0; x < w; ++x)
 				trade->PartnerCell(anchor + y * 5 + x) = anchor;
 		TItemInstance fields;

@@ -75,6 +75,8 @@ struct ItemWindowPlayer {
 	std::uint8_t SceneClass = 0;
 	std::uint8_t SceneFlags = 0; // the scene record's rule byte (64: no field house)
 	std::uint8_t BackpackLevel = 1;
+	// No server message sets the pack's withdraw-only state (searched: the player's records,
+	// 5/34, 23/136 and the kind-68 replies), so the pack always takes deposits.
 	bool PackDepositAllowed = true;
 	std::int32_t CraftingValue = 0;
 	int PartnerCount = 0;
@@ -83,6 +85,17 @@ struct ItemWindowPlayer {
 	int PotentialLevel = 0;
 	std::uint8_t Career = 0;
 	std::array<std::uint32_t, 8> ScrollBits {}; // the scrolls used, groups by hundreds of the value
+};
+
+// The battle field as the battle items 34165 and 34166 test it: its kind byte, whether the
+// commanding fighter has acted, whether a fighter is another player in a battle of his own,
+// and what the first of fighters 1..100 that stops the victory medal stops it with (1 that
+// busy player, 2 the team leader at 0 HP; 0 none).
+struct BattleItemView {
+	std::uint8_t FieldKind = 0;
+	bool Acted = false;
+	bool OtherPlayerBusy = false;
+	std::uint8_t MedalStop = 0;
 };
 
 // The character the status window shows.
@@ -100,6 +113,8 @@ struct ShownCharacter {
 	std::array<int, 6> Attributes {}; // 1..5
 	std::array<int, 6> Combat {}; // 1..5 Attack, Defense, Magic Attack, Magic Def., Speed
 	std::array<int, 6> CombatExtra {}; // 1..5 the player's timed bonuses, included in Combat
+	// 1..5: the player's boost of the row stands at level 1, and its value shows in yellow.
+	std::array<bool, 6> CombatBoosted {};
 	std::uint8_t Rank = 0; // 1..11, 0 none
 	std::int32_t RankValue = 0;
 	std::uint8_t Career = 0;
@@ -181,7 +196,7 @@ enum class ItemHandOff : std::uint8_t {
 	Divorce,
 	PartnerSummon,
 	PetCage,
-	TacticsBag,
+	TacticsBag, // a tactics bag used from a bag cell: the manager sends 99/5 with the cell
 	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
 	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
 	WornTacticsBagHide, // the window of the tactics bag worn at equipment slot 7..11 hides
@@ -221,7 +236,7 @@ enum class ItemHandOff : std::uint8_t {
 	BookDeskSlot,
 	ParkingPlace, // a vehicle dropped on a parking place (value: the place)
 	BrewIngredient, // a bag item dropped on an oven (value 42) or beer barrel (33) cell
-	StorageFull, // asked first for the egg machine (value 12), a cupboard (13) or the parking (19): true, after its notice, when full
+	StorageFull, // asked first for the egg machine (value 12), a cupboard (13), the car case (16) or the parking (19): true, after its notice, when full
 	CampTakeBack, // the camp manager takes the bag slot (1..75) of a placed house back (65/2)
 	PotentialFor, // the potential window in its mode 2 on the shown character (slot: partner number)
 	EnhanceTab, // the forging window shown on its page 3
@@ -282,6 +297,11 @@ public:
 	virtual void QuantityChosen(int mode, int slot, int holder, int amount) = 0;
 	// The partner number of the victory medal's exception (ids 54 and 55 in the client).
 	virtual bool MedalMapException(std::int32_t playerId) const = 0;
+	// The battle field as the battle items test it; all zero without a field.
+	virtual BattleItemView BattleItems() const = 0;
+	// The commanding fighter's turn ends with its battle item: its command from its own
+	// cell (50/2), the command bar hidden, the pointer back and the next fighter chosen.
+	virtual void EndBattleItemTurn() = 0;
 	// The head window of the shown character beside the window at (left, top, width), veiled
 	// when the character has no lives left; drawn in this frame.
 	virtual void ShowFigureHead(int partnerNo, std::int32_t left, std::int32_t top, std::int32_t width, bool dim) = 0;

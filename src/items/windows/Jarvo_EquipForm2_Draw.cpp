@@ -400,7 +400,7 @@ void TJarvo_EquipForm2::DrawCharacter()
 	} else {
 		DrawBar(X + 43, Y + 339, "Main_Pow", ch.Power / 100.0);
 	}
-	const DigitFont white("Num_MainInfo"), second("Num_MainInfo_2");
+	const DigitFont white("Num_MainInfo"), second("Num_MainInfo_2"), yellow("Num_MainInfo_Yellow");
 	white.Draw(ValueOfMaxGlyphs(ch.Hp, ch.MaxHp, X + 124, white.advance), Y + 296);
 	white.Draw(ValueOfMaxGlyphs(ch.Sp, ch.MaxSp, X + 124, white.advance), Y + 311);
 	const int percent = static_cast<int>(100 * expRatio);
@@ -417,12 +417,15 @@ void TJarvo_EquipForm2::DrawCharacter()
 			UiTextBox(X + 150, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");
 			white.Number(bonus, X + 160, y);
 		}
-		// The player's timed bonus stands beside its value.
+		// The player's timed bonus stands beside its value, in the value's digits. No message
+		// says a character is berserk or gives a partner's combat bonus bytes (searched: the
+		// attribute messages and the partner records), so only the player's boosts colour a row.
 		const int extra = ch.CombatExtra[static_cast<std::size_t>(i)];
-		white.Number(std::max(0, ch.Combat[static_cast<std::size_t>(i)] - extra), X + 44, y);
+		const DigitFont &combat = PartnerNo == 0 && ch.CombatBoosted[static_cast<std::size_t>(i)] ? yellow : white;
+		combat.Number(std::max(0, ch.Combat[static_cast<std::size_t>(i)] - extra), X + 44, y);
 		if (extra > 0) {
 			UiTextBox(X + 80, y - 2, 0, 0xFFFFFF, FontColor2, 400, 16, "+");
-			white.Number(extra, X + 44 + 6 * white.advance, y);
+			combat.Number(extra, X + 44 + 6 * combat.advance, y);
 		}
 		if (!ch.IsPartner && (free > 0 || SavedFreePoints != 0)) {
 			const int pending = PendingPoints[static_cast<std::size_t>(i)];

@@ -204,10 +204,8 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (player.CraftingValue == 0) return h->Notice("No items in crafting", 2000);
 		return h->Send(23, 108, s);
 	}
-	if (TFItem::IsTacticsBag(id)) {
-		h->HandTo(ItemHandOff::TacticsBag, s, 0);
-		return h->Send(99, 5, 0);
-	}
+	// The tactics-bag manager sends 99/5 with the cell and empties its text again.
+	if (TFItem::IsTacticsBag(id)) return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
 	if (id == 34196) {
 		if (inBattle) return;
 		if (!player.Married) return h->Notice("Only for married", 2000);
@@ -219,12 +217,8 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (!showsPlayer && !h->HandTo(ItemHandOff::PartnerSummon, -1, PartnerNo)) return;
 		if (c.Equip == nullptr) return;
 		if (items.IsEquipment(id)) return c.Equip->Equip(s);
-		if (items.GetItemKind(id) == 17) {
-			c.Equip->SlotA = 9;
-			c.Equip->EquipMech(s, false);
-			c.Equip->SlotA = 0;
-			return;
-		}
+		// A special item goes to the special slots; 9 names no slot of a place.
+		if (items.GetItemKind(id) == 17) return c.Equip->EquipExtra(s, 9);
 		return c.Equip->EquipMech(s, false);
 	}
 	if (id == 34164 || id == 34464 || id == 33030) {
@@ -288,16 +282,31 @@ void TJarvo_EquipForm2::SendCityItem()
 	c.Things->SelectedSlot = 0;
 }
 
+namespace {
+
+// The battles no battle item is used in: the states 2 and 4 and some kinds of field.
+bool BattleForbidsItem(const ItemWindowPlayer &p, std::uint8_t fieldKind)
+{
+	if (p.FightState == 2 || p.FightState == 4) return true;
+	for (const std::uint8_t kind : { 3, 4, 5, 8, 9, 11 })
+		if (fieldKind == kind) return true;
+	return false;
+}
+
+} // namespace
+
 void TJarvo_EquipForm2::UseBattleItem(int s)
 {
 	ItemWindowHost *h = ItemWindows().Host;
 	const ItemWindowPlayer p = h->Player();
 	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
 	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
-	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
-	if (!h->HandTo(ItemHandOff::BattleChooseItem, -1, 34166)) return;
+	const BattleItemView field = h->BattleItems();
+	if (BattleForbidsItem(p, field.FieldKind)) return h->Notice("Battle forbidden", 2000);
+	if ((p.SceneFlags & 4) != 0 || field.Acted) return;
+	if (field.OtherPlayerBusy) return h->Notice("Battle forbidden", 2000);
 	h->Send(23, 107, s);
-	h->Send(50, 2, 0);
+	h->EndBattleItemTurn();
 }
 
 void TJarvo_EquipForm2::UseVictoryMedal(int s)
@@ -305,9 +314,12 @@ void TJarvo_EquipForm2::UseVictoryMedal(int s)
 	ItemWindowHost *h = ItemWindows().Host;
 	const ItemWindowPlayer p = h->Player();
 	if (p.FightState == 0) return h->Notice("Use in battle only", 2000);
-	if (p.FightState == 2 || p.FightState == 4) return h->Notice("Battle forbidden", 2000);
+	const BattleItemView field = h->BattleItems();
+	if (BattleForbidsItem(p, field.FieldKind)) return h->Notice("Battle forbidden", 2000);
 	if (p.MapGroup10004OrNoInteraction) return h->Notice("Map not availabl", 2000);
 	if (!h->MedalMapException(p.Id) && p.RestrictedMap) return h->Notice("Map not availabl", 2000);
+	if (field.MedalStop == 1) return h->Notice("Battle forbidden", 2000);
+	if (field.MedalStop == 2) return h->Notice("Team leader is dead", 3000);
 	if (!h->HandTo(ItemHandOff::VictoryMedal, s, 0)) return;
 	h->Ask(
 	    "Want to use #RVictory Medal/#R to win?", [h, s] { h->HandTo(ItemHandOff::VictoryMedal, s, 1); },
@@ -512,14 +524,12 @@ void TJarvo_EquipForm2::DropFromWindow(TJarvo_DragItem &Drag, TJarvo_GrBasic *Ta
 				return end();
 			}
 			if (anchor < 1 || from < 1 || from > 50) return;
+			// A place that takes one piece moves the whole stack; the item model looks among
+			// the neighbours for room for all of it.
 			const TThing &moving = c.Lists->Bag(from);
-			// The amount a stack takes: what fits up to 50 on a stack of the same item.
-			const int have
-			    = c.Lists->Bag(anchor).ItemId == moving.ItemId && anchor != from ? c.Lists->Bag(anchor).Count : 0;
-			const int amount = have + moving.Count < 50 ? moving.Count : 50 - have;
-			if (amount <= 0 || ItemGrid.CountAddable(anchor, moving.ItemId, amount, from) != amount) return;
-			c.Things->DropOnSlot(static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(amount),
-			    static_cast<std::uint8_t>(anchor), false);
+			if (ItemGrid.CountAddable(anchor, moving.ItemId, 1, from) != 1) return;
+			c.Things->DropOnSlot(static_cast<std::uint8_t>(from), moving.Count, static_cast<std::uint8_t>(anchor), true);
+			c.Host->HandTo(ItemHandOff::HotKeyItem, -1, 0);
 			return end();
 		}
 		if (sk == 1 && tk == 2) return c.Equip->Equip(source->Tag), end();

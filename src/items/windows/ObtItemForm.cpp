@@ -157,8 +157,7 @@ void TObtItemForm::AddRow(int entry, std::uint16_t itemId, int count)
 	row.Count = count;
 	if (items != nullptr) {
 		row.Name = items->GetItemName(itemId).substr(0, 66);
-		const std::uint16_t index = items->IndexOfId(itemId);
-		if (index != 0) row.Pic = UiPicIndex(std::to_string(items->IconNumber(index, 0)));
+		row.Pic = ItemIconPicture(*items, itemId);
 	}
 	const std::int32_t line = List->GetCount();
 	List->Insert(row.Name, line, {}, std::to_string(entry));

@@ -12,6 +12,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -22,12 +23,19 @@ base::Installed<StoreWindowHost> gStoreHost { "StoreWindowHost" };
 void SetStoreWindowHost(StoreWindowHost *host) { gStoreHost.Set(host); }
 StoreWindowHost *StoreHost() { return &gStoreHost.Get(); }
 
+std::int32_t ItemIconPicture(const TFItem &items, std::uint16_t itemId)
+{
+	const std::uint16_t index = items.IndexOfId(itemId);
+	return index != 0 ? UiPicIndex(std::to_string(items.IconNumber(index, 0))) : -1;
+}
+
 void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, const TFItem *items, CellFields fields)
 {
 	const bool empty = thing.ItemId == 0 || thing.Count == 0;
 	TGridSize size;
 	if (!empty && items != nullptr) size = TZello_ItemGrid().GetItemSize(thing.ItemId, items);
 	cell.PicIndex = empty ? -1 : thing.PicIndex;
+	if (!empty && cell.PicIndex < 0 && items != nullptr) cell.PicIndex = ItemIconPicture(*items, thing.ItemId);
 	if (!empty && items != nullptr && thing.ModelItemId != 0 && thing.ModelItemId != thing.ItemId
 	    && thing.ItemId != 34194)
 		cell.PicIndex = items->GetItemPicIndex(thing.ModelItemId);

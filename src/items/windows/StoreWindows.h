@@ -25,8 +25,13 @@ StoreWindowHost *StoreHost();
 // Which of a thing's attribute fields a window copies onto its cell.
 enum class CellFields : std::uint8_t { Short, Full };
 
+// The picture named by an item's icon number (-1 when the item or the picture is unknown).
+std::int32_t ItemIconPicture(const TFItem &items, std::uint16_t itemId);
+
 // Cell `slot` shows the thing (picture, count, name as shown hint, item id, the
 // attribute fields, the footprint size); an empty thing leaves an empty 32 x 32 cell.
+// A thing without a picture of its own (the server's lists of the pack and the garage
+// name none) shows the picture of its icon number.
 void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, const TFItem *items, CellFields fields);
 
 // A button of the store windows: its picture's part from 0, 0 at the button's size.

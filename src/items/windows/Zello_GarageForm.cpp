@@ -8,6 +8,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/StoreWindows.h"
 #include "rules/SmallFunctions.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -37,7 +38,7 @@ void FillGarageCells(std::array<THobra_EquipImage *, 51> &cells, TZello_ItemGrid
 		THobra_EquipImage &cell = *cells[static_cast<std::size_t>(i)];
 		const bool filled = t.ItemId != 0 && t.Count != 0;
 		cell.PicIndex = filled ? t.PicIndex : -1;
-		if (filled && cell.PicIndex < 0 && c.Items != nullptr) cell.PicIndex = c.Items->GetItemPicIndex(t.ItemId);
+		if (filled && cell.PicIndex < 0 && c.Items != nullptr) cell.PicIndex = ItemIconPicture(*c.Items, t.ItemId);
 		cell.SlotNo = i;
 		cell.Count = t.Count;
 		cell.ItemId = t.ItemId;

@@ -23,14 +23,7 @@ TPoint GridCellCorner(int cell, std::int32_t left0, std::int32_t top0)
 
 int GrabOffset(std::int32_t grabX, std::int32_t grabY) { return std::max(0, grabY) / 34 * 5 + std::max(0, grabX) / 34; }
 
-int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY)
-{
-	if (targetCell < 1 || targetCell > 50) return 0;
-	const int row = (targetCell - 1) / 5 - std::max(0, grabY) / 34;
-	const int column = (targetCell - 1) % 5 - std::max(0, grabX) / 34;
-	if (row < 0 || column < 0 || column > 4) return 0;
-	return row * 5 + column + 1;
-}
+int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY) { return targetCell - GrabOffset(grabX, grabY); }
 
 TZello_ItemGridForm::TZello_ItemGridForm()
 {

@@ -27,8 +27,9 @@ TPoint GridCellCorner(int cell, std::int32_t left0, std::int32_t top0);
 int GrabOffset(std::int32_t grabX, std::int32_t grabY);
 
 // The anchor a multi-cell item lands on when dropped on cell T having been grabbed by the
-// cell at the given offset: row and column are taken apart, so a grab column never wraps
-// onto another row; 0 when the anchor's row or column would leave the grid.
+// cell at the given offset: T minus the offset, counted through the rows, so a grab column
+// may carry the anchor onto the row above (where the item may not fit); 0 when T is the
+// offset itself and below 0 when T lies before it. Each drop tests the result its own way.
 int DropAnchor(int targetCell, std::int32_t grabX, std::int32_t grabY);
 
 // The special slot number a drop onto or from a special icon sends, by the icon's place:
@@ -112,11 +113,11 @@ private:
 	// The stat items' questions; false when the item goes on to the general use.
 	bool AskStatItem(int Slot, std::uint8_t value);
 	void AskChoiceBox(int value);
+	void DropItemCases(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target);
 	bool DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropElementCase(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
 	void DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage &source, THobra_EquipImage &target);
 	void DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
-	void DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target);
 	// The drop in the player's own house; true when the ground drop goes on.
 	bool DropInOwnHouse(TJarvo_DragItem &Drag, THobra_EquipImage &source, TJarvo_GrBasic *Target);
 	void DropOnUtensil(TJarvo_DragItem &Drag, THobra_EquipImage &source, const TGdUtensil &utensil);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/TFItem.h"
 #include "items/Gd_Utensil.h"
 #include "items/Hobra_Equip.h"
+#include "items/Jarvo_ItemImage.h"
 #include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -69,6 +71,19 @@ bool SaleChecksPass(const ItemWindowContext &c, const THobra_EquipImage &source,
 	if (c.Things->CheckSlotLock(source.Tag, true, 0) != 0) return false;
 	if (!c.Things->CanUseSlot(source.Tag)) return h.Notice("Locked, can't use item", 1000), false;
 	return true;
+}
+
+// The service windows whose item places take inventory items only: an item from another
+// holder dropped on the window or on one of its item places is refused there.
+bool TakesOnlyInventoryItems(const TJarvo_GrBasic &target)
+{
+	static constexpr std::string_view kWindows[] { "TEquipEnhanceRecoverForm", "TYorva_RepairForm",
+		"TEnhanceEquipForm", "TUlvo_plierForm", "TForageForm", "TCopyForm", "TRestoreForm", "TReSetForm",
+		"TCirva_VendingmachineForm" };
+	const TJarvo_GrBasic *root = target.GetRoot();
+	if (root == nullptr || std::ranges::find(kWindows, root->ClassText) == std::end(kWindows)) return false;
+	return &target == root || dynamic_cast<const TJarvo_ItemImage *>(&target) != nullptr
+	    || target.ClassText == "SelectUitem";
 }
 
 bool AlteredForSale(const TThing &thing, std::uint16_t id)
@@ -156,6 +171,16 @@ namespace {
 
 void TZello_ItemGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
 {
+	DropItemCases(Drag, Target);
+	// The wall pillars lit by the placement preview go dark after every drop, refusals too.
+	if (Drag.SnapFlag == 0) return;
+	const ItemWindowContext &c = ItemWindows();
+	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
+	Drag.PillarCell = {};
+}
+
+void TZello_ItemGridForm::DropItemCases(TJarvo_DragItem &Drag, TJarvo_GrBasic *Target)
+{
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Host == nullptr || c.Things == nullptr || c.Lists == nullptr) return;
 	if (Drag.ItemId == 0 || !Drag.Visible) return;
@@ -207,13 +232,14 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (sk != 1) return refuse();
 		if (tk == 48 && target.Tag > 30) return true;
 		// The full test names no bag slot: it hands nothing over.
-		if ((tk == 12 || tk == 13 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
+		if ((tk == 12 || tk == 13 || tk == 16 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();
 	case 33:
 	case 42:
-		if (sk != 1) return refuse();
+		// Another holder's item goes on to the element cases, which find nothing to do.
+		if (sk != 1) return false;
 		h.HandTo(ItemHandOff::BrewIngredient, source.Tag, tk);
 		return done();
 	case 35:
@@ -237,8 +263,9 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		return false;
 	}
 	if (sk == 11 && tk == 1) {
+		// The target must lie past the grab offset.
 		const int anchor = DropAnchor(target.Tag, source.GrabX, source.GrabY);
-		if (anchor == 0) return done();
+		if (anchor < 1 || anchor > 50) return done();
 		const int stack = h.StoreStack(9, source.Tag, 0);
 		const TThing &there = c.Lists->Bag(anchor);
 		const int amount = there.ItemId == static_cast<std::uint16_t>(source.ItemId) && there.Count + stack >= 50
@@ -258,7 +285,7 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		if (from.ItemId == 39111 && c.Items != nullptr)
 			return h.Notice(c.Items->GetItemName(39111) + "Can't put in storage", 2000), true;
 		const int anchor = DropAnchor(target.Tag, source.GrabX, source.GrabY);
-		if (anchor == 0) return done();
+		if (anchor < 1) return done();
 		if (h.CtrlDrag()) {
 			if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenWithMode(13, source.Tag, anchor);
 			return done();
@@ -284,12 +311,14 @@ void TZello_ItemGridForm::DropRearrange(TJarvo_DragItem &Drag, THobra_EquipImage
 		const TPoint at = source.GetScreenPos();
 		t = source.Tag + (c.Host->PointerY() - at.Y) / 34 * 5 + (c.Host->PointerX() - at.X) / 34;
 	}
+	// A target on the grab offset itself asks for cell 0, which the move refuses.
 	const int anchor = DropAnchor(t, source.GrabX, source.GrabY);
-	if (anchor == 0 || anchor == source.Tag) return;
+	if (anchor < 0 || anchor > 50 || anchor == source.Tag) return;
 	const TThing &from = c.Lists->Bag(source.Tag);
-	const TThing &there = c.Lists->Bag(anchor);
-	const int amount
-	    = there.ItemId == from.ItemId ? (there.Count + from.Count < 50 ? from.Count : 50 - there.Count) : from.Count;
+	const TThing *there = anchor >= 1 ? &c.Lists->Bag(anchor) : nullptr;
+	const int amount = there != nullptr && there->ItemId == from.ItemId
+	    ? (there->Count + from.Count < 50 ? from.Count : 50 - there->Count)
+	    : from.Count;
 	if (amount <= 0) return;
 	c.Things->DropOnSlot(static_cast<std::uint8_t>(source.Tag), static_cast<std::uint8_t>(amount),
 	    static_cast<std::uint8_t>(anchor), true);
@@ -309,6 +338,8 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 			h.HandTo(ItemHandOff::HotKeyPlace, Target->Tag, Drag.ItemId);
 		} else if (inventory && h.DropOnElement(*Target, source->Tag, static_cast<std::uint16_t>(Drag.ItemId))) {
 			// taken by the element
+		} else if (!inventory && TakesOnlyInventoryItems(*Target)) {
+			h.Notice("Can place only inv items", 1500);
 		} else if (Jarvo_EquipForm2 != nullptr && Target == Jarvo_EquipForm2->DiscardButton && inventory) {
 			if (h.CtrlDrag()) {
 				if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenForDiscard(source->Tag);
@@ -324,16 +355,6 @@ void TZello_ItemGridForm::DropElementCase(TJarvo_DragItem &Drag, THobra_EquipIma
 
 void TZello_ItemGridForm::DropOnGround(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
 {
-	DropOnGroundSteps(Drag, source, Target);
-	// The wall pillars lit by the placement preview go dark after every drop, refusals too.
-	if (Drag.SnapFlag == 0) return;
-	const ItemWindowContext &c = ItemWindows();
-	if (TPillarManage *pillars = c.Utensils != nullptr ? c.Utensils->Pillars() : nullptr) pillars->ClearHover();
-	Drag.PillarCell = {};
-}
-
-void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipImage *source, TJarvo_GrBasic *Target)
-{
 	const ItemWindowContext &c = ItemWindows();
 	ItemWindowHost &h = *c.Host;
 	if (source == nullptr || c.Items == nullptr) return;
@@ -345,6 +366,8 @@ void TZello_ItemGridForm::DropOnGroundSteps(TJarvo_DragItem &Drag, THobra_EquipI
 		if (!p.HouseMap && tool) return h.Notice("Can't drop furniture", 1500);
 		if ((c.Items->GetItemFlags(thing.ItemId) & 128) != 0 && !(p.HouseMap && tool))
 			return h.ShortNotice("Can't discard", 1500);
+		if (TFItem::IsTacticsBag(thing.ItemId) && thing.AttrH != 0)
+			return h.ShortNotice("Clear and close " + c.Items->GetItemName(thing.ItemId), 1500);
 		if (!tool || h.CtrlDrag()) {
 			if (Hobra_ThrowThingNumMenu != nullptr) Hobra_ThrowThingNumMenu->OpenForDrop(source->Tag);
 		} else if (!p.InBattle) {

@@ -86,6 +86,8 @@ void TZello_MiniThingGridForm::SetupPackLayout(std::uint8_t size)
 {
 	if (size < 1 || size > 5) return;
 	PackSize = size;
+	// Items find no room in the closed rows.
+	Grid.SetLastRow(static_cast<std::uint8_t>(size - 1));
 	const PackPicture &pic = kPackPictures[size - 1];
 	Setup(pic.name, Left, Top, 213, pic.height);
 	CloseButton->SetPosition(64, pic.closeTop);
@@ -324,7 +326,7 @@ void TZello_MiniThingGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *T
 			return;
 		}
 		const int anchor = DropAnchor(target->Tag, source->GrabX, source->GrabY);
-		if (anchor == 0) return;
+		if (anchor < 0) return;
 		const int amount = packed.Count + inv.Count > 50 ? 50 - inv.Count : packed.Count;
 		return WithdrawItem(from, anchor, amount, true);
 	}
@@ -340,9 +342,12 @@ void TZello_MiniThingGridForm::DropItem(TJarvo_DragItem &Drag, TJarvo_GrBasic *T
 			return;
 		}
 		// Dropped on itself: the cell under the pointer inside the dragged icon.
-		if (target == source) cell = from + GrabOffset(source->GrabX, source->GrabY);
+		if (target == source) {
+			const TPoint at = source->GetScreenPos();
+			cell = from + (c.Host->PointerY() - at.Y) / 34 * 5 + (c.Host->PointerX() - at.X) / 34;
+		}
 		const int anchor = DropAnchor(cell, source->GrabX, source->GrabY);
-		if (anchor == 0 || anchor == from || anchor > kCells) return;
+		if (anchor < 0 || anchor == from || anchor > kCells) return;
 		if (Grid.CountAddable(anchor, packed.ItemId, 1, from) < 1) return;
 		const TThing &dest = Things[static_cast<std::size_t>(anchor)];
 		const int amount = packed.Count + dest.Count > 50 ? 50 - dest.Count : packed.Count;

@@ -33,6 +33,7 @@
 #include "items/UtensilSendSource.h"
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -252,19 +253,22 @@ public:
 	{
 		return DepositFoundAt(finder_, Garage().Things, items, entry);
 	}
+	// The garage window takes the pieces out of its own grid and the garage thing; the
+	// finder's grid follows.
 	void ItemFinderRemove(std::uint16_t itemId, std::uint8_t amount) override
 	{
-		for (int cell = 1; cell <= finder_.CellCount(); ++cell) {
-			const TGridCell c = finder_.Cell(cell);
-			if (c.Anchor == cell && c.ItemId == itemId) {
-				ItemFinderRemoveAt(static_cast<std::uint8_t>(cell), amount);
-				return;
-			}
+		if (TZello_GarageForm *garage = Zello_GarageForm) {
+			if (const int slot = garage->FindSlot(itemId, 1); slot != 0) finder_.RemoveItem(slot, amount);
+			return garage->RemoveItem(itemId, amount);
 		}
+		for (int slot = 1; slot <= 50; ++slot)
+			if (Garage().Things[static_cast<std::size_t>(slot)].ItemId == itemId && itemId != 0)
+				return ItemFinderRemoveAt(static_cast<std::uint8_t>(slot), amount);
 	}
 	void ItemFinderRemoveAt(std::uint8_t cell, std::uint8_t amount) override
 	{
 		finder_.RemoveItem(cell, amount);
+		if (Zello_GarageForm != nullptr) return Zello_GarageForm->RemoveFromSlot(cell, amount);
 		if (cell >= 1 && cell <= 50) Garage().Things[cell].DecCount(amount);
 	}
 	int ItemFinderFilled() const override

@@ -236,7 +236,6 @@ TEST_F(TradeTest, AnOfferThatCannotBeShownEndsTheTrade)
 	} cases[] {
 		{ "six cells across", { Pole6x1 } },
 		{ "five cells down", { Rack1x5 } },
-		{ "no room left", { Beam5x1, Beam5x1, Beam5x1, Beam5x1, WoodSword } },
 	};
 	Body empty(25, 3);
 	empty.I32(0);
@@ -256,6 +255,22 @@ TEST_F(TradeTest, AnOfferThatCannotBeShownEndsTheTrade)
 		EXPECT_FALSE(fresh.store.trade.arrived) << c.what;
 		EXPECT_EQ(fresh.store.trade.items[0].ItemId, 0) << c.what;
 	}
+}
+
+// An item that finds no room on the full grid goes into entry 0, which no cell shows, and
+// the goods after it are still placed.
+TEST_F(TradeTest, AnItemWithoutRoomGoesIntoEntryZero)
+{
+	Body offer(25, 3);
+	offer.I32(0);
+	for (const std::uint16_t id : std::vector<std::uint16_t> { Beam5x1, Beam5x1, Beam5x1, Beam5x1, WoodSword })
+		Goods(offer, id);
+	items.RevTradeGoods(offer.Reader());
+	EXPECT_TRUE(w.store.trade.calls.empty());
+	EXPECT_TRUE(w.host.notices.empty());
+	EXPECT_TRUE(w.store.trade.arrived);
+	EXPECT_EQ(w.store.trade.items[0].ItemId, WoodSword);
+	EXPECT_EQ(w.store.trade.items[16].ItemId, Beam5x1);
 }
 
 } // namespace

@@ -281,24 +281,29 @@ TEST(HouseDropTest, FloorPlacementTakesThePointedCellInsideTheArea)
 
 TEST(HouseDropTest, WallPillarsGoDarkAfterADropInPlacementModeOnly)
 {
-	// A refused drop (outside the area) in placement mode still clears the lit wall pillars.
-	for (const bool placing : { false, true }) {
-		HouseDropWorld w;
-		TPillarManage pillars { w.u, w.items.Table(), w.host, w.house };
-		w.u.SetPillars(&pillars);
-		pillars.Pillar(kArea, 3, 12)->Hover = 1;
-		w.Hold(5, Chair, 1);
-		w.PointAt(36, 30);
-		w.drag.WallSnap = placing;
-		w.drag.DrawDragged(0, 0);
-		w.drag.PillarCell.X = 3;
-		w.drag.PillarCell.Y = 12;
-		w.DropOn(5, nullptr);
-		EXPECT_FALSE(w.Sent(62, 1));
-		EXPECT_EQ(pillars.Pillar(kArea, 3, 12)->Hover, placing ? 0 : 1) << placing;
-		EXPECT_EQ(w.drag.PillarCell.X, placing ? 0 : 3) << placing;
-		w.u.SetPillars(nullptr);
-	}
+	// A refused drop (outside the area) in placement mode still clears the lit wall pillars,
+	// and so does a drop that ends over a cell of the grid or a cell with a marker.
+	for (const char *onto : { "ground", "cell", "marked cell" })
+		for (const bool placing : { false, true }) {
+			HouseDropWorld w;
+			TPillarManage pillars { w.u, w.items.Table(), w.host, w.house };
+			w.u.SetPillars(&pillars);
+			pillars.Pillar(kArea, 3, 12)->Hover = 1;
+			w.Hold(5, Chair, 1);
+			w.PointAt(36, 30);
+			w.drag.WallSnap = placing;
+			w.drag.DrawDragged(0, 0);
+			w.drag.PillarCell.X = 3;
+			w.drag.PillarCell.Y = 12;
+			const std::string_view target = onto;
+			THobra_EquipImage *cell = target == "ground" ? nullptr : w.form->Cells[9];
+			if (target == "marked cell") cell->LockCode = 2;
+			w.DropOn(5, cell);
+			EXPECT_FALSE(w.Sent(62, 1));
+			EXPECT_EQ(pillars.Pillar(kArea, 3, 12)->Hover, placing ? 0 : 1) << onto << " " << placing;
+			EXPECT_EQ(w.drag.PillarCell.X, placing ? 0 : 3) << onto << " " << placing;
+			w.u.SetPillars(nullptr);
+		}
 }
 
 } // namespace

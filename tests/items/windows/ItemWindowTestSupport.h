@@ -57,6 +57,7 @@ enum WindowItem : std::uint16_t {
 	SealedBox = 3701, // a box holding a Red Herb (class 17)
 	RenameCard = 3702, // sub-kind 179
 	Amulet = 3703, // worn in a special slot (kind 17)
+	TacticsBag25154 = 25154, // a tactics bag of five
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -108,6 +109,7 @@ public:
 			WindowRecord(SealedBox, "Sealed Box", 9, 1, 1, 17),
 			WindowRecord(RenameCard, "Rename Card", 9),
 			WindowRecord(Amulet, "Amulet", 17),
+			WindowRecord(TacticsBag25154, "Tactics Bag", 17),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
@@ -208,6 +210,10 @@ public:
 		quantities.push_back({ mode, slot, holder, amount });
 	}
 	bool MedalMapException(std::int32_t playerId) const override { return playerId == 54 || playerId == 55; }
+	BattleItemView BattleItems() const override { return battleItems; }
+	void EndBattleItemTurn() override { ++battleItemTurnsEnded; }
+	BattleItemView battleItems;
+	int battleItemTurnsEnded = 0;
 	void ShowFigureHead(int, std::int32_t, std::int32_t, std::int32_t, bool) override { }
 	// The status bar's routines the status window draws with: what, and where.
 	void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override { drawn.push_back({ "level", level, x, y }); }

@@ -7,7 +7,7 @@
 namespace orvel::test {
 namespace {
 
-TEST(DropAnchorTest, RowAndColumnAreTakenApart)
+TEST(DropAnchorTest, TheTargetLessTheGrabOffset)
 {
 	struct Case {
 		const char *what;
@@ -16,13 +16,12 @@ TEST(DropAnchorTest, RowAndColumnAreTakenApart)
 		int anchor;
 	} cases[] {
 		{ "a 2 x 2 grabbed at its lower right onto cell 18", 18, 40, 40, 12 },
-		{ "the same onto cell 6 would leave the grid's left edge", 6, 40, 40, 0 },
+		{ "the same onto cell 6 asks for cell 0", 6, 40, 40, 0 },
 		{ "the same onto cell 14", 14, 40, 40, 8 },
-		{ "a 2 x 1 grabbed by its right cell onto cell 11 does not wrap onto the row above", 11, 40, 4, 0 },
+		{ "a 2 x 1 grabbed by its right cell onto cell 11 lands at the row above's end", 11, 40, 4, 10 },
 		{ "grabbed by its right cell onto cell 12", 12, 40, 4, 11 },
 		{ "a single cell", 7, 4, 4, 7 },
-		{ "grabbed on the second row onto the first", 3, 4, 40, 0 },
-		{ "outside the grid", 51, 4, 4, 0 },
+		{ "grabbed on the second row onto the first", 3, 4, 40, -2 },
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(DropAnchor(c.target, c.grabX, c.grabY), c.anchor) << c.what;
@@ -82,6 +81,7 @@ struct DropCase {
 	std::function<void(WindowWorld &)> drop;
 	std::vector<SentMessage> sent;
 	std::vector<ShownText> notices;
+	std::vector<ShownText> shortNotices = {};
 };
 
 void RunDrops(const std::vector<DropCase> &cases)
@@ -92,6 +92,7 @@ void RunDrops(const std::vector<DropCase> &cases)
 		c.drop(w);
 		EXPECT_EQ(w.host.sent, c.sent) << c.what;
 		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.windows.shortNotices, c.shortNotices) << c.what;
 	}
 }
 
@@ -103,6 +104,16 @@ void GridDrop(WindowWorld &w, THobra_EquipImage &from, TJarvo_GrBasic *target, s
 	w.Drag(from, target, gx, gy);
 }
 
+// A Wood Sword dragged from a cell of another holder kind (a worn place, the garage) onto
+// the target.
+void ForeignDrop(WindowWorld &w, std::uint8_t kind, TJarvo_GrBasic &target)
+{
+	THobra_EquipImage from;
+	from.SetPlace(kind, kind == 2 ? 3 : 255);
+	from.ItemId = WoodSword;
+	GridDrop(w, from, &target);
+}
+
 TEST(GridDropTest, HolderKindPairs)
 {
 	const auto stacks = [](WindowWorld &w) {
@@ -112,6 +123,9 @@ TEST(GridDropTest, HolderKindPairs)
 	std::vector<DropCase> cases {
 		{ "30 onto 30 of the same item moves 20", stacks, [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(2)); },
 		    { { 23, 10, 0 } }, {} },
+		{ "a plank grabbed by its right cell onto cell 11 lands where the row above has room",
+		    [](WindowWorld &w) { w.Hold(1, Plank2x1, 1); },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(1), &w.Cell(11), 40, 4); }, { { 23, 10, 0 } }, {} },
 		{ "a locked source does nothing and shows nothing",
 		    [&](WindowWorld &w) {
 		        stacks(w);
@@ -141,15 +155,34 @@ TEST(GridDropTest, HolderKindPairs)
 		    {}, { { "Can only retrieve from here", 2000 } } },
 		{ "a worn item onto a service slot is refused", [](WindowWorld &w) { w.Hold(3, WoodSword, 1); },
 		    [](WindowWorld &w) {
-		        THobra_EquipImage worn, bookcase;
-		        worn.SetPlace(2, 3);
-		        worn.ItemId = WoodSword;
+		        THobra_EquipImage bookcase;
 		        bookcase.SetPlace(14, 1);
-		        GridDrop(w, worn, &bookcase);
+		        ForeignDrop(w, 2, bookcase);
 		    },
 		    {}, { { "Can place only inv items", 1500 } } },
+		{ "a garage item onto the repair window", [](WindowWorld &) {},
+		    [](WindowWorld &w) {
+		        TJarvo_FixedForm repair;
+		        repair.ClassText = "TYorva_RepairForm";
+		        ForeignDrop(w, 11, repair);
+		    },
+		    {}, { { "Can place only inv items", 1500 } } },
+		{ "a garage item onto a beer barrel's cell goes on and finds nothing", [](WindowWorld &) {},
+		    [](WindowWorld &w) {
+		        THobra_EquipImage barrel;
+		        barrel.SetPlace(33, 1);
+		        ForeignDrop(w, 11, barrel);
+		    },
+		    {}, {} },
 		{ "a tool thrown on the ground outside a house", [](WindowWorld &w) { w.Hold(3, WorkTable, 1); },
 		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, { { "Can't drop furniture", 1500 } } },
+		{ "a tactics bag in use stays off the ground",
+		    [](WindowWorld &w) {
+		        w.Hold(3, TacticsBag25154, 1);
+		        w.lists.Bag(3).AttrH = 1;
+		    },
+		    [](WindowWorld &w) { GridDrop(w, w.Cell(3), nullptr); }, {}, {},
+		    { { "Clear and close Tactics Bag", 1500 } } },
 	};
 	RunDrops(cases);
 }
@@ -201,6 +234,7 @@ TEST(GridDropTest, TheHouseWindowsPutsCheckTheItemFirst)
 		{ "a sword in the egg machine", 12, WoodSword, 1, { { "Can't use in egg machine", 2000 } }, false },
 		{ "a herb on the bookcase", 14, RedHerb50, 1, { { "Not a design item", 2000 } }, false },
 		{ "a herb in the car park", 19, RedHerb50, 1, { { "Can't place vehicle", 2000 } }, false },
+		{ "a cart for a full car case is refused by the case first", 16, Cart3601, 1, {}, false, 16 },
 		{ "a herb in the cupboard", 13, RedHerb50, 5, {}, true },
 	};
 	for (const Case &c : cases) {
@@ -227,6 +261,9 @@ TEST(GridDropTest, AStackOntoASmallerStackMovesItWhole)
 	EXPECT_EQ(w.things.MoveTo, 2);
 }
 
+// The status window's own drop moves the whole stack where one piece fits: 30 onto 30 of
+// the same item is the item model's swap of two one-cell stacks, not a merge of 20; onto
+// an empty cell the stack goes whole.
 TEST(EquipDropTest, MovesInsideTheStatusWindow)
 {
 	WindowWorld w;
@@ -234,10 +271,14 @@ TEST(EquipDropTest, MovesInsideTheStatusWindow)
 	w.Hold(2, RedHerb50, 30);
 	w.form->BeginEquipDrag();
 	w.Drag(w.Cell(1), &w.Cell(2));
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 8, 0 } }));
+	w.host.sent.clear();
+	w.form->BeginEquipDrag();
+	w.Drag(w.Cell(1), &w.Cell(4));
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 10, 0 } }));
 	EXPECT_EQ(w.things.MoveFrom, 1);
-	EXPECT_EQ(w.things.MoveCount, 20);
-	EXPECT_EQ(w.things.MoveTo, 2);
+	EXPECT_EQ(w.things.MoveCount, 30);
+	EXPECT_EQ(w.things.MoveTo, 4);
 
 	WindowWorld big;
 	big.Hold(1, Crate2x2, 1);
@@ -353,6 +394,7 @@ TEST(UseRulesTest, FirstMatchDecides)
 	};
 	const std::vector<UseCase> cases {
 		{ "equipment is put on", WoodSword, none, { { 23, 11, 0 } }, {} },
+		{ "a special item goes to the special slots", Amulet, none, { { 23, 114, 0 } }, {} },
 		{ "a locked slot shows its lock text", WoodSword, [](WindowWorld &w) { w.lists.SlotState(4).LockCode = 2; }, {},
 		    { { "Item selected for trade", 2000 } } },
 		{ "a sealed fighter", RedHerb50,
@@ -465,6 +507,47 @@ TEST(UseRulesTest, TheMedalsMapExceptionIsTheHostsSetting)
 	EXPECT_TRUE(w.host.notices.empty());
 	ASSERT_EQ(w.host.questions.size(), 1u);
 	EXPECT_EQ(w.host.questions[0], "Want to use #RVictory Medal/#R to win?");
+}
+
+// The battle card and the victory medal test the field they are used on: its kind, the
+// commanding fighter, the other players among the fighters and the team leader; the card
+// then goes out as 23/107 and ends the fighter's turn.
+TEST(UseRulesTest, TheBattleItemsTestTheField)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		BattleItemView field;
+		std::uint8_t sceneFlags;
+		std::vector<SentMessage> sent;
+		std::vector<ShownText> notices;
+		int turnsEnded;
+	} cases[] {
+		{ "the card in a kind of battle that forbids it", Battle34166, { 3, false, false, 0 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the card on a scene that bars it", Battle34166, {}, 4, {}, {}, 0 },
+		{ "the card once the fighter has acted", Battle34166, { 0, true, false, 0 }, 0, {}, {}, 0 },
+		{ "the card beside another player in a battle of his own", Battle34166, { 0, false, true, 1 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the card goes out", Battle34166, {}, 0, { { 23, 107, 4 } }, {}, 1 },
+		{ "the medal in a kind of battle that forbids it", Medal34165, { 11, false, false, 0 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the medal beside another player in a battle of his own", Medal34165, { 0, false, true, 1 }, 0, {},
+		    { { "Battle forbidden", 2000 } }, 0 },
+		{ "the medal with the team leader down", Medal34165, { 0, false, false, 2 }, 0, {},
+		    { { "Team leader is dead", 3000 } }, 0 },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, c.item, 1);
+		w.windows.player.FightState = 1;
+		w.windows.player.SceneFlags = c.sceneFlags;
+		w.windows.battleItems = c.field;
+		w.form->UseCellItem(4);
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.windows.battleItemTurnsEnded, c.turnsEnded) << c.what;
+	}
 }
 
 TEST(UseRulesTest, OnlyTheStatusWindowsCellsUseItems)

@@ -65,6 +65,26 @@ TEST_F(PackTest, APackSizeOpensFiveCellsARowAndRequestsBeyondThemSendNothing)
 	EXPECT_EQ(pack->Pending.first, 1);
 	EXPECT_EQ(pack->Pending.second, 10);
 	EXPECT_EQ(pack->Pending.count, 5);
+	// A crate on the last open row would reach into the closed one.
+	Sent().clear();
+	w.Hold(4, Crate2x2, 1);
+	pack->PutItem(4, 6, 1, false);
+	EXPECT_TRUE(Sent().empty());
+}
+
+// A multi-cell item dropped inside its own area moves by the cell under the pointer: a
+// crate grabbed at its top left and let go over its right half moves one cell right.
+TEST_F(PackTest, AnItemDroppedOnItselfMovesByThePointer)
+{
+	SetupPackLayout(5);
+	Store(1, Crate2x2, 1);
+	pack->BeginDrag();
+	const TPoint at = pack->Cells[1]->GetScreenPos();
+	w.windows.pointerX = at.X + 40;
+	w.windows.pointerY = at.Y + 4;
+	w.Drag(*pack->Cells[1], pack->Cells[1]);
+	EXPECT_EQ(Sent(), (std::vector<SentMessage> { { 68, 2, 0 } }));
+	EXPECT_EQ(pack->Pending.second, 2);
 }
 
 TEST_F(PackTest, TakingAStackOutNeedsAFreeInventoryCell)

@@ -55,10 +55,7 @@ void ClearForgeMarks()
 // on a position icon goes into that bag's window; a worn bag's icon opens its window.
 void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot, int value)
 {
-	if (target == ItemHandOff::TacticsBag) {
-		bags.SendParameter = std::string(1, static_cast<char>(slot));
-		return;
-	}
+	if (target == ItemHandOff::TacticsBag) return bags.Send(5, std::string(1, static_cast<char>(slot)));
 	if (target == ItemHandOff::TacticsBagPlace) {
 		if (value < 0 || value > 30) return;
 		const int window = value == 0 ? 0 : (value - 1) / 5 + 1;

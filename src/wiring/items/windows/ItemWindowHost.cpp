@@ -21,6 +21,7 @@
 #include "features/guild/Castle_Manage.h"
 #include "actors/Ruvo_RobotStyle.h"
 #include "actors/HumanRuleView.h"
+#include "rules/TimedBoosts.h"
 #include "rules/CharacterRules.h"
 #include "hud/PlayerMenus.h"
 #include "actors/SpriteCatalogue.h"
@@ -46,6 +47,7 @@
 #include "features/skills/ChangeRoleName.h"
 #include "hud/CharacterWindows.h"
 #include "hud/HudWindows.h"
+#include "hud/HudWorld.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -65,6 +67,7 @@
 #include "items/windows/PopupWindowsStart.h"
 #include "items/windows/StoreWindowsStart.h"
 #include "items/windows/Zello_GarageForm.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -366,7 +369,13 @@ public:
 		if (target == ItemHandOff::BattleChooseItem) return ChooseBattleItem(slot, static_cast<std::uint16_t>(value));
 		if (target == ItemHandOff::VehicleDeploy || target == ItemHandOff::VehicleBoard)
 			return VehicleHandOff(target, slot, value);
-		if (target == ItemHandOff::StorageFull) return !HousingStorageHasRoom(value);
+		if (target == ItemHandOff::StorageFull) {
+			// The car case (holder kind 16) keeps its own cells.
+			if (value != 16) return !HousingStorageHasRoom(value);
+			if (UseCarCaseForm == nullptr || UseCarCaseForm->FirstFreeCell() != 0) return false;
+			Notice("It's full, can't add", 2000);
+			return true;
+		}
 		if (target == ItemHandOff::FigureHotKey) {
 			TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
 			if (bar == nullptr) return false;
@@ -568,6 +577,34 @@ public:
 	{
 		return std::find(medalIds_.begin(), medalIds_.end(), playerId) != medalIds_.end();
 	}
+	// The fighters as the hot-key bar walks them: a busy player, then the team leader down,
+	// whichever comes first in slot order.
+	BattleItemView BattleItems() const override
+	{
+		BattleItemView out;
+		if (FightField == nullptr) return out;
+		out.FieldKind = FightField->FieldKind();
+		const HudWorld &hud = Hud();
+		out.Acted = hud.ActingFighterActed();
+		const bool leader = hud.PlayerLeadsTeam();
+		const std::int32_t leaderId = hud.TeamLeaderId();
+		for (const HudWorld::HotKeyFighter &f : hud.BattleFighters()) {
+			if (f.Id == 0) continue;
+			out.OtherPlayerBusy = out.OtherPlayerBusy || f.OtherPlayerBusy;
+			const bool leaderDown = f.Hp == 0 && (leader ? f.Side == 1 : f.Side == 2 && f.Id == leaderId);
+			if (out.MedalStop == 0 && (f.OtherPlayerBusy || leaderDown)) out.MedalStop = f.OtherPlayerBusy ? 1 : 2;
+		}
+		return out;
+	}
+	void EndBattleItemTurn() override
+	{
+		HudWorld &hud = Hud();
+		hud.CommandFromActingFighterCell();
+		Send(50, 2, 0);
+		hud.DropActingFighterCommand();
+		hud.SetCursorKind(0);
+		hud.EndActingFighterTurn();
+	}
 
 private:
 	std::vector<std::int32_t> medalIds_ = MedalMapIds();
@@ -612,6 +649,7 @@ private:
 		for (std::size_t i = 1; i <= 5; ++i) {
 			out.Combat[i] = who.GetAttr(static_cast<std::uint8_t>(attr::Atk + i - 1));
 			if (isPlayer && orvel::Player != nullptr) out.CombatExtra[i] = orvel::Player->TimedStatBonuses[i - 1];
+			if (isPlayer) out.CombatBoosted[i] = PlayerBoosts().BuffLevel(static_cast<int>(i)) == 1;
 		}
 	}
 	// A partner's cage, the value beside its lives and whether a riding pet's EXP may go to it.
@@ -829,6 +867,12 @@ void DescribeStatusWindow(std::string &out)
 	if (const TZello_MainBtnForm *bar = HudWindows().MainBtnForm;
 	    bar != nullptr && bar->Buttons[1] != nullptr && bar->Buttons[1]->Blinking)
 		out += "status-button blinking\n";
+	if (const TZello_MiniThingGridForm *pack = Zello_MiniThingGridForm; pack != nullptr && pack->Visible)
+		for (int i = 1; i <= TZello_MiniThingGridForm::kCells; ++i)
+			if (const THobra_EquipImage &cell = *pack->Cells[static_cast<std::size_t>(i)]; cell.ItemId != 0)
+				out += "pack-cell " + std::to_string(i) + " " + std::to_string(cell.ItemId) + " "
+				    + std::to_string(cell.Count) + " " + std::to_string(cell.Width) + "x" + std::to_string(cell.Height)
+				    + "\n";
 	const TJarvo_EquipForm2 *form = Jarvo_EquipForm2;
 	if (form == nullptr || !form->Visible) return;
 	for (int i = 1; i <= 50; ++i) {

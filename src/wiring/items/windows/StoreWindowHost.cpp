@@ -617,7 +617,9 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	case ItemHandOff::ExtraStore:
 		// Slot -1 asks whether the store holds entries (the depot button blinks then).
 		if (slot < 0) return taken = ObtItemForm != nullptr && ObtItemForm->HasEntries != 0, true;
-		taken = ToggleShown(ObtItemForm);
+		// The form's own toggle, which map 10701 refuses with its notice.
+		if (ObtItemForm != nullptr) ObtItemForm->ToggleVisible();
+		taken = ObtItemForm != nullptr;
 		return true;
 	case ItemHandOff::PackWindow:
 		if (Zello_MiniThingGridForm != nullptr) Zello_MiniThingGridForm->Refresh();

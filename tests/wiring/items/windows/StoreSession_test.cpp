@@ -18,6 +18,9 @@
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
+#include "items/UtensilHost.h"
+#include "items/GarageStore.h"
+#include "items/windows/Zello_GarageForm.h"
 #include "world/Kestu_Map.h"
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
@@ -26,6 +29,7 @@
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "shell/HouseObjectsShell.h"
+#include "features/travel/Elko_Vehicles.h"
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
@@ -33,9 +37,11 @@
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
+#include "items/windows/Hobra_WareMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Sarni_Menu.h"
+#include "items/windows/ObtItemForm.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "items/windows/Tuskel_BtnForm.h"
@@ -47,6 +53,7 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
+#include "shell/DevPanel.h"
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/BattleFieldTestSupport.h"
@@ -619,6 +626,142 @@ TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
 	EXPECT_EQ(BalanceForm->Source, 1);
 	EXPECT_FALSE(Jarvo_EquipForm2->Visible);
 	BalanceForm->Hide();
+// A tactics bag used from a bag cell goes out as 99/5 with the cell, through the bag
+// manager, which empties its request text again.
+TEST_F(StoreSessionTest, ATacticsBagUsedFromTheBagAsksThroughItsManager)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Ruvo_TacticsBagManage, nullptr);
+	net::MaySend = 1;
+	EXPECT_TRUE(ItemWindows().Host->HandTo(ItemHandOff::TacticsBag, 4, 0));
+	EXPECT_TRUE(Received(server, "630504"));
+	EXPECT_TRUE(Ruvo_TacticsBagManage->SendParameter.empty());
+}
+
+// A full car case answers the item grid's room question itself, with its notice, before
+// the dropped item's own checks run.
+TEST_F(StoreSessionTest, AFullCarCaseSaysSoFirst)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(UseCarCaseForm, nullptr);
+	UseCarCaseForm->UtensilNo = 4;
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_FALSE(host.HandTo(ItemHandOff::StorageFull, -1, 16));
+	TUtensilManage &u = Utensils();
+	for (std::uint8_t k = 1; k <= 4; ++k)
+		u.GarageSlots[k] = { 4, k, rStoredItemRec::From(test::Hex("00 51 08 01")) };
+	EXPECT_TRUE(host.HandTo(ItemHandOff::StorageFull, -1, 16));
+	EXPECT_NE(NoticeLines().find("It's full, can't add"), std::string::npos) << NoticeLines();
+	u.GarageSlots.fill({});
+	UseCarCaseForm->UtensilNo = 0;
+}
+
+// The item finder's removals (62/12 by item, 62/13 by cell) go through the garage window,
+// whose own grid loses the pieces at once, not only at its next refresh.
+TEST_F(StoreSessionTest, TheItemFindersRemovalsGoThroughTheGarageWindow)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Zello_GarageForm, nullptr);
+	UtensilHost &house = UtensilShellHouse();
+	house.ItemFinderClear();
+	ItemFinderEntry herbs;
+	herbs.ItemId = kStoreHerb;
+	herbs.Count = 5;
+	herbs.Cell = 3;
+	ASSERT_TRUE(house.ItemFinderAdd(herbs));
+	Zello_GarageForm->Refresh();
+	house.ItemFinderRemoveAt(3, 2);
+	EXPECT_EQ(Zello_GarageForm->Grid.Cell(3).Count, 3);
+	EXPECT_EQ(Garage().Things[3].Count, 3);
+	house.ItemFinderRemove(kStoreHerb, 1);
+	EXPECT_EQ(Zello_GarageForm->Grid.Cell(3).Count, 2);
+	EXPECT_EQ(Garage().Things[3].Count, 2);
+	house.ItemFinderClear();
+}
+
+// The developer panel's warehouse button toggles the warehouse window, which opens with
+// every mark cleared: a withdraw right after sends nothing.
+TEST_F(StoreSessionTest, TheWarehouseButtonOpensTheWindowWithNoCellMarked)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Hobra_WareMenu, nullptr);
+	const bool made = DevPanel() != nullptr;
+	FreeDevPanel();
+	TDevPanel &panel = MakeDevPanel(*form);
+	platform::FormButton *button = panel.Panel().Find<platform::FormButton>("Button38");
+	ASSERT_NE(button, nullptr);
+	button->PressClick();
+	EXPECT_TRUE(Hobra_WareMenu->Visible);
+	for (int i = 1; i <= 50; ++i)
+		EXPECT_EQ(Hobra_WareMenu->WareCells[static_cast<std::size_t>(i)]->Marked, 0) << i;
+	button->PressClick();
+	EXPECT_FALSE(Hobra_WareMenu->Visible);
+	FreeDevPanel();
+	if (made) MakeDevPanel(*form);
+}
+
+// The status window's Withdraw buttons toggle the extra-store window through the form's
+// own toggle, which refuses on map 10701.
+TEST_F(StoreSessionTest, TheWithdrawButtonTogglesTheExtraStoreButNotOnMap10701)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(ObtItemForm, nullptr);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ObtItemForm->Hide();
+	Player->MapNo = 10701;
+	Jarvo_EquipForm2->WithdrawButton->OnMouseUp();
+	EXPECT_FALSE(ObtItemForm->Visible);
+	EXPECT_NE(NoticeLines().find("Temporarily unavailable here"), std::string::npos) << NoticeLines();
+	Player->MapNo = 10001;
+	Jarvo_EquipForm2->WithdrawButton->OnMouseUp();
+	EXPECT_TRUE(ObtItemForm->Visible);
+	ObtItemForm->Hide();
+}
+
+// The battle card and the victory medal read the running field: its kind, whether the
+// commanding fighter has acted and, for the medal, the team leader's HP; the card's turn
+// ends with a command from the fighter's own cell (50/2).
+TEST_F(StoreSessionTest, TheBattleItemsReadTheRunningField)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_EQ(host.BattleItems().MedalStop, 0); // no field
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	field.BattleKind = 9;
+	FighterValues v;
+	v.MaxHp = 100;
+	v.Level = 1;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t me = field.AddFighter(*Player, 3, 14, 0, true, v, entry);
+	ASSERT_GT(me, 0);
+	field.ActingSlot = me;
+	Player->TeamState = 1; // the player leads: a fighter of side 1 at 0 HP is the leader down
+	const BattleItemView view = host.BattleItems();
+	EXPECT_EQ(view.FieldKind, 9);
+	EXPECT_FALSE(view.Acted);
+	EXPECT_FALSE(view.OtherPlayerBusy);
+	EXPECT_EQ(view.MedalStop, 2);
+	field.Fighter(me).Hp = 100;
+	EXPECT_EQ(host.BattleItems().MedalStop, 0);
+	net::MaySend = 1;
+	host.EndBattleItemTurn();
+	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    return server
+		        .WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == 50 && b[1] == 2; },
+		            scripted::Millis(1))
+		        .has_value();
+	    }));
+	Player->TeamState = 0;
 }
 
 // The item rules ask the running client about the interserver: the GPS record refuses there.
