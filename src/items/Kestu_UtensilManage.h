@@ -300,6 +300,8 @@ private:
 	friend struct UseInPlaceRows;
 	bool OwnHouse() const;
 	bool InUseBy(std::uint16_t number);
+	void DropOnRecycler(const TGdUtensil &piece, const TGdUtensil &machine);
+	bool ClosesLastPassage(const rPlacedFurnitureRec &record, std::int32_t toRow) const;
 	const rItemRec *ItemRecord(std::uint16_t itemId) const;
 	std::string ItemName(std::uint16_t itemId) const;
 	std::int32_t PictureOfWord(std::uint16_t word);

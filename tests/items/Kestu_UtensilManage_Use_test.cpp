@@ -37,6 +37,7 @@ public:
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
+	bool ItemActionLocked(int action) override { return action == lockedAction; }
 	bool PianoPlaying() const override { return false; }
 	bool Unattended() const override { return unattended; }
 	void SetPianoPlaying(bool) override { }
@@ -56,6 +57,7 @@ public:
 
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
 	int mapKind = 0;
+	int lockedAction = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
@@ -362,6 +364,90 @@ TEST(UtensilDrop, ACellOutsideTheAreaEndsSilently)
 	EXPECT_TRUE(w.host.sent.empty());
 	EXPECT_TRUE(w.host.notices.empty());
 	EXPECT_EQ(w.drag.Source, nullptr);
+}
+
+// A piece dropped on a recycling machine: the refusals before the question, and the
+// question by the piece (recycled into scrap, which needs a bag cell, or destroyed).
+TEST(UtensilDrop, OnARecyclingMachineTheRefusalsComeBeforeTheQuestion)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(UseWorld &)> setUp;
+		std::vector<ShownText> notices;
+		std::vector<std::string> questions;
+	};
+	const auto none = [](UseWorld &) {};
+	const std::vector<Case> cases {
+		{ "a plain piece", Sofa, none, {}, { "Item will be #R#Bdestoryed/#R/#B. Are you sure?" } },
+		{ "a piece of grade 2 with a recycle word", Statue, none, {}, { "Item will be #R#Brecycled/#R/#B. Sure?" } },
+		{ "the same with a full bag", Statue,
+		    [](UseWorld &w) {
+		        for (int cell = 1; cell <= 50; ++cell) {
+			        int at = cell;
+			        w.lists.Grid().AddItem(EggBox, 1, at);
+		        }
+		    },
+		    { { "Not enough inv space to recycle", 1500 } }, {} },
+		{ "a piece never recycled", Lantern, none, { { "Lanternnot allowed", 1500 } }, {} },
+		{ "a piece with another on it", Table,
+		    [](UseWorld &w) { w.LoadHouse({ Piece(Table, 30, 40), Piece(Recycler, 33, 40), Piece(Vase, 30, 40, 2) }); },
+		    { { "Remove stacked items ", 2000 } }, {} },
+		{ "while recycling is locked", Sofa, [](UseWorld &w) { w.person.lockedAction = 5; }, {}, {} },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40), Piece(Recycler, 33, 40) });
+		c.setUp(w);
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.u.DropItem(w.drag, &w.Of(2));
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.host.questions, c.questions) << c.what;
+		EXPECT_EQ(w.drag.Source, nullptr) << c.what;
+		if (c.questions.empty()) continue;
+		EXPECT_TRUE(w.host.sent.empty()) << c.what;
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 6, 0 } })) << c.what;
+		EXPECT_EQ(w.u.RecycleSlot, 1) << c.what;
+		EXPECT_EQ(w.u.RequestNumber, 2) << c.what;
+	}
+}
+
+// A move the furniture manager would refuse is never asked for: a piece carrying another,
+// a cell another piece takes; a piece dropped on a piece that is no machine is a move.
+TEST(UtensilDrop, AMoveIsCheckedBeforeItIsSent)
+{
+	struct Case {
+		const char *what;
+		std::vector<rPlacedFurnitureRec> pieces;
+		std::int32_t toX, toY;
+		bool onSecond;
+		std::vector<ShownText> notices;
+		bool sent;
+	};
+	const std::vector<Case> cases {
+		{ "to a free cell", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 33, 40, false, {}, true },
+		{ "a table carrying a vase", { Piece(Table, 30, 40), Piece(Vase, 30, 40, 2) }, 33, 40, false,
+		    { { "Remove stacked items ", 2000 } }, false },
+		{ "onto the cell of another piece", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 36, 42, false, {}, false },
+		{ "dropped on a piece that recycles nothing", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 33, 40, true, {},
+		    true },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse(c.pieces);
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.drag.TargetX = c.toX;
+		w.drag.TargetY = c.toY;
+		w.drag.TargetLayer = 1;
+		w.u.DropItem(w.drag, c.onSecond ? &w.Of(2) : nullptr);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		const std::vector<SentMessage> move { { 62, 3, 0 } };
+		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;
+		EXPECT_EQ(w.drag.Source, nullptr) << c.what;
+	}
 }
 
 TEST(UtensilLabel, RemainingUsesOfTheLimitedPieces)
