@@ -55,6 +55,7 @@ struct ItemWindowPlayer {
 	bool InTeam = false;
 	bool StallOpen = false;
 	bool Fishing = false;
+	std::uint8_t WorkSlot = 0; // the bag slot of the running work tool
 	bool Collecting = false;
 	bool Mining = false;
 	bool Working = false;
@@ -165,6 +166,7 @@ enum class ItemHandOff : std::uint8_t {
 	LeaveFightAnswer,
 	BattleChooseItem,
 	WorkTool,
+	WorkToolStop, // the running work tool ends
 	RemoteControlItem,
 	MagicSpar,
 	TargetItem,

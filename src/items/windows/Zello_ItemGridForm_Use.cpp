@@ -371,6 +371,14 @@ std::optional<bool> TZello_ItemGridForm::UseLateItem(const UseCase &u)
 		    "Box contents are non-tradeable.\nOpen?", [this] { SendBoxOpen(); }, [] {});
 		return false;
 	}
+	// A vehicle exchange ticket is used like any item once its vehicle has room in the bag.
+	if (TFItem::IsItem30045Group(id)) {
+		if (p.InBattle) return u.Refuse("Can't redeem in battle", 2000);
+		const std::uint16_t vehicle = items.GetLinkedItemId(id);
+		if (vehicle == 0) return u.Refuse("Can't exchange vehicle", 2000);
+		if (c.Things->FindFreeGridCell(vehicle) == 0) return u.Refuse("Not enough space", 2000);
+		return UseGeneral(u);
+	}
 	if (const std::uint8_t v = TFItem::GetItem34089Value(id); v != 0 && AskStatItem(Slot, v)) return false;
 	if (TFItem::GetItem34004Link(id) != 0) return h.HandTo(ItemHandOff::WorldMap, Slot, 0), false;
 	if (const std::uint8_t v = TFItem::GetItem30562Value(id); v >= 1 && v <= 5) {
@@ -477,6 +485,8 @@ void TZello_ItemGridForm::ActivateCell(int Slot)
 	if (Slot < 1 || Slot > 50) return;
 	ItemWindowHost &h = *c.Host;
 	const std::uint16_t id = c.Lists->Bag(Slot).ItemId;
+	if (const ItemWindowPlayer p = h.Player(); c.Items->GetSubKindKGrade(id) != 0 && p.Fishing && p.WorkSlot == Slot)
+		h.HandTo(ItemHandOff::WorkToolStop, Slot, 0);
 	h.HandTo(ItemHandOff::AutoPlayCell, Slot, id);
 	const bool refill = TFItem::GetItem34284Variant(id) != 0 || id == 34440;
 	if (refill || id == 34453 || id == 34395 || id == 34555 || TFItem::GetItem30275Variant(id) != 0) {

@@ -57,6 +57,8 @@ enum WindowItem : std::uint16_t {
 	SealedBox = 3701, // a box holding a Red Herb (class 17)
 	RenameCard = 3702, // sub-kind 179
 	Amulet = 3703, // worn in a special slot (kind 17)
+	CartTicket30045 = 30045, // exchanged for the Cart
+	EmptyTicket30046 = 30046, // a ticket naming no vehicle
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -108,6 +110,8 @@ public:
 			WindowRecord(SealedBox, "Sealed Box", 9, 1, 1, 17),
 			WindowRecord(RenameCard, "Rename Card", 9),
 			WindowRecord(Amulet, "Amulet", 17),
+			WindowRecord(CartTicket30045, "Cart Ticket", 9),
+			WindowRecord(EmptyTicket30046, "Old Ticket", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
@@ -117,6 +121,7 @@ public:
 			if (r.Id == RenameCard) r.SubKind = 179;
 			if (r.Id == Coal || r.Id == Peat) r.SubKind = 121;
 			if (r.Id == Cart3601) r.EffectValue = { 1, Coal };
+			if (r.Id == CartTicket30045) r.LinkedItem = Cart3601;
 		}
 		for (const rItemRec &r : StoreRecords())
 			records.push_back(r);

@@ -167,6 +167,7 @@ public:
 		p.CityMap = IsCityMap(player->MapNo);
 		p.CastleMap = TCastleManage::IsCastleMap(player->MapNo);
 		p.Fishing = player->Fishing != 0;
+		p.WorkSlot = player->FishingSlot;
 		p.Collecting = player->Collecting != 0;
 		p.Mining = player->Mining != 0;
 		p.InTeam = player->TeamState != 0;
