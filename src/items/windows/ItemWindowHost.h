@@ -279,6 +279,8 @@ public:
 	// The stack a quantity prompt's mode takes from, for the stores the item windows do not
 	// own (garage 9, pack 12 and 14, stall 7, bag windows 36..43); 0 when there is none.
 	virtual int StoreStack(int mode, int slot, int holder) const = 0;
+	// The count of a stall purchase entry sold only as a whole stack (kind 2); 0 for any other.
+	virtual int StallWholeStack(int record) const = 0;
 	// The amount of a quantity prompt for an operation another window owns.
 	virtual void QuantityChosen(int mode, int slot, int holder, int amount) = 0;
 	// The partner number of the victory medal's exception (ids 54 and 55 in the client).

@@ -208,6 +208,11 @@ public:
 		const auto it = stores.find(mode);
 		return it == stores.end() ? 0 : it->second;
 	}
+	int StallWholeStack(int record) const override
+	{
+		const auto it = wholeStacks.find(record);
+		return it == wholeStacks.end() ? 0 : it->second;
+	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{
 		quantities.push_back({ mode, slot, holder, amount });
@@ -245,6 +250,7 @@ public:
 	std::vector<ShownText> shortNotices;
 	std::function<void(int)> chosen;
 	std::map<int, int> stores;
+	std::map<int, int> wholeStacks; // stall entries of kind 2 and their counts
 	std::vector<std::array<int, 4>> quantities;
 	bool takes = false;
 	int fullStorage = 0; // the holder kind whose window reports no room

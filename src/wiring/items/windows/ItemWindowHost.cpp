@@ -110,11 +110,17 @@ namespace orvel {
 
 namespace {
 
-int StallRecordCount(int record)
+const StallGoodsRecord *StallRecord(int record)
 {
 	const TZello_BuyItemStallForm *buy = Zello_BuyItemStallForm;
-	if (buy == nullptr || record < 0 || static_cast<std::size_t>(record) >= buy->RecordCount) return 0;
-	return buy->Records[static_cast<std::size_t>(record)].Count;
+	if (buy == nullptr || record < 0 || static_cast<std::size_t>(record) >= buy->RecordCount) return nullptr;
+	return &buy->Records[static_cast<std::size_t>(record)];
+}
+
+int StallRecordCount(int record)
+{
+	const StallGoodsRecord *r = StallRecord(record);
+	return r != nullptr ? r->Count : 0;
 }
 
 // The local player's attribute codes of the five stats and of the free points.
@@ -540,6 +546,11 @@ public:
 		// The stall purchase window's goods record still offered.
 		if (mode == 7) return StallRecordCount(slot);
 		return StoreStackOf(mode, slot, holder);
+	}
+	int StallWholeStack(int record) const override
+	{
+		const StallGoodsRecord *r = StallRecord(record);
+		return r != nullptr && r->Mode == 2 ? r->Count : 0;
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{
