@@ -154,6 +154,7 @@ void TGdUtensil::Click()
 	const std::uint8_t area = m.House().HouseArea();
 	TZello_FurnitureMng &furniture = m.Furniture();
 	if (TFItem::IsUtensilGroupA(id)) {
+		p.EndMaidTalk();
 		if (area == 0 || area == 1) return sendUse(14);
 		// On the big house's floors only the doors of row 39 open, from area 5 only from
 		// inside the area-4 rectangle.
@@ -200,24 +201,26 @@ void TGdUtensil::Click()
 	}
 	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;
 	if (timed) {
-		if (p.BathPiece() != 0) return;
-		if (p.TeamState() == 2) {
-			host.Notice("Cant do in team", 2000);
-			return;
-		}
-		if (id != 39509 && (p.SeatPiece() != 0 || p.CraftRunning())) {
-			host.Notice("Busy, can't use", 2000);
-			return;
-		}
+		// The checks run only for a machine in the state its use starts from.
+		const auto mayUse = [&](bool busyCheck) {
+			if (p.BathPiece() != 0) return false;
+			if (p.TeamState() == 2) return host.Notice("Cant do in team", 2000), false;
+			if (busyCheck && (p.SeatPiece() != 0 || p.CraftRunning())) return host.Notice("Busy, can't use", 2000), false;
+			return true;
+		};
 		if (id == 39176 && AnimState == 0) {
+			if (!mayUse(true)) return;
 			p.PlaySound("sound\\wav1510.wav");
 			AnimState = 1;
 			sendUse(63);
 		} else if ((id == 39449 && AnimState == 3) || (id == 39503 && AnimState == 0)) {
+			if (!mayUse(true)) return;
 			p.PlaySound("sound\\SEB0017.wav");
 			AnimState = 4;
 			sendUse(64);
-		} else if (id == 39486 || id == 39509) {
+		} else if (id == 39486 && mayUse(true)) {
+			sendUse(66);
+		} else if (id == 39509 && furniture.Record(FurnitureNo).MachineStage() != 1 && mayUse(false)) {
 			sendUse(66);
 		}
 		return;
@@ -247,7 +250,15 @@ void TGdUtensil::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	TJarvo_DragItem &drag = *m.Drag;
 	const rPlacedFurnitureRec &record = m.Furniture().Record(FurnitureNo);
 	drag.Source = this;
+	// The piece's own picture of its direction; a wall piece carries its first one, its
+	// other wall's picture following the wall it snaps to.
 	drag.PicIndex = PicIndex;
+	if (items != nullptr && items->IndexOfId(id) != 0) {
+		const rItemRec &rec = items->GetItemRecord(id);
+		const bool first = (rec.FurnitureFlags & 4) != 0 || record.Facing() != 1;
+		const std::int32_t pic = m.House().FindPicture(std::to_string(first ? rec.FurniturePic : rec.TurnedPic));
+		if (pic >= 0) drag.PicIndex = pic;
+	}
 	drag.ItemId = ItemId;
 	drag.Hint = Hint;
 	drag.Tag = SlotIndex;

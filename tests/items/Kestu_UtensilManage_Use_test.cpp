@@ -37,6 +37,7 @@ public:
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
+	void EndMaidTalk() override { ++maidTalksEnded; }
 	bool ItemActionLocked(int action) override { return action == lockedAction; }
 	bool PianoPlaying() const override { return false; }
 	bool Unattended() const override { return unattended; }
@@ -58,6 +59,7 @@ public:
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
 	int mapKind = 0;
 	int lockedAction = 0;
+	int maidTalksEnded = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
@@ -212,6 +214,25 @@ TEST(UtensilClick, TwoSeatPieceChoosesTheFreeSeat)
 		ASSERT_EQ(w.person.uses.size(), 1u);
 		EXPECT_EQ(w.person.uses[0].second, c.expectedSeat);
 		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 71, 0 } }));
+	}
+}
+
+// The drag carries the piece's picture of its direction; a piece hung on a wall carries its
+// first picture whichever wall it hangs on.
+TEST(UtensilDrop, ThePressGivesTheDragThePicturesOfThePiece)
+{
+	struct Case {
+		std::uint16_t item;
+		std::uint8_t facing;
+		std::int32_t shown, dragged;
+	};
+	for (const Case c : { Case { Sofa, 0, 191, 191 }, { Sofa, 1, 192, 192 }, { Shelf, 1, 182, 181 } }) {
+		UseWorld w;
+		w.house.pictures.insert({ { "5081", 181 }, { "5082", 182 }, { "5091", 191 }, { "5092", 192 } });
+		w.LoadHouse({ Piece(c.item, 30, 40, 1, c.facing) });
+		ASSERT_EQ(w.Of(1).PicIndex, c.shown) << c.item;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		EXPECT_EQ(w.drag.PicIndex, c.dragged) << c.item << " facing " << int(c.facing);
 	}
 }
 
@@ -539,6 +560,7 @@ TEST(UtensilClick, DoorsOfTheBigHouseOpenInRow39FromInsideTheirRoom)
 		if (c.standY != 0) w.StandOn(35, c.standY);
 		w.Of(1).Click();
 		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		EXPECT_EQ(w.person.maidTalksEnded, 1) << "a door ends the maid's talk first: " << c.name;
 		if (c.notice != nullptr)
 			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
 		else
@@ -571,6 +593,42 @@ TEST(UtensilClick, WallExtensionsOpenSpaceOnlyOnTheWallsOfArea5)
 			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
 		else
 			EXPECT_TRUE(w.host.notices.empty()) << c.name;
+	}
+}
+
+// The timed machines start from their own state only, and only then check the player: a
+// machine in another state is not used and says nothing; the switch machine rests while its
+// record's state byte is 1 and asks no busy check.
+TEST(UtensilClick, TimedMachinesStartFromTheirStateBeforeAnyCheck)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t state, stateByte;
+		int team;
+		std::uint16_t seat;
+		std::vector<SentMessage> sent;
+		std::vector<ShownText> notices;
+	};
+	const std::vector<Case> cases {
+		{ "an idle machine starts", Timer, 0, 0, 0, 0, { { 62, 63, 0 } }, {} },
+		{ "an idle machine in a led team", Timer, 0, 0, 2, 0, {}, { { "Cant do in team", 2000 } } },
+		{ "a running machine in a led team", Timer, 1, 0, 2, 0, {}, {} },
+		{ "the switch machine while seated", SwitchLamp, 0, 0, 0, 9, { { 62, 66, 0 } }, {} },
+		{ "the switch machine while its state byte is 1", SwitchLamp, 0, 1, 2, 0, {}, {} },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.person.team = c.team;
+		w.person.seatPiece = c.seat;
+		w.Of(1).AnimState = c.state;
+		w.u.Furniture().Record(1).SetMachineStage(c.stateByte);
+		w.Of(1).Click();
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
 	}
 }
 

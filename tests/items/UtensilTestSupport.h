@@ -67,6 +67,7 @@ enum HouseItem : std::uint16_t {
 	Recycler = 38055, // a recycling machine
 	Lantern = 39111, // released on recycling, never recycled on a machine
 	Statue = 39240, // grade 2 with a recycle word: recycled into scrap
+	Timer = 39176, // a timed machine that runs once
 };
 
 inline rItemRec FurnitureRecord(
@@ -129,6 +130,7 @@ public:
 			FurnitureRecord(Recycler, "Recycler", 5331),
 			FurnitureRecord(Lantern, "Lantern", 5341),
 			FurnitureRecord(Statue, "Statue", 5351),
+			FurnitureRecord(Timer, "Timer", 5361),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
