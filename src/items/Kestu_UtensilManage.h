@@ -99,6 +99,8 @@ public:
 
 	void SetItemTable(const TFItem *items);
 	void SetRecipes(const TFCompound2 *recipes) { recipes_ = recipes; }
+	// A recipe makes the product at the machine piece of that item.
+	bool RecipeAtPiece(std::uint16_t product, std::uint16_t pieceItem) const;
 	// The local player's bag: its slots' furniture-sale marks and the recycling test.
 	void SetBag(TPlayerItems *bag) { bag_ = bag; }
 	static constexpr std::size_t kFurnitureSaleMark = 1;

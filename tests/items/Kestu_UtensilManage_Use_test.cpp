@@ -651,6 +651,35 @@ TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 }
 
 
+// The crafting machine piles up the product's icons as the order runs: one from a tenth
+// done, two from 41 percent (the second 17 pixels higher), three above 70 (the third 20
+// right and 5 lower); none before, or while the timer has no total.
+TEST(UtensilDraw, TheCraftingMachineShowsTheOrdersProgressInIcons)
+{
+	struct Case {
+		std::int32_t total, remaining;
+		std::vector<TPoint> icons;
+	};
+	const TPoint first { 57, 210 }, second { 57, 193 }, third { 77, 215 };
+	const std::vector<Case> cases {
+		{ 100, 91, {} },
+		{ 100, 90, { first } },
+		{ 100, 60, { first } },
+		{ 100, 59, { first, second } },
+		{ 100, 30, { first, second } },
+		{ 100, 29, { first, second, third } },
+		{ 0, 0, {} },
+	};
+	for (const Case &c : cases) {
+		const std::vector<TPoint> at = CraftProgressIcons(c.total, c.remaining, 100, 200);
+		ASSERT_EQ(at.size(), c.icons.size()) << c.remaining;
+		for (std::size_t i = 0; i < at.size(); ++i) {
+			EXPECT_EQ(at[i].X, c.icons[i].X) << c.remaining << " icon " << i;
+			EXPECT_EQ(at[i].Y, c.icons[i].Y) << c.remaining << " icon " << i;
+		}
+	}
+}
+
 TEST(UtensilDraw, ThePlayerStandsBehindAPieceAtItsPointOr14PixelsAside)
 {
 	UseWorld w;
