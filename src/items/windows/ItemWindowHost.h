@@ -169,7 +169,7 @@ enum class ItemHandOff : std::uint8_t {
 	WorkToolStop, // the running work tool ends
 	RemoteControlItem,
 	MagicSpar,
-	TargetItem,
+	TargetItem, // slot -1: a press on a cell raises the item windows; 1..50: the target cursor of variant value
 	Copy,
 	Restore,
 	Reset,

@@ -318,7 +318,9 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	if (const std::uint8_t v = TFItem::GetItem34245Variant(id); v != 0) {
 		if (p.InBattle) return u.Refuse("Can't use here", 1000);
 		if (p.BusyAction) return u.Refuse("Unavailable", 1000);
-		c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
+		// The next click on a character uses it (23/144): the pointer shows the target cursor.
+		c.Things->UseSlot = static_cast<std::uint8_t>(Slot);
+		c.Things->ToolMode = v;
 		h.HandTo(ItemHandOff::TargetItem, Slot, v);
 		Hide();
 		return false;
