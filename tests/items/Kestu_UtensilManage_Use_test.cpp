@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include "UtensilTestSupport.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/UtensilPerson.h"
 #include "items/UtensilSendSource.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -468,6 +469,44 @@ TEST(UtensilDrop, AMoveIsCheckedBeforeItIsSent)
 		const std::vector<SentMessage> move { { 62, 3, 0 } };
 		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;
 		EXPECT_EQ(w.drag.Source, nullptr) << c.what;
+	}
+}
+
+// On floor 5 the one wall extension of area 5's passage row (27) stays in its row while the
+// player stands in another area of the floor; along the row, or from inside area 5, it moves.
+TEST(UtensilDrop, TheLastWallExtensionOfAPassageKeepsItsRowFromTheOtherSide)
+{
+	struct Case {
+		const char *what;
+		std::int32_t standY, toX, toY;
+		bool sent;
+	};
+	const Case cases[] = {
+		{ "to another row from area 4", 45, 35, 30, false },
+		{ "along the row from area 4", 45, 38, 27, true },
+		{ "to another row from area 5", 32, 35, 30, true },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+		w.u.SetPillars(&pillars);
+		w.LoadHouse({ Piece(WallExtension, 35, 27, 1, 0, 5) });
+		w.house.area = 5;
+		// Row 26 is all pillars: the passage stands open only through the extension.
+		for (std::int32_t x = 31; x <= 42; ++x)
+			w.u.Furniture().SetGridCell({ x, 26, 1 }, kPillarGridCode, 5);
+		const HousePoint at = w.u.Furniture().CellToPixel(35, c.standY);
+		w.person.x = at.X;
+		w.person.y = at.Y + 15;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.drag.TargetX = c.toX;
+		w.drag.TargetY = c.toY;
+		w.drag.TargetLayer = 1;
+		w.u.DropItem(w.drag, nullptr);
+		const std::vector<SentMessage> move { { 62, 3, 0 } };
+		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;
+		const std::vector<ShownText> refused { { "Keep passage clear", 1000 } };
+		EXPECT_EQ(w.host.notices, c.sent ? std::vector<ShownText> {} : refused) << c.what;
 	}
 }
 
