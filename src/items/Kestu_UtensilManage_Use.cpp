@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/ByteWriter.h"
-#include "text/Big5Cut.h"
 #include "data/TFItem.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
@@ -14,6 +13,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -205,7 +205,8 @@ void TGdUtensil::Click()
 		const auto mayUse = [&](bool busyCheck) {
 			if (p.BathPiece() != 0) return false;
 			if (p.TeamState() == 2) return host.Notice("Cant do in team", 2000), false;
-			if (busyCheck && (p.SeatPiece() != 0 || p.CraftRunning())) return host.Notice("Busy, can't use", 2000), false;
+			if (busyCheck && (p.SeatPiece() != 0 || p.CraftRunning()))
+				return host.Notice("Busy, can't use", 2000), false;
 			return true;
 		};
 		if (id == 39176 && AnimState == 0) {

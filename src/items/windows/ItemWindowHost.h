@@ -276,6 +276,8 @@ public:
 	virtual int PointerX() const = 0;
 	virtual int PointerY() const = 0;
 	virtual bool CtrlDrag() const = 0;
+	// The main window's picture memory mode: 0 full, 1 half, 2 short (pictures may be let go).
+	virtual std::uint8_t PictureMemoryMode() const = 0;
 	// The stack a quantity prompt's mode takes from, for the stores the item windows do not
 	// own (garage 9, pack 12 and 14, stall 7, bag windows 36..43); 0 when there is none.
 	virtual int StoreStack(int mode, int slot, int holder) const = 0;

@@ -203,6 +203,8 @@ public:
 	int PointerX() const override { return pointerX; }
 	int PointerY() const override { return pointerY; }
 	bool CtrlDrag() const override { return ctrl; }
+	std::uint8_t PictureMemoryMode() const override { return memoryMode; }
+	std::uint8_t memoryMode = 0;
 	int StoreStack(int mode, int, int) const override
 	{
 		const auto it = stores.find(mode);

@@ -250,7 +250,8 @@ TEST_F(HouseSessionTest, TheVideoPlayerNamesItselfAndTheTelevisionBesideIt)
 	const std::string bytes = test::Hex("17 50 01 8B 98 02");
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] {
-		    return houseServer.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
+		    return houseServer.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+		        .has_value();
 	    }));
 }
 

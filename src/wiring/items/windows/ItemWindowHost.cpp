@@ -596,6 +596,7 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	std::uint8_t PictureMemoryMode() const override { return Form1 != nullptr ? Form1->MemoryMode : 0; }
 	// The garage's stack (quantity modes 8 and 9) and its take-out, trying the neighbouring cells;
 	// the stores' modes go to their windows.
 	int StoreStack(int mode, int slot, int holder) const override

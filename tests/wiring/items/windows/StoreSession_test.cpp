@@ -177,8 +177,9 @@ TEST_F(StoreSessionTest, APressOnAnItemCellRaisesTheOpenItemWindowsOnce)
 	    && GPS2Form != nullptr);
 	Hold(5, kStoreHerb);
 	Jarvo_EquipForm2->RefreshCells();
-	for (TJarvo_Component *w : std::initializer_list<TJarvo_Component *> { BalanceForm, Cirva_ChangeColorForm, GPS2Form })
-		w->Show();
+	BalanceForm->Show();
+	Cirva_ChangeColorForm->Show();
+	GPS2Form->Show();
 	Jarvo_EquipForm2->SetActive(true);
 	THobra_EquipImage &cell = *Jarvo_EquipForm2->Cells[5];
 	cell.MouseDown(platform::ssLeft, cell.Left + 4, cell.Top + 4);
