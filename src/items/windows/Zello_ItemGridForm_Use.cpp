@@ -281,8 +281,9 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	}
 	if (TFItem::GetItem34594No(id) != 0) return SendUse(75, Slot), true;
 	if (id == 34623) {
-		// The voucher's refusals end the use: nothing is sent after a notice.
-		if (h.HandTo(ItemHandOff::TargetItem, -2, id)) return u.Refuse("Used voucher already", 1500);
+		// The voucher's refusals end the use: nothing is sent after a notice. It is never
+		// refused as used already: no message or window records a used voucher (searched:
+		// the auto-teach icon's 104/25, the item replies of kind 23, the player record).
 		if (p.FightState != 0 && p.FightState != 4) return u.Refuse("Can't use here", 1500);
 		return SendUse(75, Slot), true;
 	}
