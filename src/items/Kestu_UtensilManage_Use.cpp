@@ -373,8 +373,7 @@ void TUtensilManage::RevInvestPrompt()
 		host_.Notice("Not enough gold", 2000);
 		return;
 	}
-	host_.Ask(
-	    "Invest 50g", [this] { ConfirmInvest(); }, nullptr);
+	house_.AskTimed("Invest 50g", 5000, [this] { ConfirmInvest(); });
 }
 
 void TUtensilManage::ConfirmInvest()

@@ -535,17 +535,19 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 	poor.person.gold = 49;
 	poor.u.RevInvestPrompt();
 	EXPECT_EQ(poor.host.notices, (std::vector<ShownText> { { "Not enough gold", 2000 } }));
-	EXPECT_TRUE(poor.host.questions.empty());
+	EXPECT_TRUE(poor.house.timedAsks.empty());
 
+	// The main dialogue box asks for 5 seconds.
 	UseWorld w;
 	w.u.InvestWord = 0x0102;
 	w.u.RevInvestPrompt();
-	ASSERT_EQ(w.host.questions, (std::vector<std::string> { "Invest 50g" }));
+	ASSERT_EQ(w.house.timedAsks, (std::vector<std::pair<std::string, std::int32_t>> { { "Invest 50g", 5000 } }));
+	EXPECT_TRUE(w.host.questions.empty());
 	w.person.gold = 10;
-	w.host.ok();
+	w.house.onOk();
 	EXPECT_TRUE(w.host.sent.empty());
 	w.person.gold = 50;
-	w.host.ok();
+	w.house.onOk();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 69, 0 } }));
 	EXPECT_EQ(w.u.RequestText, std::string("\x4D\x00\x00\x00\x02\x01", 6));
 }

@@ -251,6 +251,12 @@ public:
 		onComplete = std::move(complete);
 		onClose = std::move(close);
 	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		timedAsks.emplace_back(std::string(text), ms);
+		onOk = std::move(ok);
+	}
+	std::vector<std::pair<std::string, std::int32_t>> timedAsks;
 	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
 		pieceMenus.emplace_back(text);
