@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "features/housing/Zello_FurnitureRec.h"
 #include "items/Jarvo_item.h"
@@ -77,6 +78,9 @@ GoodsLabel GoodsLabelText(const TFItem &items, std::uint16_t itemId, const TItem
 std::string UtensilLabelText(const std::string &name, std::uint16_t itemId, std::uint16_t useCount, std::uint8_t wear);
 // Where the car display case shows an item, from its centre: (0, 0) for an item not listed.
 std::pair<std::int32_t, std::int32_t> ExhibitOffset(std::int32_t itemId);
+// Where the product icons of a crafting order show at (x, y): one from a tenth done, two from
+// 41 percent, three above 70 percent; none while the total is 0.
+std::vector<TPoint> CraftProgressIcons(std::int32_t total, std::int32_t remaining, std::int32_t x, std::int32_t y);
 
 class TGdUtensil final : public TJarvo_itemObject {
 public:
@@ -121,6 +125,8 @@ public:
 	// The three frames of a piece in use (crafting): the picture of the current frame, the
 	// frame stepping after its interval.
 	std::int32_t CraftAnimationPicture();
+	// The running order's product icons over the crafting machine, by its progress.
+	void DrawCraftProgress();
 
 	TUtensilManage *Owner = nullptr;
 	// Where the pointer was on the map at the press (a release there is a click).

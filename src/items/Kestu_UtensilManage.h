@@ -99,6 +99,8 @@ public:
 
 	void SetItemTable(const TFItem *items);
 	void SetRecipes(const TFCompound2 *recipes) { recipes_ = recipes; }
+	// A recipe makes the product at the machine piece of that item.
+	bool RecipeAtPiece(std::uint16_t product, std::uint16_t pieceItem) const;
 	// The local player's bag: its slots' furniture-sale marks and the recycling test.
 	void SetBag(TPlayerItems *bag) { bag_ = bag; }
 	static constexpr std::size_t kFurnitureSaleMark = 1;
@@ -300,6 +302,8 @@ private:
 	friend struct UseInPlaceRows;
 	bool OwnHouse() const;
 	bool InUseBy(std::uint16_t number);
+	void DropOnRecycler(const TGdUtensil &piece, const TGdUtensil &machine);
+	bool ClosesLastPassage(const rPlacedFurnitureRec &record, std::int32_t toRow) const;
 	const rItemRec *ItemRecord(std::uint16_t itemId) const;
 	std::string ItemName(std::uint16_t itemId) const;
 	std::int32_t PictureOfWord(std::uint16_t word);

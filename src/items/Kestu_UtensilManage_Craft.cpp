@@ -309,4 +309,9 @@ void TUtensilManage::InstantFinish()
 	InstantFinishText.clear();
 }
 
+bool TUtensilManage::RecipeAtPiece(std::uint16_t product, std::uint16_t pieceItem) const
+{
+	return recipes_ != nullptr && product != 0 && recipes_->FindRecipe(product, pieceItem) != 0;
+}
+
 } // namespace orvel

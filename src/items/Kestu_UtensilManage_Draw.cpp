@@ -79,30 +79,27 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	const UtensilPerson *p = m.Person();
 	DrawX = PosX - (p != nullptr ? p->ViewLeft() : 0);
 	DrawY = PosY - (p != nullptr ? p->ViewTop() : 0);
+	if (ItemId == 39226) DrawY += record.Facing() == 1 ? 7 : -7;
 	const std::int32_t left = DrawX - PicWidth / 2, top = DrawY - PicHeight / 2 + 15;
 	TRect src { 0, 0, PicWidth, PicHeight };
 	std::int32_t x = left;
 	if (passA != 0 && passB != 0 && Animating == 0) {
-		// Item 0: the double frame of item 37202 belongs to the dragged copy alone.
-		const StripFrame f = UtensilStripFrame(0, passA, passB);
+		const StripFrame f = UtensilStripFrame(ItemId, passA, passB);
 		src = { f.X, 0, f.X + f.Width, 300 };
 		x = left + f.X;
 	}
-	if (BeingDragged(*this)) {
-		cache->DrawPicRectAdd(PicIndex, x, top, 20, src);
-		DrawOverlay(passA, passB);
-		DrawOnTop();
-		return;
-	}
+	// A dragged piece keeps its place drawn, lit up.
+	const int highlight = BeingDragged(*this) ? 20 : Hover != 0 ? 15 : 0;
 	if (Animating == 1) {
 		const std::int32_t pic = CraftAnimationPicture();
 		if (pic >= 0) {
 			cache->DrawPic(pic, left, top, true, true);
-			if (Hover != 0) cache->DrawPicAdd(pic, left, top, 15);
+			if (highlight != 0) cache->DrawPicAdd(pic, left, top, static_cast<std::uint8_t>(highlight));
 		}
 		DrawOverlay(passA, passB);
 		StepPictureCycle();
 		DrawOnTop();
+		DrawCraftProgress();
 		return;
 	}
 	const rItemRec *rec = m.ItemTable() != nullptr && ItemId > 0 && ItemId <= 65535
@@ -116,10 +113,39 @@ void TGdUtensil::DrawPiece(std::int32_t passA, std::int32_t passB)
 	} else {
 		cache->DrawPicRect(PicIndex, x, top, src, true, true);
 	}
-	if (Hover != 0) cache->DrawPicRectAdd(PicIndex, x, top, 15, src);
+	if (highlight != 0) cache->DrawPicRectAdd(PicIndex, x, top, static_cast<std::uint8_t>(highlight), src);
 	DrawOverlay(passA, passB);
 	StepPictureCycle();
 	DrawOnTop();
+	DrawCraftProgress();
+}
+
+std::vector<TPoint> CraftProgressIcons(std::int32_t total, std::int32_t remaining, std::int32_t x, std::int32_t y)
+{
+	const std::int64_t percent = total == 0 ? 0 : (static_cast<std::int64_t>(total) - remaining) * 100 / total;
+	std::vector<TPoint> at;
+	if (percent >= 10) at.push_back({ x - 43, y + 10 });
+	if (percent >= 41) at.push_back({ x - 43, y + 10 - 17 });
+	if (percent > 70) at.push_back({ x - 43 + 20, y + 10 + 5 });
+	return at;
+}
+
+// The crafting machine of the own house shows the running order's product piling up.
+void TGdUtensil::DrawCraftProgress()
+{
+	constexpr std::uint16_t kCraftingMachine = 39075;
+	if (ItemId != kCraftingMachine || Owner == nullptr || !Owner->InOwnHouse() || Owner->ItemTable() == nullptr)
+		return;
+	const HousePlayerState &state = Owner->Player();
+	const std::int32_t n = state.CurrentCraftEntry;
+	if (n < 1 || n > 5) return;
+	const std::uint16_t product = Owner->CraftEntries[static_cast<std::size_t>(n)].ProductId;
+	if (product == 0 || !Owner->RecipeAtPiece(product, kCraftingMachine)) return;
+	TJarvo_CachePicDB *cache = GetPicCache();
+	const std::int32_t icon = Owner->ItemTable()->GetItemPicIndex(product);
+	if (cache == nullptr || icon < 0) return;
+	for (const TPoint &at : CraftProgressIcons(state.CraftTimeShown, state.CraftRemainSeconds, DrawX, DrawY))
+		cache->DrawPicRect(icon, at.X, at.Y, TRect { 0, 0, 30, 30 }, true, true);
 }
 
 std::int32_t TGdUtensil::CraftAnimationPicture()

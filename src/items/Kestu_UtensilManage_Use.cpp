@@ -13,6 +13,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -153,6 +154,7 @@ void TGdUtensil::Click()
 	const std::uint8_t area = m.House().HouseArea();
 	TZello_FurnitureMng &furniture = m.Furniture();
 	if (TFItem::IsUtensilGroupA(id)) {
+		p.EndMaidTalk();
 		if (area == 0 || area == 1) return sendUse(14);
 		// On the big house's floors only the doors of row 39 open, from area 5 only from
 		// inside the area-4 rectangle.
@@ -199,24 +201,27 @@ void TGdUtensil::Click()
 	}
 	const bool timed = id == 39176 || id == 39449 || id == 39486 || id == 39509 || id == 39503;
 	if (timed) {
-		if (p.BathPiece() != 0) return;
-		if (p.TeamState() == 2) {
-			host.Notice("Cant do in team", 2000);
-			return;
-		}
-		if (id != 39509 && (p.SeatPiece() != 0 || p.CraftRunning())) {
-			host.Notice("Busy, can't use", 2000);
-			return;
-		}
+		// The checks run only for a machine in the state its use starts from.
+		const auto mayUse = [&](bool busyCheck) {
+			if (p.BathPiece() != 0) return false;
+			if (p.TeamState() == 2) return host.Notice("Cant do in team", 2000), false;
+			if (busyCheck && (p.SeatPiece() != 0 || p.CraftRunning()))
+				return host.Notice("Busy, can't use", 2000), false;
+			return true;
+		};
 		if (id == 39176 && AnimState == 0) {
+			if (!mayUse(true)) return;
 			p.PlaySound("sound\\wav1510.wav");
 			AnimState = 1;
 			sendUse(63);
 		} else if ((id == 39449 && AnimState == 3) || (id == 39503 && AnimState == 0)) {
+			if (!mayUse(true)) return;
 			p.PlaySound("sound\\SEB0017.wav");
 			AnimState = 4;
 			sendUse(64);
-		} else if (id == 39486 || id == 39509) {
+		} else if (id == 39486 && mayUse(true)) {
+			sendUse(66);
+		} else if (id == 39509 && furniture.Record(FurnitureNo).MachineStage() != 1 && mayUse(false)) {
 			sendUse(66);
 		}
 		return;
@@ -246,7 +251,15 @@ void TGdUtensil::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	TJarvo_DragItem &drag = *m.Drag;
 	const rPlacedFurnitureRec &record = m.Furniture().Record(FurnitureNo);
 	drag.Source = this;
+	// The piece's own picture of its direction; a wall piece carries its first one, its
+	// other wall's picture following the wall it snaps to.
 	drag.PicIndex = PicIndex;
+	if (items != nullptr && items->IndexOfId(id) != 0) {
+		const rItemRec &rec = items->GetItemRecord(id);
+		const bool first = (rec.FurnitureFlags & 4) != 0 || record.Facing() != 1;
+		const std::int32_t pic = m.House().FindPicture(std::to_string(first ? rec.FurniturePic : rec.TurnedPic));
+		if (pic >= 0) drag.PicIndex = pic;
+	}
 	drag.ItemId = ItemId;
 	drag.Hint = Hint;
 	drag.Tag = SlotIndex;
@@ -360,8 +373,7 @@ void TUtensilManage::RevInvestPrompt()
 		host_.Notice("Not enough gold", 2000);
 		return;
 	}
-	host_.Ask(
-	    "Invest 50g", [this] { ConfirmInvest(); }, nullptr);
+	house_.AskTimed("Invest 50g", 5000, [this] { ConfirmInvest(); });
 }
 
 void TUtensilManage::ConfirmInvest()
@@ -407,25 +419,18 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 		finish();
 		return;
 	}
+	// Pieces with others standing on them stay where they are, whatever the drop.
+	const auto stacked = [&] {
+		if (!furniture_->HasStackedItems(u->FurnitureNo)) return false;
+		host_.Notice("Remove stacked items ", 2000);
+		return true;
+	};
 	auto *machine = dynamic_cast<TGdUtensil *>(target);
-	if (machine != nullptr && machine != u && machine->FurnitureNo != u->FurnitureNo
-	    && IsRecyclingMachine(machine->ItemId)) {
-		if (p.CraftRunning()) {
-			host_.Notice("Crafting, can't recycle", 1500);
-			finish();
-			return;
-		}
-		RecycleSlot = u->FurnitureNo;
-		RequestNumber = machine->FurnitureNo;
-		const std::string question = TFItem::GetUtensilGroupCId(id) != 0
-		    ? "Item will be #R#Bdestoryed/#R/#B and released. Sure?"
-		    : "Item will be #R#Bdestoryed/#R/#B. Are you sure?";
-		host_.Ask(
-		    question, [this] { RecyclePlacedUtensil(); }, nullptr);
-		finish();
-		return;
+	if (machine != nullptr && machine != u && machine->FurnitureNo != u->FurnitureNo) {
+		if (stacked()) return finish();
+		if (IsRecyclingMachine(machine->ItemId)) return DropOnRecycler(*u, *machine), finish();
 	}
-	const rPlacedFurnitureRec &record = furniture_->Record(u->FurnitureNo);
+	rPlacedFurnitureRec &record = furniture_->Record(u->FurnitureNo);
 	const bool wall = items_ != nullptr && (items_->GetItemRecord(id).FurnitureFlags & 4) != 0;
 	const bool noCell = drag.TargetCell.X == 0 && drag.TargetCell.Y == 0 && drag.TargetCell.Layer == 0;
 	const std::int32_t cx = noCell ? record.X() : drag.TargetCell.X;
@@ -441,15 +446,26 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 		finish();
 		return;
 	}
+	if (record.Stored() == 1) record.SetFloor(house_.HouseArea());
+	if (stacked()) return finish();
 	if (TFItem::IsItem39001(id) && DisplayItem.ItemId != 0) {
 		host_.Notice("Can't move, items on display", 2000);
 		finish();
 		return;
 	}
+	rPlacedFurnitureRec moved = record;
+	moved.SetCell(cx, cy, cl);
+	moved.SetFacing(dir);
+	if (furniture_->CheckMove(u->FurnitureNo, moved) != 0) return finish();
 	// The candidate must stand inside the furnishable rectangle of the player's area.
 	const HouseRect edge = furniture_->FloorRect(house_.HouseArea());
 	const bool edgeKnown = edge.Right != 0 || edge.Bottom != 0;
 	if (edgeKnown && (cx < edge.Left || cx > edge.Right || cy < edge.Top || cy > edge.Bottom)) {
+		finish();
+		return;
+	}
+	if (ClosesLastPassage(record, cy)) {
+		host_.Notice("Keep passage clear", 1000);
 		finish();
 		return;
 	}
@@ -460,6 +476,46 @@ void TUtensilManage::DropItem(TJarvo_DragItem &drag, TJarvo_GrBasic *target)
 	MoveDir = dir;
 	host_.Send(62, 3, 0);
 	finish();
+}
+
+// A piece dropped on a recycling machine: after the refusals the question, whose OK sends
+// 62/6 for the piece and the machine.
+void TUtensilManage::DropOnRecycler(const TGdUtensil &piece, const TGdUtensil &machine)
+{
+	const auto id = static_cast<std::uint16_t>(piece.ItemId);
+	if (InUseBy(piece.FurnitureNo) || person_->ItemActionLocked(5)) return;
+	if (id == 37985 || id == 38002 || id == 38057 || id == 38058 || id == 39111 || id == 39127)
+		return host_.Notice(CutBig5(ItemName(id) + "not allowed", 24), 1500);
+	if (person_->CraftRunning()) return host_.Notice("Crafting, can't recycle", 1500);
+	RecycleSlot = piece.FurnitureNo;
+	RequestNumber = machine.FurnitureNo;
+	RecycleCount = 0;
+	const rItemRec &rec = items_->GetItemRecord(id);
+	std::string question;
+	if (rec.Grade >= 2 && rec.MaterialWord != 0) {
+		if (bag_ == nullptr || bag_->Grid().FindFreeCell(11031) == 0)
+			return host_.Notice("Not enough inv space to recycle", 1500);
+		question = "Item will be #R#Brecycled/#R/#B. Sure?";
+	} else {
+		question = TFItem::GetUtensilGroupCId(id) != 0 ? "Item will be #R#Bdestoryed/#R/#B and released. Sure?"
+		                                               : "Item will be #R#Bdestoryed/#R/#B. Are you sure?";
+	}
+	host_.Ask(
+	    question, [this] { RecyclePlacedUtensil(); }, nullptr);
+}
+
+// On the big house's floors the last wall extension of an area's passage row stays in its
+// row while the player stands on the other side of it.
+bool TUtensilManage::ClosesLastPassage(const rPlacedFurnitureRec &record, std::int32_t toRow) const
+{
+	const int floor = house_.HouseArea();
+	if ((floor != 5 && floor != 6) || !TFItem::IsUtensilGroupB(record.ItemId()) || pillars_ == nullptr) return false;
+	const int area = GetHouseAreaAt(record.X(), record.Y(), record.Floor());
+	if (pillars_->CountWallExtensions(area) >= 2 || (record.Y() != 27 && record.Y() != 39) || toRow == record.Y()
+	    || pillars_->IsPassageBlocked(area))
+		return false;
+	const GridPoint me = furniture_->GetPlayerCell();
+	return GetHouseAreaAt(me.X, me.Y, floor) != area;
 }
 
 void TUtensilManage::OfferTvGames(const TGdUtensil &machine, int tv)
@@ -574,6 +630,7 @@ struct UseInPlaceRows {
 		if (tv == 0) tv = f.FindMatchingFurniture(s.fur, kWideTelevision, 0, kTvReach, 0);
 		if (tv == 0) return s.m.host_.Notice("No TV around", 1000), Go::On;
 		if (s.id == kVideoPlayer) {
+			s.m.TvIndex = static_cast<std::uint16_t>(tv);
 			s.m.host_.Send(23, 80, 1);
 		} else {
 			s.m.OfferTvGames(s.u, tv);

@@ -96,6 +96,9 @@ public:
 	virtual void AskFour(std::string_view text, std::function<void()> ok, std::function<void()> cancel,
 	    std::function<void()> complete, std::function<void()> close)
 	    = 0;
+	// The main dialogue box asking with a time limit: OK runs ok, Cancel and the time running
+	// out do nothing.
+	virtual void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) = 0;
 	// The piece menu in a dialogue box of its own: with turn, three buttons (turn, nothing,
 	// take back), else OK takes back and Cancel does nothing; the turn and take-back
 	// buttons wear the adjust window's pictures.

@@ -42,6 +42,10 @@ public:
 	virtual bool CraftRunning() const = 0;
 	virtual bool CraftPartnerAssigned() const = 0;
 	virtual bool MaidBusy() const = 0;
+	// The maid's talk in the second talk box, when shown, ends: the box hides, she is free.
+	virtual void EndMaidTalk() = 0;
+	// The item action is locked now (its own text shown).
+	virtual bool ItemActionLocked(int action) = 0;
 	virtual bool PianoPlaying() const = 0;
 	// The main window's auto-play runs the game unattended (hanging mode).
 	virtual bool Unattended() const = 0;

@@ -167,11 +167,13 @@ public:
 		return Player != nullptr ? net::UtensilSeatFields { Player->UtensilInUse, Player->UtensilSeat }
 		                         : net::UtensilSeatFields {};
 	}
-	// 23/80 goes only from the video player by a television (the recycle confirmations send
-	// 62/6); no Part names what sets the recycle index and value or a utensil's kind word,
-	// so they stay 0.
-	net::RecycleFields UtensilRecycle() override { return {}; }
-	std::uint16_t UtensilKindWord(std::int32_t) override { return 0; }
+	// 23/80 goes only from the video player used in place: the used piece's slot and the
+	// television found by it.
+	net::RecycleFields UtensilRecycle() override { return { Utensils().SelectedSlot, Utensils().TvIndex }; }
+	std::uint16_t UtensilKindWord(std::int32_t slot) override
+	{
+		return slot >= 1 && slot <= TUtensilManage::kSlots ? Utensils().Utensil(slot).FurnitureNo : 0;
+	}
 	std::string UtensilBuyRequest() override { return Utensils().RequestText; }
 	// 23/148: the running order's entry whose instant completion was confirmed.
 	std::string UtensilSetRequest() override { return Utensils().InstantFinishArg; }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include "UtensilTestSupport.h"
+#include "items/Kestu_PillarManage.h"
 #include "items/UtensilPerson.h"
 #include "items/UtensilSendSource.h"
 #include "net/Kestu_Connect_Send_Furniture.h"
@@ -37,6 +38,8 @@ public:
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
+	void EndMaidTalk() override { ++maidTalksEnded; }
+	bool ItemActionLocked(int action) override { return action == lockedAction; }
 	bool PianoPlaying() const override { return false; }
 	bool Unattended() const override { return unattended; }
 	void SetPianoPlaying(bool) override { }
@@ -56,6 +59,8 @@ public:
 
 	std::int32_t x = 0, y = 0, gold = 100, px = 0, py = 0;
 	int mapKind = 0;
+	int lockedAction = 0;
+	int maidTalksEnded = 0;
 	std::uint16_t seatPiece = 0;
 	std::uint8_t seat = 0;
 	bool stallOpen = false;
@@ -213,6 +218,25 @@ TEST(UtensilClick, TwoSeatPieceChoosesTheFreeSeat)
 	}
 }
 
+// The drag carries the piece's picture of its direction; a piece hung on a wall carries its
+// first picture whichever wall it hangs on.
+TEST(UtensilDrop, ThePressGivesTheDragThePicturesOfThePiece)
+{
+	struct Case {
+		std::uint16_t item;
+		std::uint8_t facing;
+		std::int32_t shown, dragged;
+	};
+	for (const Case c : { Case { Sofa, 0, 191, 191 }, { Sofa, 1, 192, 192 }, { Shelf, 1, 182, 181 } }) {
+		UseWorld w;
+		w.house.pictures.insert({ { "5081", 181 }, { "5082", 182 }, { "5091", 191 }, { "5092", 192 } });
+		w.LoadHouse({ Piece(c.item, 30, 40, 1, c.facing) });
+		ASSERT_EQ(w.Of(1).PicIndex, c.shown) << c.item;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		EXPECT_EQ(w.drag.PicIndex, c.dragged) << c.item << " facing " << int(c.facing);
+	}
+}
+
 TEST(UtensilDrop, ReleaseAtThePressPointUsesInPlaceAFewPixelsOffDoesNothing)
 {
 	UseWorld w;
@@ -364,6 +388,128 @@ TEST(UtensilDrop, ACellOutsideTheAreaEndsSilently)
 	EXPECT_EQ(w.drag.Source, nullptr);
 }
 
+// A piece dropped on a recycling machine: the refusals before the question, and the
+// question by the piece (recycled into scrap, which needs a bag cell, or destroyed).
+TEST(UtensilDrop, OnARecyclingMachineTheRefusalsComeBeforeTheQuestion)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::function<void(UseWorld &)> setUp;
+		std::vector<ShownText> notices;
+		std::vector<std::string> questions;
+	};
+	const auto none = [](UseWorld &) {};
+	const std::vector<Case> cases {
+		{ "a plain piece", Sofa, none, {}, { "Item will be #R#Bdestoryed/#R/#B. Are you sure?" } },
+		{ "a piece of grade 2 with a recycle word", Statue, none, {}, { "Item will be #R#Brecycled/#R/#B. Sure?" } },
+		{ "the same with a full bag", Statue,
+		    [](UseWorld &w) {
+		        for (int cell = 1; cell <= 50; ++cell) {
+			        int at = cell;
+			        w.lists.Grid().AddItem(EggBox, 1, at);
+		        }
+		    },
+		    { { "Not enough inv space to recycle", 1500 } }, {} },
+		{ "a piece never recycled", Lantern, none, { { "Lanternnot allowed", 1500 } }, {} },
+		{ "a piece with another on it", Table,
+		    [](UseWorld &w) { w.LoadHouse({ Piece(Table, 30, 40), Piece(Recycler, 33, 40), Piece(Vase, 30, 40, 2) }); },
+		    { { "Remove stacked items ", 2000 } }, {} },
+		{ "while recycling is locked", Sofa, [](UseWorld &w) { w.person.lockedAction = 5; }, {}, {} },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40), Piece(Recycler, 33, 40) });
+		c.setUp(w);
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.u.DropItem(w.drag, &w.Of(2));
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.host.questions, c.questions) << c.what;
+		EXPECT_EQ(w.drag.Source, nullptr) << c.what;
+		if (c.questions.empty()) continue;
+		EXPECT_TRUE(w.host.sent.empty()) << c.what;
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 6, 0 } })) << c.what;
+		EXPECT_EQ(w.u.RecycleSlot, 1) << c.what;
+		EXPECT_EQ(w.u.RequestNumber, 2) << c.what;
+	}
+}
+
+// A move the furniture manager would refuse is never asked for: a piece carrying another,
+// a cell another piece takes; a piece dropped on a piece that is no machine is a move.
+TEST(UtensilDrop, AMoveIsCheckedBeforeItIsSent)
+{
+	struct Case {
+		const char *what;
+		std::vector<rPlacedFurnitureRec> pieces;
+		std::int32_t toX, toY;
+		bool onSecond;
+		std::vector<ShownText> notices;
+		bool sent;
+	};
+	const std::vector<Case> cases {
+		{ "to a free cell", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 33, 40, false, {}, true },
+		{ "a table carrying a vase", { Piece(Table, 30, 40), Piece(Vase, 30, 40, 2) }, 33, 40, false,
+		    { { "Remove stacked items ", 2000 } }, false },
+		{ "onto the cell of another piece", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 36, 42, false, {}, false },
+		{ "dropped on a piece that recycles nothing", { Piece(Table, 30, 40), Piece(Sofa, 36, 42) }, 33, 40, true, {},
+		    true },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse(c.pieces);
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.drag.TargetX = c.toX;
+		w.drag.TargetY = c.toY;
+		w.drag.TargetLayer = 1;
+		w.u.DropItem(w.drag, c.onSecond ? &w.Of(2) : nullptr);
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		const std::vector<SentMessage> move { { 62, 3, 0 } };
+		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;
+		EXPECT_EQ(w.drag.Source, nullptr) << c.what;
+	}
+}
+
+// On floor 5 the one wall extension of area 5's passage row (27) stays in its row while the
+// player stands in another area of the floor; along the row, or from inside area 5, it moves.
+TEST(UtensilDrop, TheLastWallExtensionOfAPassageKeepsItsRowFromTheOtherSide)
+{
+	struct Case {
+		const char *what;
+		std::int32_t standY, toX, toY;
+		bool sent;
+	};
+	const Case cases[] = {
+		{ "to another row from area 4", 45, 35, 30, false },
+		{ "along the row from area 4", 45, 38, 27, true },
+		{ "to another row from area 5", 32, 35, 30, true },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		TPillarManage pillars { w.u, w.tables.Items(), w.host, w.house };
+		w.u.SetPillars(&pillars);
+		w.LoadHouse({ Piece(WallExtension, 35, 27, 1, 0, 5) });
+		w.house.area = 5;
+		// Row 26 is all pillars: the passage stands open only through the extension.
+		for (std::int32_t x = 31; x <= 42; ++x)
+			w.u.Furniture().SetGridCell({ x, 26, 1 }, kPillarGridCode, 5);
+		const HousePoint at = w.u.Furniture().CellToPixel(35, c.standY);
+		w.person.x = at.X;
+		w.person.y = at.Y + 15;
+		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
+		w.drag.TargetX = c.toX;
+		w.drag.TargetY = c.toY;
+		w.drag.TargetLayer = 1;
+		w.u.DropItem(w.drag, nullptr);
+		const std::vector<SentMessage> move { { 62, 3, 0 } };
+		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;
+		const std::vector<ShownText> refused { { "Keep passage clear", 1000 } };
+		EXPECT_EQ(w.host.notices, c.sent ? std::vector<ShownText> {} : refused) << c.what;
+	}
+}
+
 TEST(UtensilLabel, RemainingUsesOfTheLimitedPieces)
 {
 	struct Case {
@@ -389,17 +535,19 @@ TEST(UtensilInvest, GoldDecidesAndTheAnswerCarriesOwnerAndWord)
 	poor.person.gold = 49;
 	poor.u.RevInvestPrompt();
 	EXPECT_EQ(poor.host.notices, (std::vector<ShownText> { { "Not enough gold", 2000 } }));
-	EXPECT_TRUE(poor.host.questions.empty());
+	EXPECT_TRUE(poor.house.timedAsks.empty());
 
+	// The main dialogue box asks for 5 seconds.
 	UseWorld w;
 	w.u.InvestWord = 0x0102;
 	w.u.RevInvestPrompt();
-	ASSERT_EQ(w.host.questions, (std::vector<std::string> { "Invest 50g" }));
+	ASSERT_EQ(w.house.timedAsks, (std::vector<std::pair<std::string, std::int32_t>> { { "Invest 50g", 5000 } }));
+	EXPECT_TRUE(w.host.questions.empty());
 	w.person.gold = 10;
-	w.host.ok();
+	w.house.onOk();
 	EXPECT_TRUE(w.host.sent.empty());
 	w.person.gold = 50;
-	w.host.ok();
+	w.house.onOk();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 69, 0 } }));
 	EXPECT_EQ(w.u.RequestText, std::string("\x4D\x00\x00\x00\x02\x01", 6));
 }
@@ -453,6 +601,7 @@ TEST(UtensilClick, DoorsOfTheBigHouseOpenInRow39FromInsideTheirRoom)
 		if (c.standY != 0) w.StandOn(35, c.standY);
 		w.Of(1).Click();
 		EXPECT_EQ(w.Opened(), c.opened) << c.name;
+		EXPECT_EQ(w.person.maidTalksEnded, 1) << "a door ends the maid's talk first: " << c.name;
 		if (c.notice != nullptr)
 			EXPECT_EQ(w.host.notices.back(), (ShownText { c.notice, 1500 })) << c.name;
 		else
@@ -488,6 +637,42 @@ TEST(UtensilClick, WallExtensionsOpenSpaceOnlyOnTheWallsOfArea5)
 	}
 }
 
+// The timed machines start from their own state only, and only then check the player: a
+// machine in another state is not used and says nothing; the switch machine rests while its
+// record's state byte is 1 and asks no busy check.
+TEST(UtensilClick, TimedMachinesStartFromTheirStateBeforeAnyCheck)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t state, stateByte;
+		int team;
+		std::uint16_t seat;
+		std::vector<SentMessage> sent;
+		std::vector<ShownText> notices;
+	};
+	const std::vector<Case> cases {
+		{ "an idle machine starts", Timer, 0, 0, 0, 0, { { 62, 63, 0 } }, {} },
+		{ "an idle machine in a led team", Timer, 0, 0, 2, 0, {}, { { "Cant do in team", 2000 } } },
+		{ "a running machine in a led team", Timer, 1, 0, 2, 0, {}, {} },
+		{ "the switch machine while seated", SwitchLamp, 0, 0, 0, 9, { { 62, 66, 0 } }, {} },
+		{ "the switch machine while its state byte is 1", SwitchLamp, 0, 1, 2, 0, {}, {} },
+	};
+	for (const Case &c : cases) {
+		UseWorld w;
+		w.LoadHouse({ Piece(c.item, 30, 40) });
+		w.person.x = w.Of(1).PosX;
+		w.person.y = w.Of(1).PosY;
+		w.person.team = c.team;
+		w.person.seatPiece = c.seat;
+		w.Of(1).AnimState = c.state;
+		w.u.Furniture().Record(1).SetMachineStage(c.stateByte);
+		w.Of(1).Click();
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+	}
+}
+
 TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 {
 	DoorWorld own(Cabinet, 30, 1, false, false);
@@ -506,6 +691,35 @@ TEST(UtensilClick, TheCabinetAsksItsOwnerAndExchangesAtOnceForAVisitor)
 	EXPECT_EQ(visit.host.sent, (std::vector<SentMessage> { { 62, 60, 0 } }));
 }
 
+
+// The crafting machine piles up the product's icons as the order runs: one from a tenth
+// done, two from 41 percent (the second 17 pixels higher), three above 70 (the third 20
+// right and 5 lower); none before, or while the timer has no total.
+TEST(UtensilDraw, TheCraftingMachineShowsTheOrdersProgressInIcons)
+{
+	struct Case {
+		std::int32_t total, remaining;
+		std::vector<TPoint> icons;
+	};
+	const TPoint first { 57, 210 }, second { 57, 193 }, third { 77, 215 };
+	const std::vector<Case> cases {
+		{ 100, 91, {} },
+		{ 100, 90, { first } },
+		{ 100, 60, { first } },
+		{ 100, 59, { first, second } },
+		{ 100, 30, { first, second } },
+		{ 100, 29, { first, second, third } },
+		{ 0, 0, {} },
+	};
+	for (const Case &c : cases) {
+		const std::vector<TPoint> at = CraftProgressIcons(c.total, c.remaining, 100, 200);
+		ASSERT_EQ(at.size(), c.icons.size()) << c.remaining;
+		for (std::size_t i = 0; i < at.size(); ++i) {
+			EXPECT_EQ(at[i].X, c.icons[i].X) << c.remaining << " icon " << i;
+			EXPECT_EQ(at[i].Y, c.icons[i].Y) << c.remaining << " icon " << i;
+		}
+	}
+}
 
 TEST(UtensilDraw, ThePlayerStandsBehindAPieceAtItsPointOr14PixelsAside)
 {

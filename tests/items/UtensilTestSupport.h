@@ -64,6 +64,10 @@ enum HouseItem : std::uint16_t {
 	Piano = 39110,
 	Telescope = 39072, // the star sky under a sky chart
 	SkyChart = 39055,
+	Recycler = 38055, // a recycling machine
+	Lantern = 39111, // released on recycling, never recycled on a machine
+	Statue = 39240, // grade 2 with a recycle word: recycled into scrap
+	Timer = 39176, // a timed machine that runs once
 };
 
 inline rItemRec FurnitureRecord(
@@ -123,6 +127,10 @@ public:
 			FurnitureRecord(Piano, "Piano", 5301),
 			FurnitureRecord(Telescope, "Telescope", 5311),
 			FurnitureRecord(SkyChart, "Sky Chart", 5321),
+			FurnitureRecord(Recycler, "Recycler", 5331),
+			FurnitureRecord(Lantern, "Lantern", 5341),
+			FurnitureRecord(Statue, "Statue", 5351),
+			FurnitureRecord(Timer, "Timer", 5361),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),
@@ -144,6 +152,7 @@ public:
 			if (r.Id == Paper) r.LinkedItem = Border;
 			if (r.Id == Oven) r.CraftAnim = 2;
 			if (r.Id == Blackboard) r.Grade = 1;
+			if (r.Id == Statue) r.Grade = 2, r.MaterialWord = 11031;
 		}
 		WriteTable<rItemRec>(dir_, TFItem::Spec, items);
 		rCompound2Rec stew;
@@ -242,6 +251,12 @@ public:
 		onComplete = std::move(complete);
 		onClose = std::move(close);
 	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		timedAsks.emplace_back(std::string(text), ms);
+		onOk = std::move(ok);
+	}
+	std::vector<std::pair<std::string, std::int32_t>> timedAsks;
 	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
 		pieceMenus.emplace_back(text);

@@ -167,6 +167,7 @@ constexpr std::array Scenarios {
 	Scenario { "house-doorplates", InstallHouseDoorplatesScenario },
 	Scenario { "house-life", InstallHouseLifeScenario },
 	Scenario { "house-tv", InstallHouseTvScenario },
+	Scenario { "house-video", InstallHouseVideoScenario },
 	Scenario { "house-maid", InstallHouseMaidScenario },
 	Scenario { "house-mail-dates", InstallHouseMailDatesScenario },
 	Scenario { "house-turn", InstallHouseTurnScenario },

@@ -30,6 +30,9 @@ void InstallHouseDisplayScenario(scripted::ScriptedServer &server, const SampleS
 // "house-tv": the house of "house-life" with a game machine by a television and a video
 // player far from it (ScenarioHouseTv.cpp).
 void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-video": the house of "house-life" with a video player beside a television
+// (ScenarioHouseTv.cpp).
+void InstallHouseVideoScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "house-in-use": the house of "house-life" taking the piano back while the player sits at
 // it, and two lease reports (ScenarioHouseInUse.cpp).
 void InstallHouseInUseScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

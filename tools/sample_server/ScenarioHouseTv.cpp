@@ -1,5 +1,6 @@
 // "house-tv": the house-life house with a game machine whose television stands two cells
-// away, and a video player with no television by it.
+// away, and a video player with no television by it; "house-video": a video player with a
+// television beside it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,15 @@ void InstallHouseTvScenario(scripted::ScriptedServer &server, const SampleServer
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
 		return HouseLifeAfterEntry(
 		    { { SampleGameMachine, 30, 41 }, { SampleTelevision, 30, 43 }, { SampleVideoPlayer, 34, 39 } });
+	});
+}
+
+void InstallHouseVideoScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseLifeScenario(server, config);
+	// Pieces 14 and 15, after the house's eight and the home life's five.
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		return HouseLifeAfterEntry({ { SampleVideoPlayer, 34, 39 }, { SampleTelevision, 35, 39 } });
 	});
 }
 

@@ -69,6 +69,7 @@ std::int32_t TMagicBottleForm::Store() const
 
 void TMagicBottleForm::Show()
 {
+	RaisedOnce = 0;
 	if (BottleKind == 1 && BagHolds(PartnerHpBottleItem)) {
 		Setup("Form_MagicBottleHP", Left, Top, 223, 300);
 	} else if (BottleKind == 2 && BagHolds(PartnerSpBottleItem)) {

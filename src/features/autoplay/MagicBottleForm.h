@@ -26,6 +26,7 @@ public:
 	TJarvo_FixedButton *BtnCloseSmall = nullptr, *BtnClose = nullptr, *BtnReplenish = nullptr, *BtnUse = nullptr;
 	std::string ReplenishBody; // the five bag slot bytes of 94/3
 	std::uint8_t TargetPartnerSlot = 0; // 0 the player
+	std::uint8_t RaisedOnce = 0; // a press on an item cell brought it to the front since it opened
 
 	void Show() override;
 	void Hide() override;

@@ -71,6 +71,7 @@ void TGPS2Form::Show()
 		for (TJarvo_FixedButton *t : Tabs) t->Visible = byItem;
 		PicIndex = UiPicIndex(byItem ? "GPS_Form2" : "GPS_Form2_2");
 	}
+	RaisedOnce = 0;
 	TJarvo_Form::Show();
 }
 

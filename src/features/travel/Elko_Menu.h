@@ -60,6 +60,7 @@ public:
 	std::vector<std::uint16_t> Ids { 0 };
 	std::int32_t Selected = 0, Count = 0, PageCount = 0, CurrentPage = 1;
 	std::uint8_t ActivatedByte = 0;
+	std::uint8_t RaisedOnce = 0; // a press on an item cell brought it to the front since it opened
 	std::array<TJarvo_FixedButton *, 3> Tabs {};
 	std::array<TJarvo_FixedButton *, 6> TeleportButtons {}, GoToButtons {};
 	// What each row's teleport button runs: 0 teleport, 1 home, 2 go-to.

@@ -171,7 +171,14 @@ void THobra_EquipImage::Draw()
 	const std::uint16_t id = IconItemNo(ItemId);
 	if (id == 0) return;
 	const ItemWindowContext &c = ItemWindows();
-	if (c.Items != nullptr && ModelItemId != 0 && id != 34194) PicIndex = c.Items->GetItemPicIndex(ModelItemId);
+	if (c.Items != nullptr && ModelItemId != 0 && id != 34194) {
+		PicIndex = c.Items->GetItemPicIndex(ModelItemId);
+	} else if (PicIndex >= 0 && c.Host != nullptr && c.Host->PictureMemoryMode() != 0 && c.Items != nullptr
+	    && c.Items->IndexOfId(id) != 0) {
+		// Where pictures may be let go, the icon takes the one its item's icon number names.
+		const std::int32_t own = UiPicIndex(std::to_string(c.Items->IconNumber(c.Items->IndexOfId(id), 0)));
+		if (own >= 0) PicIndex = own;
+	}
 	const IconSourceRect src = SourceRect();
 	SrcX = src.X;
 	SrcY = src.Y;

@@ -63,10 +63,15 @@ void THobra_ThrowThingNumMenu::Show()
 {
 	TJarvo_Form::Show();
 	CountEdit->Text = "1";
-	if (Mode == 7) {
-		if (const ItemWindowHost *h = ItemWindows().Host; h != nullptr && h->StoreStack(7, SourceSlot, 1) > 0)
-			CountEdit->Text = std::to_string(h->StoreStack(7, SourceSlot, 1));
-	}
+	KeepWholeStack();
+}
+
+// A stall entry sold only as a whole stack keeps its whole count in the box.
+void THobra_ThrowThingNumMenu::KeepWholeStack()
+{
+	const ItemWindowHost *h = ItemWindows().Host;
+	if (Mode == 7 && h != nullptr && h->StallWholeStack(SourceSlot) > 0)
+		CountEdit->Text = std::to_string(h->StallWholeStack(SourceSlot));
 }
 
 int THobra_ThrowThingNumMenu::SourceStack() const
@@ -113,7 +118,7 @@ void THobra_ThrowThingNumMenu::LessClick()
 	}
 	const int value = std::atoi(CountEdit->Text.c_str());
 	if (value > 1) CountEdit->Text = std::to_string(value - 1);
-	if (Mode == 7) Show();
+	KeepWholeStack();
 }
 
 void THobra_ThrowThingNumMenu::MoreClick()

@@ -42,6 +42,7 @@ public:
 
 private:
 	void AskRecycleAmount(int amount);
+	void KeepWholeStack();
 	void Open(std::uint8_t mode, int slot, int holder, bool presetStack);
 };
 

@@ -55,6 +55,7 @@ struct ItemWindowPlayer {
 	bool InTeam = false;
 	bool StallOpen = false;
 	bool Fishing = false;
+	std::uint8_t WorkSlot = 0; // the bag slot of the running work tool
 	bool Collecting = false;
 	bool Mining = false;
 	bool Working = false;
@@ -180,9 +181,10 @@ enum class ItemHandOff : std::uint8_t {
 	LeaveFightAnswer,
 	BattleChooseItem,
 	WorkTool,
+	WorkToolStop, // the running work tool ends
 	RemoteControlItem,
 	MagicSpar,
-	TargetItem,
+	TargetItem, // slot -1: a press on a cell raises the item windows; 1..50: the target cursor of variant value
 	Copy,
 	Restore,
 	Reset,
@@ -290,9 +292,13 @@ public:
 	virtual int PointerX() const = 0;
 	virtual int PointerY() const = 0;
 	virtual bool CtrlDrag() const = 0;
+	// The main window's picture memory mode: 0 full, 1 half, 2 short (pictures may be let go).
+	virtual std::uint8_t PictureMemoryMode() const = 0;
 	// The stack a quantity prompt's mode takes from, for the stores the item windows do not
 	// own (garage 9, pack 12 and 14, stall 7, bag windows 36..43); 0 when there is none.
 	virtual int StoreStack(int mode, int slot, int holder) const = 0;
+	// The count of a stall purchase entry sold only as a whole stack (kind 2); 0 for any other.
+	virtual int StallWholeStack(int record) const = 0;
 	// The amount of a quantity prompt for an operation another window owns.
 	virtual void QuantityChosen(int mode, int slot, int holder, int amount) = 0;
 	// The partner number of the victory medal's exception (ids 54 and 55 in the client).

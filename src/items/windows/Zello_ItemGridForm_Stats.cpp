@@ -20,7 +20,8 @@ constexpr std::array<int, 6> kStatPetField { 0, 7, 9, 12, 11, 8 };
 constexpr int kStrSecondPetField = 10;
 
 // The lowest a stat may fall to for a career. No table of career floors reaches the
-// client, so every career's floor is 0 here; the server keeps its own.
+// client (searched: the data tables, the attribute and player messages, the career and
+// skill records), so every career's floor is 0 here; the server keeps its own.
 int CareerStatFloor(std::uint8_t /*career*/) { return 0; }
 
 std::string StatCut(std::string s, std::size_t n)

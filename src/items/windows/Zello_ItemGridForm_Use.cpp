@@ -281,8 +281,9 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	}
 	if (TFItem::GetItem34594No(id) != 0) return SendUse(75, Slot), true;
 	if (id == 34623) {
-		// The voucher's refusals end the use: nothing is sent after a notice.
-		if (h.HandTo(ItemHandOff::TargetItem, -2, id)) return u.Refuse("Used voucher already", 1500);
+		// The voucher's refusals end the use: nothing is sent after a notice. It is never
+		// refused as used already: no message or window records a used voucher (searched:
+		// the auto-teach icon's 104/25, the item replies of kind 23, the player record).
 		if (p.FightState != 0 && p.FightState != 4) return u.Refuse("Can't use here", 1500);
 		return SendUse(75, Slot), true;
 	}
@@ -318,7 +319,9 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	if (const std::uint8_t v = TFItem::GetItem34245Variant(id); v != 0) {
 		if (p.InBattle) return u.Refuse("Can't use here", 1000);
 		if (p.BusyAction) return u.Refuse("Unavailable", 1000);
-		c.Things->PendingSlot = static_cast<std::uint8_t>(Slot);
+		// The next click on a character uses it (23/144): the pointer shows the target cursor.
+		c.Things->UseSlot = static_cast<std::uint8_t>(Slot);
+		c.Things->ToolMode = v;
 		h.HandTo(ItemHandOff::TargetItem, Slot, v);
 		Hide();
 		return false;
@@ -370,6 +373,14 @@ std::optional<bool> TZello_ItemGridForm::UseLateItem(const UseCase &u)
 		h.Ask(
 		    "Box contents are non-tradeable.\nOpen?", [this] { SendBoxOpen(); }, [] {});
 		return false;
+	}
+	// A vehicle exchange ticket is used like any item once its vehicle has room in the bag.
+	if (TFItem::IsItem30045Group(id)) {
+		if (p.InBattle) return u.Refuse("Can't redeem in battle", 2000);
+		const std::uint16_t vehicle = items.GetLinkedItemId(id);
+		if (vehicle == 0) return u.Refuse("Can't exchange vehicle", 2000);
+		if (c.Things->FindFreeGridCell(vehicle) == 0) return u.Refuse("Not enough space", 2000);
+		return UseGeneral(u);
 	}
 	if (const std::uint8_t v = TFItem::GetItem34089Value(id); v != 0 && AskStatItem(Slot, v)) return false;
 	if (TFItem::GetItem34004Link(id) != 0) return h.HandTo(ItemHandOff::WorldMap, Slot, 0), false;
@@ -477,6 +488,8 @@ void TZello_ItemGridForm::ActivateCell(int Slot)
 	if (Slot < 1 || Slot > 50) return;
 	ItemWindowHost &h = *c.Host;
 	const std::uint16_t id = c.Lists->Bag(Slot).ItemId;
+	if (const ItemWindowPlayer p = h.Player(); c.Items->GetSubKindKGrade(id) != 0 && p.Fishing && p.WorkSlot == Slot)
+		h.HandTo(ItemHandOff::WorkToolStop, Slot, 0);
 	h.HandTo(ItemHandOff::AutoPlayCell, Slot, id);
 	const bool refill = TFItem::GetItem34284Variant(id) != 0 || id == 34440;
 	if (refill || id == 34453 || id == 34395 || id == 34555 || TFItem::GetItem30275Variant(id) != 0) {

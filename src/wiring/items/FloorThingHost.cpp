@@ -41,6 +41,8 @@
 #include "items/windows/Zello_GarageForm.h"
 #include "login/Jarvo_SelectServer.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "rules/EquipChecks.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
@@ -112,6 +114,14 @@ public:
 	bool CraftRunning() const override { return !Utensils().AllCraftEntriesFree(); }
 	bool CraftPartnerAssigned() const override { return Utensils().Player().CraftWorkerKind != 0; }
 	bool MaidBusy() const override { return MaidManager != nullptr && MaidManager->Busy(); }
+	bool ItemActionLocked(int action) override { return IsItemActionLocked(action, true, 0); }
+	void EndMaidTalk() override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().Talk2;
+		if (box == nullptr || !box->Visible) return;
+		if (MaidManager != nullptr) MaidManager->Active = 0;
+		box->Hide();
+	}
 	bool PianoPlaying() const override { return LocalPlayer().PlayingPiano != 0; }
 	bool Unattended() const override { return Form1 != nullptr && Form1->UnattendedMode == 2; }
 	void SetPianoPlaying(bool on) override { LocalPlayer().PlayingPiano = on ? 1 : 0; }

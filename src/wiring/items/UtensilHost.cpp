@@ -191,6 +191,11 @@ public:
 		box->ShowMessage4(text, false, std::move(ok), std::move(cancel), std::move(complete), std::move(close));
 		SetTalkButtonPicture(box->CloseButton, "btn_Abort_1");
 	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(ok), [] {}, [] {}, false);
+	}
 	void AskPieceMenu(std::string_view text, std::function<void()> turn, std::function<void()> gather) override
 	{
 		TJarvo_TalkMsgFormPlus &box = NamedTalkBox(kPieceMenuDialog);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
+#include "gfx/PicCacheTestKit.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -27,6 +29,40 @@ TEST(IconSourceTest, TheFootprintWindowIsCentredOnThePicture)
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(IconSourceFor(c.name, c.kind, c.across, c.down, c.picture, 100, 120), c.expected) << c.what;
+}
+
+// Where the main window lets pictures go (half or short memory), an icon showing another
+// picture takes its item's own icon again as it draws; in full memory it keeps what it has.
+struct IconPictureTest : testkit::PicCacheTest {
+	WindowWorld w;
+	IconPictureTest()
+	{
+		SetPicCache(&cache);
+		for (const char *name : { "2101", "9999" }) {
+			dir.Write(std::string("pic/") + name + ".bmp", testkit::PatternBmp(2, 2));
+			cache.LoadPicFile("pic\\", name, 0, true);
+		}
+	}
+	~IconPictureTest() override { SetPicCache(nullptr); }
+};
+
+TEST_F(IconPictureTest, InHalfAndShortMemoryTheIconTakesItsItemsPictureAgain)
+{
+	struct Case {
+		std::uint8_t mode;
+		const char *shown;
+	};
+	ASSERT_GE(cache.GetPicIndex("9999"), 0);
+	ASSERT_GE(cache.GetPicIndex("2101"), 0);
+	ASSERT_NE(cache.GetPicIndex("9999"), cache.GetPicIndex("2101"));
+	for (const Case c : { Case { 0, "9999" }, { 1, "2101" }, { 2, "2101" } }) {
+		THobra_EquipImage icon;
+		icon.ItemId = RedHerb50;
+		icon.PicIndex = cache.GetPicIndex("9999");
+		w.windows.memoryMode = c.mode;
+		icon.Draw();
+		EXPECT_EQ(icon.PicIndex, cache.GetPicIndex(c.shown)) << int(c.mode);
+	}
 }
 
 TEST(IconMarkerTest, EachSetMarkerButForageAndVehicleDrawsAFrame)

@@ -67,6 +67,8 @@ public:
 	bool CraftRunning() const override { return false; }
 	bool CraftPartnerAssigned() const override { return false; }
 	bool MaidBusy() const override { return false; }
+	void EndMaidTalk() override { }
+	bool ItemActionLocked(int) override { return false; }
 	bool PianoPlaying() const override { return false; }
 	bool Unattended() const override { return false; }
 	void SetPianoPlaying(bool) override { }

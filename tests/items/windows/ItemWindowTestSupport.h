@@ -58,6 +58,8 @@ enum WindowItem : std::uint16_t {
 	RenameCard = 3702, // sub-kind 179
 	Amulet = 3703, // worn in a special slot (kind 17)
 	TacticsBag25154 = 25154, // a tactics bag of five
+	CartTicket30045 = 30045, // exchanged for the Cart
+	EmptyTicket30046 = 30046, // a ticket naming no vehicle
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -110,6 +112,8 @@ public:
 			WindowRecord(RenameCard, "Rename Card", 9),
 			WindowRecord(Amulet, "Amulet", 17),
 			WindowRecord(TacticsBag25154, "Tactics Bag", 17),
+			WindowRecord(CartTicket30045, "Cart Ticket", 9),
+			WindowRecord(EmptyTicket30046, "Old Ticket", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;
@@ -119,6 +123,7 @@ public:
 			if (r.Id == RenameCard) r.SubKind = 179;
 			if (r.Id == Coal || r.Id == Peat) r.SubKind = 121;
 			if (r.Id == Cart3601) r.EffectValue = { 1, Coal };
+			if (r.Id == CartTicket30045) r.LinkedItem = Cart3601;
 		}
 		for (const rItemRec &r : StoreRecords())
 			records.push_back(r);
@@ -200,10 +205,17 @@ public:
 	int PointerX() const override { return pointerX; }
 	int PointerY() const override { return pointerY; }
 	bool CtrlDrag() const override { return ctrl; }
+	std::uint8_t PictureMemoryMode() const override { return memoryMode; }
+	std::uint8_t memoryMode = 0;
 	int StoreStack(int mode, int, int) const override
 	{
 		const auto it = stores.find(mode);
 		return it == stores.end() ? 0 : it->second;
+	}
+	int StallWholeStack(int record) const override
+	{
+		const auto it = wholeStacks.find(record);
+		return it == wholeStacks.end() ? 0 : it->second;
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{
@@ -246,6 +258,7 @@ public:
 	std::vector<ShownText> shortNotices;
 	std::function<void(int)> chosen;
 	std::map<int, int> stores;
+	std::map<int, int> wholeStacks; // stall entries of kind 2 and their counts
 	std::vector<std::array<int, 4>> quantities;
 	bool takes = false;
 	int fullStorage = 0; // the holder kind whose window reports no room

@@ -242,6 +242,27 @@ TEST(QuantityPromptTest, TheArrowsStartFromAnEmptyBox)
 	EXPECT_EQ(w.prompt->CountEdit->Text, "2");
 }
 
+// In the stall purchase the box starts at one piece and its arrows move it; an entry sold
+// only as a whole stack opens at its count and stays there.
+TEST(QuantityPromptTest, AStallEntryOfOneStackAlwaysBuysItWhole)
+{
+	struct Case {
+		const char *what;
+		bool wholeStack;
+		const char *opened, *afterLess;
+	};
+	for (const Case &c : { Case { "sold by the piece", false, "1", "4" }, { "sold whole", true, "5", "5" } }) {
+		WindowWorld w;
+		w.windows.stores = { { 7, 5 } };
+		if (c.wholeStack) w.windows.wholeStacks = { { 2, 5 } };
+		w.prompt->OpenWithMode(7, 2, 1);
+		EXPECT_EQ(w.prompt->CountEdit->Text, c.opened) << c.what;
+		w.prompt->MaxClick();
+		w.prompt->LessClick();
+		EXPECT_EQ(w.prompt->CountEdit->Text, c.afterLess) << c.what;
+	}
+}
+
 TEST(SmallWindowsTest, ARightClickOnARefillItemOpensTheStripUnlessTheSlotIsBusy)
 {
 	WindowWorld w;

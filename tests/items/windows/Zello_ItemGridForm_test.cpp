@@ -445,6 +445,14 @@ TEST(UseRulesTest, FirstMatchDecides)
 		{ "fuel without a vehicle", Coal, none, {}, { { "Transport needed!", 1000 } } },
 		{ "fuel the driven vehicle does not burn", Peat, driving, {}, { { "Your vehicle doesn't use fuel", 1400 } } },
 		{ "fuel the driven vehicle burns goes to the use rules", Coal, driving, {}, {} },
+		{ "a vehicle ticket in a battle", CartTicket30045, battle, {}, { { "Can't redeem in battle", 2000 } } },
+		{ "a ticket naming no vehicle", EmptyTicket30046, none, {}, { { "Can't exchange vehicle", 2000 } } },
+		{ "a vehicle ticket without room for its vehicle", CartTicket30045,
+		    [](WindowWorld &w) {
+		        for (int s = 1; s <= 50; ++s)
+			        if (s != 4) w.Hold(s, RedHerb50, 1);
+		    },
+		    {}, { { "Not enough space", 2000 } } },
 	};
 	for (const UseCase &c : cases) {
 		WindowWorld w;
@@ -606,7 +614,7 @@ TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 
 // The right button on a placed portable house takes it back, unless the player stands in the
 // own house or crafting runs there; on the vehicle driven it refuses a cell it may not stop on.
-TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
+TEST(ActivateCellTest, PlacedHousesTheDrivenVehicleAndTheRunningWorkTool)
 {
 	struct Case {
 		const char *what;
@@ -657,6 +665,18 @@ TEST(ActivateCellTest, PlacedHousesAndTheDrivenVehicle)
 		        p.CellKindHere = 8;
 		    },
 		    { { ItemHandOff::VehicleBoard, 6, Cart3601 } }, {} },
+		{ "the rod of the running work stops it", Rod,
+		    [](ItemWindowPlayer &p) {
+		        p.Fishing = true;
+		        p.WorkSlot = 6;
+		    },
+		    { { ItemHandOff::WorkToolStop, 6, 0 } }, {} },
+		{ "a rod while another slot's tool works", Rod,
+		    [](ItemWindowPlayer &p) {
+		        p.Fishing = true;
+		        p.WorkSlot = 7;
+		    },
+		    {}, {} },
 	};
 	for (const Case &c : cases) {
 		WindowWorld w;

@@ -50,6 +50,7 @@ namespace {
 
 constexpr std::uint16_t kChest = 39401, kHouseOven = 39125, kStew = 2100, kHouseHerb = 2001, kScrap = 11031;
 constexpr std::uint16_t kPhotoBook = 39408, kWideTv = 39113, kTelescope = 39072, kSkyChart = 39055;
+constexpr std::uint16_t kVideoPlayer = 39071, kTelevision = 39051;
 
 rItemRec SessionItem(std::uint16_t id, const char *name)
 {
@@ -229,6 +230,29 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	use(3);
 	EXPECT_EQ(StarSystem->Phase, 4);
 	EXPECT_EQ(StarSystem->SkyOnly, 1);
+}
+
+// The video player used in place by a television: 23/80 names the player's piece and the
+// television found by it.
+TEST_F(HouseSessionTest, TheVideoPlayerNamesItselfAndTheTelevisionBesideIt)
+{
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { SessionItem(kVideoPlayer, "Video Player"), SessionItem(kTelevision, "TV") });
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kVideoPlayer, 30, 40) + Piece(2, kTelevision, 31, 41)));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&u] { return u.IndexOfId(2) != 0 && u.Utensil(u.IndexOfId(2)).ItemId == kTelevision; }));
+	TGdUtensil &piece = u.Utensil(u.IndexOfId(1));
+	Player->MapX = piece.PosX;
+	Player->MapY = piece.PosY;
+	u.SelectedSlot = static_cast<std::uint16_t>(u.IndexOfId(1));
+	u.UseInPlace(piece);
+	const std::string bytes = test::Hex("17 50 01 8B 98 02");
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] {
+		    return houseServer.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
+		        .has_value();
+	    }));
 }
 
 // The installed floors-and-walls pass reads the wallpaper preview from the client's own drag

@@ -75,13 +75,6 @@ void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot
 	form.EquipIcon = static_cast<std::uint8_t>(slot);
 }
 
-template <class Form> void BringToFrontOnce(Form *form)
-{
-	if (form == nullptr || !form->Visible || form->BroughtToFront) return;
-	form->SetActive(true);
-	form->BroughtToFront = true;
-}
-
 } // namespace
 
 bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &handled)
@@ -119,17 +112,6 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
 	if (EquipSetHandTo(target, slot, value, taken)) return true;
-	// A press on an item icon raises each of these windows once after it opened; not
-	// taken, so the press goes on.
-	if (target == ItemHandOff::TargetItem && slot == -1) {
-		BringToFrontOnce(EnhanceEquipForm);
-		BringToFrontOnce(Ulvo_plierForm);
-		BringToFrontOnce(MagicSparForm);
-		BringToFrontOnce(ElementChangeForm);
-		BringToFrontOnce(EquipRestoreForm);
-		BringToFrontOnce(PotentialRecoverForm);
-		return false;
-	}
 	if (target == ItemHandOff::TacticsBag || target == ItemHandOff::TacticsBagPlace
 	    || target == ItemHandOff::WornTacticsBag || target == ItemHandOff::WornTacticsBagHide) {
 		taken = Ruvo_TacticsBagManage != nullptr;

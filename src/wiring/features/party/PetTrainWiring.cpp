@@ -179,19 +179,6 @@ bool PetTrainOpenToolWindow(ItemToolWindow window, int slot, bool &handled)
 
 bool PetTrainHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
-	// A press on an item icon: the fusion and potential windows come to the front once
-	// after the item use that opened them. Not taken, so the press goes on to the others.
-	if (target == ItemHandOff::TargetItem && slot == -1) {
-		if (PetEggForm != nullptr && PetEggForm->Visible && !PetEggForm->Raised) {
-			PetEggForm->SetActive(true);
-			PetEggForm->Raised = true;
-		}
-		if (PotentialForm != nullptr && PotentialForm->Visible && PotentialForm->FrontOnce == 0) {
-			PotentialForm->SetActive(true);
-			PotentialForm->FrontOnce = 1;
-		}
-		return false;
-	}
 	// An equipment forging item used from the bag: the potential window's list is rebuilt
 	// and the window gives way to the forging window, which takes the item.
 	if (target == ItemHandOff::Enhance && slot >= 1) {

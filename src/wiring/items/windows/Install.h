@@ -10,3 +10,11 @@ namespace orvel::wiring::itemwindows {
 void Install(StartupWiring &wiring);
 
 } // namespace orvel::wiring::itemwindows
+
+namespace orvel {
+
+// A press on an item cell: the open item windows that have not yet come to the front since
+// they opened do so, in their order.
+void RaiseItemWindows();
+
+} // namespace orvel::wiring::itemwindows

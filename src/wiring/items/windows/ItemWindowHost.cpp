@@ -1,4 +1,19 @@
 // The item windows in the running client.
+#include "features/crafting/BalanceForm.h"
+#include "features/crafting/ChangeColorForm.h"
+#include "features/crafting/ElementChangeForm.h"
+#include "features/crafting/EnhanceEquipForm.h"
+#include "features/crafting/EquipRestoreForm.h"
+#include "features/crafting/MagicSparForm.h"
+#include "features/crafting/PlierForm.h"
+#include "features/crafting/PotentialRecoverForm.h"
+#include "features/party/NpcExpCardForm.h"
+#include "features/party/PetEggForm.h"
+#include "features/party/PetGiftForm.h"
+#include "features/party/PotentialForm.h"
+#include "features/skills/SkillTreeViewForm.h"
+#include "features/trade/PiggyForm.h"
+#include "features/village/VillageCardForm.h"
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Fivra_StarSystem.h"
@@ -85,6 +100,7 @@
 #include "hud/IngameWorld.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Game.h"
 #include "shell/ShellBattleBar.h"
 #include "shell/ShellBattlePresent.h"
 #include "shell/ShellItemWindows.h"
@@ -94,11 +110,13 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
 #include "shell/WorldLinks.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
 #include "wiring/features/village/VillageWiring.h"
+#include "wiring/items/windows/Install.h"
 #include "wiring/features/trade/TradeWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -114,11 +132,26 @@ namespace orvel {
 
 namespace {
 
-int StallRecordCount(int record)
+// A window that raises itself once after it opened: on a press on an item cell it comes to
+// the front, its own flag set (each window clears its flag when it is shown).
+template <class Form, class Flag> void RaiseOnce(Form *form, Flag Form::*raised)
+{
+	if (form == nullptr || !form->Visible || form->*raised) return;
+	form->SetActive(true);
+	form->*raised = static_cast<Flag>(1);
+}
+
+const StallGoodsRecord *StallRecord(int record)
 {
 	const TZello_BuyItemStallForm *buy = Zello_BuyItemStallForm;
-	if (buy == nullptr || record < 0 || static_cast<std::size_t>(record) >= buy->RecordCount) return 0;
-	return buy->Records[static_cast<std::size_t>(record)].Count;
+	if (buy == nullptr || record < 0 || static_cast<std::size_t>(record) >= buy->RecordCount) return nullptr;
+	return &buy->Records[static_cast<std::size_t>(record)];
+}
+
+int StallRecordCount(int record)
+{
+	const StallGoodsRecord *r = StallRecord(record);
+	return r != nullptr ? r->Count : 0;
 }
 
 // The local player's attribute codes of the five stats and of the free points.
@@ -130,6 +163,33 @@ constexpr std::uint8_t kSealedStatus = 182;
 
 // What the item windows ask of the client: each hand-off goes to the window or manager
 // that takes it, and answers false when that one is not there.
+} // namespace
+
+// The item windows a press on an item cell raises, in this order.
+void RaiseItemWindows()
+{
+	RaiseOnce(Cirva_ChangeColorForm, &TCirva_ChangeColorForm::Raised);
+	RaiseOnce(GPS2Form, &TGPS2Form::RaisedOnce);
+	RaiseOnce(PurseForm, &TPurseForm::RaisedOnce);
+	RaiseOnce(PetGiftForm, &TPetGiftForm::Raised);
+	RaiseOnce(MagicBottleForm, &TMagicBottleForm::RaisedOnce);
+	RaiseOnce(PetEggForm, &TPetEggForm::Raised);
+	RaiseOnce(PotentialForm, &TPotentialForm::FrontOnce);
+	RaiseOnce(EnhanceEquipForm, &TEnhanceEquipForm::BroughtToFront);
+	RaiseOnce(Ulvo_plierForm, &TUlvo_plierForm::BroughtToFront);
+	RaiseOnce(PotentialRecoverForm, &TPotentialRecoverForm::BroughtToFront);
+	RaiseOnce(NpcExpCardForm, &TNpcExpCardForm::RaisedOnce);
+	RaiseOnce(MagicSparForm, &TMagicSparForm::BroughtToFront);
+	RaiseOnce(SkillTreeViewForm, &TSkillTreeViewForm::ItemRaised);
+	RaiseOnce(VillageCardForm, &TVillageCardForm::Raised);
+	RaiseOnce(MarryDivorce, &TMarryDivorce::Raised);
+	RaiseOnce(EquipRestoreForm, &TEquipRestoreForm::BroughtToFront);
+	RaiseOnce(ElementChangeForm, &TElementChangeForm::BroughtToFront);
+	RaiseOnce(BalanceForm, &TBalanceForm::RaisedOnce);
+}
+
+namespace {
+
 class ShellItemWindowHost final : public ItemWindowHost {
 public:
 	void Notice(std::string_view text, int ms) override { ShowNoticeText(text, ms); }
@@ -171,6 +231,7 @@ public:
 		p.CityMap = IsCityMap(player->MapNo);
 		p.CastleMap = TCastleManage::IsCastleMap(player->MapNo);
 		p.Fishing = player->Fishing != 0;
+		p.WorkSlot = player->FishingSlot;
 		p.Collecting = player->Collecting != 0;
 		p.Mining = player->Mining != 0;
 		p.InTeam = player->TeamState != 0;
@@ -359,6 +420,7 @@ public:
 		}
 		if (target == ItemHandOff::LeaveFightSlot || target == ItemHandOff::LeaveFightAnswer)
 			return LeaveFightHandOff(target == ItemHandOff::LeaveFightAnswer, slot, value);
+		if (target == ItemHandOff::TargetItem && slot == -1) return RaiseItemWindows(), false;
 		if (bool taken = false; StoreHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; PartyHandTo(target, slot, value, taken)) return taken;
 		if (bool taken = false; CraftingHandTo(target, slot, value, taken)) return taken;
@@ -437,6 +499,13 @@ public:
 			return true;
 		}
 		if (target == ItemHandOff::AutoPlayCell) return AutoPlayCellActivated(slot, static_cast<std::uint16_t>(value));
+		// The item used on a character: its mouse mode and target cursor until the click.
+		if (target == ItemHandOff::TargetItem && slot >= 1) {
+			if (Form1 == nullptr) return false;
+			Form1->SetupMouse(value == 3 ? 22 : 20);
+			if (Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(value == 3 ? 19 : 18);
+			return true;
+		}
 		// The replenish strip of a bottle or of the memory drive.
 		if (target == ItemHandOff::MagicBottleRefill) {
 			if (MagicBottleForm != nullptr) MagicBottleForm->AutoReplenish();
@@ -542,6 +611,7 @@ public:
 	int PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	int PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	bool CtrlDrag() const override { return ItemPressHadCtrl(); }
+	std::uint8_t PictureMemoryMode() const override { return Form1 != nullptr ? Form1->MemoryMode : 0; }
 	// The garage's stack (quantity modes 8 and 9) and its take-out, trying the neighbouring cells;
 	// the stores' modes go to their windows.
 	int StoreStack(int mode, int slot, int holder) const override
@@ -554,6 +624,11 @@ public:
 		// The stall purchase window's goods record still offered.
 		if (mode == 7) return StallRecordCount(slot);
 		return StoreStackOf(mode, slot, holder);
+	}
+	int StallWholeStack(int record) const override
+	{
+		const StallGoodsRecord *r = StallRecord(record);
+		return r != nullptr && r->Mode == 2 ? r->Count : 0;
 	}
 	void QuantityChosen(int mode, int slot, int holder, int amount) override
 	{

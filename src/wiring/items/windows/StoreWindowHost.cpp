@@ -593,6 +593,9 @@ bool StoreHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		}
 		StartWorkTool(value, slot);
 		return taken = true, true;
+	case ItemHandOff::WorkToolStop:
+		PlayerFishing().CancelWorkItem();
+		return taken = true, true;
 	case ItemHandOff::Express:
 		if (Cirva_ExpressForm == nullptr) return taken = false, true;
 		// A partner sent as courier: the express lock first (it shows its own text).

@@ -15,6 +15,7 @@
 #include "rules/RulesTables.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
+#include "wiring/items/windows/Install.h"
 
 namespace orvel {
 namespace {
@@ -59,11 +60,10 @@ TEST(PetTrainWiring, ItemUsesOpenTheirWindows)
 TEST(PetTrainWiring, AnIconPressRaisesTheFusionWindowOnce)
 {
 	Scoped<TPetEggForm> egg { PetEggForm };
-	bool taken = false;
-	EXPECT_FALSE(PetTrainHandTo(ItemHandOff::TargetItem, -1, 0, taken)); // hidden: nothing
+	RaiseItemWindows(); // hidden: nothing
 	EXPECT_FALSE(egg.window->Raised);
 	egg.window->Show();
-	EXPECT_FALSE(PetTrainHandTo(ItemHandOff::TargetItem, -1, 0, taken)); // never taken
+	RaiseItemWindows();
 	EXPECT_TRUE(egg.window->Raised);
 }
 

@@ -14,6 +14,8 @@
 #include "data/TFItem.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/TFNpc.h"
+#include "features/crafting/BalanceForm.h"
+#include "features/crafting/ChangeColorForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -34,6 +36,7 @@
 #include "features/crafting/TacticsBag.h"
 #include "features/party/PotentialForm.h"
 #include "features/party/RidePetEXPChang.h"
+#include "features/travel/Elko_Menu.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
@@ -56,6 +59,7 @@
 #include "shell/DevPanel.h"
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Game.h"
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellStoreWindows.h"
@@ -63,6 +67,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
@@ -77,6 +82,8 @@ constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 3
 // Partner items by their first effect: 64, 65 (lives), 72 and 73 (pet care).
 constexpr std::uint16_t kPartnerOnly = 2004, kLifePill = 2005, kCarePill = 2006, kFullCarePill = 2007;
 constexpr std::uint16_t kTransfusion = 34619;
+// Items used on a character clicked after: the first two variants and the third.
+constexpr std::uint16_t kTargetItem = 34245, kThirdTargetItem = 34517;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -128,7 +135,8 @@ protected:
 		        SessionItem(kSoother, "Soother", 9), rest, SessionItem(kMaidPill, "Maid pill", 9),
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
-		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9) });
+		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9),
+		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -158,6 +166,60 @@ protected:
 	}
 	TStartupLoader loader;
 };
+
+// An item used on a character from the bag arms the target: the bag manager keeps its slot
+// and variant, the pointer takes the target mode and cursor of the variant.
+TEST_F(StoreSessionTest, AnItemUsedOnACharacterArmsTheTargetCursor)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ASSERT_TRUE(Form1 != nullptr && Form1->MouseInfo);
+	struct Case {
+		std::uint16_t item;
+		std::uint8_t variant, mode;
+		std::int32_t cursor;
+	};
+	for (const Case c : { Case { kTargetItem, 1, 20, 18 }, { kThirdTargetItem, 3, 22, 19 } }) {
+		TPlayerItems &lists = Items().Lists();
+		lists.Bag(5).Clear();
+		Hold(5, c.item);
+		Jarvo_EquipForm2->RefreshCells();
+		Jarvo_EquipForm2->UseCellItem(5);
+		EXPECT_EQ(Items().Things().UseSlot, 5) << c.item;
+		EXPECT_EQ(Items().Things().ToolMode, c.variant) << c.item;
+		EXPECT_EQ(MouseMode, c.mode) << c.item;
+		EXPECT_EQ(Form1->MouseInfo->BaseKind, c.cursor) << c.item;
+	}
+	MouseMode = 0;
+}
+
+// A press on an item cell brings each open item window to the front once after it opened,
+// in their order: the last of them ends in front; the next press raises none again.
+TEST_F(StoreSessionTest, APressOnAnItemCellRaisesTheOpenItemWindowsOnce)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(Jarvo_EquipForm2 != nullptr && Cirva_ChangeColorForm != nullptr && BalanceForm != nullptr
+	    && GPS2Form != nullptr);
+	Hold(5, kStoreHerb);
+	Jarvo_EquipForm2->RefreshCells();
+	BalanceForm->Show();
+	Cirva_ChangeColorForm->Show();
+	GPS2Form->Show();
+	Jarvo_EquipForm2->SetActive(true);
+	THobra_EquipImage &cell = *Jarvo_EquipForm2->Cells[5];
+	cell.MouseDown(platform::ssLeft, cell.Left + 4, cell.Top + 4);
+	EXPECT_TRUE(Cirva_ChangeColorForm->Raised);
+	EXPECT_EQ(GPS2Form->RaisedOnce, 1);
+	EXPECT_EQ(BalanceForm->RaisedOnce, 1);
+	EXPECT_EQ(MainUIHandler()->ActiveWindow, BalanceForm);
+	Items().Drag(0).Clear();
+	Jarvo_EquipForm2->SetActive(true);
+	cell.MouseDown(platform::ssLeft, cell.Left + 4, cell.Top + 4);
+	EXPECT_EQ(MainUIHandler()->ActiveWindow, Jarvo_EquipForm2);
+	Items().Drag(0).Clear();
+}
 
 // The store windows' log lines go to the main window's hidden log box.
 TEST_F(StoreSessionTest, ALogLineReachesTheHiddenLogBox)
