@@ -461,9 +461,9 @@ TEST(UtensilDrop, AMoveIsCheckedBeforeItIsSent)
 		UseWorld w;
 		w.LoadHouse(c.pieces);
 		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
-		w.drag.TargetX = c.toX;
-		w.drag.TargetY = c.toY;
-		w.drag.TargetLayer = 1;
+		w.drag.TargetCell.X = c.toX;
+		w.drag.TargetCell.Y = c.toY;
+		w.drag.TargetCell.Layer = 1;
 		w.u.DropItem(w.drag, c.onSecond ? &w.Of(2) : nullptr);
 		EXPECT_EQ(w.host.notices, c.notices) << c.what;
 		const std::vector<SentMessage> move { { 62, 3, 0 } };
@@ -499,9 +499,9 @@ TEST(UtensilDrop, TheLastWallExtensionOfAPassageKeepsItsRowFromTheOtherSide)
 		w.person.x = at.X;
 		w.person.y = at.Y + 15;
 		w.Of(1).MouseDown(platform::ssLeft, 300, 200);
-		w.drag.TargetX = c.toX;
-		w.drag.TargetY = c.toY;
-		w.drag.TargetLayer = 1;
+		w.drag.TargetCell.X = c.toX;
+		w.drag.TargetCell.Y = c.toY;
+		w.drag.TargetCell.Layer = 1;
 		w.u.DropItem(w.drag, nullptr);
 		const std::vector<SentMessage> move { { 62, 3, 0 } };
 		EXPECT_EQ(w.host.sent, c.sent ? move : std::vector<SentMessage> {}) << c.what;

@@ -175,7 +175,10 @@ TEST_F(TransitionTest, ZoomToBlackStepsTheZoomAndRestoresIt)
 	EXPECT_EQ(form->TransKind, 2);
 	EXPECT_EQ(form->TransCovered, 0); // the fade-in that started clears it
 	EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "HideAll"), 15);
-	EXPECT_EQ(windows.calls.back(), "Show TTalkMsgForm"); // then it is shown again
+	// Then it is shown again, the chat window last but for the map frame the scene's map brings.
+	ASSERT_GE(windows.calls.size(), 2u);
+	EXPECT_EQ(windows.calls[windows.calls.size() - 2], "Show TTalkMsgForm");
+	EXPECT_EQ(windows.calls.back(), "Show TJarvo_MapFrame");
 	LocalPlayer().MapNo = 0;
 	Links().windows = before;
 }

@@ -688,6 +688,8 @@ TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
 	EXPECT_EQ(BalanceForm->Source, 1);
 	EXPECT_FALSE(Jarvo_EquipForm2->Visible);
 	BalanceForm->Hide();
+}
+
 // A tactics bag used from a bag cell goes out as 99/5 with the cell, through the bag
 // manager, which empties its request text again.
 TEST_F(StoreSessionTest, ATacticsBagUsedFromTheBagAsksThroughItsManager)
