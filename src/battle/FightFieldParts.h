@@ -195,6 +195,9 @@ public:
 	// The local player.
 	virtual std::int32_t PlayerId() const = 0;
 	virtual std::uint8_t PlayerBattleState() const = 0; // 0 none, 4 watching
+	// The control object's battle display flag: while it is set a watching player's camera
+	// follows fighters.
+	virtual bool BattleDisplayOn() const = 0;
 	virtual std::int32_t PlayerMapNo() const = 0;
 	virtual std::int32_t PlayerPendingTransfer() const = 0;
 	// The player's end banner: shown from now with Picture (kKeepBannerPicture keeps the last).

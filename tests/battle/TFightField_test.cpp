@@ -621,6 +621,20 @@ TEST_F(FieldTest, FocusCentresTheFighter)
 	EXPECT_EQ(laid.ScrollY, 232);
 }
 
+// A watching player's camera follows fighters only while the battle display flag is set.
+TEST_F(FieldTest, AWatchersCameraFollowsWhileTheBattleDisplayFlagIsSet)
+{
+	OpenCells();
+	Place(1, 4, 12, 3); // its cell's centre is at (300, 300)
+	host.battleState = 4;
+	for (const bool display : { false, true }) {
+		host.battleDisplay = display;
+		field->ScrollX = 250;
+		EXPECT_EQ(field->FocusCameraOnFighter(true, 1), display) << display;
+		EXPECT_EQ(field->ScrollX, display ? -100 : 250) << display;
+	}
+}
+
 // The presentation reads the field's backdrop flags, the per-fighter camera follow and the
 // close-up's layout, featured fighter and backdrops; with no field it reads a plain one.
 TEST_F(FieldTest, PresentationReadsTheFieldsBackdropAndCloseUpValues)
