@@ -690,6 +690,9 @@ public:
 	void StartCollecting();
 	// Walks to a map NPC's place; nothing for a slot outside 1..100.
 	void WalkToNpc(std::int32_t Slot);
+	// Per frame: once the walk to a clicked distant NPC has ended, that NPC is acted on as
+	// after a click (its conversation, or "Too far away" when it is still out of reach).
+	void TalkAfterWalk();
 
 	std::uint8_t FishingSlot = 0;
 	std::uint8_t FishingSlotB = 0;

@@ -241,7 +241,7 @@ void TPlayer::WalkToPointer(std::int32_t PointerX, std::int32_t PointerY)
 			WalkTargetY = MapY;
 		}
 	} else {
-		if (MarkedByServer != 0) ClearServerMark();
+		if (MarkedByServer != 0 || CouplePose != 0) ClearServerMark();
 		TargetCellX = tx;
 		TargetCellY = ty;
 		const bool onFootTest = VehicleState != 2 && !(world.IsSkyMap(false, true) && RouteRobotOrFlying(*this));
@@ -267,10 +267,11 @@ void TPlayer::WalkToPointer(std::int32_t PointerX, std::int32_t PointerY)
 	FaceTarget();
 }
 
+// The server's mark is the couple pose (45/14): its owner ends it and sends 45/8.
 void TPlayer::ClearServerMark()
 {
 	MarkedByServer = 0;
-	WalkSend(45, 8);
+	MovingHosts().EndCouplePose();
 }
 
 void TPlayer::StartCollecting()
@@ -292,6 +293,19 @@ void TPlayer::WalkToNpc(std::int32_t Slot)
 	if (npc == nullptr) return;
 	const ActorWorld &world = ActorsWorld();
 	WalkToPointer(npc->MapX - world.ViewLeft(), npc->MapY - world.ViewTop());
+}
+
+void TPlayer::TalkAfterWalk()
+{
+	if (NpcWalkTarget == 0 || Standing == 0 || RouteIndex != RouteLength) return;
+	TMapNpc *npc = NpcWalkTarget <= MaxMapNpcs ? MapNpc.At(static_cast<std::int32_t>(NpcWalkTarget)) : nullptr;
+	if (npc == nullptr || HumManage == nullptr) {
+		NpcWalkTarget = 0;
+		return;
+	}
+	HumManage->SetPointedTarget(npc->MapObjectCode);
+	HumManage->SetChosenTarget(npc->MapObjectCode);
+	npc->Interact(true);
 }
 
 } // namespace orvel

@@ -114,6 +114,8 @@ public:
 	virtual void SetVehicleStatusIcon(std::uint16_t) = 0; // the picture number of the status bar's icon
 	virtual void OrderRidePetOff() = 0;
 	virtual void EndFishingIcon(std::uint8_t) = 0; // the icon of the rod's slot leaves its in-use state
+	// The couple pose's owner ends the local player's pose and tells the server (45/8).
+	virtual void EndCouplePose() = 0;
 	// The furniture or building planner's route of a house or city map; false: none.
 	virtual bool PlanHouseOrCityRoute(THuman &, bool) = 0;
 	// The city manager's walking hooks: it lets the player stand on a map point (the walk

@@ -205,6 +205,12 @@ public:
 	// The local player.
 	virtual std::int32_t PlayerId() const = 0;
 	virtual std::uint8_t PlayerBattleState() const = 0; // 0 none, 4 watching
+	// The control object's battle display flag: while it is set a watching player's camera
+	// follows fighters.
+	virtual bool BattleDisplayOn() const = 0;
+	// The partner frames the battle command bar holds (the round counter and the enemy timer
+	// move down under more than one).
+	virtual std::uint8_t CommandBarPartnerFrames() const = 0;
 	virtual std::int32_t PlayerMapNo() const = 0;
 	virtual std::int32_t PlayerPendingTransfer() const = 0;
 	// The player's end banner: shown from now with Picture (kKeepBannerPicture keeps the last).

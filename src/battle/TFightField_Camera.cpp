@@ -156,7 +156,8 @@ bool TFightField::FocusCameraOnFighter(bool Force, std::int32_t Slot)
 		ScrollY = 232;
 		return false;
 	}
-	if (FocusPending != 0 || CameraHold != 0 || host_.PlayerBattleState() == 4) return false;
+	if (FocusPending != 0 || CameraHold != 0) return false;
+	if (host_.PlayerBattleState() == 4 && !host_.BattleDisplayOn()) return false;
 	const std::int32_t target = Slot != 0 ? Slot : ActingSlot;
 	if (target <= 0 || target >= FieldSlots || host_.Ground() == nullptr) return false;
 	const ScrollLimits l = GetScrollLimits();

@@ -116,7 +116,7 @@ void TFightField::DrawTurnCountdown() { orvel::DrawTurnCountdown(Countdown, Fiel
 
 void TFightField::DrawRounds()
 {
-	const std::int32_t x = 360, y = 10;
+	const std::int32_t x = 360, y = host_.CommandBarPartnerFrames() > 1 ? 60 : 10;
 	host_.DrawPic(PicRoundHead, x, y, {});
 	const std::int32_t head = PicRoundHead != -1 ? host_.PicWidth(PicRoundHead) : 0;
 	host_.DrawNumber(Round, x + head + 6, y + 3);
@@ -164,7 +164,8 @@ void TFightField::DrawEnemyTimer()
 	if (g != nullptr && !g->Running) return;
 	if (CommandTimeLeft != -1 || TimerShown == 0 || RoundState[4] == 0 || EnemyTimeLeft < 0) return;
 	const std::string text = "Enemy time left: " + std::to_string(EnemyTimeLeft);
-	host_.DrawText(text, 415 - 3 * static_cast<std::int32_t>(text.size()), 45, 16777215);
+	const std::int32_t y = host_.CommandBarPartnerFrames() > 1 ? 92 : 45;
+	host_.DrawText(text, 415 - 3 * static_cast<std::int32_t>(text.size()), y, 16777215);
 }
 
 void TFightField::DrawWarResult()

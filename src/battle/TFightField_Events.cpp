@@ -215,8 +215,8 @@ void TFightField::RevFighterBytes(net::BodyReader &Body)
 	for (std::size_t i = 0; i < n; ++i) {
 		const std::uint8_t x = Body.U8(3 + 3 * i), y = Body.U8(4 + 3 * i), value = Body.U8(5 + 3 * i);
 		if (!IsCellInGrid(x, y)) return;
-		// An empty cell has no fighter to take the byte; the spare slot stays untouched.
-		if (const std::uint8_t s = GetCellFighter(x, y)) Fighter(s).DisplayByte = value;
+		// An empty cell answers slot 0: the spare fighter takes the byte.
+		Fighter(GetCellFighter(x, y)).DisplayByte = value;
 	}
 }
 

@@ -88,6 +88,8 @@ void TPlayerRoute::WalkTowards(std::int32_t x, std::int32_t y)
 		if (house) {
 			if (!points.empty()) p.EndAction();
 			world_->EndPendingStates();
+			// Walking off ends the bath, the piano and the furniture in use.
+			if (!points.empty()) p.LeaveFurnitureForWalk();
 		}
 		setPath(points);
 		if (p.RouteLength == 0) {

@@ -28,6 +28,7 @@ public:
 	virtual ~RuleManagers() = default;
 	virtual std::uint8_t MinigameNumber() const = 0; // 0 while no minigame runs
 	virtual bool IsInstanceMap(std::uint16_t map) const = 0;
+	virtual bool IsCastleMap(std::uint16_t map) const = 0;
 	// The furniture manager's house owner id and the item id of placed piece 1..130.
 	virtual std::int32_t HouseOwnerId() const = 0;
 	virtual std::uint16_t PlacedPieceItem(int piece) const = 0;

@@ -342,6 +342,8 @@ PlanResult ScenePathPlanner::PlanPath(const PlannerMap &map, const PlanRequest &
 	PlannerCell s = pathStart_;
 	PlannerCell g { std::max(0, (request.targetX - request.originX) / kPlannerCell),
 		std::max(0, (request.targetY - request.originY) / kPlannerCell) };
+	// The goal's fill starts from the target's own cell, whatever the pull-backs do to G.
+	const PlannerCell targetCell = g;
 	const PlannerCell pf = fineCell(request.posX, request.posY);
 	const PlannerCell tf = fineCell(request.targetX, request.targetY);
 	if (std::abs(s.X - g.X) > 200 || std::abs(s.Y - g.Y) > 200) return giveUp();
@@ -382,7 +384,7 @@ PlanResult ScenePathPlanner::PlanPath(const PlannerMap &map, const PlanRequest &
 		const int bi = pathStart_.X - pathGoal_.X + 201;
 		const int bj = pathStart_.Y - pathGoal_.Y + 201;
 		if (!InsideFill(bi, bj) || dist_[Index(bi, bj)] == Unreached) {
-			FindMeetingCell(g);
+			FindMeetingCell(targetCell);
 			FillDistances(pathGoal_, false);
 		}
 		s = pathStart_;

@@ -46,9 +46,12 @@ bool IslandTeleportBarred(std::uint16_t map)
 {
 	const bool sceneBars
 	    = FSceneData != nullptr && ((FSceneData->GetSceneFlags(map) & 4) != 0 || FSceneData->GetSceneClass(map) == 14);
-	const bool instance = Links().managers != nullptr && Links().managers->IsInstanceMap(map);
+	const RuleManagers *managers = Links().managers;
+	const bool instance = managers != nullptr && managers->IsInstanceMap(map);
+	const bool castle = managers != nullptr && managers->IsCastleMap(map);
 	return IsMapGroup10004(map) || IsNoInteractionMap(map) || IsMapGroup10073(map) || IsMapGroup10041(map)
-	    || IsBrMap(map) || IsHouseMap(map) || sceneBars || instance || IsCityMap(map) || IsCastleEditMap(map);
+	    || IsBrMap(map) || IsHouseMap(map) || castle || sceneBars || instance || IsCityMap(map)
+	    || IsCastleEditMap(map);
 }
 
 } // namespace

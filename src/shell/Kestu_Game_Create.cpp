@@ -40,6 +40,7 @@
 #include "shell/ReceiveRoutes.h"
 #include "shell/ShellHelpers.h"
 #include "shell/ShellHooks.h"
+#include "shell/ShellRoute.h"
 #include "shell/StartupWiring.h"
 #include "shell/StatusConnection.h"
 #include "shell/WindowDirectory.h"
@@ -466,6 +467,8 @@ void TForm1::FormDestroy()
 		if (connection_) connection_->FlushSendQueue();
 	}
 	if (ctrl_ && ctrl_->InGame != 0) HudSaveChatLayouts();
+	// The player object goes with the loaded objects below: its chat lines are written first.
+	SavePlayerChatLog();
 	// A running battle ends while the worlds its teardown reaches (windows, minimap frames,
 	// the connection, the clock and the pictures) are still installed.
 	FreeBattleField();

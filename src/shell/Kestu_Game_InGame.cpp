@@ -164,6 +164,7 @@ void TForm1::InGamePass()
 	PlayerFishing().CheckFishingSpot();
 	PlayerItemTimers().TickItemTimers(platform::Now());
 	PlayerWalkFrame();
+	if (Player != nullptr) Player->TalkAfterWalk();
 	PlayerChatLogFrame();
 	if (InGameMapFrame2.Visible()) TravelFrameStep();
 

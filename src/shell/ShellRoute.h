@@ -26,6 +26,8 @@ void ResetPlayerWalkState();
 void PlayerChatLogFrame();
 void ResetPlayerChatLog();
 void EndPlayerSession();
+// The program's end writes what the chat log collected since its last write.
+void SavePlayerChatLog();
 // The dump's lines of the route walk: active, step, walking to a point.
 void DescribePlayerRoute(std::string &out);
 

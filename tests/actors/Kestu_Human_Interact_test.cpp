@@ -97,6 +97,43 @@ TEST_F(InteractTest, AMapNpcNearIsTalkedToAndAFarOneWalkedTo)
 	EXPECT_EQ(far.Chosen, 0);
 }
 
+// The walk to a distant NPC ends in its conversation once the player stands at the route's
+// end; while walking nothing happens, and an NPC still out of reach is "Too far away".
+TEST_F(InteractTest, AWalkToAFarNpcEndsInItsTalk)
+{
+	struct Case {
+		const char *what;
+		std::int32_t dx;
+		std::uint8_t standing;
+		std::int32_t routeIndex;
+		std::vector<std::string> calls;
+		std::vector<std::string> notices;
+		std::uint32_t walkTarget;
+	} cases[] = {
+		{ "still walking", 100, 0, 3, {}, {}, 4 },
+		{ "standing short of the route's end", 100, 1, 2, {}, {}, 4 },
+		{ "arrived beside it", 100, 1, 3, { "ClickNpc" }, {}, 0 },
+		{ "arrived, still out of reach", 400, 1, 3, {}, { "Too far away 1500" }, 0 },
+	};
+	for (const Case &c : cases) {
+		host.calls.clear();
+		world.notices.clear();
+		Player->MapNo = 10001;
+		TMapNpc &npc = Npc(4, 1000 + c.dx, 1000);
+		HumManage->SetChosenTarget(0);
+		Player->NpcWalkTarget = 4;
+		Player->Standing = c.standing;
+		Player->RouteLength = 3;
+		Player->RouteIndex = c.routeIndex;
+		Player->TalkAfterWalk();
+		EXPECT_EQ(host.calls, c.calls) << c.what;
+		EXPECT_EQ(world.notices, c.notices) << c.what;
+		EXPECT_EQ(Player->NpcWalkTarget, c.walkTarget) << c.what;
+		EXPECT_EQ(npc.Chosen, c.walkTarget == 0 ? 1 : 0) << c.what;
+		npc.Chosen = 0;
+	}
+}
+
 TEST_F(InteractTest, OwnPartnersGreetOnceAndRidingRefusesInOrder)
 {
 	TFollowNpc &partner = Player->PartnerAt(2);

@@ -1,6 +1,7 @@
 // The local player's walk by pointer: the order of its refusals and of the work it ends,
 // the missing-expansion notice, the sky map's bands, the walk message once per target, and
 // boarding a water vehicle at the shore.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,15 @@ TEST_F(WalkTest, RefusalsComeInOrderAfterTheWorkTheWalkEnds)
 		EXPECT_EQ(Player->Mining, 0) << c.what;
 		EXPECT_EQ(Player->Collecting, 0) << c.what; // gathering ends before the event refuses
 	}
+}
+
+// A walk on an ordinary map ends the couple pose through its owner, then walks on.
+TEST_F(WalkTest, AWalkEndsTheCouplePose)
+{
+	Player->CouplePose = 1;
+	Click(300, 105);
+	EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "EndCouplePose"), 1);
+	EXPECT_EQ(Sent(), std::vector<std::string> { "6/1" });
 }
 
 // In the own city: a route ending more than 700 pixels to the side (or 600 up or down) is

@@ -138,6 +138,7 @@ public:
 		(icon ? bag[static_cast<std::size_t>(slot)].IconMark : bag[static_cast<std::size_t>(slot)].Mark) = mark;
 	}
 	void HideEquipWindow() override { calls.emplace_back("HideEquip"); }
+	void EndCouplePose() override { calls.emplace_back("EndCouplePose"); }
 	void CollectParkedVehicle(std::int32_t slot) override { calls.emplace_back("Collect " + std::to_string(slot)); }
 	void OrderRidePetOff() override { calls.emplace_back("PetOff"); }
 	void OpenCampHouse(std::int32_t owner, std::uint16_t item) override

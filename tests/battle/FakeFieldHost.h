@@ -26,6 +26,8 @@ class FakeFieldHost : public FightFieldHost {
 public:
 	std::int32_t PlayerId() const override { return playerId; }
 	std::uint8_t PlayerBattleState() const override { return battleState; }
+	bool BattleDisplayOn() const override { return battleDisplay; }
+	std::uint8_t CommandBarPartnerFrames() const override { return partnerFrames; }
 	std::int32_t PlayerMapNo() const override { return mapNo; }
 	std::int32_t PlayerPendingTransfer() const override { return pendingTransfer; }
 	void ShowEndBanner(std::int32_t Picture) override { banners.push_back(Picture); }
@@ -248,6 +250,8 @@ public:
 	bool sceneMinimapShown = true; // before the field is made
 	std::int32_t playerId = 500;
 	std::uint8_t battleState = 1;
+	bool battleDisplay = false;
+	std::uint8_t partnerFrames = 0;
 	std::int32_t mapNo = 100;
 	std::int32_t pendingTransfer = 0;
 	bool musicOn = true;

@@ -350,7 +350,7 @@ TEST_F(FieldTest, DisplayBytesAndFacings)
 	Place(4, 8, 8);
 	Feed(*field, &TFightField::RevFighterBytes, Body({ 53, 17, 2, 9, 9, 77, 8, 8, 5 }));
 	EXPECT_EQ(field->Fighter(4).DisplayByte, 5);
-	EXPECT_EQ(field->Fighter(0).DisplayByte, 0); // the empty cell's byte is dropped
+	EXPECT_EQ(field->Fighter(0).DisplayByte, 77); // the empty cell's byte lands on the spare slot
 	Feed(*field, &TFightField::RevNpcFacings, Body({ 86, 4, 1, 8, 8, 3 }));
 	EXPECT_EQ(field->Fighter(4).DrawnMotion, 14);
 	Feed(*field, &TFightField::RevNpcFacings, Body({ 86, 4, 1, 8, 8, 20 }));
@@ -550,6 +550,19 @@ TEST_F(FieldTest, RoundCounterAndEnemyTimer)
 	f.DrawEnemyTimer();
 	ASSERT_EQ(host.texts.size(), 1u);
 	EXPECT_EQ(host.texts[0], (std::pair<std::string, std::int32_t> { "Enemy time left: 9", 361 * 10000 + 45 }));
+	// Under a command bar of more than one partner frame both sit lower.
+	for (const auto &[frames, roundY, timerY] : { std::tuple { 1, 10, 45 }, { 2, 60, 92 } }) {
+		host.partnerFrames = static_cast<std::uint8_t>(frames);
+		host.drawn.clear();
+		host.texts.clear();
+		f.DrawRounds();
+		f.DrawEnemyTimer();
+		ASSERT_EQ(host.drawn.size(), 2u) << frames;
+		EXPECT_EQ(host.drawn[0].y, roundY) << frames;
+		EXPECT_EQ(host.drawn[1].y, roundY) << frames;
+		ASSERT_EQ(host.texts.size(), 1u) << frames;
+		EXPECT_EQ(host.texts[0].second, 361 * 10000 + timerY) << frames;
+	}
 }
 
 TEST_F(FieldTest, WarResultOverlayRunsItsSteps)
@@ -620,6 +633,20 @@ TEST_F(FieldTest, FocusCentresTheFighter)
 	laid.FocusCameraOnFighter(true, 1);
 	EXPECT_EQ(laid.ScrollX, 325);
 	EXPECT_EQ(laid.ScrollY, 232);
+}
+
+// A watching player's camera follows fighters only while the battle display flag is set.
+TEST_F(FieldTest, AWatchersCameraFollowsWhileTheBattleDisplayFlagIsSet)
+{
+	OpenCells();
+	Place(1, 4, 12, 3); // its cell's centre is at (300, 300)
+	host.battleState = 4;
+	for (const bool display : { false, true }) {
+		host.battleDisplay = display;
+		field->ScrollX = 250;
+		EXPECT_EQ(field->FocusCameraOnFighter(true, 1), display) << display;
+		EXPECT_EQ(field->ScrollX, display ? -100 : 250) << display;
+	}
 }
 
 // The presentation reads the field's backdrop flags, the per-fighter camera follow and the

@@ -65,7 +65,7 @@ public:
 	}
 	void EndPendingStates() override { }
 	void EndWorkStates() override { }
-	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return {}; }
+	std::vector<PlannerCell> HousePath(std::int32_t, std::int32_t) override { return housePath; }
 	std::vector<PlannerCell> CityPath(std::int32_t, std::int32_t) override { return {}; }
 	void Ask(std::string_view text, std::function<void()> ok) override
 	{
@@ -87,6 +87,7 @@ public:
 	void StowOversizedItem(int slot) override { stowed.push_back(slot); }
 
 	TPlayer *player = nullptr;
+	std::vector<PlannerCell> housePath; // the furniture manager's path on a house map
 	OpenCells cells;
 	std::int32_t viewLeft = 0, viewTop = 0;
 	std::int32_t originX = 0, originY = 0;

@@ -64,6 +64,7 @@ class MinigameState : public RuleManagers {
 public:
 	std::uint8_t MinigameNumber() const override { return minigame; }
 	bool IsInstanceMap(std::uint16_t map) const override { return map >= 63001 && map <= 63005; }
+	bool IsCastleMap(std::uint16_t) const override { return false; }
 	std::int32_t HouseOwnerId() const override { return 0; }
 	std::uint16_t PlacedPieceItem(int) const override { return 0; }
 	std::uint8_t minigame = 0;

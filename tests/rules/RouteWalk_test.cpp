@@ -13,10 +13,12 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "actors/SceneHost.h"
 #include "net/BodyReader.h"
 #include "rules/FakeRouteWorld.h"
 #include "rules/RouteWalk.h"
 #include "rules/RulesTestKit.h"
+#include "support/NeutralSceneHost.h"
 
 namespace orvel {
 namespace {
@@ -360,6 +362,24 @@ TEST_F(RouteWalkTest, TheWalkToAPointContinuesLegByLegAndEndsWhenStuckOrArrived)
 	route.RouteActive = 1;
 	route.WalkToRoutePoint(0, 300);
 	EXPECT_EQ(route.RouteActive, 0);
+}
+
+// A walk to a point on a house floor that finds a path ends the piano playing; with no path
+// the player stays and plays on.
+TEST_F(RouteWalkTest, AHouseWalkThatFindsAPathLeavesThePiano)
+{
+	test::NeutralSceneHost scene;
+	SetSceneHost(&scene);
+	player->MapNo = 64000;
+	player->HouseArea = 0;
+	for (const bool found : { false, true }) {
+		world.housePath = found ? std::vector<PlannerCell> { { 400, 300 }, { 500, 300 } } : std::vector<PlannerCell> {};
+		player->PlayingPiano = 1;
+		route.RouteWalking = 1;
+		route.WalkToPoint(500, 300);
+		EXPECT_EQ(player->PlayingPiano, found ? 0 : 1) << found;
+	}
+	SetSceneHost(nullptr);
 }
 
 // A walk from the shore to a water cell deploys the first bag boat that may go, once

@@ -73,6 +73,27 @@ protected:
 		}
 	}
 	bool Blocked(PlannerCell c) const { return planner.CoarseAt(c.X + 1, c.Y + 1) != 0; }
+	// An independent flood over the walker's cells: steps from the origin, -1 unreached.
+	std::vector<int> Flood(PlannerCell origin) const
+	{
+		std::vector<int> dist(460 * 460, -1);
+		std::deque<PlannerCell> queue { origin };
+		dist[static_cast<std::size_t>(origin.X * 460 + origin.Y)] = 0;
+		while (!queue.empty()) {
+			const PlannerCell c = queue.front();
+			queue.pop_front();
+			for (const PlannerCell n : { PlannerCell { c.X + 1, c.Y }, PlannerCell { c.X - 1, c.Y },
+			         PlannerCell { c.X, c.Y + 1 }, PlannerCell { c.X, c.Y - 1 } }) {
+				if (n.X < 0 || n.Y < 0 || n.X > 450 || n.Y > 450 || Blocked(n)) continue;
+				int &d = dist[static_cast<std::size_t>(n.X * 460 + n.Y)];
+				if (d >= 0) continue;
+				d = dist[static_cast<std::size_t>(c.X * 460 + c.Y)] + 1;
+				queue.push_back(n);
+			}
+		}
+		return dist;
+	}
+	static int At(const std::vector<int> &dist, PlannerCell c) { return dist[static_cast<std::size_t>(c.X * 460 + c.Y)]; }
 
 	TextMap map;
 	ScenePathPlanner planner;
@@ -207,22 +228,28 @@ TEST_F(PlannerTest, AGoalBeyondTheFillsEndsTheWalkOnTheStartsOuterRing)
 	const PlannerCell end = CellOf(plan.points.back());
 	EXPECT_NE(end, goal);
 	// An independent flood from the start: the end lies 98 steps away.
-	std::vector<int> dist(460 * 460, -1);
-	std::deque<PlannerCell> queue { start };
-	dist[static_cast<std::size_t>(start.X * 460 + start.Y)] = 0;
-	while (!queue.empty()) {
-		const PlannerCell c = queue.front();
-		queue.pop_front();
-		for (const PlannerCell n : { PlannerCell { c.X + 1, c.Y }, PlannerCell { c.X - 1, c.Y },
-		         PlannerCell { c.X, c.Y + 1 }, PlannerCell { c.X, c.Y - 1 } }) {
-			if (n.X < 0 || n.Y < 0 || n.X > 450 || n.Y > 450 || Blocked(n)) continue;
-			int &d = dist[static_cast<std::size_t>(n.X * 460 + n.Y)];
-			if (d >= 0) continue;
-			d = dist[static_cast<std::size_t>(c.X * 460 + c.Y)] + 1;
-			queue.push_back(n);
-		}
-	}
-	EXPECT_EQ(dist[static_cast<std::size_t>(end.X * 460 + end.Y)], 98);
+	EXPECT_EQ(At(Flood(start), end), 98);
+}
+
+// A target on other ground far off is first pulled back to the view's edge; with the line
+// there blocked and the target beyond the start's reach, the walk still ends on the start's
+// outer ring at a cell the target's own fill reaches.
+TEST_F(PlannerTest, AFarTargetOnOtherGroundMeetsTheStartsRingFromTheTargetItself)
+{
+	for (int v = 3; v <= 7; ++v)
+		map.Coarse(12, v, 1); // between the start and the view's edge
+	for (int v = 0; v <= 449; ++v)
+		map.Coarse(140, v, 1); // the target's fill ends here
+	const PlannerCell start { 5, 5 };
+	const PlannerCell goal { 130, 5 };
+	const PlannerCell target = PixelOf(goal);
+	map.Set(target.X / 20 + 1, target.Y / 20 + 1, 2); // water under the target only
+	const PlanResult plan = Plan(start, goal);
+	ASSERT_FALSE(plan.points.empty());
+	const PlannerCell end = CellOf(plan.points.back());
+	EXPECT_EQ(At(Flood(start), end), 98) << end.X << "," << end.Y;
+	const int fromGoal = At(Flood(goal), end);
+	EXPECT_TRUE(fromGoal >= 0 && fromGoal <= 98) << end.X << "," << end.Y << " " << fromGoal;
 }
 
 TEST_F(PlannerTest, AWaterVehicleAwayFromWaterDoesNotPlanFarWalks)

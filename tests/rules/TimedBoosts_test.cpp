@@ -19,6 +19,16 @@ namespace {
 
 using Shown = std::vector<std::pair<std::string, int>>;
 
+// The managers' map answers: map 10065 is a castle map.
+class CastleMaps final : public RuleManagers {
+public:
+	std::uint8_t MinigameNumber() const override { return 0; }
+	bool IsInstanceMap(std::uint16_t) const override { return false; }
+	bool IsCastleMap(std::uint16_t map) const override { return map == 10065; }
+	std::int32_t HouseOwnerId() const override { return 0; }
+	std::uint16_t PlacedPieceItem(int) const override { return 0; }
+};
+
 class BoostTest : public ::testing::Test {
 protected:
 	void SetUp() override
@@ -113,7 +123,11 @@ TEST_F(BoostTest, TheIslandTeleportIsRefusedWhereItCannotGo)
 		{ [](TPlayer &p) { p.VehicleItem = 48013; }, "Can't do in transport" },
 		{ [](TPlayer &p) { p.MapNo = 63600; }, "Can't use on this map" },
 		{ [](TPlayer &p) { p.MapNo = 10072; }, "Can't use on this map" },
+		{ [](TPlayer &p) { p.MapNo = 10065; }, "Can't use on this map" },
 	};
+	CastleMaps castles;
+	const RuleManagers *kept = Links().managers;
+	Links().managers = &castles;
 	for (const auto &[set, text] : cases) {
 		TPlayer fresh;
 		fresh.MapNo = 10001;
@@ -124,6 +138,7 @@ TEST_F(BoostTest, TheIslandTeleportIsRefusedWhereItCannotGo)
 		EXPECT_EQ(notice.shown, (Shown { { text, 2000 } })) << text;
 	}
 	Player = player.get();
+	Links().managers = kept;
 	EXPECT_TRUE(sends.sink.bodies.empty());
 }
 

@@ -26,6 +26,8 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Headless.h"
+#include "rules/ChatLog.h"
+#include "rules/NumberDrawing.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
 #include "shell/GameConnection.h"
@@ -503,6 +505,24 @@ TEST_F(MainWindowTest, CloseModeTwoClosesWithoutAsking)
 	form->CloseMode = 2;
 	EXPECT_TRUE(form->FormClose());
 	EXPECT_TRUE(boxes.asked.empty());
+}
+
+// The window's end frees the player: the chat lines collected since the last write are
+// written to the day's file first.
+TEST_F(MainWindowTest, TheEndWritesTheCollectedChatLines)
+{
+	Create();
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 5;
+	Player->Name = "Tester";
+	TChatLog &log = PlayerChatLog();
+	log.ChatLogOn = 1;
+	log.AddLine("last words");
+	const std::string file = "user\\chat\\Tester_" + DateStampText() + ".txt";
+	form->FormDestroy();
+	log.ChatLogOn = 0;
+	EXPECT_TRUE(log.ChatLines.empty());
+	EXPECT_NE(platform::TryReadGameFile(file).value_or("").find("\r\nlast words\r\n"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ServerInformationSetsTheServerAndTheAccountCheck)

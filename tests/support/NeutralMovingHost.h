@@ -53,6 +53,7 @@ public:
 	void SetVehicleStatusIcon(std::uint16_t) override { }
 	void OrderRidePetOff() override { }
 	void EndFishingIcon(std::uint8_t) override { }
+	void EndCouplePose() override { }
 	bool PlanHouseOrCityRoute(THuman &, bool) override { return false; }
 	bool CityAcceptsStandAt(std::int32_t, std::int32_t) const override { return false; }
 	void HideWalkArrow() override { }

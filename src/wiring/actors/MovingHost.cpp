@@ -41,6 +41,7 @@
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Marriage.h"
 #include "net/Kestu_Connect_Send_Partner.h"
+#include "rules/MallAndCouple.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "wiring/features/travel/TravelWindows.h"
 #include "world/Zello_CampManage.h"
@@ -219,6 +220,7 @@ public:
 	{
 		if (const auto &state = Links().workIconState; state && state(slot) == 9) Links().setWorkIcon(slot, 0);
 	}
+	void EndCouplePose() override { PlayerMall().EndCouplePose(); }
 	// The three trade offers go to the trade managers, armed by the pointer's action; the
 	// duel, join and watch offers to the battle manager, each checking the pending action.
 	void OfferPlayerClick(PlayerClickOffer offer, THuman &player) override

@@ -63,6 +63,7 @@
 #include "shell/GameConnection.h"
 #include "shell/InputGates.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "wiring/items/EquipHost.h"
 #include "shell/Kestu_Game.h"
 #include "shell/ShellBattleField.h"
@@ -129,6 +130,11 @@ class ShellFieldHost final : public FightFieldHost {
 public:
 	std::int32_t PlayerId() const override { return Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0; }
 	std::uint8_t PlayerBattleState() const override { return LocalFightState(); }
+	bool BattleDisplayOn() const override { return FCtrl != nullptr && FCtrl->BattleSceneFlag != 0; }
+	std::uint8_t CommandBarPartnerFrames() const override
+	{
+		return Zello_BattleMainForm != nullptr ? Zello_BattleMainForm->TeamFrameCount : 0;
+	}
 	std::int32_t PlayerMapNo() const override { return Player != nullptr ? Player->MapNo : 0; }
 	// The player's pending-transfer value: named only by the battle field's end (which sends
 	// 19/1 while it is 0); no travel Part or message sets it (searched "pending-transfer"

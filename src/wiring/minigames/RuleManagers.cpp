@@ -1,5 +1,6 @@
 // The shell's one view of the managers for the rules: the running minigame, the instance
-// maps and the furniture of the house shown.
+// and castle maps and the furniture of the house shown.
+#include "features/guild/Castle_Manage.h"
 #include "features/housing/HousingFrame.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_Furniture.h"
@@ -17,6 +18,7 @@ class ShellRuleManagers final : public RuleManagers {
 public:
 	std::uint8_t MinigameNumber() const override { return SportManage != nullptr ? SportManage->GameNo : 0; }
 	bool IsInstanceMap(std::uint16_t map) const override { return IsInstanceMapNo(map); }
+	bool IsCastleMap(std::uint16_t map) const override { return TCastleManage::IsCastleMap(map); }
 	std::int32_t HouseOwnerId() const override { return orvel::HouseOwnerId(); }
 	std::uint16_t PlacedPieceItem(int piece) const override
 	{

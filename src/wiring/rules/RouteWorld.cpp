@@ -37,7 +37,7 @@
 #include "rules/CharacterRules.h"
 #include "rules/ChatLog.h"
 #include "rules/EquipChecks.h"
-#include "rules/MallAndCouple.h"
+#include "rules/Fishing.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "rules/RulesLinks.h"
@@ -128,7 +128,6 @@ public:
 	void WalkToPointer(std::int32_t x, std::int32_t y) override
 	{
 		if (orvel::Player == nullptr) return;
-		if (orvel::Player->CouplePose != 0) PlayerMall().EndCouplePose();
 		orvel::Player->WalkToPointer(x, y);
 	}
 	bool FindSceneRoute(std::uint16_t from, std::uint16_t to, SceneRouteList &route) override
@@ -149,13 +148,19 @@ public:
 		orvel::Player->CancelGuildRequestA();
 		orvel::Player->CancelGuildRequestB();
 	}
+	// A walk to a point ends the work item (its icon, slot and grade with it), the
+	// gathering and the busy byte.
 	void EndWorkStates() override
 	{
 		if (orvel::Player == nullptr) return;
-		if (orvel::Player->Fishing != 0) {
-			orvel::Player->Fishing = 0;
-			Send(23, 54);
+		TPlayer &p = *orvel::Player;
+		if (p.Fishing != 0) PlayerFishing().CancelWorkItem();
+		if (p.Collecting != 0) {
+			p.Collecting = 0;
+			p.CollectNpc = 0;
+			Send(23, 73);
 		}
+		p.Mining = 0;
 	}
 	std::vector<PlannerCell> HousePath(std::int32_t x, std::int32_t y) override
 	{
@@ -314,6 +319,8 @@ void PlayerWalkFrame()
 void PlayerChatLogFrame() { PlayerChatLog().SaveChatLogTimed(platform::TickCount()); }
 
 void ResetPlayerChatLog() { PlayerChatLog().ResetChatLog(platform::TickCount()); }
+
+void SavePlayerChatLog() { PlayerChatLog().SaveChatLog(); }
 
 void EndPlayerSession()
 {

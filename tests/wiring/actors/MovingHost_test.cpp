@@ -24,6 +24,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
+#include "rules/MallAndCouple.h"
 #include "shell/FrameEffects.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
@@ -369,6 +370,32 @@ TEST_F(MovingShellTest, RidingAsksInTheDialogueBoxAndItsOkSendsTheRide)
 	net::MaySend = 0;
 	Hobra_RidingMenu = shown;
 	TalkBoxes().MainDialogue = nullptr;
+}
+
+// A walk's end of the couple pose reaches the pose's owner: both marks clear, and 45/8
+// carries the player's id only while the player is married.
+TEST_F(MovingShellTest, AWalkEndsTheCouplePoseThroughItsOwner)
+{
+	ASSERT_NE(Player, nullptr);
+	const std::uint32_t id = Player->Id;
+	net::MaySend = 1;
+	for (const std::int32_t token : { 9, 0 }) {
+		form->Connection().SendQueue().clear();
+		Player->Id = 0x01020304;
+		Player->MarryToken = token;
+		Player->CouplePose = 1;
+		PlayerMall().CouplePose = 1;
+		Player->ClearServerMark();
+		EXPECT_EQ(Player->CouplePose, 0) << token;
+		EXPECT_EQ(PlayerMall().CouplePose, 0) << token;
+		int ends = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (std::string_view(frame).substr(FrameHeaderSize) == std::string_view("\x2D\x08\x04\x03\x02\x01", 6)) ++ends;
+		EXPECT_EQ(ends, token != 0 ? 1 : 0) << token;
+	}
+	net::MaySend = 0;
+	Player->MarryToken = 0;
+	Player->Id = id;
 }
 
 // In a house each player walks the floor of its own house area: floor 0 holds both points,

@@ -3,16 +3,21 @@
 // a teleport refused while fishing on a house map shows the map's notice; the rules read
 // the local player the client made.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
+#include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
 #include "rules/EquipChecks.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/PetBonds.h"
+#include "rules/RouteWalk.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
 #include "rules/SmallFunctions.h"
@@ -87,6 +92,49 @@ TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
 	EXPECT_EQ(Notices("ShowNotice:Can't teleport:1500"), 1u);
 	EXPECT_EQ(Notices("ShowNotice:Can't teleport:2000"), 0u);
 	Links().player = before;
+}
+
+// A walk to a point ends the work item (its icon leaves the in-use state, its slot is
+// cleared, 23/54), the gathering (23/73) and the busy byte.
+TEST_F(RulesSessionTest, AWalkToAPointEndsTheWorkItemAndTheGathering)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(PlayerRoute().World(), nullptr);
+	ASSERT_TRUE(Links().setWorkIcon && Links().workIconState);
+	Links().setWorkIcon(3, 9);
+	TPlayer &p = *Player;
+	p.Fishing = 1;
+	p.FishingSlot = 3;
+	p.Collecting = 1;
+	p.CollectNpc = 4;
+	p.Mining = 1;
+	net::MaySend = 1;
+	form->Connection().SendQueue().clear();
+	PlayerRoute().World()->EndWorkStates();
+	EXPECT_EQ(Links().workIconState(3), 0);
+	EXPECT_EQ(p.Fishing, 0);
+	EXPECT_EQ(p.FishingSlot, 0);
+	EXPECT_EQ(p.Collecting, 0);
+	EXPECT_EQ(p.CollectNpc, 0);
+	EXPECT_EQ(p.Mining, 0);
+	std::vector<std::string> sent;
+	for (const std::string &frame : form->Connection().SendQueue()) {
+		const std::string_view body = std::string_view(frame).substr(FrameHeaderSize);
+		if (body.size() >= 2)
+			sent.push_back(std::to_string(static_cast<std::uint8_t>(body[0])) + "/"
+			    + std::to_string(static_cast<std::uint8_t>(body[1])));
+	}
+	EXPECT_EQ(sent, (std::vector<std::string> { "23/54", "23/73" }));
+}
+
+// The rules' castle maps are the castle manager's.
+TEST_F(RulesSessionTest, TheRulesCastleMapsAreTheCastleManagers)
+{
+	CreateBare();
+	ASSERT_NE(Links().managers, nullptr);
+	EXPECT_TRUE(Links().managers->IsCastleMap(CastleMapOfSelector(1)));
+	EXPECT_FALSE(Links().managers->IsCastleMap(10001));
 }
 
 TEST_F(RulesSessionTest, StartUpMakesTheCalculator)
