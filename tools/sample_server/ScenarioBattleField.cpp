@@ -4,7 +4,8 @@
 // cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
 // with two towers (11/251), one standing and one in ruins, a hit on the standing one
 // (11/253) and its two stages played once to the last (53/22). "battle-structure-tip": the
-// battle with both fighters on the map's open cells and a tower on the enemy's cell.
+// battle with both fighters on the map's open cells and a tower on the enemy's cell;
+// "battle-exp-gain": the same two fighters, each told an experience gain (11/18).
 // "battle-scene-map": the battle on the entry 59300, whose ground is a scene map with its own
 // ground objects. "battle-goals-hidden": the battle on the tower map 59312001, whose goal
 // window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
@@ -108,6 +109,14 @@ std::string StructuresBody()
 // column left of and a row above its anchor).
 std::string TowerOnEnemyBody() { return Bytes({ 11, 251, 1 }) + StructureRecord(1, 6, 15, 0); }
 
+// 11/18: the fighter on cell (X, Y) gained Amount experience.
+std::string ExpGainBody(std::uint8_t X, std::uint8_t Y, std::uint32_t Amount)
+{
+	std::string b = Bytes({ 11, 18, X, Y });
+	PutU32(b, Amount);
+	return b;
+}
+
 // 11/253: the standing tower (slot 1, its template) takes damage 60.
 std::string StructureDamageBody()
 {
@@ -133,6 +142,13 @@ void InstallBattleStructureTipScenario(scripted::ScriptedServer &server, const S
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(59001, { 3, 13, 5, 14 }), TowerOnEnemyBody() });
+}
+
+void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(59001, { 3, 13, 5, 14 }), ExpGainBody(3, 13, 120), ExpGainBody(5, 14, 80) });
 }
 
 void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
