@@ -106,6 +106,7 @@ void ReturnFighterToRest(AttackField &Field, std::int32_t Slot)
 		TMLight &landing = f->Light(FighterLight::Landing);
 		landing.Start(kLandingLight, 8, 1, 15);
 		landing.SetSound(1, kLandingSound);
+		landing.Percent = 200; // drawn at twice its size
 	}
 	if (f->EntryPose != kKeepPlaceEntryPose) {
 		Field.CellPoint(f->CellX, f->CellY, f->PosX, f->PosY);

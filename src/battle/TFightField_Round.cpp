@@ -133,7 +133,8 @@ bool TFightField::NewRound()
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum &f = Fighter(s);
 		if (f.Active == 0) continue;
-		if (f.RevivalsLeft != 0) f.DeadPose = 0;
+		// A fighter with revivals left (attribute 25, its HP) no longer lies for good.
+		if (f.GetAttr(25) > 0) f.DeadPose = 0;
 		if (f.DeadPose != 0) f.SetOutPose();
 		if (Actions != nullptr)
 			if (const TAttack *a = Actions->Action(s); a != nullptr && a->Performance() != nullptr) {

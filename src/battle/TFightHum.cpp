@@ -209,7 +209,8 @@ void TFightHum::Draw()
 	if (FightField == nullptr || FightField->HideFighters != 0 || Active == 0) return;
 	if (IsSpecialNpcFighter(*this)) return;
 	DrawLabels(ScrollOffsetX(), LiftY(), Side);
-	DrawExpText(ScrollOffsetX(), LiftY());
+	// Only the local player's own fighters show what they gained.
+	if (Player != nullptr && IsOwnFighterOf(Player->Id)) DrawExpText(ScrollOffsetX(), LiftY());
 }
 
 void TFightHum::DrawOnField()
@@ -302,14 +303,14 @@ void TFightHum::DrawSplinter()
 {
 	if (FightField == nullptr || Active == 0) return;
 	if (FightField->BattleMap != 59003 && FightField->BattleMap != 59004) return;
-	if (ReviveLimited == 0 || RevivalsLeft != 0 || DeadPose != 0) return;
-	const std::string name = "splinter0" + std::to_string(SplinterFrame);
-	const std::int32_t pic = FightField->Host().PicIndex(name);
+	// Attribute 25 (the HP) counts the revivals left.
+	if (ReviveLimited == 0 || GetAttr(25) > 0 || DeadPose != 0) return;
+	FightFieldHost &host = FightField->Host();
+	const std::int32_t pic = host.LoadPic("splinter0" + std::to_string(SplinterFrame));
 	if (pic >= 0) {
-		const rFightCell *c = FightField->Cell(CellX, CellY);
-		if (c != nullptr)
-			FightField->Host().DrawPic(pic, c->CenterX - FightField->ScrollX, c->CenterY - FightField->ScrollY - 10,
-			    PicRect { 0, 0, FightField->Host().PicWidth(pic), FightField->Host().PicHeight(pic) });
+		const ScreenPoint p = CellToScreen(CellX, CellY);
+		host.DrawPic(pic, p.X - FightField->ScrollX, p.Y - FightField->ScrollY - 10,
+		    PicRect { 0, 0, host.PicWidth(pic), host.PicHeight(pic) });
 	}
 	if (SplinterFrame < 6) ++SplinterFrame;
 }

@@ -172,6 +172,11 @@ public:
 	// ---- Fighter tests.
 	bool CannotAct() const;
 	bool IsPlayer() const { return Kind == 1 || Kind == 2; }
+	// One of the local player's own fighters (LocalId its id): its character, partners and pets.
+	bool IsOwnFighterOf(std::uint32_t LocalId) const
+	{
+		return (IsPlayer() && Id == LocalId) || ((Kind == 4 || Kind == 24) && OwnerId == LocalId);
+	}
 
 	// ---- Animation state (the field's update steps it).
 	void StepAnimState();
@@ -358,8 +363,9 @@ public:
 	std::uint16_t ExtraStatusSkill1 = 0, ExtraStatusSkill2 = 0;
 
 	// Revive and marks.
+	// Nothing sets it: the entrant record, the statuses and the field messages carry no revive
+	// limit, so the splinter and the limit refusals never show.
 	std::uint8_t ReviveLimited = 0;
-	std::uint8_t RevivalsLeft = 0;
 	std::uint8_t DeadPose = 0;
 	std::uint8_t SplinterFrame = 0;
 	std::uint8_t SelectMark = 0;

@@ -40,6 +40,9 @@ void TFightHum::LeaveBattle()
 		return;
 	}
 	if (host == nullptr) return;
+	// No story script is resumed here and no stay keeps the player on the field: the event
+	// manager keeps no flag for a script waiting on this battle (its result that starts a
+	// battle only waits for the server) and the player no stay flag.
 	host->SetControlState(3);
 	host->HideMinimapFrame();
 	CommandPorts().HideSoldierRetreatButtons();

@@ -14,6 +14,7 @@
 #include "battle/TFightManage.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
+#include "data/TFBuilding.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "rules/ItemSetRules.h"
@@ -137,7 +138,8 @@ void TFightHum::DrawInfoTip()
 	bool structureLine = false;
 	if (structure > 0 && structure < FieldElements) {
 		const FieldElement &e = field.Elements[static_cast<std::size_t>(structure)];
-		if (e.Present != 0 && e.Solid != 0) {
+		// A road (building 122) and a structure marked solid show no HP line.
+		if (e.Present != 0 && !TFBuilding::IsBuilding122(static_cast<std::uint16_t>(e.BuildingId)) && e.Solid == 0) {
 			right("Hp:" + std::to_string(e.MaxDamage - e.ShownDamage) + "/" + std::to_string(e.MaxDamage), py - 10, 8);
 			structureLine = true;
 		}

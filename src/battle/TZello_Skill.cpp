@@ -703,8 +703,7 @@ void TZello_Skill::StepCamera(TFightHum &A)
 	const std::int32_t steps = std::min<std::int32_t>({ motion_->CameraStepCount, 20, static_cast<std::int32_t>(motion_->CameraSteps.size()) - 1 });
 	if (CameraStep > steps || steps < 1) return;
 	const SkillCameraStep &s = motion_->CameraSteps[static_cast<std::size_t>(CameraStep)];
-	if (const std::optional<ScreenPoint> focus = CameraFocusPoint(A, s.CameraStepFlag))
-		Battle()->FocusCameraOnPoint(*focus, ActorSlot);
+	if (const std::optional<ScreenPoint> focus = CameraFocusPoint(A, s.CameraStepFlag)) FocusCamera(*focus);
 	if (IsFrameOrTimeReached(ActorFrame(), s.CameraWait)) ++CameraStep;
 }
 
@@ -750,8 +749,13 @@ void TZello_Skill::PointCameraAtActor(const TFightHum &A, const Fivra_TBattleMot
 	const ScreenPoint at = Battle()->ViewOnly() && Fivra_BattleGround != nullptr
 	    ? ScreenPoint { Fivra_BattleGround->CloseUpPoint.x, Fivra_BattleGround->CloseUpPoint.y }
 	    : ScreenPoint { M.GroundX, M.GroundY + A.CellLift() };
-	if (!Battle()->MapBattle() || !IsCameraFixedSkill(Skill, BattleCloseUp().Zoomed))
-		Battle()->FocusCameraOnPoint(at, ActorSlot);
+	FocusCamera(at);
+}
+
+void TZello_Skill::FocusCamera(ScreenPoint At)
+{
+	if (Battle() == nullptr) return;
+	if (!Battle()->MapBattle() || !IsCameraFixedSkill(Skill, BattleCloseUp().Zoomed)) Battle()->FocusCameraOnPoint(At, ActorSlot);
 }
 
 void TZello_Skill::StepActorMotion(TFightHum &A)

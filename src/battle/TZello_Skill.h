@@ -112,6 +112,8 @@ private:
 	// The target falls into its collapse pose instead of reacting.
 	bool Collapses(const TFightHum &F) const;
 	void PointCameraAtActor(const TFightHum &Actor, const Fivra_TBattleMotion &M);
+	// Points the camera at a field point; in a map battle the camera-fixed skills leave it.
+	void FocusCamera(ScreenPoint At);
 	void StepActorMotion(TFightHum &Actor);
 	void StepActorSequence(TFightHum &Actor);
 	void StepDarken(std::size_t I);

@@ -655,6 +655,43 @@ TEST(FighterTipTest, HpLineOfBarsAndTheGuardOfSmallMaxima)
 		EXPECT_EQ(FighterHpLine(c.hp, c.maxHp, c.bars), c.line);
 }
 
+// The pointer on an intact structure shows the structure's "Hp:" line in place of the
+// pointed fighter's level and HP lines; on a road (building 122) the fighter's lines stay.
+TEST_F(FightEventsTest, TheTipShowsTheHpOfTheStructureUnderThePointer)
+{
+	TFightHum &f = Put(2, 900, 3, 6, 20, 2);
+	f.Level = 7;
+	f.Hp = 60;
+	F().Cells.At(8, 20).Kind = 1;
+	const rFightCell &c = F().Cells.At(8, 20);
+	host.field.pointer = { c.CenterX - F().ScrollX, c.CenterY - F().ScrollY };
+	ASSERT_EQ(F().MouseToCell(false, true), (GridCell { 8, 20 }));
+	FieldElement &e = F().Elements[1];
+	e.Present = 1;
+	e.Live = 1;
+	e.MaxDamage = 300;
+	e.ShownDamage = 100;
+	e.Footprint = { { 8, 20 } };
+	F().ElementCount = 1;
+	const auto shown = [&](const std::string &text) {
+		for (const auto &t : host.field.texts)
+			if (t.first == text) return true;
+		return false;
+	};
+	struct Case {
+		std::int32_t buildingId;
+		bool structureLine;
+	} const cases[] = { { 130, true }, { 122, false } };
+	for (const Case &k : cases) {
+		e.BuildingId = k.buildingId;
+		host.field.texts.clear();
+		f.DrawInfoTip();
+		EXPECT_EQ(shown("Hp:200/300"), k.structureLine) << k.buildingId;
+		EXPECT_EQ(shown("LV:7"), !k.structureLine) << k.buildingId;
+		EXPECT_EQ(shown("HP:60/100"), !k.structureLine) << k.buildingId;
+	}
+}
+
 TEST_F(FightEventsTest, TheSpBarOverTheHeadFollowsTheFigure)
 {
 	host.field.pics["icon_rail2"] = 7;

@@ -37,6 +37,7 @@
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
+#include "world/CellGrid.h"
 #include "world/Facings.h"
 #include "world/Kestu_Light_Effects.h"
 #include "world/MapHost.h"
@@ -48,6 +49,8 @@ constexpr std::uint16_t kStrike = 10001; // motion 2: three hits at frame 1, 150
 constexpr std::uint16_t kEven = 10002; // motion 5: three moments of 33 %
 constexpr std::uint16_t kOver = 10003; // motion 6: 60 % and 60 %
 constexpr std::uint16_t kAllOnOne = 10004; // motion 7: split mode 0 with three moments
+constexpr std::uint16_t kFixedScripted = 10006; // motion 11: a camera-fixed skill
+constexpr std::uint16_t kFreeScripted = 13001; // motion 11: a skill that moves the camera
 
 std::vector<test::MotionFileEntry> Motions()
 {
@@ -95,6 +98,13 @@ std::vector<test::MotionFileEntry> Motions()
 	special.frames = { f, f };
 	special.effects = { flash, flash };
 	entries.emplace_back(61054, test::MotionBodyBytes(special));
+	// A scripted camera of one step on the actor.
+	test::MotionBodySpec scripted;
+	scripted.motionNo = 11;
+	scripted.frames = { f, f };
+	scripted.cameraMode = 0;
+	scripted.camera = { { {}, 0.5, 1000, 0 } };
+	entries.emplace_back(11, test::MotionBodyBytes(scripted));
 	return entries;
 }
 
@@ -175,7 +185,8 @@ protected:
 		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
-		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill() });
+		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kFixedScripted, 11),
+		        MotionSkill(kFreeScripted, 11) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -390,6 +401,53 @@ TEST_F(PerformanceTest, TheNewRoundClearsTheBannerAndTheSetsLights)
 		EXPECT_EQ(f.MotionSets[set]->Lights[1]->PathCount, 0) << set;
 	}
 	EXPECT_EQ(f.MotionSets[0]->Lights[1]->OwnerSlot, 3);
+}
+
+// The new round lifts the dead pose of a fighter that has revivals left (attribute 25, its
+// HP, above 0), so a revived fighter that falls again lies as fallen and can be revived; a
+// fighter still down keeps it.
+TEST_F(PerformanceTest, TheNewRoundLiftsTheDeadPoseOfARevivedFighter)
+{
+	TFightHum &revived = Place(3, 3, 10, 1, 50);
+	TFightHum &down = Place(4, 5, 10, 1, 0);
+	revived.DeadPose = down.DeadPose = 1;
+	ASSERT_TRUE(field_->NewRound());
+	EXPECT_EQ(revived.DeadPose, 0);
+	EXPECT_EQ(down.DeadPose, 1);
+}
+
+// On the arena maps a fighter that may be revived only a few times and has none left (HP 0)
+// shows the splinter picture on its cell, frames 0 to 6 once; one with revivals left, one
+// lying for good or one on another map shows none.
+TEST_F(PerformanceTest, TheSplinterOfAFighterWithoutRevivalsLeft)
+{
+	for (int frame = 0; frame <= 6; ++frame)
+		host.field.pics["splinter0" + std::to_string(frame)] = 40 + frame;
+	struct Case {
+		std::int32_t map, hp;
+		std::uint8_t deadPose;
+		bool drawn;
+	} const cases[] = { { 59003, 0, 0, true }, { 59004, 0, 0, true }, { 59003, 50, 0, false }, { 59003, 0, 1, false },
+		{ 59001, 0, 0, false } };
+	for (const Case &c : cases) {
+		TFightHum &f = Place(3, 6, 12, 1, c.hp);
+		f.ReviveLimited = 1;
+		f.DeadPose = c.deadPose;
+		f.SplinterFrame = 0;
+		field_->BattleMap = c.map;
+		host.field.drawn.clear();
+		f.DrawSplinter();
+		ASSERT_EQ(host.field.drawn.size(), c.drawn ? 1u : 0u) << c.map << " " << c.hp << " " << int(c.deadPose);
+		if (!c.drawn) continue;
+		const ScreenPoint p = CellToScreen(6, 12);
+		EXPECT_EQ(host.field.drawn[0].pic, 40);
+		EXPECT_EQ(host.field.drawn[0].x, p.X - field_->ScrollX);
+		EXPECT_EQ(host.field.drawn[0].y, p.Y - field_->ScrollY - 10);
+		for (int n = 0; n < 8; ++n)
+			f.DrawSplinter();
+		EXPECT_EQ(f.SplinterFrame, 6);
+		EXPECT_EQ(host.field.drawn.back().pic, 46);
+	}
 }
 
 // A performance starts its actor's action lights over, keeping the pictures they name, as
@@ -742,6 +800,30 @@ TEST_F(PerformanceTest, CameraStepsFocusTheActorTheTargetOrAnActorsLight)
 		if (got) {
 			EXPECT_EQ(*got, *c.focus) << int(c.kind);
 		}
+	}
+}
+
+// A scripted camera step points the camera at the actor, except for the camera-fixed skills
+// in a map battle, where the camera stays as on the way home.
+TEST_F(PerformanceTest, AMapBattleKeepsTheCameraOfTheFixedSkillsAtItsScriptedSteps)
+{
+	host.field.hasGround = true;
+	struct Case {
+		std::uint16_t skill;
+		std::uint8_t mapBattle;
+		bool moves;
+	} const cases[] = { { kFixedScripted, 1, false }, { kFixedScripted, 0, true }, { kFreeScripted, 1, true } };
+	for (const Case &c : cases) {
+		TFightHum &a = Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		a.FirstActor = 1;
+		field_->SideView = c.mapBattle;
+		field_->FocusSlot = 0;
+		TZello_Skill p(*field_->Actions, 1, c.skill, 2);
+		ASSERT_TRUE(p.Active());
+		clock.Advance(20);
+		p.Update();
+		EXPECT_EQ(field_->FocusSlot == 1, c.moves) << c.skill << " " << int(c.mapBattle);
 	}
 }
 

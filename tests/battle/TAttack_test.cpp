@@ -373,6 +373,7 @@ TEST_F(AttackTest, AHoveringFighterLandsAfterAnEnergySkill)
 		EXPECT_EQ(landing.Code == "S10013", c.lands);
 		if (c.lands) {
 			EXPECT_EQ(landing.SoundName, "SEB0312.WAV");
+			EXPECT_EQ(landing.Percent, 200);
 		}
 	}
 }

@@ -179,6 +179,8 @@ constexpr std::array Scenarios {
 	Scenario { "bank-held", InstallBankHeldScenario },
 	Scenario { "battle-field", InstallBattleFieldScenario },
 	Scenario { "battle-structures", InstallBattleStructuresScenario },
+	Scenario { "battle-structure-tip", InstallBattleStructureTipScenario },
+	Scenario { "battle-exp-gain", InstallBattleExpGainScenario },
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-goals-hidden", InstallBattleGoalsHiddenScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },

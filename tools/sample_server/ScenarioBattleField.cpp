@@ -3,9 +3,12 @@
 // records of the local player and one enemy), begins side 1's turn (53/13), closes three
 // cells (11/19) and sends a win and a lose goal (86/3). "battle-structures": the same battle
 // with two towers (11/251), one standing and one in ruins, a hit on the standing one
-// (11/253) and its two stages played once to the last (53/22). "battle-scene-map": the
-// battle on the entry 59300, whose ground is a scene map with its own ground objects. "battle-goals-hidden": the battle on the tower map 59312001,
-// whose goal window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
+// (11/253) and its two stages played once to the last (53/22). "battle-structure-tip": the
+// battle with both fighters on the map's open cells and a tower on the enemy's cell;
+// "battle-exp-gain": the same two fighters, each told an experience gain (11/18).
+// "battle-scene-map": the battle on the entry 59300, whose ground is a scene map with its own
+// ground objects. "battle-goals-hidden": the battle on the tower map 59312001, whose goal
+// window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -41,15 +44,19 @@ std::string FieldEntrant(std::uint8_t kind, std::int32_t id, std::uint8_t x, std
 	return r + values;
 }
 
+struct FieldCells {
+	std::uint8_t ownX = 8, ownY = 14, enemyX = 9, enemyY = 15;
+};
+
 // 11/250: kind number 1, army 0, a battle map (59001 by default), plain entry, battle kind
 // 1, default music.
-std::string FieldEntryBody(std::uint32_t Map = 59001)
+std::string FieldEntryBody(std::uint32_t Map = 59001, FieldCells Cells = {})
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	PutU32(b, Map);
 	b += Bytes({ 0, 0, 0, 1, 0, 0, 0 });
-	b += FieldEntrant(2, SampleOwnCharacter().id, 8, 14, 1);
-	b += FieldEntrant(6, kFieldEnemyId, 9, 15, 2);
+	b += FieldEntrant(2, SampleOwnCharacter().id, Cells.ownX, Cells.ownY, 1);
+	b += FieldEntrant(6, kFieldEnemyId, Cells.enemyX, Cells.enemyY, 2);
 	return b;
 }
 
@@ -98,6 +105,18 @@ std::string StructuresBody()
 	return Bytes({ 11, 251, 2 }) + StructureRecord(1, 4, 12, 0) + StructureRecord(2, 6, 12, 100);
 }
 
+// 11/251: one untouched tower whose cell (5, 14) is the enemy's (a tower's one cell lies a
+// column left of and a row above its anchor).
+std::string TowerOnEnemyBody() { return Bytes({ 11, 251, 1 }) + StructureRecord(1, 6, 15, 0); }
+
+// 11/18: the fighter on cell (X, Y) gained Amount experience.
+std::string ExpGainBody(std::uint8_t X, std::uint8_t Y, std::uint32_t Amount)
+{
+	std::string b = Bytes({ 11, 18, X, Y });
+	PutU32(b, Amount);
+	return b;
+}
+
 // 11/253: the standing tower (slot 1, its template) takes damage 60.
 std::string StructureDamageBody()
 {
@@ -116,6 +135,20 @@ void InstallBattleStructuresScenario(scripted::ScriptedServer &server, const Sam
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(), StructuresBody(), StructureDamageBody(), StructureStageBody() });
+}
+
+void InstallBattleStructureTipScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(59001, { 3, 13, 5, 14 }), TowerOnEnemyBody() });
+}
+
+void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(59001, { 3, 13, 5, 14 }), ExpGainBody(3, 13, 120), ExpGainBody(5, 14, 80) });
 }
 
 void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -7,6 +7,8 @@ namespace orvel::sample {
 
 void InstallBattleFieldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleStructuresScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleStructureTipScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
