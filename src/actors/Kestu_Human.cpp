@@ -121,9 +121,10 @@ void THuman::CopyFrom(const THuman &source)
 	DrawScaleY = source.DrawScaleY;
 	Job = source.Job;
 	SecondCareer = source.SecondCareer;
-	// Of the attributes only these five; HP, SP and the rest stay the copy's own.
-	for (const std::size_t code : { 66, 67, 68, 65, 69 })
-		AttrValues[code] = source.AttrValues[code];
+	// The whole attribute table, not only codes 65 to 69: a battle fighter's job rule (its
+	// reach) and skill checks read its strength, intelligence and the rest from the copy.
+	// HP, SP and their maxima stay the copy's own.
+	AttrValues = source.AttrValues;
 }
 
 void THuman::CopyLookFrom(const THuman &source)

@@ -151,9 +151,9 @@ TEST_F(CharacterModelTest, ACopyTakesTheForgeLevelsAndTheOwner)
 }
 
 // The three copies of the local player: a full copy (a fighter, a rider) takes the loaded
-// flag, the job, the second career and attributes 65 to 69 but no bars' values or other
-// attributes; a look copy the vehicle state; the player's own copy (window previews and
-// minigames) the place and the job, and neither forge levels, server number, owner nor
+// flag, the job, the second career and the attribute table but not HP, SP, their maxima or
+// the second bonuses; a look copy the vehicle state; the player's own copy (window previews
+// and minigames) the place and the job, and neither forge levels, server number, owner nor
 // attributes.
 TEST_F(CharacterModelTest, EachCopyOfThePlayerTakesItsOwnFields)
 {
@@ -207,7 +207,7 @@ TEST_F(CharacterModelTest, EachCopyOfThePlayerTakesItsOwnFields)
 		{ "SP", [](const THuman &h) -> std::int64_t { return h.Sp; }, 0, 0, 0 },
 		{ "max SP", [](const THuman &h) -> std::int64_t { return h.MaxSp; }, 0, 0, 0 },
 		{ "second bonus", [](const THuman &h) -> std::int64_t { return h.BonusSecond[1]; }, 0, 0, 0 },
-		{ "attribute 29", [](const THuman &h) -> std::int64_t { return h.AttrValues[29]; }, 0, 0, 0 },
+		{ "attribute 29", [](const THuman &h) -> std::int64_t { return h.AttrValues[29]; }, 40, 0, 0 },
 		{ "attribute 65", [](const THuman &h) -> std::int64_t { return h.AttrValues[65]; }, 650, 0, 0 },
 		{ "attribute 66", [](const THuman &h) -> std::int64_t { return h.AttrValues[66]; }, 660, 0, 0 },
 		{ "attribute 67", [](const THuman &h) -> std::int64_t { return h.AttrValues[67]; }, 670, 0, 0 },
