@@ -105,6 +105,7 @@ void THuman::CopyFigureFrom(const THuman &source)
 
 void THuman::CopyFrom(const THuman &source)
 {
+	Loaded = source.Loaded;
 	CopyFigureFrom(source);
 	MapObjectCode = source.MapObjectCode;
 	ServerNumber = source.ServerNumber;
@@ -118,7 +119,12 @@ void THuman::CopyFrom(const THuman &source)
 	ShadowOn = source.ShadowOn;
 	DrawScaleX = source.DrawScaleX;
 	DrawScaleY = source.DrawScaleY;
-	CopyAttrsFrom(source);
+	Job = source.Job;
+	SecondCareer = source.SecondCareer;
+	// The whole attribute table, not only codes 65 to 69: a battle fighter's job rule (its
+	// reach) and skill checks read its strength, intelligence and the rest from the copy.
+	// HP, SP and their maxima stay the copy's own.
+	AttrValues = source.AttrValues;
 }
 
 void THuman::CopyLookFrom(const THuman &source)
@@ -126,6 +132,7 @@ void THuman::CopyLookFrom(const THuman &source)
 	// The figure alone: no server number, bar heights, owner, attributes or forge levels.
 	CopyFigureFrom(source);
 	Loaded = source.Loaded;
+	VehicleState = source.VehicleState;
 	LookSlot.CopyLookFrom(source.LookSlot, 1);
 	EquipSlot.CopyLookFrom(source.EquipSlot, 1);
 	// A look copy takes look digits 3 to 8 and 39 to 41 alone; the rest stays neutral.
@@ -134,6 +141,19 @@ void THuman::CopyLookFrom(const THuman &source)
 		PartColour2[i] = source.PartColour2[i];
 	for (std::size_t i = 39; i <= 41; ++i)
 		PartColour2[i] = source.PartColour2[i];
+}
+
+void THuman::CopyFromPlayer()
+{
+	if (Player == nullptr || this == Player) return;
+	const THuman &source = *Player;
+	CopyFigureFrom(source);
+	Loaded = source.Loaded;
+	MapX = source.MapX;
+	MapY = source.MapY;
+	Job = source.Job;
+	LookSlot.CopyLookFrom(source.LookSlot, 1);
+	EquipSlot.CopyLookFrom(source.EquipSlot, 1);
 }
 
 void THuman::Draw() { DrawLabels(0, 0, 0); }

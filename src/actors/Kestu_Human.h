@@ -73,6 +73,9 @@ public:
 	// The figure's fields and worn items without their forge levels, the look digits reset to
 	// 4 with only digits 3 to 8 and 39 to 41 taken (slot 1).
 	virtual void CopyLookFrom(const THuman &source);
+	// The local player's figure, place, job and worn items without their forge levels, for
+	// window previews and minigames: no server number, bars, owner or attributes.
+	void CopyFromPlayer();
 	// Texts over the character in the scene (slot 2); nothing in the base.
 	virtual void Draw();
 	// The per-frame walking update (slot 3).

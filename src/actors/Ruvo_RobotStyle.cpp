@@ -131,7 +131,7 @@ void TRuvo_RobotStyle::Show()
 	const bool robot = Player != nullptr && Player->RobotForm != 0;
 	FormButton->Setup(robot ? "btn_Chg2Hum" : "btn_Chg2Robot", 147, 304, 67, 25);
 	TJarvo_FixedForm::Show();
-	if (Player != nullptr) Preview->CopyFrom(*Player);
+	Preview->CopyFromPlayer();
 	for (std::size_t s = 1; s <= 11; ++s)
 		Preview->EquipSlotAt(s).Clear();
 	Preview->MapX = Preview->MapY = 1;

@@ -71,7 +71,7 @@ Thairdye_Form1::~Thairdye_Form1()
 void Thairdye_Form1::Show()
 {
 	TJarvo_Form::Show();
-	if (Player != nullptr) SmallFigure->CopyFrom(*Player);
+	SmallFigure->CopyFromPlayer();
 	if (DyeMode != DyeModeHair && DyeMode != DyeModeSkin) return;
 	TitleIcon = UiPicIndex(DyeMode == DyeModeHair ? "hair" : "derma");
 	for (std::size_t row = 1; row <= 3; ++row)

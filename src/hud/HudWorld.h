@@ -255,6 +255,11 @@ public:
 	virtual bool ToggleWindow(std::string_view global) = 0;
 	// The status window: its enhance button set up again, then shown or hidden.
 	virtual void ToggleStatusWindow() = 0;
+	// The party window through its own toggle, which turns it back to its first page.
+	virtual void ToggleTeamWindow() = 0;
+	// The social window through its own toggle: hidden on its marriage page, it opens the
+	// couple card again instead.
+	virtual void ToggleSocialWindow() = 0;
 	virtual bool WindowVisible(std::string_view global) const = 0;
 	virtual void HideWindow(std::string_view global) = 0;
 	virtual void ShowWindow(std::string_view global) = 0;

@@ -99,7 +99,7 @@ void TZello_MainBtnForm::ButtonClick(std::int32_t Tag)
 		hud.ToggleWindow("Zello_SkillForm");
 		break;
 	case 3:
-		hud.ToggleWindow("Wenki_TeamForm");
+		hud.ToggleTeamWindow();
 		break;
 	case 4:
 		ToggleSocial();
@@ -121,7 +121,7 @@ void TZello_MainBtnForm::ButtonClick(std::int32_t Tag)
 	}
 }
 
-void TZello_MainBtnForm::ToggleSocial() { Hud().ToggleWindow("Jarvo_EmotiomForm"); }
+void TZello_MainBtnForm::ToggleSocial() { Hud().ToggleSocialWindow(); }
 
 void TZello_MainBtnForm::ToggleStage()
 {

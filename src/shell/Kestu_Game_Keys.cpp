@@ -28,6 +28,7 @@
 #include "features/housing/HousingFrame.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/FriendMailSteps.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/village/VillageSteps.h"
 #include "shell/InputGates.h"
@@ -259,7 +260,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	if (SportGameNo() == 18) return true;
 	switch (Key) {
 	case 'E':
-		KeysToggle("TJarvo_EmotiomForm");
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ToggleVisible();
 		break;
 	case 'G':
 		KeysToggle("THobra_MoneyMenu");

@@ -150,6 +150,80 @@ TEST_F(CharacterModelTest, ACopyTakesTheForgeLevelsAndTheOwner)
 	EXPECT_EQ((std::array<int, 3> { look.ServerNumber, look.HpBarHeight, look.Job }), (std::array<int, 3> {}));
 }
 
+// The three copies of the local player: a full copy (a fighter, a rider) takes the loaded
+// flag, the job, the second career and the attribute table but not HP, SP, their maxima or
+// the second bonuses; a look copy the vehicle state; the player's own copy (window previews
+// and minigames) the place and the job, and neither forge levels, server number, owner nor
+// attributes.
+TEST_F(CharacterModelTest, EachCopyOfThePlayerTakesItsOwnFields)
+{
+	TPlayer &source = *Player;
+	source.Loaded = 1;
+	source.MapX = 300;
+	source.MapY = 400;
+	source.Job = 5;
+	source.SecondCareer = 1;
+	source.Level = 44;
+	source.ServerNumber = 9;
+	source.HpBarHeight = 70;
+	source.MasterId = 501;
+	source.VehicleState = 2;
+	source.Hp = 500;
+	source.MaxHp = 600;
+	source.Sp = 50;
+	source.MaxSp = 60;
+	source.BonusSecond[1] = 8;
+	source.AttrValues[29] = 40;
+	for (const int code : { 65, 66, 67, 68, 69 })
+		source.AttrValues[static_cast<std::size_t>(code)] = code * 10;
+	TEquip &worn = source.LookSlotAt(2);
+	worn.ItemId = 700;
+	worn.ForgeLevel = 3;
+	worn.AttrG = 4;
+
+	THuman full(-2), look(-2), preview(-2);
+	full.CopyFrom(source);
+	look.CopyLookFrom(source);
+	preview.CopyFromPlayer();
+	using Get = std::int64_t (*)(const THuman &);
+	struct Row {
+		const char *field;
+		Get get;
+		std::int64_t full, look, preview;
+	};
+	const Row rows[] = {
+		{ "loaded", [](const THuman &h) -> std::int64_t { return h.Loaded; }, 1, 1, 1 },
+		{ "map X", [](const THuman &h) -> std::int64_t { return h.MapX; }, 0, 0, 300 },
+		{ "map Y", [](const THuman &h) -> std::int64_t { return h.MapY; }, 0, 0, 400 },
+		{ "job", [](const THuman &h) -> std::int64_t { return h.Job; }, 5, 0, 5 },
+		{ "second career", [](const THuman &h) -> std::int64_t { return h.SecondCareer; }, 1, 0, 0 },
+		{ "level", [](const THuman &h) -> std::int64_t { return h.Level; }, 44, 44, 44 },
+		{ "server number", [](const THuman &h) -> std::int64_t { return h.ServerNumber; }, 9, 0, 0 },
+		{ "bar height", [](const THuman &h) -> std::int64_t { return h.HpBarHeight; }, 70, 0, 0 },
+		{ "owner", [](const THuman &h) -> std::int64_t { return h.MasterId; }, 501, 0, 0 },
+		{ "vehicle state", [](const THuman &h) -> std::int64_t { return h.VehicleState; }, 0, 2, 0 },
+		{ "HP", [](const THuman &h) -> std::int64_t { return h.Hp; }, 0, 0, 0 },
+		{ "max HP", [](const THuman &h) -> std::int64_t { return h.MaxHp; }, 0, 0, 0 },
+		{ "SP", [](const THuman &h) -> std::int64_t { return h.Sp; }, 0, 0, 0 },
+		{ "max SP", [](const THuman &h) -> std::int64_t { return h.MaxSp; }, 0, 0, 0 },
+		{ "second bonus", [](const THuman &h) -> std::int64_t { return h.BonusSecond[1]; }, 0, 0, 0 },
+		{ "attribute 29", [](const THuman &h) -> std::int64_t { return h.AttrValues[29]; }, 40, 0, 0 },
+		{ "attribute 65", [](const THuman &h) -> std::int64_t { return h.AttrValues[65]; }, 650, 0, 0 },
+		{ "attribute 66", [](const THuman &h) -> std::int64_t { return h.AttrValues[66]; }, 660, 0, 0 },
+		{ "attribute 67", [](const THuman &h) -> std::int64_t { return h.AttrValues[67]; }, 670, 0, 0 },
+		{ "attribute 68", [](const THuman &h) -> std::int64_t { return h.AttrValues[68]; }, 680, 0, 0 },
+		{ "attribute 69", [](const THuman &h) -> std::int64_t { return h.AttrValues[69]; }, 690, 0, 0 },
+		{ "worn item", [](const THuman &h) -> std::int64_t { return h.LookSlotAt(2).ItemId; }, 700, 700, 700 },
+		{ "forge level", [](const THuman &h) -> std::int64_t { return h.LookSlotAt(2).ForgeLevel; }, 3, 0, 0 },
+		{ "extra byte", [](const THuman &h) -> std::int64_t { return h.LookSlotAt(2).AttrG; }, 4, 0, 0 },
+	};
+	for (const Row &r : rows) {
+		EXPECT_EQ(r.get(full), r.full) << "full copy: " << r.field;
+		EXPECT_EQ(r.get(look), r.look) << "look copy: " << r.field;
+		EXPECT_EQ(r.get(preview), r.preview) << "player's copy: " << r.field;
+	}
+}
+
 TEST_F(CharacterModelTest, PlayerClassesMakeTheirParts)
 {
 	EXPECT_EQ(Player->Kind, KindLocalPlayer);

@@ -91,6 +91,25 @@ TEST_F(HairDyeTest, ValuesByModeAndTheirBounds)
 	EXPECT_EQ(Thairdye_Form1::BarWidth(4), 49);
 }
 
+// The window's figure is the player's preview copy: its place and worn items, without the
+// forge levels that would light a grade glow, and without the player's attributes.
+TEST_F(HairDyeTest, TheFigureIsThePlayersPreviewCopy)
+{
+	scene.player->MapX = 120;
+	scene.player->MapY = 340;
+	scene.player->MaxHp = 900;
+	TEquip &worn = scene.player->EquipSlotAt(4);
+	worn.ItemId = 812;
+	worn.ForgeLevel = 9;
+	window.DyeMode = DyeModeHair;
+	window.Show();
+	const THuman &figure = *window.SmallFigure;
+	EXPECT_EQ((std::array<std::int32_t, 2> { figure.MapX, figure.MapY }), (std::array<std::int32_t, 2> { 120, 340 }));
+	EXPECT_EQ(figure.EquipSlotAt(4).ItemId, 812);
+	EXPECT_EQ(figure.EquipSlotAt(4).ForgeLevel, 0);
+	EXPECT_EQ(figure.MaxHp, 0);
+}
+
 TEST_F(HairDyeTest, TheFigureTurnsAtMostEvery200Ms)
 {
 	EXPECT_TRUE(window.TurnDue(200)); // the first check after creation

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "FakeHud.h"
@@ -102,13 +103,19 @@ TEST(MainBtnForm, Refusals)
 	EXPECT_TRUE(hud.WindowVisible("Jarvo_SystemForm"));
 }
 
-TEST(MainBtnForm, StatusGoesThroughTheStatusWindowsOwnToggle)
+// Status, Team and Social go through their windows' own toggles (the status window's
+// enhance button, the party window's first page, the social window's marriage page).
+TEST(MainBtnForm, StatusTeamAndSocialGoThroughTheirWindowsOwnToggles)
 {
-	test::FakeHud hud;
-	TZello_MainBtnForm bar;
-	bar.ButtonClick(1);
-	EXPECT_EQ(hud.events, std::vector<std::string> { "ToggleStatusWindow" });
-	EXPECT_TRUE(hud.windows.empty()) << "not the plain show and hide";
+	const std::pair<std::int32_t, const char *> cases[]
+	    = { { 1, "ToggleStatusWindow" }, { 3, "ToggleTeamWindow" }, { 4, "ToggleSocialWindow" } };
+	for (const auto &[tag, toggle] : cases) {
+		test::FakeHud hud;
+		TZello_MainBtnForm bar;
+		bar.ButtonClick(tag);
+		EXPECT_EQ(hud.events, std::vector<std::string> { toggle }) << tag;
+		EXPECT_TRUE(hud.windows.empty()) << tag << ": not the plain show and hide";
+	}
 }
 
 TEST(MainBtnForm, ButtonClickRefusals)

@@ -184,6 +184,8 @@ public:
 		return shown = !shown;
 	}
 	void ToggleStatusWindow() override { events.emplace_back("ToggleStatusWindow"); }
+	void ToggleTeamWindow() override { events.emplace_back("ToggleTeamWindow"); }
+	void ToggleSocialWindow() override { events.emplace_back("ToggleSocialWindow"); }
 	bool WindowVisible(std::string_view global) const override
 	{
 		const auto it = windows.find(std::string(global));

@@ -471,7 +471,11 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	EXPECT_EQ(form->SkipNextChar, 1);
 	EXPECT_NE(std::find(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:No mission event record:1200"),
 	    hooks.calls.end());
-	TJarvo_Form &social = AddWindow("Jarvo_EmotiomForm", false);
+	// Ctrl+E goes through the social window's own toggle.
+	Jarvo_EmotiomForm = &emoteWindow;
+	SetSocialHost(&socialHost);
+	TJarvo_EmotiomForm &social = emoteWindow;
+	social.Visible = false;
 	Tap('E', platform::ssCtrl);
 	EXPECT_TRUE(social.Visible);
 	Tap('E', platform::ssCtrl);
@@ -483,6 +487,8 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	sport.Run(18);
 	Tap('E', platform::ssCtrl);
 	EXPECT_FALSE(social.Visible);
+	SetSocialHost(nullptr);
+	Jarvo_EmotiomForm = nullptr;
 }
 
 TEST_F(InputTest, AltPTakesAScreenshotOutsideTheGame)

@@ -129,6 +129,8 @@ public:
 	std::uint8_t PlayerHouseArea() const override { return 0; }
 	bool ToggleWindow(std::string_view global) override { return (void)global, false; }
 	void ToggleStatusWindow() override { }
+	void ToggleTeamWindow() override { }
+	void ToggleSocialWindow() override { }
 	bool WindowVisible(std::string_view global) const override { return (void)global, false; }
 	void HideWindow(std::string_view global) override { (void)global; }
 	void ShowWindow(std::string_view global) override { (void)global; }

@@ -252,6 +252,8 @@ void TJarvo_EmotiomForm::ShowFriendList()
 
 void TJarvo_EmotiomForm::OpenGuildPage()
 {
+	// Left on the marriage page, the window hands over to the couple card again.
+	if (SocialPage == 4) return MarryClick();
 	const bool guild = InGuild();
 	SetTabRow(5);
 	if (!guild) GuildTabA->Visible = false;

@@ -123,10 +123,11 @@ void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y
 	    = (City.PlaceMode == 3 || City.PlaceMode == 5 || City.PlaceMode == 7) && City.MovingPos == Position;
 	if (Standing(r->State)) {
 		if (r->Id == 122) {
-			Element.DrawRoad(X, Y, 0);
+			// Frame 1 is the file's first column; frame 0 would start at the picture's left edge.
+			Element.DrawRoad(X, Y, 1);
 		} else if (r->Id == 117) {
 			StepGate(City);
-			Element.DrawDoor(X, Y, moving ? 130 : 0, 0);
+			Element.DrawDoor(X, Y, moving ? 130 : 0, 1);
 		} else if (moving) {
 			Element.DrawWholeAlpha(X, Y, 130);
 		} else {
@@ -140,7 +141,7 @@ void TGdStruct::DrawBuilding(TStructManage &City, std::int32_t X, std::int32_t Y
 				DrawX += 50;
 		}
 		if (Element.PlinthPic[0] == -1) Element.ResolvePlinthPictures();
-		const MapPoint top = Element.DrawPlinthColumn(DrawX, DrawY, City.StructTaskPercent(r->Id, Position), 0);
+		const MapPoint top = Element.DrawPlinthColumn(DrawX, DrawY, City.StructTaskPercent(r->Id, Position), 1);
 		if (top.X != 0 || top.Y != 0) DrawY = top.Y;
 	} else if (r->State == 4) {
 		const std::int32_t ruin = GetBuildState(City);

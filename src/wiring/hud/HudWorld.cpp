@@ -23,9 +23,11 @@
 #include "features/autoplay/AutoPlayStart.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/party/TeamManage.h"
+#include "features/party/TeamWindow.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "features/social/BlackNameListForm.h"
 #include "features/social/BlockMsgList.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/trade/MoneySteps.h"
 #include "features/travel/Jarvo_MapFrame.h"
@@ -201,6 +203,14 @@ public:
 		if (status == nullptr) return;
 		status->EnhanceButton->Setup("btn_EnhanceEquip", 140, 76, 56, 21);
 		status->ToggleVisible();
+	}
+	void ToggleTeamWindow() override
+	{
+		if (Wenki_TeamForm != nullptr) Wenki_TeamForm->Toggle();
+	}
+	void ToggleSocialWindow() override
+	{
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->ToggleVisible();
 	}
 	bool WindowVisible(std::string_view global) const override { return Windows().Visible(global); }
 	void OpenStageMissionPage() override { TravelOpenStageMissionPage(); }

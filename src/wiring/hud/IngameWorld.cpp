@@ -163,7 +163,7 @@ public:
 	{
 		if (orvel::Player == nullptr) return;
 		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
-		portrait_->CopyFrom(LocalPlayer());
+		portrait_->CopyFromPlayer();
 		portrait_->Motion = 0;
 		if (blinking)
 			DrawRoleImageFrame(*portrait_, at.X, at.Y, portrait_->FacedMotion(0), 1);
@@ -175,7 +175,7 @@ public:
 	{
 		if (orvel::Player == nullptr) return;
 		if (!mapFigure_) mapFigure_ = std::make_unique<THuman>(-2);
-		mapFigure_->CopyFrom(LocalPlayer());
+		mapFigure_->CopyFromPlayer();
 		mapFigure_->Motion = 4;
 		DrawRoleImageAt(*mapFigure_, at.X, at.Y);
 	}

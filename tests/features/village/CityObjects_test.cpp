@@ -114,6 +114,34 @@ TEST_F(CityTest, ARoadPieceDrawsItsFirstTwoColumns)
 	    (std::vector<std::string> { "keyed FM90122 (10,20) [0,0,50,40]", "keyed FM90122 (60,20) [50,0,100,40]" }));
 }
 
+// A standing road and gate and a building's plinth under construction draw the file's first
+// column, wherever it stands in the picture, not the picture's left edge.
+TEST_F(CityTest, RoadsGatesAndPlinthsDrawTheFilesFirstColumn)
+{
+	Load(7,
+	    { { 1, PlacedBytes(kRoad, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(kGate, 34, 30, 1, 1, 100) },
+	        { 3, PlacedBytes(kMine, 38, 30, 1, 2, 100) } });
+	struct Case {
+		int slot;
+		std::string number, drawn;
+	};
+	const Case cases[] = {
+		{ 1, "90122", "keyed FM90122 (40,20) [30,0,80,40]" },
+		{ 2, "90117", "keyed FM90117 (40,20) [30,0,80,40]" },
+		{ 3, "90101", "keyed p_1x1-1 (40,30) [30,0,80,30]" },
+	};
+	for (const Case &c : cases) {
+		TGdStruct &s = *city.StructAt(c.slot);
+		SetUpColumns(s.Element, c.number, 150, 40, { 30, 80, 130 });
+		s.Element.SizeX = s.Element.SizeY = 1;
+		pics.Add("p_1x1-1", 150, 30);
+		s.Element.ResolvePlinthPictures();
+		pics.draws.clear();
+		s.DrawBuilding(city, 10, 20);
+		EXPECT_TRUE(Drew(pics.draws, c.drawn)) << c.slot << ": " << (pics.draws.empty() ? "" : pics.draws.front());
+	}
+}
+
 TEST_F(CityTest, SharedRoutinesFindTheRecordAndFitThePicture)
 {
 	Load(7, { { 9, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });

@@ -1,10 +1,14 @@
 // The menus and the options window as the running client makes them: the system menu's
 // volume entry flips only the volume window's visible flag, so the window in front stays in
-// front and active; the options window's third switch opens and closes the channel window.
+// front and active; the options window's third switch opens and closes the channel window;
+// the main bar's Team button opens the party window on its first page.
 #include <gtest/gtest.h>
 
+#include "features/party/TeamWindow.h"
 #include "hud/GameMenus.h"
 #include "hud/Hobra_OptionForm.h"
+#include "hud/HudWindows.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
@@ -47,6 +51,21 @@ TEST_F(GameMenusTest, TheOptionsWindowsThirdSwitchTogglesTheChannelWindow)
 		options->SwitchClick(2);
 		EXPECT_EQ(Windows().Visible("Lorvi_ChannelForm"), shown);
 	}
+}
+
+// The party window left on a later page comes back on its first.
+TEST_F(GameMenusTest, TheMainBarsTeamButtonOpensThePartyWindowOnItsFirstPage)
+{
+	ASSERT_TRUE(Wenki_TeamForm != nullptr && HudWindows().MainBtnForm != nullptr);
+	Wenki_TeamForm->Hide();
+	Wenki_TeamForm->Page = 3;
+	HudWindows().MainBtnForm->ButtonClick(3);
+	EXPECT_TRUE(Wenki_TeamForm->Visible);
+	EXPECT_EQ(Wenki_TeamForm->Page, 1);
+	Wenki_TeamForm->Page = 2;
+	HudWindows().MainBtnForm->ButtonClick(3);
+	EXPECT_FALSE(Wenki_TeamForm->Visible);
+	EXPECT_EQ(Wenki_TeamForm->Page, 1);
 }
 
 } // namespace

@@ -202,11 +202,11 @@ public:
 	{
 		if (Player == nullptr) return;
 		if (!portrait_) portrait_ = std::make_unique<THuman>(-2);
-		portrait_->CopyFrom(*Player);
+		portrait_->CopyFromPlayer();
 		portrait_->Motion = 1;
 		DrawRoleImageAt(*portrait_, x + 77, y + 200);
 		if (!figure_) figure_ = std::make_unique<THuman>(-2);
-		figure_->CopyFrom(*Player);
+		figure_->CopyFromPlayer();
 		figure_->ScreenX = x + 100;
 		figure_->ScreenY = y + 400;
 		figure_->Motion = 13;

@@ -276,7 +276,7 @@ public:
 	{
 		if (Player == nullptr) return;
 		if (!smallFigure_) smallFigure_ = std::make_unique<THuman>(-2);
-		smallFigure_->CopyFrom(LocalPlayer());
+		smallFigure_->CopyFromPlayer();
 		smallFigure_->Motion = 4;
 		if (smallFigure_->BodyType == 3 || smallFigure_->BodyType == 4) DrawRoleImageAt(*smallFigure_, x, y);
 	}

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -13,15 +15,18 @@
 #include "data/TFItem.h"
 #include "data/TFMark.h"
 #include "features/social/GiftForm.h"
+#include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_Marrage.h"
 #include "features/social/MarryForms.h"
 #include "features/social/NoticeBoardForm.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/TalkMsgForm.h"
+#include "hud/Zello_MainBtnForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "platform/Keys.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -315,6 +320,38 @@ TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
 	}
 	Push(Bytes({ 45, 10 }) + I32(0) + I32(2) + U16(10001));
 	EXPECT_NE(MarryCard->Whereabouts, "room") << "elsewhere the scene's name";
+}
+
+// Left on its marriage page, the social window hands over to the couple card whichever way
+// it is opened: the main bar's Social button, Ctrl+E or its guild page; each asks for the
+// card again (45/4).
+TEST_F(MarriageSessionTest, TheSocialWindowLeftOnItsMarriagePageOpensTheCardAgain)
+{
+	Player->MarryToken = kVisitorId;
+	ASSERT_TRUE(Jarvo_EmotiomForm != nullptr && MarryCard != nullptr && HudWindows().MainBtnForm != nullptr);
+	const std::pair<const char *, std::function<void()>> ways[] = {
+		{ "Social button", [] { HudWindows().MainBtnForm->ButtonClick(4); } },
+		{ "Ctrl+E",
+		    [this] {
+			    std::uint16_t key = 'E';
+			    form->FormKeyDown(key, platform::ssCtrl);
+		    } },
+		{ "guild page",
+		    [] {
+			    Jarvo_EmotiomForm->Show();
+			    Jarvo_EmotiomForm->OpenGuildPage();
+		    } },
+	};
+	for (const auto &[way, open] : ways) {
+		Jarvo_EmotiomForm->Hide();
+		MarryCard->Hide();
+		Jarvo_EmotiomForm->SocialPage = 4;
+		open();
+		EXPECT_TRUE(MarryCard->Visible) << way;
+		EXPECT_FALSE(Jarvo_EmotiomForm->Visible) << way;
+		EXPECT_EQ(Jarvo_EmotiomForm->SocialPage, 4) << way;
+		EXPECT_TRUE(Received(test::Hex("2D 04"))) << way;
+	}
 }
 
 TEST_F(MarriageSessionTest, DivorceResultsClearTheSpouseOnlyWithCodeNine)
