@@ -494,10 +494,10 @@ void Fivra_TLight::DrawCloseUp()
 	    action, static_cast<std::uint8_t>(place.facing + 4), frameCount, frame, figure, 1, 255, 1, 255, 0, false, 0, 0);
 }
 
-void Fivra_TLight::Draw()
+void Fivra_TLight::Draw(std::int32_t Lift)
 {
 	for (std::size_t k = 1; k < Children.size(); ++k)
-		Children[k]->Draw();
+		Children[k]->Draw(Lift);
 	PresentServices &services = Presentation();
 	if (State != 1) return;
 	if (ShowCharacter != 0) return DrawCloseUp();
@@ -523,7 +523,7 @@ void Fivra_TLight::Draw()
 	MotionPoint at = ScreenPos;
 	if (ScreenFixed == 0 && services.field != nullptr) {
 		const MotionPoint offset = services.field->DrawOffset(), scroll = services.field->Scroll();
-		at = { at.x + offset.x - scroll.x, at.y + offset.y - scroll.y };
+		at = { at.x + offset.x - scroll.x, at.y + offset.y - scroll.y + Lift };
 	}
 	if (ScreenFixed != 0) at = { Pos.x + Offset.x, Pos.y + Offset.y };
 	at.y += ArcDown == 0 ? -ArcHeight : ArcHeight;

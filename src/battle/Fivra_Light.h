@@ -94,7 +94,8 @@ public:
 	void Restart();
 	// One frame with the owner motion's frame number.
 	void Update(std::int32_t frame);
-	void Draw();
+	// Lift: the owner's cell lift, added to a light placed on the field.
+	void Draw(std::int32_t Lift = 0);
 	void SpawnChildren();
 	// The frame picture's name: the base name and the frame as two digits.
 	std::string FramePicName() const;

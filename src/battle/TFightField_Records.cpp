@@ -3,6 +3,7 @@
 // side, a few fighter predicates, and the ports of the command input.
 #include "battle/TFightField.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "actors/HumanRuleView.h"
@@ -15,6 +16,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSkill.h"
+#include "rules/SkillUseCheck.h"
 #include "rules/TCalculator.h"
 
 namespace orvel {
@@ -112,7 +114,8 @@ std::int32_t TFightField::IndexOfTwin(std::int32_t Slot) const
 	const TFightHum &main = Fighter(Slot);
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		const TFightHum &f = Fighter(s);
-		if (s != Slot && f.Active != 0 && (f.Kind == 9 || f.Kind == 32) && f.Id == main.Id && f.Side == main.Side
+		// A copy asked about itself is its own twin.
+		if (f.Active != 0 && (f.Kind == 9 || f.Kind == 32) && f.Id == main.Id && f.Side == main.Side
 		    && f.OwnerId == main.OwnerId)
 			return s;
 	}
@@ -153,9 +156,9 @@ std::int32_t TFightField::CountSide(std::uint8_t Side) const
 std::int32_t TFightField::FindRemoteLineTarget(std::span<const std::uint8_t> Candidates) const
 {
 	if (!MapBattle() || !CommandPorts().RemoteAutoPlay() || RemotePreselected == 0) return 0;
-	bool anySkill = false;
-	for (const std::uint16_t k : RemoteSkills)
-		if (k != 0 && FSkill != nullptr && FSkill->IndexOfId(k) != 0) anySkill = true;
+	// Only a remote skill that reaches over an area aims along a line.
+	const bool anySkill = std::any_of(RemoteSkills.begin(), RemoteSkills.end(),
+	    [](std::uint16_t k) { return k != 0 && SkillTableFlagSet(k) && SkillTableFlagActive(k); });
 	if (!anySkill) return 0;
 	for (const std::uint8_t slot : Candidates) {
 		if (slot < 1 || slot > 100) continue;

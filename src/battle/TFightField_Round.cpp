@@ -34,15 +34,15 @@ const TZello_Skill *RunningPerformance(TFightField &F, std::int32_t Slot)
 	return p != nullptr && p->Active() && p->SkillId() != 0 ? p : nullptr;
 }
 
-void DrawLight(Fivra_TLight &L)
+void DrawLight(Fivra_TLight &L, std::int32_t Lift = 0)
 {
 	if (L.DrawMode == 5 || L.DrawMode == 6) {
 		// A light made of sub-lights: its running sub-lights are drawn whether or not it runs.
 		for (std::size_t k = 1; k < L.Children.size() && static_cast<std::int32_t>(k) <= L.ChildCount; ++k)
-			if (L.Children[k] != nullptr && L.Children[k]->State == 1) L.Children[k]->Draw();
+			if (L.Children[k] != nullptr && L.Children[k]->State == 1) L.Children[k]->Draw(Lift);
 		return;
 	}
-	if (L.State == 1) L.Draw();
+	if (L.State == 1) L.Draw(Lift);
 }
 
 // The lights of the draw-list positions From..To of a performance's motion; numbers
@@ -74,7 +74,7 @@ void DrawReactionRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From
 		const std::uint8_t light = M.EffectDrawOrder[static_cast<std::size_t>(n)];
 		if (light < 1 || light >= F.MotionSets[1]->Lights.size()) continue;
 		Fivra_TLight &L = *F.MotionSets[1]->Lights[light];
-		if (L.State == 1) DrawLight(L);
+		if (L.State == 1) DrawLight(L, F.CellLift());
 	}
 }
 

@@ -339,6 +339,7 @@ void TFightHum::DrawTerrainOverlay(std::int32_t X, std::int32_t Y)
 void TFightHum::ClearCommandRecords()
 {
 	Commanded = 0;
+	CommandRecords = {};
 }
 
 bool TFightHum::CannotAct() const

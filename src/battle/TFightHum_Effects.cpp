@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "base/ClampedMath.h"
 #include "base/Log.h"
 #include "battle/Fivra_MotionSkill.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::uint8_t kHpCode = 25;
 constexpr std::uint8_t kSpCode = 26;
+constexpr std::uint16_t kGuardSkill = 25012;
 
 const rSkillRec *SkillOf(std::uint32_t Id)
 {
@@ -70,10 +73,11 @@ void BookByPercent(std::array<T, kHitMoments> &Parts, const std::vector<SkillDam
 {
 	if (N < 1) return;
 	std::int64_t booked = 0;
+	// The surplus comes back off what the moments hold, earlier hits of the round included.
 	std::array<std::int64_t, kHitMoments> part {};
 	for (std::int32_t i = 1; i <= N; ++i) {
 		const std::int64_t share = RoundEven(Hits[static_cast<std::size_t>(i)].DamageHitPercent * static_cast<double>(Total) / 100.0);
-		part[static_cast<std::size_t>(i)] = share;
+		part[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(Parts[static_cast<std::size_t>(i)]) + share;
 		booked += share;
 	}
 	if (booked < Total) part[static_cast<std::size_t>(N)] += Total - booked;
@@ -88,10 +92,9 @@ void BookByPercent(std::array<T, kHitMoments> &Parts, const std::vector<SkillDam
 			excess = 0;
 		}
 	}
-	for (std::int32_t i = 1; i <= N; ++i) {
-		const std::int64_t v = static_cast<std::int64_t>(Parts[static_cast<std::size_t>(i)]) + part[static_cast<std::size_t>(i)];
-		Parts[static_cast<std::size_t>(i)] = static_cast<T>(std::clamp<std::int64_t>(v, Max == 65535 ? 0 : INT32_MIN, Max));
-	}
+	for (std::int32_t i = 1; i <= N; ++i)
+		Parts[static_cast<std::size_t>(i)]
+		    = static_cast<T>(std::clamp<std::int64_t>(part[static_cast<std::size_t>(i)], Max == 65535 ? 0 : INT32_MIN, Max));
 }
 
 void PlaceFixedStatus(TFightHum &Holder, std::size_t Slot, std::uint8_t Code, std::uint16_t Skill)
@@ -450,20 +453,37 @@ void TFightHum::SplitHitAmounts(const TEffectRecord &H)
 	R.TimedHitFlag = 1;
 }
 
+namespace {
+
+// The NPC id of the current partner of the player with this id, 0 when it has none.
+std::uint32_t CurrentPartnerOf(std::uint32_t PlayerId)
+{
+	const TBasePlayer *owner = nullptr;
+	if (Player != nullptr && Player->Id == PlayerId) {
+		owner = Player;
+	} else if (HumManage != nullptr) {
+		const std::int32_t other = HumManage->IndexOfId(PlayerId);
+		if (other >= 1 && other <= MaxOtherPlayers) owner = Players.At(other);
+	}
+	if (owner == nullptr || owner->ActivePartner < 1 || owner->ActivePartner > 10) return 0;
+	const TFollowNpc *partner = owner->PartnerSlot.Made(owner->ActivePartner);
+	return partner != nullptr ? partner->Id : 0;
+}
+
+} // namespace
+
 std::int32_t TFightHum::GuardingPartnerSlot()
 {
 	if (Statuses[0].Code != 112 || FightField == nullptr) return 0;
-	// The guarding partner: the partner fighter of this player on the field.
-	std::int32_t p = 0;
-	for (std::int32_t s = 1; s < FieldSlots && p == 0; ++s) {
-		const TFightHum &f = FightField->Fighter(s);
-		if (f.Active != 0 && (f.Kind == 4 || f.Kind == 24) && f.OwnerId == Id) p = s;
-	}
-	if (p == 0) return 0;
+	// Only the player's current partner guards it.
+	const std::uint32_t partnerId = CurrentPartnerOf(Id);
+	const std::int32_t p = partnerId != 0 ? FightField->IndexOfPartner(partnerId, Id) : 0;
+	if (p < 1 || p >= FieldSlots) return 0;
 	TFightHum &partner = FightField->Fighter(p);
 	if (partner.GetAttr(kHpCode) > 0) {
-		const bool covers = IsCellInSkillArea(*FightField, BodySize, partner.CellX, partner.CellY, CellX, CellY, 25012,
-		    std::max<std::int32_t>(partner.SkillLevel, 1));
+		if (!IsCellInGrid(CellX, CellY) || !IsCellInGrid(partner.CellX, partner.CellY)) return 0;
+		const bool covers = IsCellInSkillArea(*FightField, BodySize, partner.CellX, partner.CellY, CellX, CellY, kGuardSkill,
+		    partner.SkillLevelOf(kGuardSkill, false));
 		return covers ? p : 0;
 	}
 	Statuses[0] = {};

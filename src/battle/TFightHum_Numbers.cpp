@@ -51,13 +51,18 @@ void TFightHum::DrawActionNumbers()
 	const std::uint8_t mode = m != nullptr ? m->DamageSplitMode : 0;
 	std::int32_t count = m != nullptr ? std::min<std::int32_t>(m->DamageHitCount, 10) : 1;
 	if (mode == 0) {
+		// One number for the whole hit: the later parts join hit 1 once, being due from now on.
 		for (std::size_t k = 2; k < kHitMoments; ++k)
 			if (HitState[k] == 0 && HitHp[k] != 0) {
 				HitHp[1] += HitHp[k];
-				HitHp[k] = 0;
+				HitState[k] = 1;
 			}
 		count = 1;
 	}
+	// A straight-rise number of a single hit stays small for all of its rise.
+	const auto scale = [mode](std::uint8_t Mark, std::int32_t Frame) {
+		return mode == 0 && Mark != 0 ? std::uint16_t { 70 } : HitScale(Frame, mode == 0 ? 1 : mode);
+	};
 	const std::int32_t viewX = FightField->ScrollX;
 	for (std::int32_t k = 1; k <= std::max(count, 1); ++k) {
 		const std::size_t i = static_cast<std::size_t>(k);
@@ -84,12 +89,12 @@ void TFightHum::DrawActionNumbers()
 			const std::int32_t x = place(HitHpView[i], HitHpPos[i], HitHpStep[i]);
 			const std::int32_t y = LiftY() + (HitHpMark[i] == 0 ? HitHpOffsetY[i] : HitHpPos[i].Y);
 			Performance().DrawHitNumber(x, y, HitHp[i], "Num_YellowRed10_2", DigitStyle(*this, HitHp[i]),
-			    HitScale(hpFrame, mode == 0 ? 1 : mode));
+			    scale(HitHpMark[i], hpFrame));
 		}
 		if (HitSp[i] != 0 && spFrame >= 20) {
 			const std::int32_t x = place(HitSpView[i], HitSpPos[i], HitSpStep[i]);
 			const std::int32_t y = LiftY() + (HitSpMark[i] == 0 ? HitSpOffsetY[i] : HitSpPos[i].Y);
-			Performance().DrawHitNumber(x, y, HitSp[i], "Num_Blue10_1", 0, HitScale(spFrame, mode == 0 ? 1 : mode));
+			Performance().DrawHitNumber(x, y, HitSp[i], "Num_Blue10_1", 0, scale(HitSpMark[i], spFrame));
 		}
 	}
 }

@@ -100,9 +100,10 @@ void TFightHum::AdvanceStatusMotion(FighterMotionSet &Set, const TSkillMotionRec
 void TFightHum::DrawStatusMotions()
 {
 	if (ActionBusy != 0 || BeingHit != 0) return;
-	ForEachStatusMotion(*this, [](std::size_t, FighterMotionSet &set, const TSkillMotionRec &rec) {
+	const std::int32_t lift = CellLift();
+	ForEachStatusMotion(*this, [lift](std::size_t, FighterMotionSet &set, const TSkillMotionRec &rec) {
 		for (std::int32_t i = 1; i <= MotionLightCount(rec); ++i)
-			set.Lights[static_cast<std::size_t>(i)]->Draw();
+			set.Lights[static_cast<std::size_t>(i)]->Draw(lift);
 	});
 }
 

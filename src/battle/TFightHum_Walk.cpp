@@ -25,6 +25,7 @@ namespace {
 constexpr std::uint16_t kPlainAttack = 10001;
 constexpr std::uint16_t kWaitOrder = 60021;
 constexpr std::uint16_t kBagSkillItem = 30000;
+constexpr std::uint16_t kGuardSkill = 25012;
 
 std::uint32_t WalkPlayerId() { return Player != nullptr ? Player->Id : 0; }
 
@@ -202,10 +203,15 @@ bool TFightHum::HasUsableCommand()
 	if (FightField == nullptr || FightField->ActingSlot != Slot) return false;
 	TFightField &f = *FightField;
 	if (f.HasUsableBattleItem(Slot)) return true;
-	const auto usable = [&](std::uint16_t skill) {
-		if (skill == 0 || FSkill == nullptr || FSkill->IndexOfId(skill) == 0) return false;
+	// The skill as the quiet rule check leaves it when the skill table knows it, else 0.
+	const auto allowed = [&](std::uint16_t skill) -> std::uint16_t {
+		if (skill == 0 || FSkill == nullptr || FSkill->IndexOfId(skill) == 0) return 0;
 		std::uint16_t checked = skill;
-		return f.CheckFighterSkill(Slot, checked, false) == 0 && checked != 0 && f.SkillUsable(Slot, checked);
+		return f.CheckFighterSkill(Slot, checked, false) == 0 ? checked : 0;
+	};
+	const auto usable = [&](std::uint16_t skill) {
+		const std::uint16_t checked = allowed(skill);
+		return checked != 0 && f.SkillUsable(Slot, checked);
 	};
 	if (FightAuto != nullptr && (Kind == 4 || Kind == 24 || Kind == 32)) {
 		const std::uint8_t n = FightAuto->PartnerSlotById(Id);
@@ -215,6 +221,8 @@ bool TFightHum::HasUsableCommand()
 		if (npc != nullptr)
 			for (std::size_t k = 0; k < npc->Skills.size(); ++k)
 				if (FightAuto->PartnerSkillLevel(n, static_cast<std::uint8_t>(k + 1)) != 0 && usable(npc->Skills[k])) return true;
+		// The active partner can still guard its player.
+		if (Kind == 4 && allowed(kGuardSkill) != 0 && f.PartnerCanGuardPlayer(Slot)) return true;
 	} else if (FightAuto != nullptr && Kind == 1 && FSkill != nullptr) {
 		for (int key = 1; key <= 500; ++key) {
 			const std::uint16_t skill = FSkill->SkillIdOfKey(key);

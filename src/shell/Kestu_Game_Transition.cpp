@@ -372,6 +372,8 @@ void TForm1::BattleArrowPlay()
 	if (FightField != nullptr) {
 		// The planned move's path from the commanding fighter to the arrow's cell.
 		if (BattleArrowActive != 0) FightField->PreviewMovePath(FightField->ActingSlot, ClickArrow.X, ClickArrow.Y);
+		// The command bar never holds the path back: its state that would is named nowhere
+		// (searched the battle windows' services and the command bar's own state).
 		FightField->DrawMovePath(BattleArrowActive, ClickArrow.X, ClickArrow.Y, true);
 	}
 	if (BattleArrowActive == 0 || !PicCache) return;

@@ -49,11 +49,13 @@ public:
 	}
 
 	bool SoldierOrderedBack(std::int32_t Slot) const override { return orderedBack.count(Slot) != 0; }
+	bool RemoteAutoPlay() const override { return remote; }
 
 	std::vector<Send> sends;
 	std::vector<std::int32_t> retreatButtons;
 	std::set<std::int32_t> orderedBack;
 	int judgeShown = 0;
+	bool remote = false;
 };
 
 class CommandTest : public test::ReachTest {
@@ -734,6 +736,68 @@ TEST_F(CommandTest, AUsableBattleItemLeavesTheActingFighterSomethingToDo)
 		EXPECT_EQ(me.PendingItem, 77);
 		EXPECT_EQ(me.HasUsableCommand(), c.usable);
 		EXPECT_FALSE(field->HasUsableBattleItem(0)); // the spare slot holds no fighter
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, AnActivePartnerThatCanGuardThePlayerHasSomethingToDo)
+{
+	struct Case {
+		const char *name;
+		std::int32_t steps; // from the player toward RT
+		bool usable;
+	} cases[] = {
+		{ "the player next to it", 1, true },
+		{ "the player beyond its guard", 2, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		autoHost.skills[25012].TargetKind = 1; // the own side
+		LoadSkills();
+		Me();
+		// Its record lists no skill: only the guard is left to it.
+		TFightHum &p = Partner(2, CellStepRT(kHome, c.steps));
+		p.Id = 12345;
+		autoHost.activePartner = 1;
+		autoHost.partnerIds[1] = p.Id;
+		autoHost.npcs[12345].Skills = {};
+		field->ActingSlot = 2;
+		EXPECT_EQ(p.HasUsableCommand(), c.usable);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, ARemoteLineTargetNeedsARemoteSkillThatReachesOverAnArea)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t area, facing; // record bytes 116 and 114
+		std::int32_t target;
+	} cases[] = {
+		{ "an area skill: the foe flanked on both sides", 2, 0, 4 },
+		{ "a skill without an area", 0, 0, 0 },
+		{ "area class 3 of a cell-facing skill", 3, 1, 0 },
+		{ "area class 3 of another facing", 3, 8, 4 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		rSkillRec &line = AddSkill(20010, 0);
+		line.Byte116 = c.area;
+		line.Byte114 = c.facing;
+		LoadSkills();
+		ports.remote = true;
+		field->SideView = 1;
+		field->RemotePreselected = 1;
+		field->RemoteSkills[3] = 20010;
+		const GridCell foe { 30, 40 };
+		Place(3, 10, 40, 2); // a foe with nobody beside it
+		Place(4, foe.X, foe.Y, 2);
+		Place(5, CellStepRT(foe, 1).X, CellStepRT(foe, 1).Y, 2);
+		Place(6, CellStepLB(foe, 1).X, CellStepLB(foe, 1).Y, 2);
+		const std::uint8_t candidates[] = { 3, 4 };
+		EXPECT_EQ(field->FindRemoteLineTarget(candidates), c.target);
 		TearDown();
 	}
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeAutoHost.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "battle/TFightManage.h"
 
 namespace orvel {
@@ -107,6 +109,76 @@ TEST_F(FighterSkillTest, MonstersPartnersAndClonesTakeTheirOwnRules)
 	TFightHum &clone = Place(4, 24, 40, 2, 32);
 	clone.Id = 3300; // a copy of the monster: its level
 	EXPECT_EQ(clone.SkillLevelOf(21007, false), 8);
+}
+
+// ---- The partner guard.
+
+// The local player (slot 1, at home) with its current partner, the NPC 12345 in slot 3, whose
+// guard skill 25012 reaches one step; a pet of the player stands in slot 2.
+class GuardTest : public FighterSkillTest {
+protected:
+	void SetUp() override
+	{
+		FighterSkillTest::SetUp();
+		Skill(25012, 10, 1, 1).TargetKind = 1; // the own side
+		player_.Id = autoHost.playerId;
+		player_.ActivePartner = 1;
+		player_.PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+		player_.PartnerSlot[1]->Id = 12345;
+		Player = &player_;
+		autoHost.activePartner = 1;
+		autoHost.partnerIds[1] = 12345;
+		autoHost.npcs[12345].Skills = { 25012, 0, 0, 0, 0, 0 };
+		autoHost.partnerLevels[{ 1, 1 }] = 10;
+		me = &Place(1, kHome.X, kHome.Y, 1, 1);
+		me->Id = autoHost.playerId;
+		me->Statuses[0].Code = 112;
+		TFightHum &pet = Place(2, CellStepLB(kHome, 1).X, CellStepLB(kHome, 1).Y, 1, 24);
+		pet.Id = 12004;
+		pet.OwnerId = me->Id;
+		partner = &Place(3, CellStepRT(kHome, 1).X, CellStepRT(kHome, 1).Y, 1, 4);
+		partner->Id = 12345;
+		partner->OwnerId = me->Id;
+	}
+	void TearDown() override
+	{
+		Player = nullptr;
+		FighterSkillTest::TearDown();
+	}
+	TFightHum *me = nullptr;
+	TFightHum *partner = nullptr;
+
+private:
+	TPlayer player_;
+};
+
+TEST_F(GuardTest, TheCurrentPartnerGuardsThePlayerWhileItCoversHim)
+{
+	struct Case {
+		const char *name;
+		std::int32_t steps; // from the player to the partner, toward RT
+		std::int32_t partnerHp, playerHp;
+		std::int32_t guard; // the slot guarding the player
+		std::uint8_t statusAfter;
+		bool covers; // the partner's guard reaches the player
+	} cases[] = {
+		{ "next to him: the partner, not the pet before it", 1, 100, 100, 3, 112, true },
+		{ "beyond its reach", 2, 100, 100, 0, 112, false },
+		{ "the partner fallen: the guard is given up", 1, 0, 100, 0, 0, true },
+		{ "the player fallen", 1, 100, 0, 3, 112, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		const GridCell at = CellStepRT(kHome, c.steps);
+		field->EnterCell(3, at.X, at.Y);
+		partner->Hp = c.partnerHp;
+		me->Hp = c.playerHp;
+		EXPECT_EQ(field->PartnerCanGuardPlayer(3), c.covers);
+		EXPECT_EQ(me->GuardingPartnerSlot(), c.guard);
+		EXPECT_EQ(me->Statuses[0].Code, c.statusAfter);
+		TearDown();
+	}
 }
 
 // ---- Skill usability.
@@ -301,6 +373,40 @@ TEST_F(FighterSkillTest, LookUpsFindTheirFighters)
 	EXPECT_EQ(field->FindColumnFighter(2, 1), 1);
 	EXPECT_EQ(field->FindColumnFighter(2, 3), 3);
 	EXPECT_EQ(field->FindColumnFighter(2, 9), 3);
+}
+
+TEST_F(FighterSkillTest, TheTwinOfAFighterIsACopyOfItsOwnSide)
+{
+	TFightHum &partner = Place(2, 1, 12, 1, 4);
+	partner.Id = 12004;
+	partner.OwnerId = 500;
+	TFightHum &copy = Place(5, 1, 14, 1, 32);
+	copy.Id = 12004;
+	copy.OwnerId = 500;
+	Place(3, 2, 14, 2, 32).Id = 12004; // the other side's copy
+	const struct {
+		const char *name;
+		std::int32_t asked, twin;
+	} cases[] = {
+		{ "the partner's copy, not the other side's before it", 2, 5 },
+		{ "a copy asked about itself", 5, 5 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		EXPECT_EQ(field->IndexOfTwin(c.asked), c.twin);
+	}
+}
+
+TEST_F(FighterSkillTest, AFighterMadeFromItsPlayerForgetsTheLastCommands)
+{
+	TFightHum &f = Place(1, 1, 10, 1, 1);
+	f.CommandRecords[1] = { 4, 2, 31500 };
+	f.CommandRecords[3] = { 7, 5, 12001 };
+	THuman source { 0 };
+	source.Kind = 7;
+	f.CopyFrom(source);
+	for (const TFightHum::CommandRecord &r : f.CommandRecords)
+		EXPECT_EQ(r.Kind + r.Target + r.Id, 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeFightManageHost.h"
+#include "PresentFakes.h"
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "support/NeutralBattleHosts.h"
@@ -51,6 +52,7 @@ constexpr std::uint16_t kOver = 10003; // motion 6: 60 % and 60 %
 constexpr std::uint16_t kAllOnOne = 10004; // motion 7: split mode 0 with three moments
 constexpr std::uint16_t kFixedScripted = 10006; // motion 11: a camera-fixed skill
 constexpr std::uint16_t kFreeScripted = 13001; // motion 11: a skill that moves the camera
+constexpr std::uint16_t kTopHeavy = 10007; // motion 10: 120 % and 10 %
 
 std::vector<test::MotionFileEntry> Motions()
 {
@@ -68,6 +70,7 @@ std::vector<test::MotionFileEntry> Motions()
 	entries.emplace_back(5, test::MotionBodyBytes(split(5, 2, { { 1, 33 }, { 2, 33 }, { 3, 33 } })));
 	entries.emplace_back(6, test::MotionBodyBytes(split(6, 2, { { 1, 60 }, { 2, 60 } })));
 	entries.emplace_back(7, test::MotionBodyBytes(split(7, 0, { { 1, 33 }, { 2, 33 }, { 3, 34 } })));
+	entries.emplace_back(10, test::MotionBodyBytes(split(10, 2, { { 1, 120 }, { 2, 10 } })));
 	// Screen effects: a shake in frames 1..1, a darken in the first millisecond only.
 	test::MotionBodySpec fx;
 	fx.motionNo = 8;
@@ -181,7 +184,7 @@ protected:
 		SeedWorldRandom(11);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { MotionSkill(kStrike, 2), MotionSkill(kEven, 5, 1, 9), MotionSkill(kOver, 6, 1, 8),
-		        MotionSkill(kAllOnOne, 7), MotionSkill(25012, 2), MotionSkill(10053, 2), MotionSkill(10009, 8), Aura(),
+		        MotionSkill(kAllOnOne, 7), MotionSkill(kTopHeavy, 10), MotionSkill(25012, 2), MotionSkill(10053, 2), MotionSkill(10009, 8), Aura(),
 		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
@@ -290,10 +293,12 @@ TEST_F(PerformanceTest, AHitIsSplitOverTheMotionsHitMoments)
 		std::uint16_t skill;
 		std::int32_t amount;
 		std::vector<std::int32_t> parts; // moments 1..
+		std::vector<std::int32_t> before = {}; // booked earlier in the round
 	} cases[] = {
 		{ "three of 33 %: the shortfall goes to the last", kEven, 100, { 33, 33, 34 } },
 		{ "60 % and 60 %: the surplus comes off the last", kOver, 10, { 6, 4 } },
 		{ "split mode 0: all on moment 1", kAllOnOne, 100, { 100, 0, 0 } },
+		{ "the surplus comes off what the last moment already holds", kTopHeavy, 10, { 12, 3 }, { 0, 5 } },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -302,6 +307,11 @@ TEST_F(PerformanceTest, AHitIsSplitOverTheMotionsHitMoments)
 		actor.FirstActor = 1;
 		actor.ChosenSkill = c.skill;
 		target.ClearHitMoments();
+		std::int32_t total = c.amount;
+		for (std::size_t i = 0; i < c.before.size(); ++i) {
+			target.HitHp[i + 1] = c.before[i];
+			total += c.before[i];
+		}
 		TEffectRecord r;
 		r.EntryCount = 2;
 		r.EntryCode = { 25, 27 };
@@ -309,8 +319,8 @@ TEST_F(PerformanceTest, AHitIsSplitOverTheMotionsHitMoments)
 		target.SplitHitAmounts(r);
 		for (std::size_t i = 0; i < c.parts.size(); ++i)
 			EXPECT_EQ(target.HitHp[i + 1], c.parts[i]) << "moment " << i + 1;
-		EXPECT_EQ(target.HitHpTotal, c.amount);
-		EXPECT_EQ(target.BarHpTo, 100 - c.amount);
+		EXPECT_EQ(target.HitHpTotal, total);
+		EXPECT_EQ(target.BarHpTo, 100 - total);
 		EXPECT_EQ(target.TimedHitFlag, 1);
 	}
 }
@@ -664,6 +674,49 @@ TEST_F(PerformanceTest, NumbersAreDrawnFighterByFighterHitsFirst)
 	EXPECT_EQ(order, (std::vector<std::string> { "hit 10", "float 100", "hit 20", "float 200" }));
 }
 
+TEST_F(PerformanceTest, ASingleHitMotionShowsOneNumberForAllItsParts)
+{
+	struct Drawn {
+		std::int32_t value;
+		std::uint8_t style;
+		std::uint16_t scale;
+	};
+	std::vector<Drawn> drawn;
+	Performance().DrawHitNumber = [&](std::int32_t, std::int32_t, std::int32_t Value, std::string_view, std::uint8_t Style,
+	                                  std::uint16_t Scale) { drawn.push_back({ Value, Style, Scale }); };
+	struct Case {
+		const char *name;
+		std::uint8_t mark; // 0 arc, 1 straight rise
+		std::int32_t frame; // the step of an arc, the rise of a straight number
+		std::uint16_t scale;
+	} cases[] = {
+		{ "an arc early in its flight is drawn whole", 0, 20, 100 },
+		{ "a straight rise is drawn small from its first shown frame", 1, 21, 70 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		drawn.clear();
+		TFightHum &f = Place(2, 5, 10, 2);
+		f.ClearHitMoments();
+		f.HitMotionIndex = Fivra_MotionSkill->MotionIndex(7); // split mode 0
+		f.HitFlags[0] = 1;
+		f.HitHp = { 0, 40, 50, 60 };
+		f.HitApplied[1] = f.HitState[1] = 1;
+		f.HitHpMark[1] = f.HitSpMark[1] = c.mark;
+		(c.mark == 0 ? f.HitHpStep : f.HitHpRise)[1] = c.frame - (c.mark == 0 ? 4 : 3);
+		f.DrawActionNumbers();
+		f.DrawActionNumbers();
+		ASSERT_EQ(drawn.size(), 2u);
+		for (const Drawn &d : drawn) {
+			EXPECT_EQ(d.value, 150); // the later parts join hit 1 once
+			EXPECT_EQ(d.style, 2);
+		}
+		EXPECT_EQ(drawn[1].scale, c.scale);
+		EXPECT_EQ(f.HitState[2], 1); // due: the parts stay, shown within hit 1
+		EXPECT_EQ(f.HitHp[3], 60);
+	}
+}
+
 TEST_F(PerformanceTest, TheFirstActorMarkAndTheSkillsThatTakeIt)
 {
 	struct Case {
@@ -927,6 +980,30 @@ TEST_F(PerformanceTest, StatusMotionsArePreparedOnceAndWaitWhileTheFighterActs)
 	f.StepStatusMotions();
 	EXPECT_EQ(f.Statuses[3].Extra, 1);
 	EXPECT_EQ(f.MotionSets[4]->Lights[1]->PicBaseName, MakeEffectPicName(9002, 0));
+}
+
+TEST_F(PerformanceTest, StatusLightsStandOnTheFightersRaisedCell)
+{
+	test::PresentScope scope;
+	for (int frame = 1; frame <= 9; ++frame)
+		scope.pics.Add(MakeEffectPicName(9002, 0) + "0" + std::to_string(frame), 20, 10);
+	std::vector<std::int32_t> ys; // the light's drawn top on a flat and a raised cell
+	for (const std::int8_t height : { 0, 1 }) {
+		SCOPED_TRACE(height);
+		field_->Cells.At(3, 10).Height = height;
+		TFightHum &f = Place(1, 3, 10, 1);
+		f.Statuses[0] = { 5, kAura, 0 };
+		scope.pics.draws.clear();
+		for (int frame = 0; frame < 50 && scope.pics.draws.empty(); ++frame) {
+			clock.Advance(20);
+			f.StepStatusMotions();
+			f.DrawStatusMotions();
+		}
+		ASSERT_FALSE(scope.pics.draws.empty());
+		const std::string &d = scope.pics.draws.back();
+		ys.push_back(std::stoi(d.substr(d.find(',') + 1)));
+	}
+	EXPECT_EQ(ys[1], ys[0] - 50);
 }
 
 // The 60001 group counts the actor's frames by 20 while its motion plays; other skills
