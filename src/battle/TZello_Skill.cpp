@@ -422,6 +422,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100),
 		    e.EffectDelay, 0);
 		light.TargetSlot = static_cast<std::uint8_t>(TargetSlot);
+		// A light placed by its own points stands still on the screen while the camera moves.
+		light.ScreenFixed = absolute ? 1 : 0;
 		// The 60003 lights start 400 ms before their entry's time.
 		if (A.ChosenSkill == 60003) light.Delay = e.EffectDelay - 400;
 		if (light.PicBaseName == "S60000" || light.PicBaseName == "S60001") {
@@ -1219,6 +1221,8 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, Battle() != nullptr ? Battle()->ScrollX : 0,
 		    Battle() != nullptr ? Battle()->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
 		    static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
+		if (i == 2 && (LinkedMotionId == 61054 || LinkedMotionId == 61056 || LinkedMotionId == 61057))
+			StartSpecialReactionLight(Slot, *f, e);
 	}
 	SoundSetup with;
 	with.Phase = SoundPhase::Reaction;
@@ -1226,6 +1230,16 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 	with.Attacker = Fighter(f->ReactionSource);
 	SetupActionSounds(set.Sound, *f, R, with);
 	set.Sound.RestartTimers();
+}
+
+// The special reactions' own light: light 2's picture without its direction, 50 pixels
+// off the fighter toward its foes (the reaction light pass keeps it there).
+void TZello_Skill::StartSpecialReactionLight(std::int32_t Slot, const TFightHum &F, const SkillEffectEntry &E)
+{
+	const std::int32_t dx = F.Side == 1 || F.Side == 4 ? -50 : F.Side == 2 ? 50 : 0;
+	const std::int32_t x = F.PosX + dx, y = dx != 0 ? F.PosY - 50 : F.PosY;
+	ReactionLights[static_cast<std::size_t>(Slot)].StartSkillLight(MakeEffectPicName(E.EffectPicNo, 0), 70, E.EffectFirstFrame,
+	    E.EffectLastFrame, E.EffectEndFrame, 2, x, y, 30, false, 0, x, y, 0.36);
 }
 
 bool TZello_Skill::Collapses(const TFightHum &F) const

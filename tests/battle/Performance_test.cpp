@@ -95,6 +95,15 @@ std::vector<test::MotionFileEntry> Motions()
 	special.frames = { f, f };
 	special.effects = { flash, flash };
 	entries.emplace_back(61054, test::MotionBodyBytes(special));
+	// Linked to the special reaction; its first light placed on the screen by its own points.
+	test::MotionBodySpec toSpecial;
+	toSpecial.motionNo = 11;
+	toSpecial.param3 = 61054;
+	toSpecial.frames = { f };
+	test::MotionEffectSpec onScreen = flash;
+	onScreen.modeCode = 120;
+	toSpecial.effects = { onScreen, flash };
+	entries.emplace_back(11, test::MotionBodyBytes(toSpecial));
 	return entries;
 }
 
@@ -108,6 +117,8 @@ rSkillRec MotionSkill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind 
 	r.Word27 = 1;
 	return r;
 }
+
+constexpr std::uint16_t kToSpecial = 10006; // motion 11, linked to the special reaction 61054
 
 constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
 
@@ -175,7 +186,7 @@ protected:
 		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
-		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill() });
+		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kToSpecial, 11) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -1156,6 +1167,50 @@ TEST_F(PerformanceTest, TheSpecialReactionsCarryTheirOwnLight)
 	EXPECT_EQ(p.ReactionLights[2].Y, t.PosY - 50);
 	EXPECT_EQ(t.MotionSets[1]->Lights[1]->State, 1);
 	EXPECT_EQ(t.MotionSets[1]->Lights[2]->State, 0);
+}
+
+// A target reacting with a special reaction gets the performance's own light for its slot:
+// light 2's picture without direction, 50 pixels toward its foes; other reactions none.
+TEST_F(PerformanceTest, ASpecialReactionStartsItsOwnLight)
+{
+	struct Case {
+		std::uint16_t skill;
+		std::uint8_t side;
+		std::int32_t dx;
+		bool started;
+	};
+	for (const Case c : { Case { kToSpecial, 2, 50, true }, Case { kToSpecial, 4, -50, true }, Case { kStrike, 2, 0, false } }) {
+		SCOPED_TRACE(testing::Message() << c.skill << " side " << int(c.side));
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.FirstActor = 1;
+		TFightHum &t = Place(2, 5, 10, c.side);
+		TZello_Skill p(*field_->Actions, 1, c.skill, 2);
+		ASSERT_FALSE(p.Done());
+		const TLight &light = p.ReactionLights[2];
+		EXPECT_EQ(light.Active != 0, c.started);
+		if (!c.started) continue;
+		EXPECT_EQ(light.PicName, "S9002");
+		EXPECT_EQ(light.Interval, 70);
+		EXPECT_EQ(light.Level, 30);
+		EXPECT_DOUBLE_EQ(light.Speed, 0.36);
+		EXPECT_EQ(light.X, t.PosX + c.dx);
+		EXPECT_EQ(light.Y, t.PosY - 50);
+	}
+}
+
+// A skill light whose frame-or-time byte is 100 or more stands on the screen at its points
+// plus (400, 300) whatever the camera does; the others move with the field.
+TEST_F(PerformanceTest, AScreenPlacedSkillLightIgnoresTheCamera)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->ScrollX = 30;
+	TZello_Skill p(*field_->Actions, 1, kToSpecial, 2);
+	const Fivra_TLight &fixed = *a.MotionSets[0]->Lights[1];
+	const Fivra_TLight &moving = *a.MotionSets[0]->Lights[2];
+	EXPECT_EQ(fixed.ScreenFixed, 1);
+	EXPECT_EQ(fixed.Path[1], (MotionPoint { 410, 280 }));
+	EXPECT_EQ(moving.ScreenFixed, 0);
 }
 
 // On a sky map's map battle a standing, hovering, flying player or partner bobs: 3 pixels
