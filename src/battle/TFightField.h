@@ -751,6 +751,8 @@ public:
 
 	// ---- Skill usability.
 	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
+	// Whether the fighter in the slot covers the local player's fighter with the guard 25012.
+	bool PartnerCanGuardPlayer(std::int32_t Slot);
 	// Whether the fighter could use one of the player's battle items (kind 8) now.
 	bool HasUsableBattleItem(std::int32_t Slot);
 	std::uint8_t CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices);

@@ -25,6 +25,7 @@ namespace {
 constexpr std::uint16_t kPlainAttack = 10001;
 constexpr std::uint16_t kWaitOrder = 60021;
 constexpr std::uint16_t kBagSkillItem = 30000;
+constexpr std::uint16_t kGuardSkill = 25012;
 
 std::uint32_t WalkPlayerId() { return Player != nullptr ? Player->Id : 0; }
 
@@ -215,6 +216,13 @@ bool TFightHum::HasUsableCommand()
 		if (npc != nullptr)
 			for (std::size_t k = 0; k < npc->Skills.size(); ++k)
 				if (FightAuto->PartnerSkillLevel(n, static_cast<std::uint8_t>(k + 1)) != 0 && usable(npc->Skills[k])) return true;
+		// The active partner may still stand guard over the player.
+		if (Kind == 4) {
+			std::uint16_t guard = kGuardSkill;
+			if (FSkill != nullptr && FSkill->IndexOfId(guard) != 0 && f.CheckFighterSkill(Slot, guard, false) == 0 && guard != 0
+			    && f.PartnerCanGuardPlayer(Slot))
+				return true;
+		}
 	} else if (FightAuto != nullptr && Kind == 1 && FSkill != nullptr) {
 		for (int key = 1; key <= 500; ++key) {
 			const std::uint16_t skill = FSkill->SkillIdOfKey(key);
