@@ -1106,6 +1106,7 @@ void TZello_Skill::StartRebound(TFightHum &A, std::uint16_t MotionNo)
 		SoundSetup with;
 		with.Phase = SoundPhase::Rebound;
 		with.Own = motion_;
+		with.Attacker = Fighter(TargetSlot); // the blow thrown back is the target's
 		SetupActionSounds(set.Sound, A, *rebound_, with);
 		set.Sound.RestartTimers();
 	}

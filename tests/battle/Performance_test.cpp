@@ -84,6 +84,8 @@ std::vector<test::MotionFileEntry> Motions()
 	flash.endFrame = flash.lastFrame = 2;
 	flash.playMode = 3;
 	back.effects = { flash };
+	back.classSoundNos[2][1] = 10020; // the hit sound of a fighter without a weapon class
+	back.classSoundTriggers[1] = 4;
 	entries.emplace_back(60011, test::MotionBodyBytes(back));
 	// A variant's motion, linked to motion 5.
 	test::MotionBodySpec variant = split(9, 2, { { 1, 100 } });
@@ -769,6 +771,10 @@ TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
 	t.Statuses[0].Code = 103;
 	field_->ScrollX = 5;
 	field_->ScrollY = 7;
+	struct Files {
+		Files() { BattleFiles() = BattleFileIndex({ "SEB0020.WAV" }, {}, false); }
+		~Files() { BattleFiles() = BattleFileIndex {}; }
+	} files;
 	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
 	ASSERT_FALSE(p.Done());
 	for (int frame = 0; frame < 100 && a.ReboundPlaying == 0; ++frame) {
@@ -785,6 +791,9 @@ TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
 	const Fivra_TLight &light = *a.MotionSets[0]->Lights[1];
 	EXPECT_EQ(light.PathCount, 1);
 	EXPECT_EQ(light.Path[1], (MotionPoint { a.PosX - 10 + 5, a.PosY - 20 + 7 }));
+	// The blow comes back with the target's hit sound.
+	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Name, "Sound\\SEB0020.WAV");
+	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Trigger, 4);
 	for (int frame = 0; frame < 400 && !p.Done(); ++frame) {
 		clock.Advance(20);
 		p.Update();
