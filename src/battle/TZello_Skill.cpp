@@ -1101,6 +1101,12 @@ void TZello_Skill::StartRebound(TFightHum &A, std::uint16_t MotionNo)
 	if (rebound_ != nullptr) {
 		const MotionPoint at { A.PosX, A.PosY };
 		BuildMotionFromRecord(set.Motion, *rebound_, static_cast<std::uint8_t>(A.Motion % 8), at, at, at);
+		// The hit back plays the record's own codes, turned about on side 1 only.
+		for (std::int32_t k = 1; k <= set.Motion.LastFrame; ++k) {
+			const std::uint8_t pose = rebound_->Frames[static_cast<std::size_t>(k)].FramePose;
+			set.Motion.FramePoses[static_cast<std::size_t>(k)]
+			    = static_cast<std::uint8_t>(A.Side != 1 ? pose : pose % 2 == 0 ? pose + 1 : pose - 1);
+		}
 		set.Motion.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
 		SetupLightsAroundFighter(set.Lights, *rebound_, A);
 		SoundSetup with;
@@ -1206,7 +1212,7 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 		d = FacingToward8(f->PosX, f->PosY, actor->PosX, actor->PosY);
 		f->Heading = d;
 	}
-	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY });
+	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY }, false);
 	ReactionDone[static_cast<std::size_t>(Slot)] = 0;
 	for (std::int32_t i = 1; i <= LightCount(R); ++i) {
 		const SkillEffectEntry &e = R.Effects[static_cast<std::size_t>(i)];

@@ -106,6 +106,15 @@ std::vector<test::MotionFileEntry> Motions()
 	onScreen.modeCode = 120;
 	toSpecial.effects = { onScreen, flash };
 	entries.emplace_back(11, test::MotionBodyBytes(toSpecial));
+	// A motion whose first frame lies in its turn range, linked to itself.
+	test::MotionBodySpec ranged;
+	ranged.motionNo = 12;
+	ranged.param3 = 12;
+	test::MotionFrameSpec turned = f;
+	turned.pose = 8 + 1;
+	ranged.frames = { turned };
+	ranged.mirrorFrom = ranged.mirrorTo = 1;
+	entries.emplace_back(12, test::MotionBodyBytes(ranged));
 	return entries;
 }
 
@@ -121,6 +130,8 @@ rSkillRec MotionSkill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind 
 }
 
 constexpr std::uint16_t kToSpecial = 10006; // motion 11, linked to the special reaction 61054
+
+constexpr std::uint16_t kRanged = 10007; // motion 12, its first frame in its turn range
 
 constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
 
@@ -188,7 +199,7 @@ protected:
 		        MotionSkill(60001, 2), MotionSkill(10020, 2, 8), MotionSkill(10021, 2, 13), MotionSkill(14052, 2),
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
-		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kToSpecial, 11) });
+		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kToSpecial, 11), MotionSkill(kRanged, 12) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -794,6 +805,8 @@ TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
 	// The blow comes back with the target's hit sound.
 	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Name, "Sound\\SEB0020.WAV");
 	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Trigger, 4);
+	// Its codes are the record's own, turned about on side 1: pose 0 shows as 1.
+	EXPECT_EQ(a.MotionSets[0]->Motion.FramePoses[1], 1);
 	for (int frame = 0; frame < 400 && !p.Done(); ++frame) {
 		clock.Advance(20);
 		p.Update();
@@ -1205,6 +1218,23 @@ TEST_F(PerformanceTest, ASpecialReactionStartsItsOwnLight)
 		EXPECT_EQ(light.X, t.PosX + c.dx);
 		EXPECT_EQ(light.Y, t.PosY - 50);
 	}
+}
+
+// The turn range of a record holds for the actor's own skill motion; a reaction playing the
+// same record turns every frame by its facing.
+TEST_F(PerformanceTest, OnlyTheActorsOwnMotionTakesTheTurnRange)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	a.FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TZello_Skill p(*field_->Actions, 1, kRanged, 2);
+	ASSERT_EQ(t.ActionSkill, 12);
+	const Fivra_TBattleMotion &own = a.MotionSets[0]->Motion, &reaction = t.MotionSets[1]->Motion;
+	const auto turned = [](std::uint8_t facing) { return static_cast<std::uint8_t>(8 + (1 + facing + 2) % 8); };
+	const std::uint8_t mirrored = own.Facing >= 4 ? 8 + 1 : 8 + 7;
+	EXPECT_EQ(own.FramePoses[1], mirrored);
+	EXPECT_EQ(reaction.FramePoses[1], turned(reaction.Facing));
+	EXPECT_NE(turned(reaction.Facing), reaction.Facing >= 4 ? 8 + 1 : 8 + 7);
 }
 
 // A skill light whose frame-or-time byte is 100 or more stands on the screen at its points
