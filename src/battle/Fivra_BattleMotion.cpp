@@ -374,6 +374,8 @@ void Fivra_TBattleMotion::PlaceForFollow(std::int32_t x, std::int32_t y)
 	GroundY = ScreenY + ScrollY;
 }
 
+// Every record turns as an ordinary one: the direction-free codes of a mode-4 record need a
+// per-direction table that nothing gives (searched "MotionCodeForDirection" and mode 4).
 std::uint8_t TurnFramePose(const TSkillMotionRec &rec, int frame, std::uint8_t facing, bool Mirror)
 {
 	if (frame < 1 || static_cast<std::size_t>(frame) >= rec.Frames.size()) return 0;

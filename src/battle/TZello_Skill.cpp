@@ -189,6 +189,8 @@ bool IsCameraFixedSkill(std::uint16_t Id, bool MapBattleZoomed)
 
 SkillFacings SkillPhaseFacings(const TFightHum &A, const TFightHum &T, bool Self, std::uint8_t FacingByte)
 {
+	// A self-cast faces only 2 or 6 on a field with a left-right flag; no field value or
+	// message gives that flag (searched "left-right" and the field's values), so none has it.
 	if (Self) {
 		const std::uint8_t d = A.Motion % 8;
 		return { d, d };
@@ -434,7 +436,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 			light.Side = static_cast<std::uint8_t>(d / 4 + 1);
 		}
 	}
-	// The skill record places no banner number: no banner.
+	// The skill banner ("Ln" + a banner number of the skill record): no field of the record
+	// holds that number (searched the record layout, "banner" and "Ln"), so no banner shows.
 	A.BannerName.clear();
 	if (Battle() != nullptr) Battle()->BannerOn = 0;
 	// A joint attack of three turns its first three lights by the actor's half.
