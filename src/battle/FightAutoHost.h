@@ -32,6 +32,8 @@ public:
 	virtual const rSkillRec *SkillRecord(std::uint16_t SkillId) const = 0;
 	virtual const rItemRec *ItemRecord(std::uint16_t ItemId) const = 0;
 	virtual const rNpcRec *NpcRecord(std::uint16_t NpcId) const = 0;
+	// The record at a table index; 0 and indexes past the table give the blank record 0.
+	virtual const rNpcRec *NpcRecordAt(std::uint16_t Index) const = 0;
 	virtual std::uint16_t SkillSpCost(std::uint16_t SkillId) const = 0;
 	// The skill's motion entry exists (1..the motion count).
 	virtual bool SkillHasMotion(std::uint16_t SkillId) const = 0;

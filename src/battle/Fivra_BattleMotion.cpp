@@ -374,19 +374,21 @@ void Fivra_TBattleMotion::PlaceForFollow(std::int32_t x, std::int32_t y)
 	GroundY = ScreenY + ScrollY;
 }
 
-std::uint8_t TurnFramePose(const TSkillMotionRec &rec, int frame, std::uint8_t facing)
+// Every record turns as an ordinary one: the direction-free codes of a mode-4 record need a
+// per-direction table that nothing gives (searched "MotionCodeForDirection" and mode 4).
+std::uint8_t TurnFramePose(const TSkillMotionRec &rec, int frame, std::uint8_t facing, bool Mirror)
 {
 	if (frame < 1 || static_cast<std::size_t>(frame) >= rec.Frames.size()) return 0;
 	const std::uint8_t pose = rec.Frames[static_cast<std::size_t>(frame)].FramePose;
 	const int dir = pose & 7;
 	int turned = (dir + 8 - (6 - facing % 8)) % 8;
-	if (rec.MirrorFrom != 0 && rec.MirrorTo != 0 && frame >= rec.MirrorFrom && frame <= rec.MirrorTo)
+	if (Mirror && rec.MirrorFrom != 0 && rec.MirrorTo != 0 && frame >= rec.MirrorFrom && frame <= rec.MirrorTo)
 		turned = facing % 8 >= 4 ? dir : (8 - dir) % 8;
 	return static_cast<std::uint8_t>((pose & ~7) | turned);
 }
 
 void BuildMotionFromRecord(Fivra_TBattleMotion &m, const TSkillMotionRec &rec, std::uint8_t facing, MotionPoint start,
-    MotionPoint ownFinal, MotionPoint targetFinal)
+    MotionPoint ownFinal, MotionPoint targetFinal, bool Mirror)
 {
 	m.Reset();
 	m.Facing = facing % 8;
@@ -404,7 +406,7 @@ void BuildMotionFromRecord(Fivra_TBattleMotion &m, const TSkillMotionRec &rec, s
 		m.StepWait[static_cast<std::size_t>(k)]
 		    = static_cast<std::int32_t>(std::min<std::uint32_t>(f.FrameWait, 0x7FFFFFFF));
 		m.StepSpeed[static_cast<std::size_t>(k)] = f.FrameSpeed;
-		m.FramePoses[static_cast<std::size_t>(k)] = TurnFramePose(rec, k, m.Facing);
+		m.FramePoses[static_cast<std::size_t>(k)] = TurnFramePose(rec, k, m.Facing, Mirror);
 		m.FrameActions[static_cast<std::size_t>(k)] = f.FrameAction;
 	}
 	m.ApproachKind = rec.ApproachKind;

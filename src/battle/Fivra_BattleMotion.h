@@ -107,10 +107,11 @@ private:
 // Builds a fighter's motion from a record: facing f, key points from the offsets of f
 // added to the fighter's own final position when the first offset is (0, 0), else to the
 // target's; the frames' waits, speeds and poses turned by the facing.
+// The record's mirror range holds only for the actor's own skill motion (Mirror).
 void BuildMotionFromRecord(Fivra_TBattleMotion &motion, const TSkillMotionRec &rec, std::uint8_t facing,
-    MotionPoint start, MotionPoint ownFinal, MotionPoint targetFinal);
+    MotionPoint start, MotionPoint ownFinal, MotionPoint targetFinal, bool Mirror = true);
 // The pose of frame k turned for facing f (the record's own direction in the mirror range).
-std::uint8_t TurnFramePose(const TSkillMotionRec &rec, int frame, std::uint8_t facing);
+std::uint8_t TurnFramePose(const TSkillMotionRec &rec, int frame, std::uint8_t facing, bool Mirror = true);
 
 // "AJ" + (number - 100,000) for tiled JPEG effects above 99,999, else "S" + number, then
 // the direction token of the code.

@@ -753,6 +753,8 @@ public:
 
 	// ---- Skill usability.
 	bool SkillUsable(std::int32_t Slot, std::uint16_t SkillId);
+	// Whether the fighter in the slot covers the local player's fighter with the guard 25012.
+	bool PartnerCanGuardPlayer(std::int32_t Slot);
 	// Whether the fighter could use one of the player's battle items (kind 8) now.
 	bool HasUsableBattleItem(std::int32_t Slot);
 	std::uint8_t CheckFighterSkill(std::uint8_t Slot, std::uint16_t &SkillId, bool ShowNotices);
@@ -760,8 +762,6 @@ public:
 	std::uint8_t CheckSkillConsumable(std::uint16_t SkillId, bool ShowNotices);
 	bool CheckItemTarget(std::uint16_t ItemId, std::int32_t X, std::int32_t Y);
 	bool CanOfferSkill(std::uint16_t SkillId);
-	// Whether the fighter in the slot covers the local player with its guard skill.
-	bool PartnerCanGuardPlayer(std::int32_t Slot);
 	// ---- Field items, weather, the battle clock and the field's overlays.
 	// The structure (1..200) whose cells cover the cell, from the cover map built on first use.
 	std::int32_t SkillItemCellValue(std::int32_t X, std::int32_t Y);

@@ -17,7 +17,6 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kOwnerSkill = 21087;
-constexpr std::uint16_t kGuardSkill = 25012;
 constexpr std::uint8_t kBattleItemKind = 8;
 constexpr std::uint8_t kBagSlots = 50;
 
@@ -75,6 +74,22 @@ bool TFightField::SkillUsable(std::int32_t Slot, std::uint16_t SkillId)
 	const bool usable = search();
 	RememberSkill(Slot, SkillId, usable);
 	return usable;
+}
+
+bool TFightField::PartnerCanGuardPlayer(std::int32_t Slot)
+{
+	constexpr std::uint16_t kGuard = 25012;
+	if (Slot < 1 || Slot > 100 || FightAuto == nullptr) return false;
+	const rSkillRec *r = FightAuto->SkillRecord(kGuard);
+	if (r == nullptr) return false;
+	const TFightHum &g = Fighter(Slot);
+	const std::int32_t level = g.SkillLevelOf(kGuard, false);
+	const std::int32_t p = IndexOfPlayer(static_cast<std::int32_t>(FightAuto->PlayerId()));
+	if (p == 0 || Fighter(p).Hp < 1) return false;
+	const TFightHum &player = Fighter(p);
+	if (!FightAuto->IsValidFighterTarget(r->TargetKind, r->Byte29, Slot, player.CellX, player.CellY, host_.SkillIndexOfId(kGuard)))
+		return false;
+	return IsCellInSkillArea(*this, g.BodySize, g.CellX, g.CellY, player.CellX, player.CellY, kGuard, level);
 }
 
 bool TFightField::HasUsableBattleItem(std::int32_t Slot)
@@ -169,22 +184,6 @@ bool TFightField::CheckItemTarget(std::uint16_t ItemId, std::int32_t X, std::int
 	if (t.Hp > 0 && t.DeadPose == 0) return true;
 	host_.ShowNotice("Can't use on dead", 1200);
 	return false;
-}
-
-bool TFightField::PartnerCanGuardPlayer(std::int32_t Slot)
-{
-	if (Slot < 1 || Slot > 100 || FightAuto == nullptr) return false;
-	const rSkillRec *r = FightAuto->SkillRecord(kGuardSkill);
-	if (r == nullptr) return false;
-	const TFightHum &s = Fighter(Slot);
-	const std::int32_t level = s.SkillLevelOf(kGuardSkill, false);
-	const std::int32_t p = IndexOfPlayer(host_.PlayerId());
-	if (p < 1 || p > 100 || Fighter(p).GetAttr(25) < 1) return false;
-	const TFightHum &player = Fighter(p);
-	if (!FightAuto->IsValidFighterTarget(r->TargetKind, r->Byte29, Slot, player.CellX, player.CellY,
-	        host_.SkillIndexOfId(kGuardSkill)))
-		return false;
-	return IsCellInSkillArea(*this, s.BodySize, s.CellX, s.CellY, player.CellX, player.CellY, kGuardSkill, level);
 }
 
 bool TFightField::CanOfferSkill(std::uint16_t SkillId)

@@ -110,9 +110,10 @@ std::uint8_t TFightHum::SkillLevelOf(std::uint16_t SkillId, bool Keep) const
 	if (SkillId == 0) SkillId = ChosenSkill;
 	const rSkillRec &r = SkillOrBlank(SkillId);
 	std::int32_t L = 0;
-	// Monsters, soldiers and other players: the NPC record's level class.
-	const auto otherRule = [&](std::uint32_t NpcId) {
-		const rNpcRec *npc = NpcId <= 65535 ? FightAuto->NpcRecord(static_cast<std::uint16_t>(NpcId)) : nullptr;
+	// Monsters, soldiers and other players: the level class of the record at the fighter's NPC
+	// index (a player's index 0 reads the blank record 0).
+	const auto otherRule = [&] {
+		const rNpcRec *npc = FightAuto->NpcRecordAt(NpcTableIndex);
 		const std::uint8_t cls = npc != nullptr ? npc->LevelClass : 2;
 		const std::int32_t a = cls == 0 ? r.MaxGrade / 2 : cls == 1 ? r.MaxGrade : 0;
 		return static_cast<std::int32_t>(ScaledSkillLevel(a, r.MaxGrade, SkillId));
@@ -157,10 +158,10 @@ std::uint8_t TFightHum::SkillLevelOf(std::uint16_t SkillId, bool Keep) const
 		} else if (Kind == 32) {
 			// A clone of no partner of the player: the level of the fighter it copies.
 			const std::int32_t main = FightField != nullptr ? FightField->FindMainFighter(Slot) : 0;
-			L = main != 0 && main != Slot ? FightField->Fighter(main).SkillLevelOf(SkillId, true) : otherRule(Id);
+			L = main != 0 && main != Slot ? FightField->Fighter(main).SkillLevelOf(SkillId, true) : otherRule();
 		}
 	} else {
-		L = otherRule(Id);
+		L = otherRule();
 	}
 	L += ExtraSkillLevel(SkillId);
 	if (!Keep && FightField != nullptr && (FightField->ViewOnly() || FightField->MapBattle())) L = r.Byte114 == 10 ? 10 : 20;

@@ -189,6 +189,8 @@ bool IsCameraFixedSkill(std::uint16_t Id, bool MapBattleZoomed)
 
 SkillFacings SkillPhaseFacings(const TFightHum &A, const TFightHum &T, bool Self, std::uint8_t FacingByte)
 {
+	// A self-cast faces only 2 or 6 on a field with a left-right flag; no field value or
+	// message gives that flag (searched "left-right" and the field's values), so none has it.
 	if (Self) {
 		const std::uint8_t d = A.Motion % 8;
 		return { d, d };
@@ -422,6 +424,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 		    e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode, static_cast<std::uint8_t>(e.EffectModeCode % 100),
 		    e.EffectDelay, 0);
 		light.TargetSlot = static_cast<std::uint8_t>(TargetSlot);
+		// A light placed by its own points stands still on the screen while the camera moves.
+		light.ScreenFixed = absolute ? 1 : 0;
 		// The 60003 lights start 400 ms before their entry's time.
 		if (A.ChosenSkill == 60003) light.Delay = e.EffectDelay - 400;
 		if (light.PicBaseName == "S60000" || light.PicBaseName == "S60001") {
@@ -432,7 +436,8 @@ void TZello_Skill::SetupSkillLights(TFightHum &A)
 			light.Side = static_cast<std::uint8_t>(d / 4 + 1);
 		}
 	}
-	// The skill record places no banner number: no banner.
+	// The skill banner ("Ln" + a banner number of the skill record): no field of the record
+	// holds that number (searched the record layout, "banner" and "Ln"), so no banner shows.
 	A.BannerName.clear();
 	if (Battle() != nullptr) Battle()->BannerOn = 0;
 	// A joint attack of three turns its first three lights by the actor's half.
@@ -1103,11 +1108,18 @@ void TZello_Skill::StartRebound(TFightHum &A, std::uint16_t MotionNo)
 	if (rebound_ != nullptr) {
 		const MotionPoint at { A.PosX, A.PosY };
 		BuildMotionFromRecord(set.Motion, *rebound_, static_cast<std::uint8_t>(A.Motion % 8), at, at, at);
+		// The hit back plays the record's own codes, turned about on side 1 only.
+		for (std::int32_t k = 1; k <= set.Motion.LastFrame; ++k) {
+			const std::uint8_t pose = rebound_->Frames[static_cast<std::size_t>(k)].FramePose;
+			set.Motion.FramePoses[static_cast<std::size_t>(k)]
+			    = static_cast<std::uint8_t>(A.Side != 1 ? pose : pose % 2 == 0 ? pose + 1 : pose - 1);
+		}
 		set.Motion.FighterSlot = static_cast<std::uint8_t>(ActorSlot);
 		SetupLightsAroundFighter(set.Lights, *rebound_, A);
 		SoundSetup with;
 		with.Phase = SoundPhase::Rebound;
 		with.Own = motion_;
+		with.Attacker = Fighter(TargetSlot); // the blow thrown back is the target's
 		SetupActionSounds(set.Sound, A, *rebound_, with);
 		set.Sound.RestartTimers();
 	}
@@ -1207,7 +1219,7 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 		d = FacingToward8(f->PosX, f->PosY, actor->PosX, actor->PosY);
 		f->Heading = d;
 	}
-	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY });
+	BuildMotionFromRecord(set.Motion, R, d, { f->PosX, f->PosY }, { f->PosX, f->PosY }, { f->PosX, f->PosY }, false);
 	ReactionDone[static_cast<std::size_t>(Slot)] = 0;
 	for (std::int32_t i = 1; i <= LightCount(R); ++i) {
 		const SkillEffectEntry &e = R.Effects[static_cast<std::size_t>(i)];
@@ -1223,6 +1235,8 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 		light.Setup(e.EffectEndFrame, e.EffectFirstFrame, e.EffectLastFrame, at.x, at.y, Battle() != nullptr ? Battle()->ScrollX : 0,
 		    Battle() != nullptr ? Battle()->ScrollY : 0, e.EffectLevel, e.EffectSpeed, e.EffectFrameTime, e.EffectPlayMode,
 		    static_cast<std::uint8_t>(e.EffectModeCode % 100), e.EffectDelay, 0);
+		if (i == 2 && (LinkedMotionId == 61054 || LinkedMotionId == 61056 || LinkedMotionId == 61057))
+			StartSpecialReactionLight(Slot, *f, e);
 	}
 	SoundSetup with;
 	with.Phase = SoundPhase::Reaction;
@@ -1230,6 +1244,16 @@ void TZello_Skill::SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec
 	with.Attacker = Fighter(f->ReactionSource);
 	SetupActionSounds(set.Sound, *f, R, with);
 	set.Sound.RestartTimers();
+}
+
+// The special reactions' own light: light 2's picture without its direction, 50 pixels
+// off the fighter toward its foes (the reaction light pass keeps it there).
+void TZello_Skill::StartSpecialReactionLight(std::int32_t Slot, const TFightHum &F, const SkillEffectEntry &E)
+{
+	const std::int32_t dx = F.Side == 1 || F.Side == 4 ? -50 : F.Side == 2 ? 50 : 0;
+	const std::int32_t x = F.PosX + dx, y = dx != 0 ? F.PosY - 50 : F.PosY;
+	ReactionLights[static_cast<std::size_t>(Slot)].StartSkillLight(MakeEffectPicName(E.EffectPicNo, 0), 70, E.EffectFirstFrame,
+	    E.EffectLastFrame, E.EffectEndFrame, 2, x, y, 30, false, 0, x, y, 0.36);
 }
 
 bool TZello_Skill::Collapses(const TFightHum &F) const

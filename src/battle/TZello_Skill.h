@@ -124,6 +124,7 @@ private:
 	void StepStrikeClassic();
 	void StepReaction(std::int32_t Slot, TFightHum &F);
 	void StepReactionLights(std::int32_t Slot, TFightHum &F);
+	void StartSpecialReactionLight(std::int32_t Slot, const TFightHum &F, const SkillEffectEntry &E);
 	void EndReaction(std::int32_t Slot, TFightHum &F);
 	void SetupReactionEffects(std::int32_t Slot, const TSkillMotionRec &R);
 	bool ReactsToStatus(const TFightHum &F) const;

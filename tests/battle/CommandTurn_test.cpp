@@ -768,6 +768,37 @@ TEST_F(CommandTest, AnActivePartnerThatCanGuardThePlayerHasSomethingToDo)
 	}
 }
 
+// The active partner that could stand guard over the player's fighter still has something to
+// do; another partner, or one too far from the player, has not.
+TEST_F(CommandTest, TheActivePartnerMayStillGuardThePlayer)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		std::int32_t steps;
+		bool usable;
+	} cases[] = {
+		{ "the active partner beside the player", 4, 1, true },
+		{ "the active partner far from the player", 4, 6, false },
+		{ "a further partner beside the player", 24, 1, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(25012, 0).TargetKind = 1;
+		LoadSkills();
+		Me(CellStepRB(kHome, c.steps));
+		TFightHum &partner = Place(2, kHome.X, kHome.Y, 1, c.kind);
+		partner.OwnerId = autoHost.playerId;
+		autoHost.partnerIds[1] = partner.Id;
+		autoHost.activePartner = 1;
+		partner.PartnerNo = 1;
+		field->ActingSlot = 2;
+		EXPECT_EQ(partner.HasUsableCommand(), c.usable);
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, ARemoteLineTargetNeedsARemoteSkillThatReachesOverAnArea)
 {
 	struct Case {

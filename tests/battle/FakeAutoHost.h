@@ -38,6 +38,11 @@ public:
 		const auto it = npcs.find(NpcId);
 		return it == npcs.end() ? nullptr : &it->second;
 	}
+	const rNpcRec *NpcRecordAt(std::uint16_t Index) const override
+	{
+		const auto it = npcsAt.find(Index);
+		return it == npcsAt.end() ? nullptr : &it->second;
+	}
 	std::uint16_t SkillSpCost(std::uint16_t SkillId) const override
 	{
 		const rSkillRec *r = SkillRecord(SkillId);
@@ -199,6 +204,7 @@ public:
 	std::map<std::uint16_t, rSkillRec> skills;
 	std::map<std::uint16_t, rItemRec> items;
 	std::map<std::uint16_t, rNpcRec> npcs;
+	std::map<std::uint16_t, rNpcRec> npcsAt; // by table index
 	std::uint32_t playerId = 500;
 	std::uint8_t battleState = 2;
 	std::int32_t mapNo = 1;

@@ -90,10 +90,16 @@ TEST_F(FighterSkillTest, MonstersPartnersAndClonesTakeTheirOwnRules)
 	Skill(21007, 10, 1, 8);
 	TFightHum &monster = Place(2, 30, 40, 2, 7);
 	monster.Id = 3300;
-	autoHost.npcs[3300].LevelClass = 0; // half the learn top
+	monster.NpcTableIndex = 7;
+	autoHost.npcsAt[7].LevelClass = 0; // half the learn top
 	EXPECT_EQ(monster.SkillLevelOf(21007, false), 4);
-	autoHost.npcs[3300].LevelClass = 1;
+	autoHost.npcsAt[7].LevelClass = 1;
 	EXPECT_EQ(monster.SkillLevelOf(21007, false), 8);
+	// Another player has no NPC index: the blank record 0 gives it half the learn top too.
+	autoHost.npcsAt[0] = {};
+	TFightHum &other = Place(4, 26, 40, 2, 2);
+	other.Id = 501;
+	EXPECT_EQ(other.SkillLevelOf(21007, false), 4);
 
 	TFightHum &partner = Place(3, 22, 40, 1, 24);
 	partner.Id = 12004;

@@ -90,6 +90,8 @@ std::vector<test::MotionFileEntry> Motions()
 	flash.endFrame = flash.lastFrame = 2;
 	flash.playMode = 3;
 	back.effects = { flash };
+	back.classSoundNos[2][1] = 10020; // the hit sound of a fighter without a weapon class
+	back.classSoundTriggers[1] = 4;
 	entries.emplace_back(60011, test::MotionBodyBytes(back));
 	// A variant's motion, linked to motion 5.
 	test::MotionBodySpec variant = split(9, 2, { { 1, 100 } });
@@ -108,6 +110,24 @@ std::vector<test::MotionFileEntry> Motions()
 	scripted.cameraMode = 0;
 	scripted.camera = { { {}, 0.5, 1000, 0 } };
 	entries.emplace_back(11, test::MotionBodyBytes(scripted));
+	// Linked to the special reaction; its first light placed on the screen by its own points.
+	test::MotionBodySpec toSpecial;
+	toSpecial.motionNo = 13;
+	toSpecial.param3 = 61054;
+	toSpecial.frames = { f };
+	test::MotionEffectSpec onScreen = flash;
+	onScreen.modeCode = 120;
+	toSpecial.effects = { onScreen, flash };
+	entries.emplace_back(13, test::MotionBodyBytes(toSpecial));
+	// A motion whose first frame lies in its turn range, linked to itself.
+	test::MotionBodySpec ranged;
+	ranged.motionNo = 14;
+	ranged.param3 = 14;
+	test::MotionFrameSpec turned = f;
+	turned.pose = 8 + 1;
+	ranged.frames = { turned };
+	ranged.mirrorFrom = ranged.mirrorTo = 1;
+	entries.emplace_back(14, test::MotionBodyBytes(ranged));
 	return entries;
 }
 
@@ -121,6 +141,10 @@ rSkillRec MotionSkill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind 
 	r.Word27 = 1;
 	return r;
 }
+
+constexpr std::uint16_t kToSpecial = 10014; // motion 13, linked to the special reaction 61054
+
+constexpr std::uint16_t kRanged = 10015; // motion 14, its first frame in its turn range
 
 constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
 
@@ -189,7 +213,7 @@ protected:
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
 		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kFixedScripted, 11),
-		        MotionSkill(kFreeScripted, 11) });
+		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -893,6 +917,10 @@ TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
 	t.Statuses[0].Code = 103;
 	field_->ScrollX = 5;
 	field_->ScrollY = 7;
+	struct Files {
+		Files() { BattleFiles() = BattleFileIndex({ "SEB0020.WAV" }, {}, false); }
+		~Files() { BattleFiles() = BattleFileIndex {}; }
+	} files;
 	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
 	ASSERT_FALSE(p.Done());
 	for (int frame = 0; frame < 100 && a.ReboundPlaying == 0; ++frame) {
@@ -909,6 +937,11 @@ TEST_F(PerformanceTest, AReboundStatusHitsTheActorBackWithItsMotion)
 	const Fivra_TLight &light = *a.MotionSets[0]->Lights[1];
 	EXPECT_EQ(light.PathCount, 1);
 	EXPECT_EQ(light.Path[1], (MotionPoint { a.PosX - 10 + 5, a.PosY - 20 + 7 }));
+	// The blow comes back with the target's hit sound.
+	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Name, "Sound\\SEB0020.WAV");
+	EXPECT_EQ(a.MotionSets[0]->Sound.ExtraCues[1].Trigger, 4);
+	// Its codes are the record's own, turned about on side 1: pose 0 shows as 1.
+	EXPECT_EQ(a.MotionSets[0]->Motion.FramePoses[1], 1);
 	for (int frame = 0; frame < 400 && !p.Done(); ++frame) {
 		clock.Advance(20);
 		p.Update();
@@ -1315,6 +1348,67 @@ TEST_F(PerformanceTest, TheSpecialReactionsCarryTheirOwnLight)
 	EXPECT_EQ(p.ReactionLights[2].Y, t.PosY - 50);
 	EXPECT_EQ(t.MotionSets[1]->Lights[1]->State, 1);
 	EXPECT_EQ(t.MotionSets[1]->Lights[2]->State, 0);
+}
+
+// A target reacting with a special reaction gets the performance's own light for its slot:
+// light 2's picture without direction, 50 pixels toward its foes; other reactions none.
+TEST_F(PerformanceTest, ASpecialReactionStartsItsOwnLight)
+{
+	struct Case {
+		std::uint16_t skill;
+		std::uint8_t side;
+		std::int32_t dx;
+		bool started;
+	};
+	for (const Case c : { Case { kToSpecial, 2, 50, true }, Case { kToSpecial, 4, -50, true }, Case { kStrike, 2, 0, false } }) {
+		SCOPED_TRACE(testing::Message() << c.skill << " side " << int(c.side));
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.FirstActor = 1;
+		TFightHum &t = Place(2, 5, 10, c.side);
+		TZello_Skill p(*field_->Actions, 1, c.skill, 2);
+		ASSERT_FALSE(p.Done());
+		const TLight &light = p.ReactionLights[2];
+		EXPECT_EQ(light.Active != 0, c.started);
+		if (!c.started) continue;
+		EXPECT_EQ(light.PicName, "S9002");
+		EXPECT_EQ(light.Interval, 70);
+		EXPECT_EQ(light.Level, 30);
+		EXPECT_DOUBLE_EQ(light.Speed, 0.36);
+		EXPECT_EQ(light.X, t.PosX + c.dx);
+		EXPECT_EQ(light.Y, t.PosY - 50);
+	}
+}
+
+// The turn range of a record holds for the actor's own skill motion; a reaction playing the
+// same record turns every frame by its facing.
+TEST_F(PerformanceTest, OnlyTheActorsOwnMotionTakesTheTurnRange)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	a.FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TZello_Skill p(*field_->Actions, 1, kRanged, 2);
+	ASSERT_EQ(t.ActionSkill, 14);
+	const Fivra_TBattleMotion &own = a.MotionSets[0]->Motion, &reaction = t.MotionSets[1]->Motion;
+	const auto turned = [](std::uint8_t facing) { return static_cast<std::uint8_t>(8 + (1 + facing + 2) % 8); };
+	const std::uint8_t mirrored = own.Facing >= 4 ? 8 + 1 : 8 + 7;
+	EXPECT_EQ(own.FramePoses[1], mirrored);
+	EXPECT_EQ(reaction.FramePoses[1], turned(reaction.Facing));
+	EXPECT_NE(turned(reaction.Facing), reaction.Facing >= 4 ? 8 + 1 : 8 + 7);
+}
+
+// A skill light whose frame-or-time byte is 100 or more stands on the screen at its points
+// plus (400, 300) whatever the camera does; the others move with the field.
+TEST_F(PerformanceTest, AScreenPlacedSkillLightIgnoresTheCamera)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	field_->ScrollX = 30;
+	TZello_Skill p(*field_->Actions, 1, kToSpecial, 2);
+	const Fivra_TLight &fixed = *a.MotionSets[0]->Lights[1];
+	const Fivra_TLight &moving = *a.MotionSets[0]->Lights[2];
+	EXPECT_EQ(fixed.ScreenFixed, 1);
+	EXPECT_EQ(fixed.Path[1], (MotionPoint { 410, 280 }));
+	EXPECT_EQ(moving.ScreenFixed, 0);
 }
 
 // On a sky map's map battle a standing, hovering, flying player or partner bobs: 3 pixels

@@ -817,7 +817,8 @@ protected:
 		r.MaxGrade = 10;
 		r.Byte110 = 1;
 		r.MaxBattleLevel = 3;
-		autoHost.npcs[static_cast<std::uint16_t>(actor->Id)].LevelClass = 1;
+		actor->NpcTableIndex = 1;
+		autoHost.npcsAt[1].LevelClass = 1;
 		FightAuto = &autoHost;
 	}
 	void TearDown() override

@@ -62,6 +62,7 @@ public:
 		if (FNpc == nullptr || NpcId == 0 || FNpc->IndexOfId(NpcId) == 0) return nullptr;
 		return &FNpc->GetNpcRecord(NpcId);
 	}
+	const rNpcRec *NpcRecordAt(std::uint16_t Index) const override { return FNpc != nullptr ? &FNpc->RecordAt(Index) : nullptr; }
 	std::uint16_t SkillSpCost(std::uint16_t SkillId) const override
 	{
 		return FSkill != nullptr ? FSkill->GetSkillSpCost(SkillId, 0) : 65535;
