@@ -26,6 +26,7 @@
 #include "rules/RulesTestKit.h"
 #include "rules/SmallFunctions.h"
 #include "rules/TCalculator.h"
+#include "rules/TimedEffects.h"
 #include "sample_server/SamplePetBonds.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
@@ -190,6 +191,24 @@ TEST_F(RulesSessionTest, AFightersLookOrderIsReachedWithinTheFieldsCount)
 		EXPECT_EQ(FighterOrderReached(3), c.reached);
 	}
 	FightField = nullptr;
+}
+
+// The protection time takes its kind whole: whatever byte 1 holds, the mode byte after it
+// starts or ends the protection with its notice.
+TEST_F(RulesSessionTest, TheProtectionTimeReadsEverySubCodeOfItsKind)
+{
+	CreateBare();
+	ASSERT_NE(net::FConnect, nullptr);
+	for (const char first : { '\0', '\3', '\x09' }) {
+		SCOPED_TRACE(int(first));
+		hooks.calls.clear();
+		net::FConnect->ReceiveMessage(74, std::string { first, '\1', 70, 0 });
+		EXPECT_EQ(PlayerEffects().ProtectActive, 1);
+		EXPECT_EQ(Notices("ShowNotice:Protection time:1hr 10min:1500"), 1u);
+		net::FConnect->ReceiveMessage(74, std::string { first, '\3' });
+		EXPECT_EQ(PlayerEffects().ProtectActive, 0);
+		EXPECT_EQ(Notices("ShowNotice:Protect expired:1500"), 1u);
+	}
 }
 
 // The rules' castle maps are the castle manager's.
