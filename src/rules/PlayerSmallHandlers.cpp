@@ -119,6 +119,9 @@ void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
 	const std::int32_t id = body.I32(2);
 	const std::uint8_t code = body.U8(6);
 	const std::int32_t value = WorldAttrValue(body);
+	// In a battle, HP and SP (codes 25 and 26) of a player on the local side would also be
+	// copied into per-fighter tables of the battle interface; nothing there reads such
+	// tables (its fighters read their own attributes), so none are kept.
 	if (TWorldPlayer *w = WHumManage->FindById(id); w != nullptr && !w->SetAttribute(code, value))
 		throw net::RangeError("world attribute out of its field's range");
 }
