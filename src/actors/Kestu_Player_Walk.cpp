@@ -292,7 +292,10 @@ void TPlayer::WalkToNpc(std::int32_t Slot)
 	const TMapNpc *npc = MapNpc.At(Slot);
 	if (npc == nullptr) return;
 	const ActorWorld &world = ActorsWorld();
-	WalkToPointer(npc->MapX - world.ViewLeft(), npc->MapY - world.ViewTop());
+	// Stop 40 pixels short of the NPC on each axis, on the player's side, not on its spot.
+	const std::int32_t x = npc->MapX + (npc->MapX > MapX ? -40 : 40);
+	const std::int32_t y = npc->MapY + (npc->MapY > MapY ? -40 : 40);
+	WalkToPointer(x - world.ViewLeft(), y - world.ViewTop());
 }
 
 void TPlayer::TalkAfterWalk()

@@ -172,6 +172,9 @@ int TPlayerItems::RemoveItemById(std::uint16_t itemId, int n)
 	return n;
 }
 
+// Every slot holding the item counts: the player's search passes over locked slots only for
+// the two ids whose use the bag may refuse (TThingManage::FindItemSlotAfter), and no stock
+// count asks for those.
 std::int32_t TPlayerItems::CountBagItem(std::uint16_t itemId) const
 {
 	std::int32_t total = 0;

@@ -1,6 +1,7 @@
 // The inventory manager's slot tests, searches and question answers.
 #include "items/Kestu_ThingManage.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "data/TFItem.h"
@@ -114,6 +115,22 @@ std::uint8_t TThingManage::FindItemSlot(std::uint16_t ItemId, bool NotFull, std:
 			if (NotFull && count >= 50) continue;
 			if (bags_.CanUseSlot(bag, cell)) return static_cast<std::uint8_t>(cell + 25 + bag * 25);
 		}
+	}
+	return 0;
+}
+
+std::uint8_t TThingManage::FindItemSlotAfter(std::uint16_t ItemId, std::uint8_t After)
+{
+	const bool tested = TFItem::IsItem34164Or34464(ItemId);
+	for (int slot = After + 1; slot <= TPlayerItems::kBagSlots; ++slot) {
+		const TThing &thing = lists_.Bag(slot);
+		if (thing.Count == 0 || thing.ItemId != ItemId) continue;
+		if (!tested || CanUseSlot(slot)) return static_cast<std::uint8_t>(slot);
+	}
+	const int cells = std::min(bags_.CellCount(1), 25);
+	for (int cell = std::max(After - TPlayerItems::kBagSlots, 0) + 1; cell <= cells; ++cell) {
+		if (bags_.CellCount(1, cell) <= 0 || bags_.CellItem(1, cell) != ItemId) continue;
+		if (!tested || bags_.CanUseSlot(1, cell)) return static_cast<std::uint8_t>(cell + TPlayerItems::kBagSlots);
 	}
 	return 0;
 }

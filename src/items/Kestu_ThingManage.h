@@ -80,6 +80,10 @@ public:
 	std::uint8_t CheckSlotLock(int Slot, bool ShowMsg, std::uint8_t AllowedState);
 	// Where: 0 everything, 1 the bag, 2..4 one bag window.
 	std::uint8_t FindItemSlot(std::uint16_t ItemId, bool NotFull, std::uint8_t Where);
+	// The player's search: the first slot after After holding the item, bag slots 1..50
+	// then the first bag window's cells as 51..75, 0 none. Only the two ids whose use the
+	// bag may refuse must pass the slot tests.
+	std::uint8_t FindItemSlotAfter(std::uint16_t ItemId, std::uint8_t After);
 	std::uint8_t FindSlotBySubKind(std::uint8_t SubKind, bool NotFull);
 	std::uint8_t FindFreeGridCell(std::uint16_t ItemId) const;
 	std::uint8_t CountFreeSlots() const;

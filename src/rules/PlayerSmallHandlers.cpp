@@ -106,14 +106,22 @@ void TPlayerSmall::RevPropUse(net::BodyReader &body)
 	}
 }
 
+std::int32_t WorldAttrValue(const net::BodyReader &body)
+{
+	// Negated without overflow: the lowest value stays itself.
+	const std::uint32_t raw = body.U32(8);
+	return static_cast<std::int32_t>(body.U8(7) == 2 ? 0u - raw : raw);
+}
+
 void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
 {
 	if (!SmallHas(body, 2, 14) || WHumManage == nullptr) return;
 	const std::int32_t id = body.I32(2);
 	const std::uint8_t code = body.U8(6);
-	// Negated without overflow: the lowest value stays itself.
-	const std::uint32_t raw = body.U32(8);
-	const std::int32_t value = static_cast<std::int32_t>(body.U8(7) == 2 ? 0u - raw : raw);
+	const std::int32_t value = WorldAttrValue(body);
+	// In a battle, HP and SP (codes 25 and 26) of a player on the local side would also be
+	// copied into per-fighter tables of the battle interface; nothing there reads such
+	// tables (its fighters read their own attributes), so none are kept.
 	if (TWorldPlayer *w = WHumManage->FindById(id); w != nullptr && !w->SetAttribute(code, value))
 		throw net::RangeError("world attribute out of its field's range");
 }

@@ -15,6 +15,9 @@ namespace net {
 class BodyReader;
 }
 
+// 8/3's value (bytes 8-11), negated when its sign byte is 2.
+std::int32_t WorldAttrValue(const net::BodyReader &body);
+
 class TPlayerSmall {
 public:
 	static constexpr int BookPlaces = 10;

@@ -72,7 +72,8 @@ void RegisterEffectRoutes(net::ReceiveRegistry &registry)
 		const std::uint16_t map = Player != nullptr ? Player->MapNo : 0;
 		if (!IsMapGroup10127(map) && !IsMapGroup10507(map)) PlayerEffects().RevMemoryBooster(body);
 	});
-	effect(kProtectKind, EffectSub::Protect, &TPlayerEffects::RevProtectTime);
+	// The protection time reads no byte 1: every sub-code without a handler of its own is its.
+	registry.RegisterKind(kProtectKind, [](net::BodyReader &body) { PlayerEffects().RevProtectTime(body); });
 }
 
 void RegisterBoostRoutes(net::ReceiveRegistry &registry)

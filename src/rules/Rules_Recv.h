@@ -94,7 +94,6 @@ enum class EffectSub : std::uint8_t {
 	BoundedPoints = 38,
 	Hypnotic = 39,
 	MemoryBooster = 40,
-	Protect = 3, // of kind 74
 };
 enum class BoostSub : std::uint8_t {
 	ItemLock = 42, // of kind 5

@@ -194,6 +194,30 @@ TEST_F(WalkTest, TheWalkMessageGoesOncePerRouteEnd)
 	EXPECT_EQ(Player->WalkTargetX, Player->MapX);
 }
 
+// Walking to an NPC stops 40 pixels short of it on each axis, on the player's side (the
+// target is that point's cell, as for a click).
+TEST_F(WalkTest, AWalkToAnNpcStopsShortOfItOnThePlayersSide)
+{
+	struct Case {
+		std::int32_t playerX, playerY, npcX, npcY, targetX, targetY;
+	} cases[] = {
+		{ 105, 105, 505, 305, 462, 275 },
+		{ 505, 305, 105, 105, 142, 155 },
+		{ 305, 305, 305, 105, 342, 155 }, // level on x: the step goes right
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.npcX << "," << c.npcY);
+		PlacePlayer(c.playerX, c.playerY);
+		TMapNpc &npc = MapNpc.Make(6);
+		npc.MapX = c.npcX;
+		npc.MapY = c.npcY;
+		Player->WalkToNpc(6);
+		EXPECT_EQ(Player->WalkTargetX, c.targetX);
+		EXPECT_EQ(Player->WalkTargetY, c.targetY);
+		MapNpc.FreeAll();
+	}
+}
+
 TEST_F(WalkTest, ASecondClickOnTheWaterDeploysABoat)
 {
 	VehicleItems items { { 48010, 2 }, { 48003, 2 }, { 48006, 2 } };

@@ -204,6 +204,39 @@ TEST_F(SlotLockTest, ItemSearchSkipsAFullStackAndFindsABagCellAfterTheInventory)
 	EXPECT_EQ(w.things.SlotItemId(126), 0);
 }
 
+// The player's search starts after the given slot and goes on into the first bag window;
+// a busy slot is passed over only for the two ids whose use the bag may refuse.
+TEST_F(SlotLockTest, ThePlayersSearchStartsAfterASlotAndTestsOnlyTwoIds)
+{
+	struct Case {
+		std::uint16_t id;
+		std::uint8_t after, found;
+	} cases[] = {
+		{ BlueHerb, 0, 6 }, // busy, but any item may be found there
+		{ BlueHerb, 6, 9 },
+		{ BlueHerb, 9, 52 },
+		{ BlueHerb, 52, 0 },
+		{ 34164, 0, 9 },
+		{ 34464, 0, 9 },
+		{ 34464, 50, 52 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << c.id << " after " << int(c.after));
+		for (const int slot : { 6, 9 }) {
+			w.lists.Bag(slot).ItemId = c.id;
+			w.lists.Bag(slot).Count = 1;
+		}
+		w.lists.SlotState(6).BusyMarks[0] = 1;
+		w.bags.Set(1, 2) = { c.id, 1, true };
+		EXPECT_EQ(w.things.FindItemSlotAfter(c.id, c.after), c.found);
+	}
+	// The bag window's own refusal counts for the two ids, and for no other.
+	w.bags.Set(1, 2) = { 34164, 1, false };
+	EXPECT_EQ(w.things.FindItemSlotAfter(34164, 50), 0);
+	w.bags.Set(1, 2) = { BlueHerb, 1, false };
+	EXPECT_EQ(w.things.FindItemSlotAfter(BlueHerb, 50), 52);
+}
+
 TEST_F(SlotLockTest, FreeSlotsNeedNeitherItemNorCount)
 {
 	EXPECT_EQ(w.things.CountFreeSlots(), 50);

@@ -1,5 +1,5 @@
 // The sample server's scenario of the local player's received state: after the world
-// entry a running clover (5/15, 59 minutes), a protection time (74/3, 70 minutes) and the
+// entry a running clover (5/15, 59 minutes), a protection time (74/0, 70 minutes) and the
 // answer to a salary claim already made (87/31), and a visitor (id 2) beside the player
 // mounting its partner of slot 2 (15/16); then the own utensil stall "Tools" of design 1
 // (23/130), the player's potential of 6 (23/235) and the inn's partner list (31/12), which
@@ -53,7 +53,7 @@ void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleSe
 	visitor.y = 450;
 	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
 	    { SampleOwnRecordBody(), SampleBody(5, 15, std::string { 1, 59, 0, 0, 0 }),
-	        SampleBody(74, 3, std::string { 1, 70, 0 }), PlayerRecordBody(kOtherRecordKind, visitor),
+	        SampleBody(74, 0, std::string { 1, 70, 0 }), PlayerRecordBody(kOtherRecordKind, visitor),
 	        SampleBody(15, 16, VisitorMountsPartnerTwo()), SampleBody(87, 31, std::string { 1 }),
 	        SampleBody(23, 130, std::string { 5, 'T', 'o', 'o', 'l', 's', 1 }), SampleBody(23, 235, OwnPotentialSix()),
 	        SampleBody(31, 12, std::string {}),

@@ -362,7 +362,7 @@ public:
 	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControl != 0; }
 	std::int32_t FindItemSlot(std::uint16_t ItemId) const override
 	{
-		return Items().Things().FindItemSlot(ItemId, false, 0);
+		return Items().Things().FindItemSlotAfter(ItemId, 0);
 	}
 	std::uint8_t PlayerClass() const override { return Player != nullptr ? Player->Job : 0; }
 	std::uint16_t SpecialSkillId() const override

@@ -158,7 +158,7 @@ public:
 	}
 	std::uint8_t FindItemSlot(std::uint16_t ItemId) const override
 	{
-		return Items().Things().FindItemSlot(ItemId, false, 0);
+		return Items().Things().FindItemSlotAfter(ItemId, 0);
 	}
 	// The list of items that cannot be used now: the battle item search only tests it, and
 	// no message or Part fills it (searched "cannot be used now", "cooling" and the battle

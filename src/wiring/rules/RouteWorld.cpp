@@ -111,12 +111,12 @@ public:
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
 	}
 	void Notice(std::string_view text, int ms) override { RuleNotice(text, ms); }
-	void TalkToNpc(int slot, bool) override
+	void TalkToNpc(int slot, bool showMessages) override
 	{
 		TMapNpc *npc = MapNpc.At(slot);
 		if (npc == nullptr || HumManage == nullptr) return;
 		HumManage->SetChosenTarget(npc->MapObjectCode);
-		npc->Clicked();
+		npc->Interact(showMessages);
 	}
 	bool MapNpcPresent(int slot) const override
 	{

@@ -30,11 +30,14 @@ public:
 	// the fighter fields of the battle field and the fighters, the battle entry's fighter values
 	// and "transform" in the battle messages), so NPC 12052's two transform skills are refused.
 	bool CurrentFighterTransformed() const override { return false; }
-	// The field's order counter and a fighter's order number: no battle message or step sets
-	// them (searched "order counter", "order number" and the fighter command fields), so no
-	// fighter counts as one whose order has been reached.
-	int OrderCounter() const override { return 0; }
-	int FighterOrder(int) const override { return -1; }
+	// The fighters' look order, as the last look change (53/25) numbered them.
+	int OrderCounter() const override { return FightField != nullptr ? FightField->LookOrderCount : 0; }
+	int FighterOrder(int slot) const override
+	{
+		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return -1;
+		const TFightHum &f = FightField->Fighter(slot);
+		return f.Active != 0 ? f.LookOrder : -1;
+	}
 	// The field's flag that, with the zoom effect, turns the basic skills off is named nowhere
 	// among the field's fields (searched the battle field's and the battle manager's flags).
 	bool ZoomSkillFlag() const override { return false; }

@@ -439,6 +439,28 @@ TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
+// The battle's item search is the player's: a busy bag slot still offers its item, except
+// for the two ids whose use the bag may refuse.
+TEST_F(BattleTurnSessionTest, TheBattlesItemSearchPassesOverBusySlotsOnlyForTwoIds)
+{
+	scripted::ScriptedServer server;
+	Enter(server, { { 10001, 0 } });
+	ASSERT_NE(CmdWorld(), nullptr);
+	for (const int slot : { 7, 9, 12 }) {
+		TThing &thing = Items().Lists().Bag(slot);
+		thing.ItemId = slot == 7 ? kTonic : 34164;
+		thing.Count = 1;
+	}
+	Items().Lists().SlotState(7).BusyMarks[0] = 1;
+	Items().Lists().SlotState(9).BusyMarks[0] = 1;
+	EXPECT_EQ(CmdWorld()->FindItemSlot(kTonic), 7);
+	EXPECT_EQ(CmdWorld()->FindItemSlot(34164), 12);
+	for (const int slot : { 7, 9, 12 }) {
+		Items().Lists().Bag(slot).Clear();
+		Items().Lists().SlotState(slot).BusyMarks[0] = 0;
+	}
+}
+
 // The second medal (34166) from a hot key in battle: 23/107 with its bag slot, 50/2 on the
 // fighter's own cell, then the command bar's buttons hide and the fighter's chosen skill and
 // pending target are dropped.

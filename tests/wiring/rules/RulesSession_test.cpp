@@ -4,9 +4,13 @@
 // the local player the client made.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
@@ -22,9 +26,11 @@
 #include "rules/RulesTestKit.h"
 #include "rules/SmallFunctions.h"
 #include "rules/TCalculator.h"
+#include "rules/TimedEffects.h"
 #include "sample_server/SamplePetBonds.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ShellBattleField.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
@@ -126,6 +132,83 @@ TEST_F(RulesSessionTest, AWalkToAPointEndsTheWorkItemAndTheGathering)
 			    + std::to_string(static_cast<std::uint8_t>(body[1])));
 	}
 	EXPECT_EQ(sent, (std::vector<std::string> { "23/54", "23/73" }));
+}
+
+// A route's NPC is talked to as a click on it would: it becomes the chosen target and is
+// acted on; whether an out-of-reach NPC reports "Too far away" follows the caller's flag.
+TEST_F(RulesSessionTest, TalkingToARoutesNpcActsOnItWithTheCallersNoticeFlag)
+{
+	CreateBare();
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(PlayerRoute().World(), nullptr);
+	THumManage humans;
+	THumManage *savedHumans = std::exchange(HumManage, &humans);
+	const std::string tooFar = "ShowNotice:Too far away:1500";
+	for (const bool show : { true, false }) {
+		SCOPED_TRACE(show);
+		hooks.calls.clear();
+		TMapNpc &npc = MapNpc.Make(4);
+		npc.MapX = Player->MapX + 900;
+		npc.MapY = Player->MapY;
+		MapNpc.Count = std::max(MapNpc.Count, 4);
+		Player->NpcWalkTarget = 4; // the walk towards it has ended out of reach
+		PlayerRoute().World()->TalkToNpc(4, show);
+		EXPECT_EQ(npc.Chosen, 1);
+		EXPECT_EQ(HumManage->Chosen.Kind, KindMapNpc);
+		EXPECT_EQ(HumManage->Chosen.Index, 4);
+		EXPECT_EQ(Player->NpcWalkTarget, 0u);
+		EXPECT_EQ(Notices(tooFar), show ? 1u : 0u);
+		MapNpc.FreeAll();
+	}
+	HumManage = savedHumans;
+}
+
+// The fighters the last look change numbered, up to its count, are the ones whose look
+// order has been reached; an inactive fighter or a number past the count is not.
+TEST_F(RulesSessionTest, AFightersLookOrderIsReachedWithinTheFieldsCount)
+{
+	CreateBare();
+	EXPECT_FALSE(FighterOrderReached(3)); // no battle
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	struct Case {
+		std::uint8_t count, order, active;
+		bool reached;
+	} cases[] = {
+		{ 2, 1, 1, true },
+		{ 2, 2, 1, true },
+		{ 2, 3, 1, false },
+		{ 2, 0, 1, false },
+		{ 2, 1, 0, false },
+		{ 0, 1, 1, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.count) << " " << int(c.order) << " " << int(c.active));
+		field.LookOrderCount = c.count;
+		TFightHum &f = field.Fighter(3);
+		f.LookOrder = c.order;
+		f.Active = c.active;
+		EXPECT_EQ(FighterOrderReached(3), c.reached);
+	}
+	FightField = nullptr;
+}
+
+// The protection time takes its kind whole: whatever byte 1 holds, the mode byte after it
+// starts or ends the protection with its notice.
+TEST_F(RulesSessionTest, TheProtectionTimeReadsEverySubCodeOfItsKind)
+{
+	CreateBare();
+	ASSERT_NE(net::FConnect, nullptr);
+	for (const char first : { '\0', '\3', '\x09' }) {
+		SCOPED_TRACE(int(first));
+		hooks.calls.clear();
+		net::FConnect->ReceiveMessage(74, std::string { first, '\1', 70, 0 });
+		EXPECT_EQ(PlayerEffects().ProtectActive, 1);
+		EXPECT_EQ(Notices("ShowNotice:Protection time:1hr 10min:1500"), 1u);
+		net::FConnect->ReceiveMessage(74, std::string { first, '\3' });
+		EXPECT_EQ(PlayerEffects().ProtectActive, 0);
+		EXPECT_EQ(Notices("ShowNotice:Protect expired:1500"), 1u);
+	}
 }
 
 // The rules' castle maps are the castle manager's.

@@ -20,6 +20,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "net/CharacterDeletion.h"
+#include "rules/PlayerSmallHandlers.h"
 #include "shell/WindowCreation.h"
 #include "ui/WindowRegistry.h"
 
@@ -135,8 +136,9 @@ void RegisterSocialReceive(net::ReceiveRegistry &registry)
 	// the friend list too.
 	registry.AddHook(kWorldAttrRecvKind, kWorldAttrSub, net::HookStage::After, [](net::BodyReader &body) {
 		if (body.Length() < 12 || body.U8(6) != kLevelAttrCode) return;
-		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->SetMemberLevel(body.I32(2), body.I32(8));
-		if (Brelo_ICQList != nullptr) Brelo_ICQList->SetFriendLevel(body.I32(2), body.I32(8));
+		const std::int32_t level = WorldAttrValue(body);
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->SetMemberLevel(body.I32(2), level);
+		if (Brelo_ICQList != nullptr) Brelo_ICQList->SetFriendLevel(body.I32(2), level);
 	});
 	registry.AddHook(kPlayerStateRecvKind, kPlayerJobSub, net::HookStage::After, [](net::BodyReader &body) {
 		if (body.Length() < 7) return;

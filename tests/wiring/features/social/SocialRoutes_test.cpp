@@ -86,6 +86,11 @@ TEST_F(SocialRoutesTest, TheGuildTabsMessagesReachTheSocialWindow)
 	level.U8(3).I32(11).U8(35).U8(1).I32(40).I32(0);
 	dispatcher.ReceiveMessage(8, level.Data());
 	EXPECT_EQ(GuildMembers[2].Level, 40);
+	// Sign 2 makes the value negative, which the member row holds as 0.
+	base::ByteWriter negative;
+	negative.U8(3).I32(11).U8(35).U8(2).I32(40).I32(0);
+	dispatcher.ReceiveMessage(8, negative.Data());
+	EXPECT_EQ(GuildMembers[2].Level, 0);
 	base::ByteWriter entries;
 	entries.U8(68).U8(1).U32(1).U32(5001).U8(0).Bytes("Hawks         ").U8(0).U8(1).I32(2).U8(3).I32(77);
 	entries.Bytes("Leader        ").U8(30);
