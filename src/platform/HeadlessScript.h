@@ -151,8 +151,10 @@ public:
 	// Why the script stopped early (a wait that timed out, a dump that failed).
 	const std::string &Failure() const { return failure_; }
 
-	// A wait gives up after this many frames.
-	static constexpr std::uint32_t WaitFrames = 900;
+	// A wait gives up after this many frames. Headless frames run faster than the real
+	// 30 ms, so this must also cover the sample server's waits on the wall clock (the tour's
+	// three-second round at about 3 ms a frame of the sanitizer build).
+	static constexpr std::uint32_t WaitFrames = 3000;
 
 private:
 	bool Due(const ScriptStep &step) const;

@@ -294,7 +294,7 @@ TEST(HeadlessScriptPlayer, AWaitThatNeverEndsFailsWithADump)
 	for (std::uint32_t i = 0; running && i < ScriptPlayer::WaitFrames + 5; ++i)
 		running = rig.Frame();
 	EXPECT_FALSE(running);
-	EXPECT_EQ(rig.player->Failure(), "line 1: waited 900 frames for \"screen game\"");
+	EXPECT_EQ(rig.player->Failure(), "line 1: waited 3000 frames for \"screen game\"");
 	EXPECT_FALSE(rig.player->QuitAsked());
 	EXPECT_TRUE(std::filesystem::exists(rig.dir.Path() / "wait-failed.txt"));
 }
