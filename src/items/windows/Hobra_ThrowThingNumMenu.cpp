@@ -27,7 +27,11 @@ TJarvo_FixedButton *PromptButton(
 	return b;
 }
 
-bool BagSourced(int mode) { return (mode >= 1 && mode <= 5) || mode == 17 || mode == 35 || mode == 38 || mode == 41; }
+// Mode 13 puts from an inventory slot into the pack, so its stack is the slot's too.
+bool BagSourced(int mode)
+{
+	return (mode >= 1 && mode <= 5) || mode == 13 || mode == 17 || mode == 35 || mode == 38 || mode == 41;
+}
 
 } // namespace
 
@@ -100,6 +104,8 @@ void THobra_ThrowThingNumMenu::OpenForMove(int slot, int targetCell)
 	if (c.Things == nullptr || c.Host == nullptr) return;
 	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
 	if (!c.Things->CanUseSlot(slot)) return c.Host->Notice("Locked, can't use item", 2000);
+	if (c.Lists != nullptr && slot >= 1 && slot <= 50 && c.Lists->Bag(slot).ContentItemId != 0)
+		return c.Host->Notice("Put things away before deposit!", 2000);
 	Open(1, slot, targetCell, false);
 }
 
