@@ -1,7 +1,9 @@
 // The quantity prompt.
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -167,15 +169,19 @@ void THobra_ThrowThingNumMenu::OkClick()
 	long long amount = 0;
 	const auto parsed = std::from_chars(text.data(), text.data() + text.size(), amount);
 	const int stack = SourceStack();
-	// Every mode is bounded by its own source's stack, so no count past it goes out as a byte.
-	if (text.empty() || parsed.ec != std::errc {} || parsed.ptr != text.data() + text.size() || amount > stack) {
+	// Every mode is bounded by its own source's stack, so no count past it goes out as a byte;
+	// the pack put is left to the pack, which refuses more than the slot holds.
+	const bool bounded = Mode != 13;
+	if (text.empty() || parsed.ec != std::errc {} || parsed.ptr != text.data() + text.size()
+	    || (bounded && amount > stack)) {
 		CountEdit->Text = std::to_string(stack);
 		return h->Notice("Wrong number", 1500);
 	}
 	if ((Mode == 6 || Mode == 15) && amount > 255) return;
 	if (Mode == 7 && amount > 50) return;
 	if (amount > 0) {
-		const int n = static_cast<int>(amount);
+		// Held at the int's top, a typed count never wraps round to a small one.
+		const int n = static_cast<int>(std::min<long long>(amount, std::numeric_limits<int>::max()));
 		switch (Mode) {
 		case 1:
 			if (c.Things != nullptr)

@@ -193,7 +193,9 @@ TEST(QuantityPromptTest, EachModeIsBoundedByItsOwnSourcesStack)
 		{ "taking 12 out of a pack cell of 12", 12, 7, "12", "12", false, {}, { { 12, 4, 7, 12 } } },
 		{ "moving in the pack", 14, 7, "40", "12", true, {}, {} },
 		{ "putting 20 of 50 into a pack cell", 13, 7, "20", "20", false, {}, { { 13, 4, 7, 20 } } },
-		{ "putting more than the bag slot holds into the pack", 13, 7, "60", "50", true, {}, {} },
+		{ "the pack refuses more than the bag slot holds itself", 13, 7, "60", "60", false, {}, { { 13, 4, 7, 60 } } },
+		{ "a count past 32 bits does not wrap round", 13, 7, "4294967297", "4294967297", false, {},
+		    { { 13, 4, 7, 2147483647 } } },
 		{ "0 closes without a request", 2, 0, "0", "0", false, {}, {} },
 		{ "not a number", 1, 7, "", "50", true, {}, {} },
 	};
