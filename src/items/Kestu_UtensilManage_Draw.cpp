@@ -181,6 +181,8 @@ void TGdUtensil::DrawOverlay(std::int32_t passA, std::int32_t passB)
 	const TRect src { AnimFrame * FrameWidth, 0, (AnimFrame + 1) * FrameWidth, FrameHeight };
 	if (cache != nullptr) {
 		cache->DrawPicRect(AnimPic, left, top, src, true, true);
+		// The clock lays the first 65 x 82 pixels of its picture over the running frame.
+		if (ItemId == 39176) cache->DrawPicRect(AnimPic, left, top, TRect { 0, 0, 65, 82 }, true, true);
 		if (Hover != 0 && ItemId != 39014) cache->DrawPicRectAdd(AnimPic, left, top, 15, src);
 	}
 	StepOverlay();

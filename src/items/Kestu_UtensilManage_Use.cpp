@@ -606,6 +606,8 @@ struct UseInPlaceRows {
 		if (p.CraftSettingUp()) return Refuse(s, "Can't do while using PC", 1500);
 		s.m.BathRidePet = p.RidingPetSlot();
 		if (s.m.BathRidePet != 0) p.OrderPetRest(s.m.BathRidePet);
+		// A bath is refused "Can't use" (1500) while the player has a transport number, but no
+		// message ever gives the player one, so that refusal has nothing to test here.
 		s.m.host_.Send(23, 55, s.fur);
 		return Go::On;
 	}

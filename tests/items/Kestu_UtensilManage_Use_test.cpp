@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/PicCacheTestKit.h"
 #include "platform/Clock.h"
 
 #include "UtensilTestSupport.h"
@@ -769,6 +770,48 @@ TEST(UtensilDraw, AMachineOverlayRunsOnceOrTowardsFinishedStepping200Ms)
 	EXPECT_EQ(piece.AnimState, 3);
 	EXPECT_EQ(piece.AnimFrame, 0);
 	platform::SetClock(nullptr);
+}
+
+// The overlay shows the running frame of its strip; the clock also lays its picture's first
+// 65 x 82 pixels over it.
+struct OverlayDrawTest : testkit::PicCacheTest {
+	OverlayDrawTest()
+	    : PicCacheTest(120, 90)
+	{
+		SetPicCache(&cache);
+		dir.Write("pic/Strip.bmp", testkit::PatternBmp(312, 82));
+		cache.LoadPicFile("pic\\", "Strip", 0, true);
+	}
+	~OverlayDrawTest() override { SetPicCache(nullptr); }
+};
+
+TEST_F(OverlayDrawTest, TheClockDrawsItsFixedRectangleOverTheFrame)
+{
+	struct Case {
+		const char *what;
+		std::int32_t item;
+		std::int32_t sourceX; // of the pixel at the overlay's left
+	};
+	for (const Case &c : { Case { "a machine", Sofa, 78 }, { "the clock", Timer, 0 } }) {
+		UseWorld w;
+		ClearBack();
+		TGdUtensil &piece = w.Of(1);
+		piece.ItemId = c.item;
+		piece.AnimPic = cache.GetPicIndex("Strip");
+		ASSERT_GE(piece.AnimPic, 0);
+		piece.AnimState = 3;
+		piece.AnimFrame = 1;
+		piece.FrameCount = 4;
+		piece.FrameWidth = 78;
+		piece.FrameHeight = 82;
+		piece.PicWidth = piece.PicHeight = 0;
+		piece.AnimOffsetX = piece.AnimOffsetY = 0;
+		piece.DrawX = 10;
+		piece.DrawY = -15;
+		piece.DrawOverlay(0, 0);
+		EXPECT_EQ(At(10, 5), testkit::PatternPixel(c.sourceX, 5)) << c.what;
+		EXPECT_EQ(At(10 + 70, 5), testkit::PatternPixel(78 + 70, 5)) << c.what;
+	}
 }
 
 TEST(UtensilDraw, AnimatedPiecesCycleTheirPictures)

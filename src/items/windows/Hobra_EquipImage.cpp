@@ -121,11 +121,14 @@ void THobra_EquipImage::AssignEquip(const TEquip &Equip, const TFItem *items)
 	Damage = Equip.Damage;
 	AttrA = Equip.AttrA;
 	ForgeLevel = Equip.ForgeLevel;
+	CarryA = Equip.AttrI;
+	CarryB = Equip.AttrJ;
 	SocketItemId = Equip.SocketItemId;
 	ExpireTime = Equip.ExpireTime;
 	PlusLevel = Equip.PlusLevel;
 	AttrD = Equip.AttrD;
 	ModelItemId = Equip.ModelItemId;
+	PetClassMark = Equip.AttrG;
 }
 
 bool THobra_EquipImage::InsideRefusingWindow() const

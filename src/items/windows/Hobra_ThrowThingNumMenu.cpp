@@ -1,7 +1,9 @@
 // The quantity prompt.
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -27,7 +29,11 @@ TJarvo_FixedButton *PromptButton(
 	return b;
 }
 
-bool BagSourced(int mode) { return (mode >= 1 && mode <= 5) || mode == 17 || mode == 35 || mode == 38 || mode == 41; }
+// Mode 13 puts from an inventory slot into the pack, so its stack is the slot's too.
+bool BagSourced(int mode)
+{
+	return (mode >= 1 && mode <= 5) || mode == 13 || mode == 17 || mode == 35 || mode == 38 || mode == 41;
+}
 
 } // namespace
 
@@ -100,6 +106,8 @@ void THobra_ThrowThingNumMenu::OpenForMove(int slot, int targetCell)
 	if (c.Things == nullptr || c.Host == nullptr) return;
 	if (c.Things->CheckSlotLock(slot, true, 0) != 0) return;
 	if (!c.Things->CanUseSlot(slot)) return c.Host->Notice("Locked, can't use item", 2000);
+	if (c.Lists != nullptr && slot >= 1 && slot <= 50 && c.Lists->Bag(slot).ContentItemId != 0)
+		return c.Host->Notice("Put things away before deposit!", 2000);
 	Open(1, slot, targetCell, false);
 }
 
@@ -161,15 +169,19 @@ void THobra_ThrowThingNumMenu::OkClick()
 	long long amount = 0;
 	const auto parsed = std::from_chars(text.data(), text.data() + text.size(), amount);
 	const int stack = SourceStack();
-	// Every mode is bounded by its own source's stack, so no count past it goes out as a byte.
-	if (text.empty() || parsed.ec != std::errc {} || parsed.ptr != text.data() + text.size() || amount > stack) {
+	// Every mode is bounded by its own source's stack, so no count past it goes out as a byte;
+	// the pack put is left to the pack, which refuses more than the slot holds.
+	const bool bounded = Mode != 13;
+	if (text.empty() || parsed.ec != std::errc {} || parsed.ptr != text.data() + text.size()
+	    || (bounded && amount > stack)) {
 		CountEdit->Text = std::to_string(stack);
 		return h->Notice("Wrong number", 1500);
 	}
 	if ((Mode == 6 || Mode == 15) && amount > 255) return;
 	if (Mode == 7 && amount > 50) return;
 	if (amount > 0) {
-		const int n = static_cast<int>(amount);
+		// Held at the int's top, a typed count never wraps round to a small one.
+		const int n = static_cast<int>(std::min<long long>(amount, std::numeric_limits<int>::max()));
 		switch (Mode) {
 		case 1:
 			if (c.Things != nullptr)

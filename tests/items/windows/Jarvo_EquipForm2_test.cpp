@@ -192,6 +192,10 @@ TEST(QuantityPromptTest, EachModeIsBoundedByItsOwnSourcesStack)
 		{ "taking 13 out of a pack cell of 12", 12, 7, "13", "12", true, {}, {} },
 		{ "taking 12 out of a pack cell of 12", 12, 7, "12", "12", false, {}, { { 12, 4, 7, 12 } } },
 		{ "moving in the pack", 14, 7, "40", "12", true, {}, {} },
+		{ "putting 20 of 50 into a pack cell", 13, 7, "20", "20", false, {}, { { 13, 4, 7, 20 } } },
+		{ "the pack refuses more than the bag slot holds itself", 13, 7, "60", "60", false, {}, { { 13, 4, 7, 60 } } },
+		{ "a count past 32 bits does not wrap round", 13, 7, "4294967297", "4294967297", false, {},
+		    { { 13, 4, 7, 2147483647 } } },
 		{ "0 closes without a request", 2, 0, "0", "0", false, {}, {} },
 		{ "not a number", 1, 7, "", "50", true, {}, {} },
 	};
@@ -208,6 +212,31 @@ TEST(QuantityPromptTest, EachModeIsBoundedByItsOwnSourcesStack)
 		    << c.what;
 		EXPECT_EQ(w.host.sent, c.sent) << c.what;
 		EXPECT_EQ(w.windows.quantities, c.handed) << c.what;
+	}
+}
+
+// A move between cells asks for the amount only for an item that is free and holds nothing.
+TEST(QuantityPromptTest, AMoveRefusesALockedItemOrOneHoldingThings)
+{
+	struct Case {
+		const char *what;
+		bool stalled;
+		std::uint16_t content;
+		std::vector<ShownText> notices;
+	};
+	const Case cases[] {
+		{ "a free item", false, 0, {} },
+		{ "an item on the stall", true, 0, { { "Locked, can't use item", 2000 } } },
+		{ "an item holding things", false, RedHerb50, { { "Put things away before deposit!", 2000 } } },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, RedHerb50, 50);
+		w.lists.Bag(4).StallMark = c.stalled ? 1 : 0;
+		w.lists.Bag(4).ContentItemId = c.content;
+		w.prompt->OpenForMove(4, 7);
+		EXPECT_EQ(w.prompt->Visible, c.notices.empty()) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
 	}
 }
 

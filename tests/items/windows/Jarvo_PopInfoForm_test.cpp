@@ -250,6 +250,39 @@ TEST(PopInfoLines, ABottlesChargeIsThatOfTheStoreRecordItsCellShows)
 	garage.Clear();
 }
 
+// An icon reused for a worn record (the pet stall, the enhancement window) shows that
+// record's unusual mark and its charge, not what the icon held before.
+TEST(PopInfoLines, AWornRecordOnAnIconBringsItsOwnMarkAndCharge)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t attrG;
+		bool unusual;
+	};
+	for (const Case &c : { Case { "an unusual worn item", 1, true }, { "an ordinary worn item", 0, false } }) {
+		StoreWorld w;
+		THobra_EquipImage icon;
+		icon.HolderKind = 1;
+		icon.SetPosition(100, 100);
+		icon.SrcW = 32;
+		icon.CarryA = 120;
+		icon.CarryB = 3;
+		icon.PetClassMark = c.unusual ? 0 : 1;
+		TEquip worn;
+		worn.ItemId = Flask;
+		worn.AttrG = c.attrG;
+		icon.AssignEquip(worn, w.items.Table());
+		TJarvo_PopInfoForm pop;
+		pop.Rebuild = 1;
+		pop.ShowItemInfo(&icon);
+		const auto has = [&pop](const char *line) {
+			return std::find(pop.Lines.begin(), pop.Lines.end(), line) != pop.Lines.end();
+		};
+		EXPECT_TRUE(has("500/500")) << c.what;
+		EXPECT_EQ(has("Unusual item"), c.unusual) << c.what;
+	}
+}
+
 TEST(PopInfoLines, TimeLineCountsFromTheServersClock)
 {
 	PopWorld w;
