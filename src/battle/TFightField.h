@@ -330,6 +330,8 @@ public:
 	void ResolveStagePictures(FieldElement &E);
 	void StepStage(FieldElement &E);
 	std::int32_t StagePicture(const FieldElement &E) const;
+	// The picture a gate or door shows this frame; steps its opening or closing.
+	std::int32_t DoorPicture(FieldElement &E);
 	std::int32_t GetElementLift(std::int32_t Index) const;
 	void OpenDoorAt(std::int32_t X, std::int32_t Y);
 	bool IsDoorCell(std::int32_t X, std::int32_t Y) const;
