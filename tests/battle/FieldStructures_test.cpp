@@ -784,6 +784,24 @@ TEST_F(StructureTest, AFieldItemUnderAStructureOrAHiddenFieldIsLeftOut)
 	EXPECT_TRUE(itemsDrawn().empty());
 }
 
+// A fighter's emote is drawn with the fighter in the depth pass: each 200 ms it moves on, and
+// after its plays it is gone.
+TEST_F(StructureTest, AFightersEmotePlaysOutInTheDepthPass)
+{
+	FightField = field.get(); // the battle's field, which the fighter's drawing needs
+	TFightHum &f = Fighter(1, { 3, 10 }, 1);
+	f.Visible = 1;
+	f.ShowEmote(9);
+	for (int play = 1; play <= 4; ++play) {
+		SCOPED_TRACE(play);
+		EXPECT_EQ(f.EmoteCode, 9);
+		clock.Advance(201);
+		field->DrawLayers();
+	}
+	EXPECT_EQ(f.EmoteCode, 0);
+	FightField = nullptr;
+}
+
 TEST_F(StructureTest, CoveringStructuresAreDrawnSeeThrough)
 {
 	Fighter(1, { 3, 10 }, 1).Kind = 1;
