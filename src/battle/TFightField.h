@@ -815,6 +815,8 @@ public:
 	std::uint8_t ComboCount = 0;
 	std::array<std::uint8_t, 5> ComboSlots {};
 	// Per structure 1..200: it takes part in the reach rules, and it rises when switched on.
+	// Nothing in the game says which structures can rise, so nothing sets StructureLiftable
+	// and a switch only turns a structure on or off.
 	std::array<std::uint8_t, FieldElements> StructureEnabled {};
 	std::array<std::uint8_t, FieldElements> StructureLiftable {};
 	// Per cell, the structure that moved onto it.
