@@ -76,6 +76,10 @@ struct FieldElement : TStructureHit {
 	std::int32_t ShakeX = 0;
 	std::uint8_t DoorState = 1; // 1 closed, 2 opening, 3 open, 4 closing
 	bool DoorBusy = false;
+	// The door's animation: the stage it shows (1..4, 0 before its first step) and the tick
+	// count when it last moved.
+	std::uint8_t DoorStage = 0;
+	std::uint32_t DoorTime = 0;
 	std::uint8_t WidthCells = 0;
 	std::uint8_t CoverHeight = 0;
 	std::int32_t PictureWidth = 0, PictureHeight = 0;
@@ -190,6 +194,8 @@ inline constexpr std::int32_t kKeepBannerPicture = -2;
 // and the gate.
 inline constexpr std::int32_t kRoad = 122;
 inline constexpr std::int32_t kGate = 117;
+// A gate, or a door (its kind word) drawn like one.
+inline bool IsGateOrDoor(const FieldElement &E) { return E.BuildingId == kGate || E.KindWord == 23036; }
 
 // The bits of FightFieldHost::SiegeNpcsAtCell.
 inline constexpr std::uint8_t kCityGuardAtCell = 1;

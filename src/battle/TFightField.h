@@ -330,6 +330,8 @@ public:
 	void ResolveStagePictures(FieldElement &E);
 	void StepStage(FieldElement &E);
 	std::int32_t StagePicture(const FieldElement &E) const;
+	// The picture a gate or door shows this frame; steps its opening or closing.
+	std::int32_t DoorPicture(FieldElement &E);
 	std::int32_t GetElementLift(std::int32_t Index) const;
 	void OpenDoorAt(std::int32_t X, std::int32_t Y);
 	bool IsDoorCell(std::int32_t X, std::int32_t Y) const;
@@ -813,6 +815,8 @@ public:
 	std::uint8_t ComboCount = 0;
 	std::array<std::uint8_t, 5> ComboSlots {};
 	// Per structure 1..200: it takes part in the reach rules, and it rises when switched on.
+	// Nothing in the game says which structures can rise, so nothing sets StructureLiftable
+	// and a switch only turns a structure on or off.
 	std::array<std::uint8_t, FieldElements> StructureEnabled {};
 	std::array<std::uint8_t, FieldElements> StructureLiftable {};
 	// Per cell, the structure that moved onto it.

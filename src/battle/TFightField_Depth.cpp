@@ -188,9 +188,15 @@ void TFightField::DrawDrawList()
 		const ScreenPoint at = ElementScreen(e, true);
 		const PicRect column = PartColumn(e, d.Part);
 		const std::int32_t x = at.X + column.X;
-		// Each part's drawing steps the stage, which moves at most once an interval.
-		StepStage(e);
-		const std::int32_t picture = StagePicture(e);
+		// Each part's drawing steps the stage (or a door's opening), which moves at most once
+		// an interval.
+		std::int32_t picture = -1;
+		if (IsGateOrDoor(e)) {
+			picture = DoorPicture(e);
+		} else {
+			StepStage(e);
+			picture = StagePicture(e);
+		}
 		// Gates and other structures alike are drawn see-through while they cover the pointer
 		// or an own fighter, unless the pointer is on them.
 		if (e.Covering && !e.Hovered) host_.DrawPicSeeThrough(picture, x, at.Y, column, kSeeThrough);

@@ -76,7 +76,7 @@ std::vector<GridCell> FootprintCells(GridCell Centre, std::uint8_t BodySize)
 bool TFightField::IsStructureOpenFor(std::int32_t Index, std::uint8_t Side, std::span<std::uint8_t> Map)
 {
 	const FieldElement &e = Elements[static_cast<std::size_t>(Index)];
-	const bool gate = e.BuildingId == kGate || e.KindWord == 23036;
+	const bool gate = IsGateOrDoor(e);
 	if (!gate && !IsGateName(e.Name) && e.Name != "21441") return false;
 	if (gate && e.Side != Side) return false;
 	if ((IsGateName(e.Name) || e.Name == "21441") && Side != 2) return false;

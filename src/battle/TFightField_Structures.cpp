@@ -2,6 +2,7 @@
 // damage the server reports with its hit display and explosion, template changes, doors, and
 // the per-frame hover and cover marks.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,12 +17,9 @@ namespace orvel {
 
 namespace {
 
-constexpr std::uint16_t kGateDoorWord = 23036;
 constexpr double kHitShowMs = 500;
 
 bool InSlots(std::int32_t Index) { return Index >= 1 && Index < FieldElements; }
-
-bool IsGateOrDoor(const FieldElement &E) { return E.BuildingId == kGate || E.KindWord == kGateDoorWord; }
 
 void PlaceCells(FieldElement &E, const std::vector<GridCell> &Offsets)
 {
@@ -391,6 +389,33 @@ std::int32_t TFightField::StagePicture(const FieldElement &E) const
 {
 	if (E.StagePics[1] == -1) return E.Picture;
 	return E.StagePics[std::min<std::size_t>(E.AnimFrame, E.StagePics.size() - 1)];
+}
+
+std::int32_t TFightField::DoorPicture(FieldElement &E)
+{
+	// A door's four stages are its stage pictures resolved for four; the structure's own
+	// stage setting is put back after.
+	const std::array<std::int32_t, 5> keptPics = E.StagePics;
+	const std::uint8_t keptFrames = E.AnimFrames;
+	const std::uint16_t keptInterval = E.StageInterval;
+	E.AnimFrames = 4;
+	ResolveStagePictures(E);
+	const std::array<std::int32_t, 5> pics = E.StagePics;
+	E.StagePics = keptPics;
+	E.AnimFrames = keptFrames;
+	E.StageInterval = keptInterval;
+	if (E.DoorState != 2 && E.DoorState != 4) return E.DoorState == 3 ? pics[4] : E.Picture;
+	const std::uint32_t now = platform::TickCount();
+	if (now - E.DoorTime >= 100) {
+		E.DoorTime = now;
+		E.DoorStage = E.DoorStage < 4 ? E.DoorStage + 1 : 1;
+		if (E.DoorState == 2 && E.DoorStage == 2) host_.PlaySound("sound\\opendoor1.wav");
+	}
+	// A closing door shows the stages in reverse.
+	const std::size_t shown = E.DoorState == 2 ? E.DoorStage : 5u - E.DoorStage;
+	const std::int32_t picture = pics[std::min<std::size_t>(shown, 4)];
+	if (E.DoorStage >= 4) E.DoorState = E.DoorState == 2 ? 3 : 1;
+	return picture;
 }
 
 } // namespace orvel

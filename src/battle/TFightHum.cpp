@@ -263,6 +263,8 @@ void TFightHum::DrawOnField()
 		DrawTerrainOverlay(c.X, c.Y);
 	DrawCompanion();
 	DrawAttachments(THuman::ScreenX, THuman::ScreenY);
+	// An emote taken in battle (32/1) shows over the fighter where it stands.
+	DrawEmote(nullptr);
 	THuman::ScreenX = keepX;
 	THuman::ScreenY = keepY;
 	MapX = keepMapX;

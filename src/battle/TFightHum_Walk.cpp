@@ -298,7 +298,7 @@ void TFightField::CloseOtherSideGates()
 {
 	for (std::int32_t i = NextPresentElement(0); i < FieldElements; i = NextPresentElement(i)) {
 		FieldElement &e = Elements[static_cast<std::size_t>(i)];
-		if ((e.BuildingId != 117 && e.KindWord != 23036) || e.Side == OwnSide) continue;
+		if (!IsGateOrDoor(e) || e.Side == OwnSide) continue;
 		if (e.DoorState == 3) {
 			e.DoorState = 4;
 			e.DoorBusy = false;

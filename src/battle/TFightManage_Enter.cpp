@@ -464,6 +464,8 @@ void TFightManage::RevNpcStates(net::BodyReader &Body)
 		const std::uint32_t countdown = Body.U32(at + 9);
 		const std::uint8_t action = Body.U8(at + 13);
 		if (FNpc == nullptr || !FNpc->IsNpcType6Or9Or10(static_cast<std::uint16_t>(npc->Id))) {
+			// An NPC with both of its two battle marks set would take motion 13 or 11 at random
+			// instead, but nothing in the game sets those marks, so it always takes the action.
 			if (action != 0) npc->StartAction(action, facing);
 		} else {
 			npc->Facing = facing;

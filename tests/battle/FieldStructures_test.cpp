@@ -320,6 +320,61 @@ TEST_F(StructureTest, AnOpenDoorSteppedOnStaysOpenUntilItIsLeft)
 	EXPECT_EQ(door.DoorState, 4);
 }
 
+// A gate or a door, stepped into, opens through its four stage pictures (one each 100 ms, the
+// door sound on the second) and stays open; once left it closes through them in reverse.
+TEST_F(StructureTest, ADoorOpensAndClosesAsItIsDrawn)
+{
+	struct Case {
+		std::int32_t building;
+		std::uint16_t kindWord;
+	};
+	for (const Case c : { Case { 117, 0 }, Case { 130, 23036 } }) {
+		SCOPED_TRACE(c.building);
+		field = std::make_unique<TFightField>(host, 0, false, false, 0);
+		for (auto &cell : field->Cells.Cells)
+			cell.Kind = 1;
+		host.sounds.clear();
+		for (int i = 1; i <= 4; ++i)
+			host.pics["M21150_0" + std::to_string(i)] = 60 + i;
+		field->PlaceElement(1, 21150, c.kindWord, 3, 10, 0, 2, 100, c.building, false, true);
+		field->ElementCount = 1;
+		FieldElement &door = field->Elements[1];
+		door.NumberText = "21150";
+		field->DoorList = { 1 };
+		const auto frame = [&](std::uint32_t ms) {
+			clock.Advance(ms);
+			host.drawn.clear();
+			field->BuildDrawList();
+			field->DrawDrawList();
+			return host.drawn.empty() ? -1 : host.drawn.back().pic;
+		};
+		EXPECT_EQ(frame(100), 21150); // closed: its own picture
+		field->OpenDoorAt(3, 10);
+		std::vector<std::int32_t> shown;
+		for (int i = 0; i < 4; ++i) {
+			EXPECT_EQ(door.DoorState, 2);
+			shown.push_back(frame(100));
+			if (i == 0) EXPECT_EQ(frame(50), shown.back()); // no step within 100 ms
+		}
+		EXPECT_EQ(shown, (std::vector<std::int32_t> { 61, 62, 63, 64 }));
+		EXPECT_EQ(host.sounds, std::vector<std::string> { "sound\\opendoor1.wav" });
+		EXPECT_EQ(door.DoorState, 3);
+		EXPECT_EQ(frame(100), 64);
+		field->OpenDoorAt(5, 10);
+		field->CloseIdleDoors();
+		EXPECT_EQ(door.DoorState, 4);
+		shown.clear();
+		for (int i = 0; i < 4; ++i)
+			shown.push_back(frame(100));
+		EXPECT_EQ(shown, (std::vector<std::int32_t> { 64, 63, 62, 61 }));
+		EXPECT_EQ(door.DoorState, 1);
+		EXPECT_EQ(host.sounds.size(), 1u);
+		EXPECT_EQ(frame(100), 21150);
+		// A structure's own stage setting is left as it was.
+		EXPECT_EQ(door.StagePics[1], -1);
+	}
+}
+
 TEST_F(StructureTest, ARoadUnderThePointerIsNeverHovered)
 {
 	Put(1, 100, { 20, 40 }, 122);
@@ -727,6 +782,24 @@ TEST_F(StructureTest, AFieldItemUnderAStructureOrAHiddenFieldIsLeftOut)
 	field->HideField = 1;
 	field->DrawLayers();
 	EXPECT_TRUE(itemsDrawn().empty());
+}
+
+// A fighter's emote is drawn with the fighter in the depth pass: each 200 ms it moves on, and
+// after its plays it is gone.
+TEST_F(StructureTest, AFightersEmotePlaysOutInTheDepthPass)
+{
+	FightField = field.get(); // the battle's field, which the fighter's drawing needs
+	TFightHum &f = Fighter(1, { 3, 10 }, 1);
+	f.Visible = 1;
+	f.ShowEmote(9);
+	for (int play = 1; play <= 4; ++play) {
+		SCOPED_TRACE(play);
+		EXPECT_EQ(f.EmoteCode, 9);
+		clock.Advance(201);
+		field->DrawLayers();
+	}
+	EXPECT_EQ(f.EmoteCode, 0);
+	FightField = nullptr;
 }
 
 TEST_F(StructureTest, CoveringStructuresAreDrawnSeeThrough)
