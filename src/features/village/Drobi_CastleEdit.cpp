@@ -393,7 +393,7 @@ void TCastleEdit::DrawLayout()
 			const ScreenPoint anchor = CellToScreen(shown.Cell.X, shown.Cell.Y);
 			const std::int32_t x = at.X - anchor.X, y = at.Y - anchor.Y;
 			if (selected_ != 0 && cell == SelectedCell())
-				shown.DrawFrameAlpha(x, y, 150, 0);
+				shown.DrawFrameAlpha(x, y, 150, 1); // the file's first column
 			else
 				shown.DrawToBuffer(x, y);
 		}

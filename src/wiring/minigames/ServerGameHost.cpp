@@ -163,7 +163,7 @@ private:
 		f.id = id;
 		f.human = std::make_unique<THuman>(-1);
 		if (Player != nullptr && id == Player->Id) {
-			f.human->CopyFrom(*Player);
+			f.human->CopyFromPlayer();
 		} else if (TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindById(static_cast<std::int32_t>(id)) : nullptr) {
 			f.human->LoadWorldPlayerLook(*record);
 			f.human->Name = CutBig5(record->Name, kSeatNameBytes);
