@@ -65,7 +65,7 @@ void TFightField::ChooseSkill(std::uint16_t SkillId, bool ShowNotices, std::int3
 	std::int32_t cursor = -1;
 	if (r->Byte29 == 10 || r->Byte29 == 12) cursor = 0;
 	else if (r->Byte29 == 11) cursor = 8;
-	else if (k == 25012) cursor = 7;
+	else if (k == kGuardSkill) cursor = 7;
 	else if (r->Class == 0) cursor = 6;
 	if (cursor < 0) {
 		const bool partnerFighter = f.Kind == 4 || f.Kind == 24;

@@ -78,18 +78,17 @@ bool TFightField::SkillUsable(std::int32_t Slot, std::uint16_t SkillId)
 
 bool TFightField::PartnerCanGuardPlayer(std::int32_t Slot)
 {
-	constexpr std::uint16_t kGuard = 25012;
 	if (Slot < 1 || Slot > 100 || FightAuto == nullptr) return false;
-	const rSkillRec *r = FightAuto->SkillRecord(kGuard);
+	const rSkillRec *r = FightAuto->SkillRecord(kGuardSkill);
 	if (r == nullptr) return false;
 	const TFightHum &g = Fighter(Slot);
-	const std::int32_t level = g.SkillLevelOf(kGuard, false);
+	const std::int32_t level = g.SkillLevelOf(kGuardSkill, false);
 	const std::int32_t p = IndexOfPlayer(static_cast<std::int32_t>(FightAuto->PlayerId()));
 	if (p == 0 || Fighter(p).Hp < 1) return false;
 	const TFightHum &player = Fighter(p);
-	if (!FightAuto->IsValidFighterTarget(r->TargetKind, r->Byte29, Slot, player.CellX, player.CellY, host_.SkillIndexOfId(kGuard)))
+	if (!FightAuto->IsValidFighterTarget(r->TargetKind, r->Byte29, Slot, player.CellX, player.CellY, host_.SkillIndexOfId(kGuardSkill)))
 		return false;
-	return IsCellInSkillArea(*this, g.BodySize, g.CellX, g.CellY, player.CellX, player.CellY, kGuard, level);
+	return IsCellInSkillArea(*this, g.BodySize, g.CellX, g.CellY, player.CellX, player.CellY, kGuardSkill, level);
 }
 
 bool TFightField::HasUsableBattleItem(std::int32_t Slot)

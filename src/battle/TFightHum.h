@@ -83,6 +83,8 @@ struct TEffectRecord {
 inline constexpr std::size_t kEffectEntries = 5;
 // The hit moments of one performance on a fighter (index 1..10, 0 unused).
 inline constexpr std::size_t kHitMoments = 11;
+// The partner's guard over its player: its skill checks, reach, cursor and choice of target.
+inline constexpr std::uint16_t kGuardSkill = 25012;
 
 // One motion set: the action's motion, its sounds and its eleven lights.
 struct FighterMotionSet {

@@ -142,7 +142,7 @@ bool SkillAllowedOn(const CommandScene &c, const TFightHum &t, const rSkillRec &
 		if (f.CountSide(a.Side) >= 50) return refuse("Max people in battle, can't use");
 		if (a.TimedStatusCode[7] == 53) return refuse("Can't use this");
 	}
-	if (a.ChosenSkill == 25012 && f.Fighter(f.GetCellFighter(t.CellX, t.CellY)).Kind != 1)
+	if (a.ChosenSkill == kGuardSkill && f.Fighter(f.GetCellFighter(t.CellX, t.CellY)).Kind != 1)
 		return refuse("Can't use on target");
 	const bool sealed = a.Statuses[2].Code == 178 || a.Statuses[3].Code == 178;
 	if (sealed && !SealedSkillOk(r.Byte29, a.ChosenSkill)) return refuse("Can't use when sealed");

@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::uint8_t kHpCode = 25;
 constexpr std::uint8_t kSpCode = 26;
-constexpr std::uint16_t kGuardSkill = 25012;
 
 const rSkillRec *SkillOf(std::uint32_t Id)
 {

@@ -25,7 +25,6 @@ namespace {
 constexpr std::uint16_t kPlainAttack = 10001;
 constexpr std::uint16_t kWaitOrder = 60021;
 constexpr std::uint16_t kBagSkillItem = 30000;
-constexpr std::uint16_t kGuardSkill = 25012;
 
 std::uint32_t WalkPlayerId() { return Player != nullptr ? Player->Id : 0; }
 

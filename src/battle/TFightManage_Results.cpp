@@ -64,7 +64,7 @@ void TFightManage::RevAttackSkill(net::BodyReader &Body)
 					f->CalledPartnerSlot = s;
 					f->CalledSkill = skill;
 				}
-			if (skill == 25012 || skill == 10053) {
+			if (skill == kGuardSkill || skill == 10053) {
 				for (std::int32_t s = 1; s < FieldSlots; ++s)
 					f->Fighter(s).FirstActor = 0;
 				a.FirstActor = 1;

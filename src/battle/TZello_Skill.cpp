@@ -1307,7 +1307,7 @@ void TZello_Skill::StepStrike()
 		if (f == nullptr || f->AttackBusy == 0 || f->BeingHit == 0) continue;
 		StepReactionLights(s, *f);
 		std::int32_t first = 0;
-		if (Skill == 25012) first = f->GuardingPartnerSlot();
+		if (Skill == kGuardSkill) first = f->GuardingPartnerSlot();
 		else if (Skill == 10053 && Battle() != nullptr) first = Battle()->IndexOfPlayer(static_cast<std::int32_t>(f->OwnerId));
 		const std::int32_t who = first > 0 && first < FieldSlots ? first : s;
 		if (const TFightHum *h = Fighter(who); h != nullptr && (TimedHits[static_cast<std::size_t>(who)] != 0 || h->TimedHitFlag != 0))
