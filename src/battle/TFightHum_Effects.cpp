@@ -10,7 +10,6 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/ClampedMath.h"
-#include "base/Log.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
@@ -271,7 +270,8 @@ void TFightHum::AddEffect(std::uint16_t Skill, std::int32_t Count, std::string_v
 			EffectList.push_back(r);
 		}
 	} catch (const std::exception &) {
-		base::LogWarn("Error: FightHum.AddEffect");
+		// The records read before stay; the main window's hidden debug list notes the rest.
+		if (FightManage != nullptr) FightManage->Events().DebugLine("Error: FightHum.AddEffect");
 	}
 }
 

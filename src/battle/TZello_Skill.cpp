@@ -895,7 +895,8 @@ void StepGuardLook(TFightHum &F)
 			if (FItem != nullptr) SeparatePatt(F.PartColour2, FItem->GetItemRecord(kGuardItem).LookCodes[3][3], 4, 3);
 		}
 		TMLight &light = *F.ActionLight; // drawn by the figure as its action light
-		if (light.IsFinished()) light.Start("S10080", 15, 10, 1);
+		// Its 15 frames from the first, 10 ms each.
+		if (light.IsFinished()) light.Start("S10080", 15, 1, 10);
 	} else if (hand.ItemId == kGuardItem && !guarding) {
 		hand.Clear();
 	}

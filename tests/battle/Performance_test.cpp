@@ -650,16 +650,38 @@ TEST_F(PerformanceTest, AResultCutShortIsNotedOnTheDebugList)
 		void DebugLine(std::string_view Text) override { lines.emplace_back(Text); }
 		std::vector<std::string> lines;
 	} events;
-	FightManage->SetEventsHost(&events);
-	Place(1, 3, 10, 1);
-	Place(2, 5, 10, 2);
-	// A whole record of L = 6, then one that ends inside its actor cell.
-	const std::string b = { '\x01', '\x06', '\0', '\x03', '\x0a', static_cast<char>(kStrike & 0xFF),
-		static_cast<char>(kStrike >> 8), '\0', '\0', '\x06', '\0', '\x03' };
-	net::BodyReader reader(50, b);
-	FightManage->RevAttackSkill(reader);
-	FightManage->SetEventsHost(nullptr);
-	EXPECT_EQ(events.lines, std::vector<std::string> { "Error: FightManage.RevAttackSkill" });
+	const std::string strike = { static_cast<char>(kStrike & 0xFF), static_cast<char>(kStrike >> 8) };
+	const std::string hit = Hit(5, 10, { { 25, 60, 1 } });
+	struct Case {
+		const char *name;
+		std::string body;
+		const char *line;
+		std::size_t effectsKept;
+	};
+	const Case cases[] = {
+		// A whole record of L = 6, then one that ends inside its actor cell.
+		{ "a record cut inside its actor cell",
+		    std::string { '\x01', '\x06', '\0', '\x03', '\x0a' } + strike + std::string { '\0', '\0', '\x06', '\0', '\x03' },
+		    "Error: FightManage.RevAttackSkill", 0 },
+		// Two effect records announced and one sent: the one read stays.
+		{ "an effect record missing from its record",
+		    std::string { '\x01', static_cast<char>(6 + hit.size()), '\0', '\x03', '\x0a' } + strike + std::string { '\0', '\x02' } + hit,
+		    "Error: FightHum.AddEffect", 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &a = Place(1, 3, 10, 1);
+		a.EffectList.clear();
+		a.Hp = 0; // no action starts, so the effect records read stay to be counted
+		Place(2, 5, 10, 2);
+		events.lines.clear();
+		FightManage->SetEventsHost(&events);
+		net::BodyReader reader(50, c.body);
+		FightManage->RevAttackSkill(reader);
+		FightManage->SetEventsHost(nullptr);
+		EXPECT_EQ(events.lines, std::vector<std::string> { c.line });
+		EXPECT_EQ(a.EffectList.size(), c.effectsKept);
+	}
 }
 
 // Each fighter's hit numbers come before its own floating numbers, fighter by fighter.
@@ -969,6 +991,12 @@ TEST_F(PerformanceTest, TheGuardLookOfPlayersAndPartners)
 		StepGuardLook(f);
 		EXPECT_EQ(f.LookSlotAt(3).ItemId, c.item) << int(c.kind) << " " << int(c.motion);
 		EXPECT_EQ(f.ActionLight->Code == "S10080", c.light) << int(c.kind) << " " << int(c.motion);
+		if (c.light) {
+			// The whole light plays: all 15 frames from the first, 10 ms each.
+			EXPECT_EQ(f.ActionLight->CurrentFrame, 1);
+			EXPECT_EQ(f.ActionLight->FrameCount, 15);
+			EXPECT_EQ(f.ActionLight->Interval, 10);
+		}
 	}
 	TFightHum f(3);
 	f.Kind = 1;
