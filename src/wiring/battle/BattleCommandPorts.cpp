@@ -3,6 +3,7 @@
 // the local player and the send builder.
 #include "wiring/battle/BattleCommandPorts.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"
