@@ -48,6 +48,10 @@ public:
 	virtual void WhisperTo(std::uint32_t PlayerId) = 0;
 	// The equipment and the status window show the player (0) or its partner n.
 	virtual void ShowPartnerInWindows(std::uint8_t PartnerNo) = 0;
+	// As a fighter enters, the equipment window in a battle shows its chosen partner while
+	// that partner number is within the player's partners, else the player; out of a battle
+	// or watching one it keeps its choice.
+	virtual void FollowPartnerInWindows() = 0;
 	// The chat input bar leaves its battle mode.
 	virtual void LeaveChatBattleMode() = 0;
 	// The win and lose conditions window shown in state 1 when hidden.

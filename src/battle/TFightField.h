@@ -534,9 +534,9 @@ public:
 	double MarkFrameStamp = 0;
 
 private:
-	void DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
+	void DrawMarkPicture(std::int32_t Pic, TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
 	    std::uint8_t Frame);
-	void DrawWaitIcon(std::int32_t Pic, const TFightHum &F);
+	void DrawWaitIcon(std::int32_t Pic, TFightHum &F);
 	void PlayBattleCry();
 
 public:

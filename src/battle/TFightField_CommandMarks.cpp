@@ -47,26 +47,26 @@ void TFightField::StepMarkerStrips()
 }
 
 // Frame Frame of a strip whose frames lie one under the other, W x H each.
-void TFightField::DrawMarkPicture(std::int32_t Pic, const TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
+void TFightField::DrawMarkPicture(std::int32_t Pic, TFightHum &F, bool Warning, std::int32_t W, std::int32_t H,
     std::uint8_t Frame)
 {
 	if (Pic == -1) return;
 	const std::int32_t lift = GetCellLift(F.CellX, F.CellY);
 	std::int32_t x = F.PosX - W / 2;
 	std::int32_t y = 0;
-	// Over the fighter's name label; the icons follow the fighter's scroll offset, which
-	// holds the view's already.
+	// Over the fighter's name label; the icons follow the fighter's scroll offset and lift,
+	// which hold the view's already, and rise by the cell's lift once more.
 	if (Warning) {
 		x += 20 + F.DrawX - F.PosX - ScrollX;
 		y = F.PosY - F.LabelHeight - ScrollY + (F.DrawY - F.PosY) + lift;
 	} else {
 		x += F.ScrollOffsetX();
-		y = F.PosY - F.LabelHeight - 55 + lift - ScrollY;
+		y = F.LiftY() + F.PosY - F.LabelHeight - 55 + lift;
 	}
 	host_.DrawPic(Pic, x, y, { 0, Frame * H, W, H });
 }
 
-void TFightField::DrawWaitIcon(std::int32_t Pic, const TFightHum &F)
+void TFightField::DrawWaitIcon(std::int32_t Pic, TFightHum &F)
 {
 	DrawMarkPicture(Pic, F, false, ThinkWidth, ThinkFrameHeight, WaitMarkFrame);
 }
@@ -84,7 +84,7 @@ void TFightField::DrawWarnMarks()
 {
 	if (FinalSeconds == 0) return;
 	for (std::int32_t s = 0; s <= 100; ++s) {
-		const TFightHum &f = Fighter(s);
+		TFightHum &f = Fighter(s);
 		if (const TAttack *act = Actions != nullptr ? Actions->Action(s) : nullptr; act != nullptr && act->Kind == 38) continue;
 		const bool kind = f.Kind == 1 || f.Kind == 2 || f.Kind == 4 || f.Kind == 9 || f.Kind == 13 || f.Kind == 15
 		    || f.Kind == 24 || f.Kind == 32;
@@ -98,7 +98,7 @@ void TFightField::DrawDoneMarks()
 {
 	if (ResultsArrived != 0) return;
 	for (std::int32_t s = NextCommandedSlot(-1); s < FieldSlots; s = NextCommandedSlot(s)) {
-		const TFightHum &f = Fighter(s);
+		TFightHum &f = Fighter(s);
 		if (f.Hp == 0 || f.Id == 0) continue;
 		if ((f.Side == 1 || f.Side == 2) && f.Side != OwnSide) continue;
 		if (f.Side == 4 && OwnSide != 2) continue;
@@ -110,7 +110,7 @@ void TFightField::DrawRetreatMarks()
 {
 	if (!IsWarBattle()) return;
 	for (std::int32_t s = 0; s <= 100; ++s) {
-		const TFightHum &f = Fighter(s);
+		TFightHum &f = Fighter(s);
 		if (f.Hp == 0 || f.Id == 0 || !IsControlledNpc(s) || !CommandPorts().SoldierOrderedBack(s)) continue;
 		DrawWaitIcon(PicRetreat, f);
 	}
@@ -123,7 +123,7 @@ void TFightField::DrawWaitMarks()
 	const std::uint8_t side = Fighter(own).Side;
 	const std::uint32_t me = MarksPlayerId();
 	for (std::int32_t s = 0; s <= 100; ++s) {
-		const TFightHum &f = Fighter(s);
+		TFightHum &f = Fighter(s);
 		if (f.Hp == 0 || f.Id == 0 || f.NoSelectMark != 0 || f.WalkPending != 0) continue;
 		if (IsControlledNpc(s) && CommandPorts().SoldierOrderedBack(s)) continue;
 		if (f.Side == side && f.Commanded != 0) continue;

@@ -88,6 +88,8 @@ void TFightField::Draw()
 	}
 	DrawItemFlights();
 	DrawVeil();
+	// A side view would also draw an info label for every shown fighter of the other sides,
+	// but what that label holds is nowhere known, so only the own side is settled here.
 	if (SideView != 0 && OwnSide == 0) {
 		for (std::int32_t s = 1; s < FieldSlots; ++s)
 			if (Fighter(s).Id == static_cast<std::uint32_t>(host_.PlayerId())) OwnSide = Fighter(s).Side;

@@ -171,6 +171,8 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
 		if (F.Kind == 1 && host != nullptr) host->ShowJudgeWindow();
 	}
 	if (EntryMode == 100) EntryMode = 5;
+	// 4. The equipment window follows the player or its chosen partner.
+	CommandPorts().FollowPartnerInWindows();
 	// 5. Cell, side and the first motion.
 	F.Facing = 8;
 	F.CellX = static_cast<std::uint8_t>(std::clamp(X, 0, 50));
@@ -261,7 +263,9 @@ void TFightField::SetupFighter(TFightHum &F, const THuman &Source, std::int32_t 
 	} else if (F.Hp == 0) {
 		F.SetFallenPose();
 	}
-	// 17. The NPC look; the leave effect is off.
+	// 17. The NPC look; the leave effect is off. The player's own entrant would also clear
+	// the player's per-battle command values and refresh a robot form, but which values and
+	// what the refresh redoes is nowhere known, so neither is done here.
 	SetupNpcFighterLook(F);
 	F.LeaveEffectOn = 0;
 }

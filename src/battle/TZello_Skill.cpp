@@ -630,7 +630,6 @@ void TZello_Skill::PlaceIdleFighters()
 	for (std::int32_t s = 1; s < FieldSlots; ++s) {
 		TFightHum *f = Fighter(s);
 		if (f == nullptr || f->ActionBusy != 0 || (f->Side != 1 && f->Side != 2 && f->Side != 4)) continue;
-		if (f->BeingHit != 0) continue; // a target reacting keeps its reaction's place
 		// A fighter whose reaction has passed its second strike stands; any other idles.
 		if (f->MotionSets[1]->Motion.StrikeReached2 != 0)
 			f->SetActionKeepFacing(0);
@@ -1295,8 +1294,17 @@ void TZello_Skill::StepStrike()
 				continue;
 			}
 			EndReaction(s, *f);
-			for (std::size_t i = 1; i < kHitMoments; ++i)
-				if (f->HitApplied[i] == 0 && f->HitHp[i] != 0) ApplyOneHit(*f, *f, i);
+			// The hits still left land as HP numbers under the first value code alone: no SP
+			// number joins them at the return.
+			const std::int32_t viewX = Battle() != nullptr ? Battle()->ScrollX : 0;
+			for (std::size_t i = 1; i < kHitMoments; ++i) {
+				if (f->HitApplied[i] != 0 || f->HitHp[i] == 0) continue;
+				f->HitState[i] = 1;
+				f->HitHpPos[i] = { f->PosX, f->PosY };
+				f->HitHpView[i] = viewX;
+				f->HitApplied[i] = 1;
+				f->ApplyAmount(f->HitCode[0], f->HitModes[0], f->HitHp[i]);
+			}
 		}
 		// The phase waits for every reaction still on its way back.
 		for (std::int32_t s = 0; s < FieldSlots && PhaseNo == 4; ++s)

@@ -14,6 +14,7 @@
 #include "data/TFNpc.h"
 #include "platform/Files.h"
 #include "rules/MotionRules.h"
+#include "rules/SmallFunctions.h"
 #include "world/MapHost.h"
 
 namespace orvel {
@@ -266,6 +267,9 @@ void SetupActionSounds(Fivra_TBattleSound &Sound, TFightHum &F, const TSkillMoti
 		const SkillSoundCue &cue = Rec.SoundCues[i];
 		const SoundCode code = SplitSoundCode(cue.SoundCode);
 		if (code.Number == 0) continue;
+		// An NPC not yet at its turn speaks and is hit with its model's body type.
+		if (!IsPlayerFighter(F) && !FighterOrderReached(F.Slot) && FNpc != nullptr)
+			F.BodyType = FNpc->GetNpcModel(static_cast<std::uint16_t>(F.Id));
 		if (code.Kind == 1) {
 			const std::string wave = WaveName(code.Number);
 			if (BattleFiles().HasSound(wave + ".WAV")) Put(Sound.Cues[i], SoundPath("Sound", wave), cue.SoundTrigger);

@@ -679,6 +679,19 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	EXPECT_EQ(marks[0].y, 200 - 90 - field->ScrollY + lift);
 	EXPECT_EQ(marks[3].y, 200 - 90 - field->ScrollY + lift);
 	EXPECT_EQ(marks[6].y, 200 - 90 - 55 + field->GetCellLift(ally.CellX, ally.CellY) - field->ScrollY);
+	// Standing on a raised cell, the thinking icon rises by the fighter's own lift and by
+	// the cell's once more.
+	rFightCell &raised = field->Cells.At(ally.CellX, ally.CellY);
+	raised.Height = 1;
+	ally.PosX = ally.DrawX = raised.CenterX;
+	ally.PosY = ally.DrawY = raised.CenterY;
+	host.drawn.clear();
+	field->Draw();
+	const auto think = std::find_if(
+	    host.drawn.begin(), host.drawn.end(), [](const test::DrawnPic &d) { return d.pic == kThink; });
+	ASSERT_NE(think, host.drawn.end());
+	EXPECT_EQ(think->y, raised.CenterY - 90 - 55 - 50 - 50 - field->ScrollY);
+	raised.Height = 0;
 
 	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
 	field->BattleKind = 13;

@@ -35,6 +35,7 @@
 #include "battle/TZello_Skill_Sounds.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
@@ -926,6 +927,43 @@ TEST_F(PerformanceTest, AMapBattleKeepsTheCameraOfTheFixedSkillsAtItsScriptedSte
 	}
 }
 
+// Until its turn in the order has come, an NPC fighter with timed sounds takes its NPC
+// model as its body type (its voice prefix and hit-sound class follow it); a player keeps
+// its own, and a motion without timed sounds changes nothing.
+TEST_F(PerformanceTest, AnNpcBeforeItsTurnSoundsWithItsModelsBodyType)
+{
+	rNpcRec npc;
+	npc.Id = 10003;
+	npc.Name = "Slime";
+	npc.Model = 3;
+	test::TempDir dir;
+	test::WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { npc });
+	test::ScopedGameFolder folder(dir.Path());
+	TFNpc npcs;
+	ASSERT_TRUE(npcs.ReadFile());
+	FNpc = &npcs;
+	struct Case {
+		std::uint8_t kind;
+		std::uint16_t cue;
+		std::uint8_t bodyType;
+	};
+	for (const Case c : { Case { 7, 10005, 3 }, Case { 4, 40005, 3 }, Case { 2, 10005, 1 }, Case { 7, 0, 1 } }) {
+		TFightHum &f = Place(2, 5, 10, 2);
+		f.Id = 10003;
+		f.Kind = c.kind;
+		f.BodyType = 1;
+		TSkillMotionRec rec;
+		rec.SoundCueCount = 1;
+		rec.SoundCues.resize(2);
+		rec.SoundCues[1].SoundCode = c.cue;
+		SoundSetup with;
+		with.Phase = SoundPhase::Reaction;
+		SetupActionSounds(f.MotionSets[1]->Sound, f, rec, with);
+		EXPECT_EQ(f.BodyType, c.bodyType) << int(c.kind) << " " << c.cue;
+	}
+	FNpc = nullptr;
+}
+
 // A strike on a fighter in the rebound status: at the strike the actor plays motion 60011
 // in place with its lights around it, loses the rebound amount as its first hit, and the
 // hit back ends with the performance.
@@ -1185,8 +1223,30 @@ TEST_F(PerformanceTest, AfterTheStrikeTheCameraGlidesHomeSlowly)
 	FreeBattleGround();
 }
 
+// Before the strike the stage holder stands every fighter not acting on its cell, the
+// targets waiting for the blow among them: one left off its cell by an earlier push is back
+// on it at the first frame.
+TEST_F(PerformanceTest, TheStageHolderStandsWaitingTargetsOnTheirCells)
+{
+	Place(1, 3, 10, 1).FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_FALSE(p.Done());
+	t.AttackBusy = t.BeingHit = 1;
+	const std::int32_t x = t.PosX, y = t.PosY;
+	t.PosX += 40;
+	t.PosY -= 20;
+	clock.Advance(20);
+	p.Update();
+	ASSERT_EQ(p.PhaseNo, 1);
+	EXPECT_EQ(t.PosX, x);
+	EXPECT_EQ(t.PosY, y);
+}
+
 // A target felled by a kind-8 or kind-13 skill while its second extra status is of the 14033
-// group, or already fallen under 14052 or 14060, collapses instead of reacting.
+// group, or already fallen under 14052 or 14060, collapses instead of reacting. One down
+// under the 14033 group collapses whatever the skill: before the strike the stage holder
+// gives every idle fighter its idle pose, and that pose is the collapse.
 TEST_F(PerformanceTest, FelledTargetsCollapseInsteadOfReacting)
 {
 	struct Case {
@@ -1195,7 +1255,7 @@ TEST_F(PerformanceTest, FelledTargetsCollapseInsteadOfReacting)
 		bool collapses;
 	};
 	for (const Case c : { Case { 10020, 14033, 0, true }, Case { 10021, 14060, 0, true }, Case { 10020, 0, 0, false },
-	         Case { 10021, 14060, 50, false }, Case { 14052, 0, 0, true }, Case { 14052, 0, 50, false }, Case { kStrike, 14033, 0, false } }) {
+	         Case { 10021, 14060, 50, false }, Case { 14052, 0, 0, true }, Case { 14052, 0, 50, false }, Case { kStrike, 14033, 0, true } }) {
 		Place(1, 3, 10, 1).FirstActor = 1;
 		TFightHum &t = Place(2, 5, 10, 2);
 		t.ExtraStatusSkill2 = c.extra;
@@ -1243,6 +1303,33 @@ TEST_F(PerformanceTest, TheReturnPhaseWaitsForEveryReaction)
 	EXPECT_EQ(p.PhaseNo, 4);
 	EXPECT_EQ(moving.TargetX, m.FinalX);
 	EXPECT_EQ(moving.PosX, m.FinalX);
+}
+
+// Hits still left at the return land under the result's first value code with their HP
+// amount only: the SP half of a hit that carried both shows no number and takes no SP.
+TEST_F(PerformanceTest, HitsLeftAtTheReturnLandAsHpUnderTheFirstCode)
+{
+	Place(1, 3, 10, 1).FirstActor = 1;
+	TFightHum &t = Place(2, 5, 10, 2);
+	TZello_Skill p(*field_->Actions, 1, kStrike, 2);
+	ASSERT_FALSE(p.Done());
+	t.ActionSkill = 0;
+	t.AttackBusy = t.BeingHit = 1;
+	t.MaxHp = t.Hp = 100;
+	t.MaxSp = t.Sp = 50;
+	t.HitCode = { 25, 26, 0, 0, 0 };
+	t.HitModes = { 1, 1, 0, 0, 0 };
+	t.HitHp[2] = 30;
+	t.HitSp[2] = 5;
+	p.PhaseNo = 3;
+	clock.Advance(20);
+	p.Update();
+	EXPECT_EQ(t.HitApplied[2], 1);
+	EXPECT_EQ(t.Hp, 70);
+	EXPECT_EQ(t.Sp, 50);
+	EXPECT_EQ(t.HitSpPos[2].X, 0);
+	EXPECT_EQ(t.HitSpPos[2].Y, 0);
+	EXPECT_EQ(t.HitHpPos[2].X, t.PosX);
 }
 
 // The reaction a target of the other side plays: the skill's linked motion (3) without a

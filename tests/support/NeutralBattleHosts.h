@@ -34,6 +34,7 @@ public:
 	void ShowSoldierRetreatButtons(std::int32_t) override { }
 	void WhisperTo(std::uint32_t) override { }
 	void ShowPartnerInWindows(std::uint8_t) override { }
+	void FollowPartnerInWindows() override { }
 	void LeaveChatBattleMode() override { }
 	void ShowJudgeWindow() override { }
 	void ShowMainInterfaceUnlessBattleWindow() override { }

@@ -3,6 +3,8 @@
 // the local player and the send builder.
 #include "wiring/battle/BattleCommandPorts.h"
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
@@ -108,6 +110,13 @@ public:
 	void ShowPartnerInWindows(std::uint8_t PartnerNo) override
 	{
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->ShowCharacter(PartnerNo);
+	}
+	void FollowPartnerInWindows() override
+	{
+		if (Jarvo_EquipForm2 == nullptr || Player == nullptr) return;
+		if (Player->FightState == 0 || Player->FightState == 4) return;
+		const std::uint8_t n = Jarvo_EquipForm2->BattlePartnerNo;
+		Jarvo_EquipForm2->ShowCharacter(n <= Player->PartnerCount ? n : 0);
 	}
 	void LeaveChatBattleMode() override
 	{

@@ -101,7 +101,7 @@ public:
 	}
 	void LoadFromArchives(std::string_view Name) override
 	{
-		if (TJarvo_CachePicDB *c = Cache()) c->LoadPicFromArchives(Name, 0, 0, false);
+		if (TJarvo_CachePicDB *c = Cache()) c->LoadPicFromArchives(Name, 0, 1, false); // colour-keyed
 	}
 	void DrawToBuffer(std::int32_t Pic, std::int32_t X, std::int32_t Y) override
 	{

@@ -42,6 +42,7 @@
 #include "hud/ToolWindows.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "login/ServerIni.h"
 #include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
@@ -53,6 +54,7 @@
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellBattleField.h"
+#include "shell/ShellItemWindows.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
@@ -349,6 +351,45 @@ TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks
 	for (const std::int32_t slot : { 0, 4, 5, 101 })
 		EXPECT_EQ(CommandPorts().SoldierOrderedBack(slot), slot == 5) << slot;
 	Wenki_SoldierRetreatBtnAry = shown;
+}
+
+// As a fighter enters, the equipment window shows the chosen battle partner while its number
+// is within the player's partners, else the player; out of a battle or watching it keeps its
+// choice.
+TEST_F(BattleCommandSessionTest, AnEntrantTurnsTheEquipmentWindowToTheChosenPartner)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	InstallItemWindows(); // the window finds the partners through its host
+	TJarvo_EquipForm2 *const before = Jarvo_EquipForm2;
+	TJarvo_EquipForm2 equip;
+	Jarvo_EquipForm2 = &equip;
+	Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	Player->PartnerSlot[1]->Id = 12009;
+	Player->PartnerSlot[1]->PartnerNo = 2;
+	Player->PartnerSlot[1]->PartnerInUse = 1;
+	Player->PartnerCount = 2;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	struct Case {
+		std::uint8_t fightState, chosen, shown;
+	};
+	std::int32_t y = 10;
+	for (const Case c : { Case { 0, 2, 1 }, Case { 4, 2, 1 }, Case { 1, 2, 2 }, Case { 1, 3, 0 }, Case { 1, 0, 0 } }) {
+		Player->FightState = c.fightState;
+		equip.PartnerNo = 1;
+		equip.BattlePartnerNo = c.chosen;
+		FighterValues v;
+		v.MaxHp = v.Hp = 50;
+		v.Side = 2;
+		std::uint8_t entry = 1;
+		ASSERT_NE(field.AddNpcFighter(kPartnerNpc, 1, y += 2, 6, 0, false, v, entry, 0), 0);
+		EXPECT_EQ(equip.PartnerNo, c.shown) << int(c.fightState) << " " << int(c.chosen);
+	}
+	Player->PartnerSlot[1].reset();
+	Player->PartnerCount = 0;
+	Player->FightState = 0;
+	Jarvo_EquipForm2 = before;
 }
 
 // The method window's option in force comes from the player's file at the world entry, and
