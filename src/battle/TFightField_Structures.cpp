@@ -406,15 +406,19 @@ std::int32_t TFightField::DoorPicture(FieldElement &E)
 	E.StageInterval = keptInterval;
 	if (E.DoorState != 2 && E.DoorState != 4) return E.DoorState == 3 ? pics[4] : E.Picture;
 	const std::uint32_t now = platform::TickCount();
+	bool stepped = false;
 	if (now - E.DoorTime >= 100) {
 		E.DoorTime = now;
 		E.DoorStage = E.DoorStage < 4 ? E.DoorStage + 1 : 1;
+		stepped = true;
 		if (E.DoorState == 2 && E.DoorStage == 2) host_.PlaySound("sound\\opendoor1.wav");
 	}
 	// A closing door shows the stages in reverse.
 	const std::size_t shown = E.DoorState == 2 ? E.DoorStage : 5u - E.DoorStage;
 	const std::int32_t picture = pics[std::min<std::size_t>(shown, 4)];
-	if (E.DoorStage >= 4) E.DoorState = E.DoorState == 2 ? 3 : 1;
+	// Only a step onto the last stage ends the turn: a door turned round on the stage its last
+	// turn ended on runs all four again.
+	if (stepped && E.DoorStage >= 4) E.DoorState = E.DoorState == 2 ? 3 : 1;
 	return picture;
 }
 

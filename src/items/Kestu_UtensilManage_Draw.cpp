@@ -264,7 +264,8 @@ void TGdUtensil::DrawLabel()
 	const rPlacedFurnitureRec &record = Owner->Furniture().Record(FurnitureNo);
 	std::int32_t w = rec.HouseSize[0] * 30, d = rec.HouseSize[1] * 30;
 	if (record.Facing() == 1) std::swap(w, d);
-	// The record as the item model keeps it carries no wear byte yet: a piece reads as new.
+	// How worn a placed piece is is told nowhere (searched the placed-furniture record's named
+	// bytes and the house messages that change a record): a piece reads as new.
 	const std::string text = UtensilLabelText(rec.Name, id, rec.UseCount, 0);
 	const UtensilPerson *p = Owner->Person();
 	const std::int32_t vx = p != nullptr ? p->ViewLeft() : 0, vy = p != nullptr ? p->ViewTop() : 0;

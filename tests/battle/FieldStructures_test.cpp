@@ -2,6 +2,7 @@
 // ruin, doors, joins of roads and walls, the target choice checks and the depth list.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,27 @@ protected:
 		field->PlaceElement(slot, id, 0, at.X, at.Y, damage, side, 100, building, solid, live);
 		field->ElementCount = std::max<std::uint16_t>(field->ElementCount, static_cast<std::uint16_t>(slot));
 		return field->Elements[static_cast<std::size_t>(slot)];
+	}
+	// The one structure of the field: a door at (3, 10) whose four stage pictures are 61..64.
+	FieldElement &PutDoor(std::int32_t building, std::uint16_t kindWord)
+	{
+		for (int i = 1; i <= 4; ++i)
+			host.pics["M21150_0" + std::to_string(i)] = 60 + i;
+		field->PlaceElement(1, 21150, kindWord, 3, 10, 0, 2, 100, building, false, true);
+		field->ElementCount = 1;
+		FieldElement &door = field->Elements[1];
+		door.NumberText = "21150";
+		field->DoorList = { 1 };
+		return door;
+	}
+	// The last picture the field draws once the clock moved on by ms.
+	std::int32_t DrawnAfter(std::uint32_t ms)
+	{
+		clock.Advance(ms);
+		host.drawn.clear();
+		field->BuildDrawList();
+		field->DrawDrawList();
+		return host.drawn.empty() ? -1 : host.drawn.back().pic;
 	}
 	TFightHum &Fighter(std::int32_t slot, GridCell at, std::uint8_t side, std::int32_t id = 0)
 	{
@@ -334,20 +356,8 @@ TEST_F(StructureTest, ADoorOpensAndClosesAsItIsDrawn)
 		for (auto &cell : field->Cells.Cells)
 			cell.Kind = 1;
 		host.sounds.clear();
-		for (int i = 1; i <= 4; ++i)
-			host.pics["M21150_0" + std::to_string(i)] = 60 + i;
-		field->PlaceElement(1, 21150, c.kindWord, 3, 10, 0, 2, 100, c.building, false, true);
-		field->ElementCount = 1;
-		FieldElement &door = field->Elements[1];
-		door.NumberText = "21150";
-		field->DoorList = { 1 };
-		const auto frame = [&](std::uint32_t ms) {
-			clock.Advance(ms);
-			host.drawn.clear();
-			field->BuildDrawList();
-			field->DrawDrawList();
-			return host.drawn.empty() ? -1 : host.drawn.back().pic;
-		};
+		FieldElement &door = PutDoor(c.building, c.kindWord);
+		const auto frame = [&](std::uint32_t ms) { return DrawnAfter(ms); };
 		EXPECT_EQ(frame(100), 21150); // closed: its own picture
 		field->OpenDoorAt(3, 10);
 		std::vector<std::int32_t> shown;
@@ -373,6 +383,34 @@ TEST_F(StructureTest, ADoorOpensAndClosesAsItIsDrawn)
 		// A structure's own stage setting is left as it was.
 		EXPECT_EQ(door.StagePics[1], -1);
 	}
+}
+
+// A door turned round within 100 ms of its last step does not skip to its end: it waits for
+// its next step and runs its four pictures (the sound again on an opening).
+TEST_F(StructureTest, ADoorTurnedRoundAtOnceStillRunsItsPictures)
+{
+	FieldElement &door = PutDoor(117, 0);
+	const auto run = [&] {
+		std::vector<std::int32_t> shown;
+		for (int i = 0; i < 4; ++i)
+			shown.push_back(DrawnAfter(100));
+		return shown;
+	};
+	field->OpenDoorAt(3, 10);
+	EXPECT_EQ(run(), (std::vector<std::int32_t> { 61, 62, 63, 64 }));
+	ASSERT_EQ(door.DoorState, 3);
+	field->OpenDoorAt(5, 10);
+	field->CloseIdleDoors();
+	DrawnAfter(30);
+	EXPECT_EQ(door.DoorState, 4);
+	EXPECT_EQ(run(), (std::vector<std::int32_t> { 64, 63, 62, 61 }));
+	ASSERT_EQ(door.DoorState, 1);
+	field->OpenDoorAt(3, 10);
+	DrawnAfter(30);
+	EXPECT_EQ(door.DoorState, 2);
+	EXPECT_EQ(run(), (std::vector<std::int32_t> { 61, 62, 63, 64 }));
+	EXPECT_EQ(door.DoorState, 3);
+	EXPECT_EQ(host.sounds.size(), 2u);
 }
 
 TEST_F(StructureTest, ARoadUnderThePointerIsNeverHovered)

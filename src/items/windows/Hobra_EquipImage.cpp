@@ -209,6 +209,8 @@ void THobra_EquipImage::Draw()
 	TJarvo_ItemImage::Draw();
 	if (Dimmed != 0) UiFillRectAlpha(MainSurface(), at.X, at.Y, Width, Height, 0x0A0A0A, 150);
 	if (PetClassMark == 1) {
+		// The pet-class window's mark picture is named nowhere (searched that window's pictures
+		// and the icon's markers): the mark is the client's own picture, drawn when it is there.
 		const std::int32_t mark = UiPicIndex("Icon_PetClass");
 		if (mark >= 0) UiDrawPic(mark, at.X, at.Y);
 	}

@@ -170,8 +170,9 @@ void THobra_ThrowThingNumMenu::OkClick()
 	const auto parsed = std::from_chars(text.data(), text.data() + text.size(), amount);
 	const int stack = SourceStack();
 	// Every mode is bounded by its own source's stack, so no count past it goes out as a byte;
-	// the pack put is left to the pack, which refuses more than the slot holds.
-	const bool bounded = Mode != 13;
+	// the pack put is left to the pack, which refuses more than the slot holds, and the trade,
+	// stall purchase and points modes have bounds of their own that only hold the amount back.
+	const bool bounded = Mode != 13 && Mode != 6 && Mode != 7 && Mode != 15;
 	if (text.empty() || parsed.ec != std::errc {} || parsed.ptr != text.data() + text.size()
 	    || (bounded && amount > stack)) {
 		CountEdit->Text = std::to_string(stack);

@@ -204,7 +204,9 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (player.CraftingValue == 0) return h->Notice("No items in crafting", 2000);
 		return h->Send(23, 108, s);
 	}
-	// The tactics-bag manager sends 99/5 with the cell and empties its text again.
+	// The tactics-bag manager sends 99/5 with the cell and empties its text again. The player
+	// right-click menu's flag byte that would hold the bag back is named nowhere (searched the
+	// menu's fields and what sets them), so the bag is always used.
 	if (TFItem::IsTacticsBag(id)) return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
 	if (id == 34196) {
 		if (inBattle) return;

@@ -17,6 +17,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventSteps.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/MovingHost.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
@@ -43,6 +44,7 @@
 #include "rules/RulesLinks.h"
 #include "shell/ItemShell.h"
 #include "shell/ShellRoute.h"
+#include "shell/StartupLoader.h"
 #include "shell/WorldLinks.h"
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -161,6 +163,9 @@ public:
 			Send(23, 73);
 		}
 		p.Mining = 0;
+		// Without the fourth content expansion a walk to a point marks the once-only
+		// missing-expansion notice as shown, saying nothing, so no later walk says it either.
+		if (ExpansionFlags[3] == 0) ExpansionNoticeShown = 1;
 	}
 	std::vector<PlannerCell> HousePath(std::int32_t x, std::int32_t y) override
 	{

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -289,6 +291,37 @@ TEST(QuantityPromptTest, AStallEntryOfOneStackAlwaysBuysItWhole)
 		w.prompt->MaxClick();
 		w.prompt->LessClick();
 		EXPECT_EQ(w.prompt->CountEdit->Text, c.afterLess) << c.what;
+	}
+}
+
+// The stall purchase and the points store hand on any amount within their own bound, whatever
+// stack their source shows; past it the box keeps its text and nothing is said.
+TEST(QuantityPromptTest, TheStallAndPointsModesKeepOnlyTheirOwnBounds)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		const char *typed;
+		bool handed;
+	};
+	const Case cases[] {
+		{ "buying more than the stall entry shows", 7, "45", true },
+		{ "buying 51", 7, "51", false },
+		{ "spending 255 points", 15, "255", true },
+		{ "spending 256 points", 15, "256", false },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.windows.stores = { { 7, 30 }, { 15, 255 } };
+		w.prompt->OpenWithMode(c.mode, 2, 1);
+		w.prompt->CountEdit->Text = c.typed;
+		w.prompt->OkClick();
+		EXPECT_EQ(w.prompt->CountEdit->Text, c.typed) << c.what;
+		EXPECT_EQ(w.prompt->Visible, !c.handed) << c.what;
+		EXPECT_TRUE(w.host.notices.empty()) << c.what;
+		std::vector<std::array<int, 4>> handed;
+		if (c.handed) handed.push_back({ c.mode, 2, 1, std::atoi(c.typed) });
+		EXPECT_EQ(w.windows.quantities, handed) << c.what;
 	}
 }
 

@@ -9,6 +9,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/MovingHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
@@ -132,6 +133,25 @@ TEST_F(RulesSessionTest, AWalkToAPointEndsTheWorkItemAndTheGathering)
 			    + std::to_string(static_cast<std::uint8_t>(body[1])));
 	}
 	EXPECT_EQ(sent, (std::vector<std::string> { "23/54", "23/73" }));
+}
+
+// Without the fourth content expansion a walk to a point uses up the once-only missing-expansion
+// notice without showing it; with it the notice stays for the pointer walk.
+TEST_F(RulesSessionTest, AWalkToAPointWithoutTheFourthExpansionUsesUpItsNotice)
+{
+	CreateBare();
+	ASSERT_NE(PlayerRoute().World(), nullptr);
+	const auto flags = ExpansionFlags;
+	for (const std::uint8_t fourth : { 0, 1 }) {
+		ExpansionFlags[3] = fourth;
+		ExpansionNoticeShown = 0;
+		hooks.calls.clear();
+		PlayerRoute().World()->EndWorkStates();
+		EXPECT_EQ(ExpansionNoticeShown, fourth == 0 ? 1 : 0) << int { fourth };
+		EXPECT_TRUE(hooks.calls.empty()) << int { fourth };
+	}
+	ExpansionFlags = flags;
+	ExpansionNoticeShown = 0;
 }
 
 // A route's NPC is talked to as a click on it would: it becomes the chosen target and is
