@@ -18,6 +18,7 @@
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
+#include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "features/battleorg/BattleStatusPopups.h"
@@ -79,7 +80,14 @@ public:
 		const TPlayer &p = LocalPlayer();
 		return p.Hp == p.MaxHp && p.Sp == p.MaxSp;
 	}
-	bool MarkFlagSet(std::uint16_t mark) const override { return LocalPlayer().GetMarkFlag(mark) != 0; }
+	std::optional<bool> MarkFlag(std::uint16_t mark) const override
+	{
+		if (FMark == nullptr || FMark->IndexOfId(mark) == 0) return std::nullopt;
+		const std::uint16_t flag = FMark->GetMarkRecord(mark).FlagNo;
+		// A flag number past the player's flags comes from a bad mark file.
+		if (flag == 0 || flag > TPlayer::MarkFlagBytes * 8) return std::nullopt;
+		return LocalPlayer().GetMarkFlag(flag) != 0;
+	}
 	std::uint8_t MarkCount(std::uint16_t number) const override { return LocalPlayer().MarkCount(number); }
 	std::uint8_t PartnerCount() const override { return LocalPlayer().PartnerCount; }
 	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return LocalPlayer().PartnerSlotByNo(no); }
@@ -236,14 +244,8 @@ public:
 		TFightField *f = FightField;
 		if (f == nullptr) return false;
 		f->SelectNextCommandFighter(false);
-		// Command comes back once more to the player's own fighter when it gave none yet.
-		if (f->ActingSlot == 0) {
-			const std::int32_t own = f->FirstLocalPlayerSlot();
-			if (own != 0 && f->IsCommandableFighter(own)) {
-				f->SetActingSlot(own - 1);
-				f->SelectNextCommandFighter(true);
-			}
-		}
+		// With no commanding slot left an unforced select does nothing more: command input
+		// has ended and the turn is not handed back to the player's own fighter.
 		return f->ActingSlot != 0;
 	}
 	bool MusicOn() const override
