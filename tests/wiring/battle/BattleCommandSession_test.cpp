@@ -1045,6 +1045,9 @@ TEST_F(BattleTurnSessionTest, TheRetreatButtonsActOnTheFieldsSoldiers)
 	buttons.ShowFor(static_cast<std::uint8_t>(mine));
 	buttons.SetTownTargetClick();
 	EXPECT_EQ(FightManage->SoldierPickMode, 1);
+	// The pick's cursor is the pointer's base kind, the one the cursor shows again every frame.
+	headless.RunFrames(1);
+	EXPECT_EQ(form->MouseInfo->BaseKind, 7);
 	const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
 	ASSERT_NE(tactic, nullptr);
 	EXPECT_EQ(tactic->TacticSlot, mine);
