@@ -134,9 +134,7 @@ struct AutoPlayState {
 	// booster paused).
 	std::uint8_t NoticeMessageForbidden = 0;
 	std::uint8_t EmptyBodyForbidden = 0;
-	// The timed-effect bar's bonus mark and the time of its last check, kept here until
-	// that bar has its own window.
-	std::uint8_t BonusExpMark = 0;
+	// When the automatic return last paused the EXP potion and the memory booster.
 	double LastBonusCheck = 0;
 };
 

@@ -165,9 +165,11 @@ int LevelForGrade(int grade, int baseLevel)
 void GrowStatsToLevel(RuleHuman &c, int level)
 {
 	const std::uint8_t kind = c.Kind();
-	if (c.Id() > 65535 || kind == 1 || kind == 2 || kind == 4 || kind == 24 || level == 0 || c.NpcId() == 0) return;
-	if (!FNpc || c.NpcId() < 0 || c.NpcId() > 0xFFFF) return;
-	const rNpcRec &r = FNpc->GetNpcRecord(static_cast<std::uint16_t>(c.NpcId()));
+	// An NPC character's id is its NPC number (views of a character object answer NpcId with
+	// the table position).
+	if (c.Id() > 65535 || c.Id() <= 0 || kind == 1 || kind == 2 || kind == 4 || kind == 24 || level == 0) return;
+	if (!FNpc) return;
+	const rNpcRec &r = FNpc->GetNpcRecord(static_cast<std::uint16_t>(c.Id()));
 	const std::int64_t b[5] = { r.BaseStats[0], r.BaseStats[2], r.BaseStats[3], r.BaseStats[4], r.BaseStats[1] };
 	const std::int64_t s = b[0] + b[1] + b[2] + b[3] + b[4];
 	if (s == 0) return; // the shares would divide by zero

@@ -18,6 +18,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "shell/AutoPlayShell.h"
+#include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Game.h"
@@ -198,7 +199,7 @@ void TForm1::AutoItemStep()
 			if (TimeHasPassed(5000, 0, s.LastBonusCheck)) {
 				s.LastBonusCheck = platform::Now();
 				if (s.NoticeMessageForbidden == 0) {
-					s.BonusExpMark = 3;
+					SetTimeEffectBonusExpMark(3);
 					if (net::FConnect != nullptr) net::FConnect->SendMessage(5, 14, 0);
 				}
 				// The memory booster's resume request, queued as a ready-made body.

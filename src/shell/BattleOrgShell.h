@@ -34,6 +34,8 @@ void RegisterTimeEffectBarClass();
 void ResetTimeEffectBarForWorld();
 void SetTimeEffectBarVisible(bool visible);
 std::uint8_t TimeEffectBonusExpMark();
+// The automatic return of auto-play pauses the EXP potion with the mark 3.
+void SetTimeEffectBonusExpMark(std::uint8_t mark);
 std::uint8_t TimeEffectPersonalExpMark();
 
 // The small status windows (BattleOrgShell_Small.cpp): their host (installed with the

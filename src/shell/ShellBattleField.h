@@ -27,6 +27,8 @@ void DrawBattleFieldLateLayers();
 void BattleFieldMouseMoveAt(std::int32_t X, std::int32_t Y);
 // The battle application window's kind byte that 11/1 carries (3 leaves watching).
 void SetBattleStateChoice(std::uint8_t Choice);
+// The next click on the field picks the town tactics' private target, under cursor kind 7.
+void StartTownTargetPick();
 // The field's lines of the state dump.
 void DescribeBattleField(std::string &Out);
 

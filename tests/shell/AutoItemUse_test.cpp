@@ -12,6 +12,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -257,10 +258,15 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 		const auto &queue = form->Connection().SendQueue();
 		return std::count(queue.begin(), queue.end(), BuildFrame(std::string("\x05\x18\x03", 3)));
 	};
+	// The EXP potion's pause goes out as 5/14 with the status bar's mark 3.
+	TTimeEffectStatusForm bar; // its end clears the global
+	TimeEffectStatusForm = &bar;
 	form->AutoItemStep();
 	EXPECT_EQ(s.AutoHalted, 1);
 	EXPECT_EQ(AutoReturns(), 1);
-	EXPECT_EQ(s.BonusExpMark, 3);
+	EXPECT_EQ(bar.BonusExpMark, 3);
+	const auto &queue = form->Connection().SendQueue();
+	EXPECT_EQ(std::count(queue.begin(), queue.end(), BuildFrame(std::string("\x05\x0E\x03", 3))), 1);
 	EXPECT_EQ(boosterBodies(), 1);
 	headless.Time().Advance(4999);
 	form->AutoItemStep();

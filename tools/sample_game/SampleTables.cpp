@@ -86,6 +86,8 @@ std::vector<rItemRec> SampleItems()
 	// The remote control of auto-play (sub-kind 105), with the red herb's icon.
 	items.push_back(SampleItem(2101, "Remote Control", 3, 0, 2001));
 	items.back().SubKind = 105;
+	// The auto-teach voucher, refused while one runs, with the red herb's icon.
+	items.push_back(SampleItem(34623, "Teach Voucher", 1, 9, 2001));
 	// A land vehicle (class 39) of grade 1, parked from the bag, with the red herb's icon.
 	items.push_back(SampleItem(2201, "Hand Cart", 39, 9, 2001));
 	items.back().Grade = 1;

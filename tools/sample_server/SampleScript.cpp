@@ -199,6 +199,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
 	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
+	Scenario { "auto-teach", InstallAutoTeachScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "career-transformed", InstallCareerTransformedScenario },

@@ -181,6 +181,7 @@ void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const Sample
 // The same bag and 5/4 with the settings answered; chat lines open and end Slime battles
 // that raise the exploit, and the return to the saved point is answered with the stop.
 void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallAutoTeachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.

@@ -171,9 +171,10 @@ void TCirva_AutoPlayForm::Show()
 		AutoHost().ChatLine("(Reminder):Remote upgraded");
 		UpgradeNotice = false;
 	}
-	// The box only shows the flag: flipping it and running the click, as the tool once did,
-	// switched reconnection off behind a question whenever the timed logout was ticked.
-	SetButtonPicture(BtnAutoReconnect, CheckPicture(AutoHost().AutoReconnect()));
+	// The box is refreshed by the click on the flipped flag: the flag comes back as it was and
+	// its record is saved again when on; with the timed logout ticked too, the click asks instead.
+	AutoHost().SetAutoReconnect(!AutoHost().AutoReconnect());
+	AutoReconnectClick();
 	if (AutoSlgPlayForm != nullptr) AutoSlgPlayForm->LoadFromPlayer();
 	BtnModeLogout->Visible = false;
 	BtnModeSavedPoint->Visible = false;

@@ -40,7 +40,8 @@ public:
 	virtual std::uint16_t MapNo() const = 0;
 	virtual std::int32_t PointBalance() const = 0;
 	virtual bool HpSpFull() const = 0; // the player's own HP and SP
-	virtual bool MarkFlagSet(std::uint16_t mark) const = 0;
+	// The flag of a mark, through the flag number its record holds; none when it holds none.
+	virtual std::optional<bool> MarkFlag(std::uint16_t mark) const = 0;
 	virtual std::uint8_t MarkCount(std::uint16_t number) const = 0;
 
 	// ---- Its partners: slots and numbers 1..10.
@@ -88,9 +89,7 @@ public:
 	virtual void ApplyAutoMode(int kind, std::uint8_t slot) = 0;
 	virtual void ClearAutoMode(std::uint8_t slot) = 0;
 	virtual bool PartnerFighterOnAuto(std::uint8_t slot) const = 0;
-	// The field passes the command turn on, once more for the player's own fighter when the
-	// commanding slot comes back 0 with no command given; true when a slot other than 0
-	// commands afterwards.
+	// The field passes the command turn on; true when a slot other than 0 commands afterwards.
 	virtual bool PassCommandTurn() = 0;
 
 	// ---- Music: the organisation's own tune and the map's afterwards.

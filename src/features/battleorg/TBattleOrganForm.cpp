@@ -293,8 +293,9 @@ void TBattleOrganForm::UpdateGuideFlags()
 	GuideOn = GuidePartner = 0;
 	if (host_ == nullptr) return;
 	const std::uint16_t map = host_->MapNo();
-	if (map == 11110 && host_->MarkFlagSet(13011) && !host_->MarkFlagSet(13015)) GuideOn = 1;
-	if (map == 11107 && !host_->MarkFlagSet(12001) && host_->MarkCount(12000) != 0) GuideOn = GuidePartner = 1;
+	// A mark without a flag number is neither set nor clear: it never turns the guide on.
+	if (map == 11110 && host_->MarkFlag(13011) == true && host_->MarkFlag(13015) == false) GuideOn = 1;
+	if (map == 11107 && host_->MarkFlag(12001) == false && host_->MarkCount(12000) != 0) GuideOn = GuidePartner = 1;
 }
 
 std::uint8_t TBattleOrganForm::GuideRow() const

@@ -48,12 +48,10 @@ void TBattleOrganForm::ReadForbiddenList(std::string_view payload)
 	const std::size_t count = OrgBodyByte(payload, 1);
 	ForbiddenMode = OrgBodyByte(payload, 2);
 	const std::size_t whole = (payload.size() - 3) / 2;
-	// A shorter list than the last one must not leave its partners forbidden: places past
-	// the new list are emptied.
-	for (std::size_t place = 1; place <= kOrgRows; ++place) {
-		const std::size_t i = place - 1;
-		Forbidden[place] = i < count && i < whole ? OrgBodyWord(payload, 3 + 2 * i) : 0;
-	}
+	// Places past the list, or past the words present, keep their numbers: 86/11 and 86/14
+	// empty them.
+	for (std::size_t i = 0; i < count && i < whole && i < kOrgRows; ++i)
+		Forbidden[i + 1] = OrgBodyWord(payload, 3 + 2 * i);
 }
 
 void TBattleOrganForm::OpenForTeam(std::uint8_t teamSize)

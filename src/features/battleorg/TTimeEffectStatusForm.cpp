@@ -74,6 +74,10 @@ constexpr EffectLook kEffectLooks[kEffects + 1] = {
 constexpr int kEffectPassOrder[] = { 1, 3, 2, 27, 28, 30, 31, 35, 4, 5, 6, 7, 8, 9, 34, 11, 29, 10, 16, 33, 18, 17,
 	12, 19, 26, 20, 21, 22, 32, 24, 25 };
 
+// The effects whose marks entering the world clears.
+constexpr std::size_t kEffectsClearedOnEntry[] = { 1, 2, 3, 4, 7, 9, 10, 11, 16, 17, 18, 26, 27, 28, 29, 30, 31, 33,
+	35 };
+
 // Maps on which the island mark is not drawn.
 constexpr std::uint16_t kIslandMaps[] = { 13051, 13056, 13057, 13052, 13053, 13054, 13055 };
 
@@ -262,6 +266,7 @@ TEffectIcon *TTimeEffectStatusForm::IconOf(int effect) const
 void TTimeEffectStatusForm::AddEffect(int n)
 {
 	if (n < 1 || n > static_cast<int>(kEffects) || EffectShown[static_cast<std::size_t>(n)] != 0) return;
+	EffectShown[static_cast<std::size_t>(n)] = 1;
 	const EffectLook &look = kEffectLooks[n];
 	std::int32_t picture = -1;
 	std::string hint = look.hint != nullptr ? look.hint : "";
@@ -276,7 +281,6 @@ void TTimeEffectStatusForm::AddEffect(int n)
 	case 16:
 		// The castle fight swaps the main button bar's button instead of taking an icon; the
 		// mark stands while the picture is swapped.
-		EffectShown[16] = 1;
 		if (host_ != nullptr) host_->SetCastleFightButton(true);
 		return;
 	case 17:
@@ -317,10 +321,8 @@ void TTimeEffectStatusForm::AddEffect(int n)
 	TEffectIcon *free = nullptr;
 	for (std::size_t i = 1; i < kEffectIcons && free == nullptr; ++i)
 		if (Icons[i]->Tag == 0) free = Icons[i];
-	// A full bar gives no icon and so sets no mark: the effect gets its icon on a later
-	// frame once a slot is free, instead of never.
+	// On a full bar the effect stays marked without an icon until it is removed and added again.
 	if (free == nullptr) return;
-	EffectShown[static_cast<std::size_t>(n)] = 1;
 	SetupIcon(*free, look.w, look.h);
 	if (n != 24) free->HoverHighlight = look.hover;
 	free->Tag = n;
@@ -358,11 +360,10 @@ void TTimeEffectStatusForm::ResetEffects()
 	for (TEffectIcon *button : { BtnExitGuest, BtnJoinFight, BtnBattle3, BtnBattle15, BtnBattle16, BtnBattle18,
 	         BtnBattle17, BtnBattle19, BtnBattle20, BtnFastFinish })
 		button->Visible = false;
-	// Every icon is gone, so no mark may stay: a kept mark would keep its effect from ever
-	// taking an icon again. Only the castle fight's mark, which holds the swapped button
-	// and not an icon, stays with the button.
-	for (std::size_t n = 1; n <= kEffects; ++n)
-		if (n != 16) EffectShown[n] = 0;
+	// Only these marks go with the icons: a still-running effect of the others (the hourglass,
+	// the places' exits) gets no icon again until it ends and starts again.
+	for (const std::size_t n : kEffectsClearedOnEntry)
+		EffectShown[n] = 0;
 }
 
 bool TTimeEffectStatusForm::Holds(int n) const

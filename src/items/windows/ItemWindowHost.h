@@ -54,6 +54,7 @@ struct ItemWindowPlayer {
 	std::array<PlacedHouse, 2> Houses {}; // the battleship 36002 and the home 36003
 	bool InTeam = false;
 	bool StallOpen = false;
+	bool AutoTeachRunning = false; // 104/25: an auto-teach voucher runs
 	bool Fishing = false;
 	std::uint8_t WorkSlot = 0; // the bag slot of the running work tool
 	bool Collecting = false;

@@ -281,9 +281,9 @@ std::optional<bool> TZello_ItemGridForm::UseServiceItem(const UseCase &u)
 	}
 	if (TFItem::GetItem34594No(id) != 0) return SendUse(75, Slot), true;
 	if (id == 34623) {
-		// The voucher's refusals end the use: nothing is sent after a notice. It is never
-		// refused as used already: no message or window records a used voucher (searched:
-		// the auto-teach icon's 104/25, the item replies of kind 23, the player record).
+		// The voucher's refusals end the use: nothing is sent after a notice. A running
+		// voucher is the one the auto-teach icon shows (104/25).
+		if (p.AutoTeachRunning) return u.Refuse("Used voucher already", 1500);
 		if (p.FightState != 0 && p.FightState != 4) return u.Refuse("Can't use here", 1500);
 		return SendUse(75, Slot), true;
 	}

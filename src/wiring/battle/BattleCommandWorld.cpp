@@ -451,9 +451,7 @@ public:
 			DrawHeadModelAt(figure, X, Y, 4641, 5641);
 			return;
 		case CmdPortrait::TeamHead:
-			if (F.Kind == 2 && figure.BodyType != 3 && figure.BodyType != 4) return;
-			if (F.Kind != 2) figure.BodyType = 0;
-			DrawHeadModelAt(figure, X, Y, 4664, 5668);
+			DrawTeamHeadAt(figure, F.Kind == 2, X, Y);
 			return;
 		}
 	}

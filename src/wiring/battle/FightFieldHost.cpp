@@ -743,6 +743,13 @@ void SetBattleStateChoice(std::uint8_t Choice)
 	SetBattleResultStatus(Choice);
 }
 
+void StartTownTargetPick()
+{
+	// The base kind, not the shown cursor: the frame's cursor rules start from it.
+	if (Form1 != nullptr && Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(7);
+	if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
+}
+
 void DescribeBattleField(std::string &Out)
 {
 	if (FightField == nullptr) return;

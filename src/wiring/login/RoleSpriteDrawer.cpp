@@ -12,6 +12,7 @@
 #include "actors/ActorWorld.h"
 #include "actors/FigureReplay.h"
 #include "actors/Kestu_Human.h"
+#include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Sprite_Palette.h"
@@ -24,6 +25,8 @@
 #include "login/RoleImage.h"
 #include "login/RoleList.h"
 #include "platform/Clock.h"
+#include "rules/CharacterRules.h"
+#include "rules/ItemSetRules.h"
 #include "rules/MotionRules.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
@@ -157,6 +160,20 @@ bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_
 	figure.ScreenY = y;
 	const auto model = HeadModelOf(figure, first3, first4);
 	return model && DrawFigureFrame(figure, model->Action, model->Set, figure.FacedMotion(0));
+}
+
+void DrawTeamHeadAt(THuman &figure, bool otherPlayer, std::int32_t x, std::int32_t y)
+{
+	if (otherPlayer) {
+		if (figure.BodyType == 3 || figure.BodyType == 4) DrawHeadModelAt(figure, x, y, 4664, 5668);
+		return;
+	}
+	figure.BodyType = 0;
+	figure.PartColour2.fill(4);
+	const int pet = PetKindOfNpcId(figure.Id);
+	if (pet != 0 && Player != nullptr)
+		SeparatePetPatt(figure.PartColour2, Player->PetCodes[static_cast<std::size_t>(pet)], -1);
+	DrawHeadModelAt(figure, x, y, 4664, 5668);
 }
 
 void DrawRoleImageFrame(THuman &figure, std::int32_t x, std::int32_t y, std::uint8_t motion, std::uint8_t frame)

@@ -64,6 +64,10 @@ void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, s
 // The same with the head models of body types 3 and 4 taken from their own first numbers
 // (the battle frames' and team heads' portraits have their own).
 bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);
+// A battle team head's portrait: another player's figure keeps its colours and draws its
+// head model of body type 3 or 4 (nothing for others); any other figure is drawn as its NPC
+// from every colour digit 4, a pet kind wearing the local player's pet look of that kind.
+void DrawTeamHeadAt(THuman &figure, bool otherPlayer, std::int32_t x, std::int32_t y);
 
 // The character window's four preview figures. Draw dresses slot 1's or 2's from its
 // record: the second figure's head model at the second place, the dressed first figure at

@@ -215,15 +215,43 @@ TEST_F(AutoPlayTest, BattleResultsCountOnlyForARunWithTheirStopOption)
 	EXPECT_EQ(s.AutoDiscardPhase, 1);
 }
 
+// Showing the window runs the reconnection click on the flipped flag: the flag comes back,
+// saved again when on; with the timed logout ticked as well the click's question comes.
+TEST_F(AutoPlayTest, ShowingRefreshesTheReconnectionBoxThroughItsClick)
+{
+	struct Case {
+		bool reconnect, timedLogout;
+		bool after;
+		int saves;
+		bool asks;
+	};
+	const Case cases[] = {
+		{ false, false, false, 0, false },
+		{ true, false, true, 1, false },
+		{ false, true, false, 0, false },
+		{ true, true, false, 0, true },
+	};
+	for (const Case &c : cases) {
+		player->AutoPlay.AutoOptions[8] = c.timedLogout ? 1 : 0;
+		host.reconnect = c.reconnect;
+		host.connectFiles = 0;
+		host.asked.clear();
+		tool->Show();
+		const std::string what = std::to_string(c.reconnect) + std::to_string(c.timedLogout);
+		EXPECT_EQ(host.reconnect, c.after) << what;
+		EXPECT_EQ(host.connectFiles, c.saves) << what;
+		EXPECT_EQ(host.asked, c.asks ? std::vector<std::string> { "Auto-reconnect will cancel auto logout?" }
+		                             : std::vector<std::string> {})
+		    << what;
+		EXPECT_EQ(tool->BtnAutoReconnect->PicName, c.after ? "btn_Check_1" : "btn_UnCheck_1") << what;
+		EXPECT_EQ(tool->CheckState[8], c.timedLogout) << what;
+		tool->Hide();
+	}
+}
+
 TEST_F(AutoPlayTest, TimedLogoutAndReconnectionExcludeEachOther)
 {
-	// Showing with both on keeps both: the box only shows the flag.
-	player->AutoPlay.AutoOptions[8] = 1;
 	host.reconnect = true;
-	tool->Show();
-	EXPECT_TRUE(tool->CheckState[8]);
-	EXPECT_TRUE(host.reconnect);
-	EXPECT_TRUE(host.asked.empty());
 
 	// Ticking the timed logout with reconnection on asks; Cancel changes nothing, OK swaps.
 	tool->CheckState[8] = false;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ public:
 	std::vector<std::pair<int, int>> autoApplied;
 	std::vector<std::string> figures; // "slot x,y" and " stance" for the main partner
 	std::vector<std::string> panels; // "slot x,y"
+	std::map<std::uint16_t, std::optional<bool>> markFlags; // absent: the mark has no flag number
+	std::map<std::uint16_t, std::uint8_t> markCounts;
 
 	// Puts a partner with that number into that slot.
 	void AddPartner(std::uint8_t slot, std::uint8_t no, std::uint16_t npc, std::string name = "P")
@@ -60,8 +64,16 @@ public:
 	std::uint16_t MapNo() const override { return map; }
 	std::int32_t PointBalance() const override { return points; }
 	bool HpSpFull() const override { return playerFull; }
-	bool MarkFlagSet(std::uint16_t) const override { return false; }
-	std::uint8_t MarkCount(std::uint16_t) const override { return 0; }
+	std::optional<bool> MarkFlag(std::uint16_t mark) const override
+	{
+		const auto it = markFlags.find(mark);
+		return it != markFlags.end() ? it->second : std::optional<bool> {};
+	}
+	std::uint8_t MarkCount(std::uint16_t number) const override
+	{
+		const auto it = markCounts.find(number);
+		return it != markCounts.end() ? it->second : 0;
+	}
 	std::uint8_t PartnerCount() const override
 	{
 		std::uint8_t n = 0;

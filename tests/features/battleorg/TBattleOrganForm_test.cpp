@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "features/battleorg/BattleOrg_Recv.h"
@@ -58,6 +60,41 @@ TEST(BattleOrgRules, AllowedCountByTeamSize)
 		EXPECT_EQ(TBattleOrganForm::AllowedForTeamSize(static_cast<std::uint8_t>(size)), allowed) << size;
 }
 
+// The new player's pointer: on map 11110 once mark 13011's flag is set and 13015's is not;
+// on map 11107, aimed at partner 12017, while 12001's flag is clear and 12000 is counted.
+// A mark whose record holds no flag number is neither set nor clear.
+TEST_F(BattleOrgTest, GuideFollowsTheFlagsOfTheMarks)
+{
+	using Flags = std::map<std::uint16_t, std::optional<bool>>;
+	struct Case {
+		const char *name;
+		std::uint16_t map;
+		Flags flags;
+		std::uint8_t count12000;
+		std::uint8_t on, aimed;
+	};
+	const Case cases[] = {
+		{ "first steps", 11110, { { 13011, true }, { 13015, false } }, 0, 1, 0 },
+		{ "already done", 11110, { { 13011, true }, { 13015, true } }, 0, 0, 0 },
+		{ "not started", 11110, { { 13011, false }, { 13015, false } }, 0, 0, 0 },
+		{ "done mark without a flag", 11110, { { 13011, true } }, 0, 0, 0 },
+		{ "elsewhere", 10001, { { 13011, true }, { 13015, false } }, 0, 0, 0 },
+		{ "partner to choose", 11107, { { 12001, false } }, 1, 1, 1 },
+		{ "partner chosen", 11107, { { 12001, true } }, 1, 0, 0 },
+		{ "no partner mark", 11107, { { 12001, false } }, 0, 0, 0 },
+		{ "partner mark without a flag", 11107, {}, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		host.map = c.map;
+		host.markFlags = c.flags;
+		host.markCounts = { { 12000, c.count12000 } };
+		form.GuideOn = form.GuidePartner = 1;
+		form.UpdateGuideFlags();
+		EXPECT_EQ(form.GuideOn, c.on) << c.name;
+		EXPECT_EQ(form.GuidePartner, c.aimed) << c.name;
+	}
+}
+
 TEST_F(BattleOrgTest, OpenForTeamShowsTheWindowWithTheAllowedCount)
 {
 	Receive(Bytes({ 13, 2 }));
@@ -106,18 +143,24 @@ TEST_F(BattleOrgTest, AllyListReadsOnlyWholeEntries)
 	EXPECT_EQ(form.AllyCount, 1);
 }
 
-TEST_F(BattleOrgTest, ShorterForbiddenListReleasesTheOldEntries)
+TEST_F(BattleOrgTest, ShorterForbiddenListKeepsThePlacesPastIt)
 {
 	Receive(Bytes({ 12, 2, 0, 0x13, 0x27, 0x15, 0x27 }));
 	EXPECT_TRUE(form.IsForbidden(10003));
 	EXPECT_TRUE(form.IsForbidden(10005));
-	Receive(Bytes({ 12, 1, 0, 0x13, 0x27 }));
-	EXPECT_TRUE(form.IsForbidden(10003));
-	EXPECT_FALSE(form.IsForbidden(10005));
-	// A list promising more than it carries keeps only the words present.
-	Receive(Bytes({ 12, 3, 0, 0x15, 0x27, 0x13 }));
-	EXPECT_TRUE(form.IsForbidden(10005));
+	Receive(Bytes({ 12, 1, 0, 0x12, 0x27 }));
+	EXPECT_TRUE(form.IsForbidden(10002));
 	EXPECT_FALSE(form.IsForbidden(10003));
+	EXPECT_TRUE(form.IsForbidden(10005)); // place 2 is past the new list
+	// A list promising more than it carries stores only the words present.
+	Receive(Bytes({ 12, 3, 0, 0x13, 0x27, 0x14 }));
+	EXPECT_TRUE(form.IsForbidden(10003));
+	EXPECT_FALSE(form.IsForbidden(10002));
+	EXPECT_TRUE(form.IsForbidden(10005));
+	EXPECT_EQ(form.Forbidden[3], 0);
+	// The reset empties every place.
+	Receive(Bytes({ 14 }));
+	EXPECT_FALSE(form.IsForbidden(10005));
 	Receive(Bytes({ 12, 0, 2 }));
 	EXPECT_TRUE(form.IsForbidden(10002)); // mode 2 forbids everyone
 }

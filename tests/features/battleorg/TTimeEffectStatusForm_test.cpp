@@ -163,16 +163,24 @@ TEST_F(TimeEffectBarTest, PotionKindOutsideTheTableTakesTheFallbackPicture)
 	EXPECT_EQ(TTimeEffectStatusForm::BonusExpItemOfKind(20), 34116);
 }
 
-TEST_F(TimeEffectBarTest, ReenteringTheWorldLetsKeptEffectsShowAgain)
+// Entering the world again clears the marks of the short effects only: a still-running
+// hourglass stays without its icon until it ends and starts again, the clover comes back.
+TEST_F(TimeEffectBarTest, ReenteringTheWorldKeepsTheHourglassAwayUntilItStartsAgain)
 {
 	host.facts.hourglass = 1;
+	host.facts.clover = 1;
 	host.facts.houseMap = true;
 	host.facts.ordinaryHouseArea = true;
 	bar->UpdateEffects();
-	ASSERT_EQ(Shown(), (Icons { { 5, 750, -38 } }));
+	ASSERT_EQ(Shown(), (Icons { { 3, 700, -20 }, { 5, 750, -38 } }));
 	bar->ResetEffects();
 	bar->UpdateEffects();
-	EXPECT_EQ(Shown(), (Icons { { 5, 750, -38 } }));
+	EXPECT_EQ(Shown(), (Icons { { 3, 750, -20 } }));
+	host.facts.hourglass = 0;
+	bar->UpdateEffects();
+	host.facts.hourglass = 1;
+	bar->UpdateEffects();
+	EXPECT_EQ(Shown(), (Icons { { 3, 700, -20 }, { 5, 750, -38 } }));
 }
 
 // The first frame in the world paints the bar before laying it out: it must find no
@@ -207,7 +215,7 @@ TEST_F(TimeEffectBarTest, ReenteringTheWorldShowsNoButtonOfTheBattleLeft)
 		EXPECT_FALSE(child->Visible);
 }
 
-TEST_F(TimeEffectBarTest, AFullBarMarksNoEffectItCouldNotShow)
+TEST_F(TimeEffectBarTest, AFullBarMarksTheEffectItCannotShow)
 {
 	// Eighteen effects fill the bar; the rice ball comes last in the pass and gets none.
 	auto &f = host.facts;
@@ -218,10 +226,17 @@ TEST_F(TimeEffectBarTest, AFullBarMarksNoEffectItCouldNotShow)
 	f.hourglass = 1;
 	f.riceBall = 1;
 	bar->UpdateEffects();
-	EXPECT_EQ(bar->EffectShown[26], 0);
+	EXPECT_EQ(bar->EffectShown[26], 1);
+	EXPECT_EQ(bar->IconOf(26), nullptr);
+	// A freed slot does not go to it while it stays marked...
 	f.clover = 0;
 	bar->UpdateEffects();
-	EXPECT_EQ(bar->EffectShown[26], 1);
+	EXPECT_EQ(bar->IconOf(26), nullptr);
+	// ...only once it ends and comes back.
+	f.riceBall = 0;
+	bar->UpdateEffects();
+	f.riceBall = 1;
+	bar->UpdateEffects();
 	EXPECT_NE(bar->IconOf(26), nullptr);
 }
 

@@ -426,6 +426,8 @@ TEST(UseRulesTest, FirstMatchDecides)
 		{ "the key without its box", Key34217, none, {}, { { "Keyneeded Box\xA9\xCEto activate", 2000 } } },
 		{ "the voucher while fighting ends at its notice", Voucher34623, battle, {}, { { "Can't use here", 1500 } } },
 		{ "the voucher outside a battle", Voucher34623, none, { { 23, 75, 0 } }, {} },
+		{ "a second voucher while one runs", Voucher34623, [](WindowWorld &w) { w.windows.player.AutoTeachRunning = true; },
+		    {}, { { "Used voucher already", 1500 } } },
 		{ "a fishing rod with the stall open", Rod, [](WindowWorld &w) { w.windows.player.StallOpen = true; }, {},
 		    { { "Close stall before fishing", 2000 } } },
 		{ "the victory medal outside a battle", Medal34165, none, {}, { { "Use in battle only", 2000 } } },

@@ -1084,8 +1084,12 @@ TEST_F(BattleTurnSessionTest, TheRetreatButtonsActOnTheFieldsSoldiers)
 	EXPECT_EQ(buttons.Marks[static_cast<std::size_t>(theirs)], 0);
 
 	buttons.ShowFor(static_cast<std::uint8_t>(mine));
+	form->MouseInfo->SetCursorKind(0);
 	buttons.SetTownTargetClick();
 	EXPECT_EQ(FightManage->SoldierPickMode, 1);
+	// The pick's cursor is the pointer's base kind, the one the cursor shows again every frame.
+	headless.RunFrames(1);
+	EXPECT_EQ(form->MouseInfo->BaseKind, 7);
 	const TownTacticFields *tactic = ShellFightFieldHost().TownTactic();
 	ASSERT_NE(tactic, nullptr);
 	EXPECT_EQ(tactic->TacticSlot, mine);

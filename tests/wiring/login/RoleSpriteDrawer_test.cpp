@@ -1,7 +1,9 @@
 // The model a window's figure is drawn with, in the running client: the replacement id of
 // an NPC figure, the game-master model, the utensil figures and the NPC pictures drawn in
 // place of others.
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "actors/Kestu_Human.h"
@@ -97,6 +99,41 @@ TEST_F(RoleImageModelTest, TheGameMasterModelIsDrawnInTheDefaultColours)
 		EXPECT_EQ(figure.PartColour2.front(), id == 150 ? 4 : 7) << id;
 		EXPECT_EQ(figure.PartColour2.back(), id == 150 ? 4 : 7) << id;
 	}
+}
+
+// A battle team head draws another player in its own colours; any other fighter from the
+// plain colours, a pet kind (12004 is the second) in the local player's pet look of its kind.
+TEST_F(RoleImageModelTest, ATeamHeadWearsThePlayersPetLook)
+{
+	LocalPlayer().PetCodes[2] = 123456789;
+	std::array<std::uint8_t, 45> plain {}, pet {};
+	plain.fill(4);
+	pet.fill(4);
+	for (const auto &[at, digits] : { std::pair { 39, 123 }, std::pair { 3, 456 }, std::pair { 6, 789 } })
+		for (int i = 0; i < 3; ++i)
+			pet[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(digits / (i == 0 ? 100 : i == 1 ? 10 : 1) % 10);
+	std::array<std::uint8_t, 45> own {};
+	own.fill(7);
+	struct Case {
+		const char *what;
+		std::uint32_t id;
+		bool otherPlayer;
+		std::array<std::uint8_t, 45> look;
+	};
+	const Case cases[] = {
+		{ "another player", 5, true, own },
+		{ "a plain NPC", 7, false, plain },
+		{ "a pet kind", 12004, false, pet },
+	};
+	for (const Case &c : cases) {
+		THuman figure { -2 };
+		figure.Id = c.id;
+		figure.BodyType = c.otherPlayer ? 3 : 0;
+		figure.PartColour2 = own;
+		DrawTeamHeadAt(figure, c.otherPlayer, 10, 20);
+		EXPECT_EQ(figure.PartColour2, c.look) << c.what;
+	}
+	LocalPlayer().PetCodes[2] = 444444444;
 }
 
 } // namespace

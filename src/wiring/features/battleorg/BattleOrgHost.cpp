@@ -18,6 +18,7 @@
 #include "battle/TFightField.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
+#include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "features/battleorg/BattleOrg_Recv.h"
 #include "features/battleorg/BattleStatusPopups.h"
@@ -30,9 +31,11 @@
 #include "net/ReceiveRegistry.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "rules/CharacterRules.h"
 #include "rules/MallAndCouple.h"
 #include "rules/PetBonds.h"
 #include "rules/RuleActors.h"
+#include "rules/TCalculator.h"
 #include "shell/BattleOrgShell.h"
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
@@ -79,7 +82,14 @@ public:
 		const TPlayer &p = LocalPlayer();
 		return p.Hp == p.MaxHp && p.Sp == p.MaxSp;
 	}
-	bool MarkFlagSet(std::uint16_t mark) const override { return LocalPlayer().GetMarkFlag(mark) != 0; }
+	std::optional<bool> MarkFlag(std::uint16_t mark) const override
+	{
+		if (FMark == nullptr || FMark->IndexOfId(mark) == 0) return std::nullopt;
+		const std::uint16_t flag = FMark->GetMarkRecord(mark).FlagNo;
+		// A flag number past the player's flags comes from a bad mark file.
+		if (flag == 0 || flag > TPlayer::MarkFlagBytes * 8) return std::nullopt;
+		return LocalPlayer().GetMarkFlag(flag) != 0;
+	}
 	std::uint8_t MarkCount(std::uint16_t number) const override { return LocalPlayer().MarkCount(number); }
 	std::uint8_t PartnerCount() const override { return LocalPlayer().PartnerCount; }
 	std::uint8_t PartnerSlotByNo(std::uint8_t no) const override { return LocalPlayer().PartnerSlotByNo(no); }
@@ -140,13 +150,31 @@ public:
 	{
 		if (FNpc == nullptr || npc == 0 || FNpc->IndexOfId(npc) == 0) return std::nullopt;
 		const rNpcRec &r = FNpc->GetNpcRecord(npc);
+		// The window's second character object: the NPC with its record's level and base
+		// values, grown to the asked level when that differs.
+		if (!ally_) ally_ = std::make_unique<THuman>(-2);
+		THuman &h = *ally_;
+		h.SetNpc(npc);
+		h.Level = r.Level;
+		static constexpr int kBaseCodes[] = { attr::Str, attr::Con, attr::Int, attr::Wis, attr::Agi };
+		for (std::size_t i = 0; i < 5; ++i)
+			h.AttrValues[static_cast<std::size_t>(kBaseCodes[i])] = r.BaseStats[i];
+		if (level != 0 && level != r.Level) {
+			h.Level = level;
+			GrowStatsToLevel(*RuleViewOfCharacter(h), level);
+		}
 		OrgAllyFigures f;
-		f.level = level != 0 ? level : r.Level;
-		f.maxHp = r.MaxHp;
-		f.maxSp = r.MaxSp;
-		static constexpr int kOrder[] = { 0, 1, 3, 2, 4 };
-		for (int i = 0; i < 5; ++i)
-			f.stats[i] = r.BaseStats[static_cast<std::size_t>(kOrder[i])];
+		f.level = h.Level;
+		static constexpr int kStatCodes[] = { attr::Str, attr::Con, attr::Wis, attr::Int, attr::Agi };
+		for (std::size_t i = 0; i < 5; ++i)
+			f.stats[i] = h.AttrValues[static_cast<std::size_t>(kStatCodes[i])];
+		// For the requested level, also when it is 0.
+		if (Calculator != nullptr) {
+			f.maxHp = Calculator->CalcMaxHP(level, static_cast<std::uint16_t>(f.stats[1]), 0, 0, 0, nullptr);
+			f.maxSp = Calculator->CalcMaxSP(level, static_cast<std::uint16_t>(f.stats[2]), 0, 0);
+		}
+		for (std::uint8_t i = 0; i < 5; ++i)
+			f.attributes[i] = h.GetAttr(static_cast<std::uint8_t>(attr::Atk + i));
 		return f;
 	}
 	bool TeamWindowExists() const override { return Wenki_TeamForm != nullptr; }
@@ -236,14 +264,8 @@ public:
 		TFightField *f = FightField;
 		if (f == nullptr) return false;
 		f->SelectNextCommandFighter(false);
-		// Command comes back once more to the player's own fighter when it gave none yet.
-		if (f->ActingSlot == 0) {
-			const std::int32_t own = f->FirstLocalPlayerSlot();
-			if (own != 0 && f->IsCommandableFighter(own)) {
-				f->SetActingSlot(own - 1);
-				f->SelectNextCommandFighter(true);
-			}
-		}
+		// With no commanding slot left an unforced select does nothing more: command input
+		// has ended and the turn is not handed back to the player's own fighter.
 		return f->ActingSlot != 0;
 	}
 	bool MusicOn() const override
@@ -271,6 +293,7 @@ public:
 private:
 	// The copy of a partner a window draws standing.
 	std::unique_ptr<THuman> figure_;
+	std::unique_ptr<THuman> ally_;
 };
 
 ShellBattleOrgHost gOrgHost;

@@ -9,7 +9,6 @@
 #include "battle/FightFieldParts.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
-#include "battle/TFightManage.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -27,7 +26,6 @@
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
-#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -36,9 +34,6 @@
 namespace orvel {
 
 namespace {
-
-// The cursor of the town tactic's target pick.
-constexpr std::uint8_t kTownTargetCursor = 7;
 
 // What the small windows ask of the game: the minimap frame, the bag, the bottle stores, the
 // team and the war battle's soldiers on the field.
@@ -139,8 +134,8 @@ public:
 	{
 		if (WorldVillageManage != nullptr) WorldVillageManage->SetRequestText(std::move(text));
 	}
-	// The town tactic window's private target, then the battle manager's town-target pick
-	// with cursor 7: the next click on the field chooses it.
+	// The town tactic window's private target, then the battle manager's town-target pick:
+	// the next click on the field chooses it.
 	void SetTownTarget(std::uint8_t slot) override
 	{
 		if (TownTacticFields *tactic = ShellFightFieldHost().TownTactic()) {
@@ -148,8 +143,7 @@ public:
 			tactic->TacticSlot = slot;
 			tactic->TacticText.clear();
 		}
-		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(kTownTargetCursor);
-		if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
+		StartTownTargetPick();
 	}
 	// On the program's clock, so a headless run writes its fake date.
 	std::string NowText() const override

@@ -422,6 +422,10 @@ std::uint8_t TimeEffectBonusExpMark()
 {
 	return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->BonusExpMark : 0;
 }
+void SetTimeEffectBonusExpMark(std::uint8_t mark)
+{
+	if (TimeEffectStatusForm != nullptr) TimeEffectStatusForm->BonusExpMark = mark;
+}
 std::uint8_t TimeEffectPersonalExpMark()
 {
 	return TimeEffectStatusForm != nullptr ? TimeEffectStatusForm->PersonalExpMark : 0;

@@ -6,22 +6,19 @@
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
-#include "battle/TFightManage.h"
 #include "features/guild/TownTacticForm.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
 #include "rules/NumberDrawing.h"
+#include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
-#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
 
 namespace {
-
-constexpr std::int32_t kTownTargetCursor = 7;
 
 class WiredTownTacticHost final : public TownTacticHost {
 public:
@@ -38,8 +35,7 @@ public:
 	}
 	void StartTargetPick() override
 	{
-		if (Gormi_Cursor != nullptr) Gormi_Cursor->SetCursor(kTownTargetCursor);
-		if (FightManage != nullptr) FightManage->SoldierPickMode = 1;
+		StartTownTargetPick();
 	}
 	void Send(std::uint8_t Kind, std::uint8_t Sub) override
 	{

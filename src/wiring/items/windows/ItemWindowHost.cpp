@@ -249,6 +249,7 @@ public:
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
 		p.RemoteControl = player->RemoteControl != 0;
+		p.AutoTeachRunning = AutoTeachInfo != nullptr && AutoTeachInfo->Active == 1;
 		p.Married = player->MarryToken != 0;
 		p.PartnerCount = player->PartnerCount;
 		const std::uint16_t map = player->MapNo;

@@ -1,11 +1,20 @@
 // The battle organisation window as the running client answers it: showing it lets the next
-// double click on the game screen work again.
+// double click on the game screen work again, and the guide reads the flags the marks name.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "features/battleorg/TBattleOrganForm.h"
+#include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFMark.h"
+#include "data/TFNpc.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 
 namespace orvel {
 namespace {
@@ -24,6 +33,69 @@ TEST_F(BattleOrgHostTest, ShowingTheWindowClearsTheEventsClaimOnTheNextDoubleCli
 	BattleOrganForm->Show();
 	EXPECT_EQ(EventManage->ClickConsumed, 0);
 	BattleOrganForm->Hide();
+}
+
+// The marks hold flag numbers far below their own ids (13011 is past the player's 4000 flags).
+TEST_F(BattleOrgHostTest, ShowingTheWindowOnTheGuideMapsReadsTheMarksFlagNumbers)
+{
+	const std::pair<std::uint16_t, std::uint16_t> marks[] = { { 13011, 5 }, { 13015, 6 }, { 12001, 7 } };
+	std::vector<rMarkRec> records;
+	for (const auto &[id, flag] : marks) {
+		rMarkRec r;
+		r.Id = id;
+		r.FlagNo = flag;
+		records.push_back(r);
+	}
+	test::WriteTable<rMarkRec>(dir, TFMark::Spec, records);
+	Create(&loader);
+	ASSERT_NE(BattleOrganForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FMark, nullptr);
+	Player->SetMarkFlag(5, 1);
+	Player->AddMarkCount(12000, 1);
+	for (const std::uint16_t map : { 11110, 11107 }) {
+		Player->MapNo = map;
+		BattleOrganForm->RecoveryAsked = 1;
+		ASSERT_NO_THROW(BattleOrganForm->Show()) << map;
+		EXPECT_EQ(BattleOrganForm->GuideOn, 1) << map;
+		EXPECT_EQ(BattleOrganForm->GuidePartner, map == 11107 ? 1 : 0) << map;
+		// The rest of the show ran too.
+		EXPECT_EQ(BattleOrganForm->RecoveryAsked, 0) << map;
+		BattleOrganForm->Hide();
+	}
+}
+
+// An ally announced at another level than its record's is the NPC grown to that level: its
+// five base values shared out again (STR, CON, WIS, INT, AGI as listed).
+TEST_F(BattleOrgHostTest, AnAllyGrowsToTheLevelTheServerGives)
+{
+	rNpcRec soldier;
+	soldier.Id = 30010;
+	soldier.Name = "Soldier";
+	soldier.Level = 10;
+	soldier.BaseStats = { 10, 20, 20, 30, 20 }; // STR, CON, INT, WIS, AGI
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { soldier });
+	Create(&loader);
+	ASSERT_NE(BattleOrganForm, nullptr);
+	ASSERT_NE(FNpc, nullptr);
+	struct Case {
+		std::uint8_t asked, used;
+		std::array<std::int32_t, 5> stats;
+	};
+	const Case cases[] = {
+		{ 12, 12, { 10, 21, 33, 21, 21 } },
+		{ 0, 10, { 10, 20, 30, 20, 20 } }, // the record's own level and values
+		{ 10, 10, { 10, 20, 30, 20, 20 } },
+	};
+	for (const Case &c : cases) {
+		BattleOrganForm->Reset();
+		BattleOrganForm->AddAlly(30010, c.asked, 1);
+		ASSERT_EQ(BattleOrganForm->AllyCount, 1) << int(c.asked);
+		const OrgAlly &a = BattleOrganForm->Allies[1];
+		EXPECT_EQ(a.level, c.used) << int(c.asked);
+		EXPECT_EQ(a.requestedLevel, c.asked);
+		EXPECT_EQ(a.stats, c.stats) << int(c.asked);
+	}
 }
 
 } // namespace
