@@ -22,6 +22,7 @@
 #include "features/party/TeamManage.h"
 #include "features/party/Zello_InnForm.h"
 #include "net/BodyReader.h"
+#include "rules/CharacterRules.h"
 #include "rules/ItemSetRules.h"
 #include "rules/TCalculator.h"
 
@@ -413,7 +414,7 @@ void TFNpcManage::RevShownPartners(std::string_view Body)
 		if (WHumManage != nullptr)
 			if (const int w = WHumManage->IndexOfId(static_cast<std::int32_t>(ownerId)); w > 0) world = WHumManage->At(w);
 		if (world != nullptr && world->ValueA != petLook) world->ValueA = petLook;
-		if (world != nullptr && PetKindOfNpcId(npc) != 0) SeparatePatt(p.PartColour2, world->ValueA, 1, -1);
+		if (world != nullptr && PetKindOfNpcId(npc) != 0) SeparatePetPatt(p.PartColour2, world->ValueA, -1);
 		if (altered != 0) UnpackNpcLook(p, altered);
 	}
 }
@@ -497,7 +498,7 @@ void TFNpcManage::RevBringOutPartner(std::string_view Body)
 	RefreshPartnerMenu();
 	const std::uint8_t slot = Player->PartnerSlotById(npc);
 	const std::uint8_t kind = PetKindOfNpcId(npc);
-	if (slot != 0 && kind >= 1 && kind <= 9) SeparatePatt(Player->PartnerAt(slot).PartColour2, Player->PetCodes[kind], 1, -1);
+	if (slot != 0 && kind >= 1 && kind <= 9) SeparatePetPatt(Player->PartnerAt(slot).PartColour2, Player->PetCodes[kind], -1);
 }
 
 void TFNpcManage::RevPartnerWithdraw(std::string_view Body)

@@ -2,6 +2,7 @@
 // messages, and the inn's moves between its records and the partner slots.
 #include "TeamTestKit.h"
 
+#include "actors/Kestu_WorldPlayer.h"
 #include "features/party/INNManage.h"
 
 namespace orvel::test {
@@ -217,6 +218,43 @@ TEST_F(FNpcManageTest, AnActivePartnerThatCannotFightIsSentBack)
 	teamHost.cannotFight = false;
 	team.RevActivePartner(Body({ 4, 0xE4, 0x2E, 0, 0 }));
 	EXPECT_EQ(player->ActivePartner, 1);
+}
+
+// A pet's colour code fills its pet digits: the three groups of 123456789 go into digits
+// 39..41, 3..5 and 6..8; the first group does not go into digits 0..2.
+TEST_F(FNpcManageTest, APetsColourCodeFillsItsPetDigits)
+{
+	const auto expectPetDigits = [](const TFollowNpc &pet) {
+		const LookDigits &d = pet.PartColour2;
+		EXPECT_EQ((std::array { d[39], d[40], d[41], d[3], d[4], d[5], d[6], d[7], d[8] }),
+		    (std::array<std::uint8_t, 9> { 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+		EXPECT_NE((std::array { d[0], d[1], d[2] }), (std::array<std::uint8_t, 3> { 1, 2, 3 }));
+	};
+	{
+		SCOPED_TRACE("19/1: the local player brings out its pet");
+		AddPartner(1, 1, 12004); // pet kind 2
+		player->PetCodes[2] = 123456789;
+		partners.RevBringOutPartner(Body({ 1, 0xE4, 0x2E, 0, 0 }));
+		expectPetDigits(player->PartnerAt(1));
+	}
+	{
+		SCOPED_TRACE("15/4: another player's pet shown, coloured by its world record");
+		TWHumManage registry;
+		WHumManage = &registry;
+		TWorldPlayer rec;
+		rec.Id = 21;
+		registry.Store(rec);
+		TPlayers &owner = Other(6, 21, "Bard");
+		std::string b = Body({ 4 });
+		PutId(b, 21);
+		PutId(b, 12004);
+		b += std::string { 0, 1, 0 }; // not ridden, own flag, no name
+		PutId(b, 123456789);
+		b += std::string(2, '\0');
+		partners.RevShownPartners(b);
+		WHumManage = nullptr;
+		expectPetDigits(owner.PartnerAt(1));
+	}
 }
 
 class InnMovesTest : public FNpcManageTest {
