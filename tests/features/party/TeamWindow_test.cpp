@@ -2,6 +2,8 @@
 // the leadership question, and the partner menus.
 #include "TeamTestKit.h"
 
+#include "actors/Kestu_WorldPlayer.h"
+#include "rules/TCalculator.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -77,6 +79,54 @@ TEST_F(TeamWindowTest, RowStatesFollowTheOrderOfTheRebuild)
 	}
 	EXPECT_TRUE(window->ReleaseButtons[1]->Visible);
 	EXPECT_FALSE(window->DismissButtons[1]->Visible);
+}
+
+// A member's maxima come from its world record at its total level: a reborn member's level
+// counts 120 more. The 32-bit SP addition stays whole.
+TEST_F(TeamWindowTest, AMembersMaximaCountItsRebirths)
+{
+	rFormulaRec formula;
+	formula.HpLevelFactor = 1;
+	formula.SpLevelFactor = 1;
+	TCalculator calculator(formula);
+	Calculator = &calculator;
+	TWorldPlayer rec;
+	rec.Level = 10;
+	rec.SecondCareer = 1;
+	rec.Attr55 = 1000;
+	rec.Attr48 = 200;
+	rec.Attr207 = 30;
+	rec.Attr208 = 70000;
+	rec.Attr49 = 5;
+	const std::int32_t hp = TeamMemberMaxHp(rec), sp = TeamMemberMaxSp(rec);
+	Calculator = nullptr;
+	EXPECT_EQ(hp, 130 + 1000 + 200 + 30);
+	EXPECT_EQ(sp, 130 + 70000 + 5);
+}
+
+// Pointing at a member's HP gauge first gives a record without its first HP addition 350
+// there; its SP gauge leaves the record alone.
+TEST_F(TeamWindowTest, PointingAtAMembersHpGivesAMissingAdditionItsStart)
+{
+	TWHumManage registry;
+	WHumManage = &registry;
+	TWorldPlayer rec;
+	rec.Id = 21;
+	TWorldPlayer *stored = registry.Store(rec);
+	ASSERT_NE(stored, nullptr);
+	window->MemberIds = { 0, 21, 0, 0 };
+	window->HoverAreas[12] = { 300, 300, 380, 310 }; // line 1, SP
+	window->HoverAreas[11] = { 300, 200, 380, 210 }; // line 1, HP
+	host.pointer = { 310, 305 };
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 0);
+	host.pointer = { 310, 205 };
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 350);
+	stored->Attr55 = 7;
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 7);
+	WHumManage = nullptr;
 }
 
 TEST_F(TeamWindowTest, TheSetupButtonShowsInABattleOfKindEight)
