@@ -207,6 +207,28 @@ TEST_F(TeamWindowTest, InABattleOnAnotherFightersTurnNothingHappens)
 	EXPECT_TRUE(teamHost.notices.empty());
 }
 
+// In a battle the role action ends once a fighter commands: a rename in progress stays
+// open; with no fighter commanding, fighter 0 is settled and the rename ends.
+TEST_F(TeamWindowTest, InABattleARoleActionLeavesTheRenameWhileAFighterCommands)
+{
+	Partners(2);
+	player->ActivePartner = 0;
+	player->PartnerAt(2).HireKind = 1;
+	teamHost.battle = 1;
+	for (const bool commanding : { true, false }) {
+		SCOPED_TRACE(commanding ? "a fighter commands" : "no fighter commands");
+		teamHost.fighterCommands = commanding;
+		teamHost.settles = 0;
+		window->BeginRename(2);
+		ASSERT_EQ(window->RenameRow, 2);
+		window->RowState[1] = 1;
+		window->PartnerAction(1);
+		EXPECT_EQ(teamHost.settles, 1);
+		EXPECT_EQ(window->RenameRow, commanding ? 2 : 0);
+		window->EndRename();
+	}
+}
+
 TEST_F(TeamWindowTest, DismissAsksThenSendsTheSlot)
 {
 	Partners(2);

@@ -147,6 +147,15 @@ public:
 		if (TFightHum *f = CommandingFighter(); markPlayerActed && f != nullptr && f->IsPlayer()) f->Moved = 1;
 		FightField->SelectNextCommandFighter(false);
 	}
+	bool SettleFighterZero() override
+	{
+		if (FightField == nullptr) return true;
+		TFightHum &zero = FightField->Fighter(0);
+		if (FightField->ActingSlot != 0 || zero.Commanded != 0 || zero.Moved != 0) return true;
+		zero.Moved = 1;
+		FightField->SelectNextCommandFighter(false);
+		return false;
+	}
 	bool OrgActive() const override { return BattleOrganForm != nullptr && BattleOrganForm->AllowedCount != 0; }
 	std::uint8_t FieldBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : 0; }
 	bool OrgMandatory(std::uint16_t npc) const override
