@@ -200,6 +200,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
 	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "battle-organisation-event", InstallBattleOrgEventScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "career-transformed", InstallCareerTransformedScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },
