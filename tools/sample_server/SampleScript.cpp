@@ -201,6 +201,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
 	Scenario { "auto-teach", InstallAutoTeachScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
+	Scenario { "battle-organisation-event", InstallBattleOrgEventScenario },
 	Scenario { "skills", InstallSkillsScenario },
 	Scenario { "career-transformed", InstallCareerTransformedScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SampleLogin.h"
+#include "SampleWorld.h"
 
 namespace orvel::sample {
 
@@ -67,6 +68,16 @@ void InstallBattleOrgScenario(scripted::ScriptedServer &server, const SampleServ
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, OrgAfterEntry);
+}
+
+// The same on the event map 10507, where a party of fewer than three partners is asked about.
+void InstallBattleOrgEventScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	constexpr std::uint16_t kEventMap = 10507;
+	SamplePlayerRecord self = SampleOwnCharacter();
+	self.map = kEventMap;
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, OrgAfterEntry, PlayerRecordBody(SampleOwnRecordKind, self));
 }
 
 } // namespace orvel::sample

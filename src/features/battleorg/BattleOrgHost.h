@@ -50,6 +50,7 @@ public:
 	virtual std::uint8_t PartnerSlotById(std::uint16_t npc) const = 0;
 	virtual OrgPartner Partner(std::uint8_t slot) const = 0;
 	virtual std::uint16_t MainPetNpc() const = 0; // 0: no main pet
+	virtual std::uint32_t BattlePartnerId() const = 0; // the 32-bit id of the partner in battle mode, 0 none
 	virtual std::uint8_t MainPartnerSlot() const = 0;
 	virtual std::uint8_t RiddenPartnerSlot() const = 0;
 	virtual std::uint16_t CraftingPartnerNpc() const = 0;
@@ -99,7 +100,8 @@ public:
 
 	// ---- The screen and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
-	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	// A modal question keeps every other window from reacting until it is answered.
+	virtual void Ask(std::string_view text, bool modal, std::function<void()> ok, std::function<void()> cancel) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 };
 

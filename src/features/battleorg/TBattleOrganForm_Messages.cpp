@@ -133,11 +133,11 @@ void TBattleOrganForm::OkClick()
 	if (host_ == nullptr) return;
 	const std::uint16_t map = host_->MapNo();
 	if (map >= 10507 && map <= 10511) {
-		int count = host_->MainPetNpc() != 0 ? 1 : 0;
+		int count = host_->BattlePartnerId() != 0 ? 1 : 0;
 		for (std::size_t slot = 1; slot <= kOrgRows; ++slot)
 			if (Chosen[slot] != 0) ++count;
 		if (count < 3) {
-			host_->Ask("This event can use upto 3 partners. Are you sure to use less than 3?", [this] { Confirm(); },
+			host_->Ask("This event can use upto 3 partners. Are you sure to use less than 3?", true, [this] { Confirm(); },
 			    [this] { CloseClick(); });
 			return;
 		}
@@ -201,7 +201,7 @@ void TBattleOrganForm::CheckRecovery()
 		host_->Notice("Team's HP and SP full. Recovery not needed.", 2000);
 	} else if (host_->PointBalance() >= 1) {
 		BattleOrgHost *host = host_;
-		host_->Ask("Do you want to spend 1 Point to fully recover?", [host] { host->Send(88, 21, 0); }, [] { });
+		host_->Ask("Do you want to spend 1 Point to fully recover?", false, [host] { host->Send(88, 21, 0); }, [] { });
 	} else {
 		host_->Notice("No enough points for recovery", 2000);
 	}

@@ -22,6 +22,7 @@
 #include "features/party/TeamManage.h"
 #include "features/party/Zello_InnForm.h"
 #include "net/BodyReader.h"
+#include "rules/CharacterRules.h"
 #include "rules/ItemSetRules.h"
 #include "rules/TCalculator.h"
 
@@ -175,9 +176,10 @@ void TFNpcManage::RevInitFNpc(std::string_view Body)
 			}
 			for (std::size_t i = 0; i < 6; ++i) {
 				const std::size_t rec = skills + 30 + kLookRecord * i;
+				// The first extra field stays 0; bytes 19 and 20 are the second and third.
 				TEquip e = ReadItemRecord(r, rec);
-				e.AttrE = r.U8(rec + 19);
-				e.AttrF = r.U8(rec + 20);
+				e.AttrF = r.U8(rec + 19);
+				e.AttrG = r.U8(rec + 20);
 				p.SetLookItem(e, false);
 			}
 			p.ModelChanges = r.U8(skills + 156);
@@ -186,11 +188,11 @@ void TFNpcManage::RevInitFNpc(std::string_view Body)
 				const std::size_t rec = skills + 158 + kEquipRecord * i;
 				TEquip e = ReadItemRecord(r, rec);
 				if (i >= 6 && i <= 10) {
-					e.AttrF = r.U8(rec + 19);
-					e.AttrG = r.U8(rec + 20);
+					// Byte 19 names the slot; 20, 21, 22 are the second, fourth and third extras.
+					e.AttrF = r.U8(rec + 20);
 					e.AttrH = r.U8(rec + 21);
-					e.AttrE = r.U8(rec + 22);
-					p.SetEquipItemInSlot(e, false, i + 1);
+					e.AttrG = r.U8(rec + 22);
+					p.SetEquipItemInSlot(e, false, r.U8(rec + 19));
 				} else {
 					p.SetEquipItem(e, false);
 				}
@@ -277,7 +279,9 @@ void TFNpcManage::RefreshPartnerStats(std::uint8_t Slot)
 	const auto stat = [p](std::uint8_t code) { return static_cast<std::uint16_t>(std::clamp(p->AttrValues[code], 0, 65535)); };
 	p->MaxHp = Calculator->CalcMaxHP(p->Level, stat(kAttrCon), p->AttrValues[kAttr55], stat(kAttr48),
 	    p->AttrValues[kAttrHpBonus], nullptr);
-	const std::int32_t sp = Calculator->CalcMaxSP(p->Level, stat(kAttrWis), p->AttrValues[kAttrSpBonus], stat(kAttr49));
+	// Code 49 is the 32-bit bonus, the further bonus the 16-bit addition.
+	const std::int32_t sp = Calculator->CalcMaxSP(
+	    p->Level, stat(kAttrWis), p->AttrValues[kAttr49], static_cast<std::uint16_t>(p->AttrValues[kAttrSpBonus]));
 	p->MaxSp = static_cast<std::uint16_t>(std::clamp(sp, 0, 65535));
 }
 
@@ -413,7 +417,7 @@ void TFNpcManage::RevShownPartners(std::string_view Body)
 		if (WHumManage != nullptr)
 			if (const int w = WHumManage->IndexOfId(static_cast<std::int32_t>(ownerId)); w > 0) world = WHumManage->At(w);
 		if (world != nullptr && world->ValueA != petLook) world->ValueA = petLook;
-		if (world != nullptr && PetKindOfNpcId(npc) != 0) SeparatePatt(p.PartColour2, world->ValueA, 1, -1);
+		if (world != nullptr && PetKindOfNpcId(npc) != 0) SeparatePetPatt(p.PartColour2, world->ValueA, -1);
 		if (altered != 0) UnpackNpcLook(p, altered);
 	}
 }
@@ -497,7 +501,7 @@ void TFNpcManage::RevBringOutPartner(std::string_view Body)
 	RefreshPartnerMenu();
 	const std::uint8_t slot = Player->PartnerSlotById(npc);
 	const std::uint8_t kind = PetKindOfNpcId(npc);
-	if (slot != 0 && kind >= 1 && kind <= 9) SeparatePatt(Player->PartnerAt(slot).PartColour2, Player->PetCodes[kind], 1, -1);
+	if (slot != 0 && kind >= 1 && kind <= 9) SeparatePetPatt(Player->PartnerAt(slot).PartColour2, Player->PetCodes[kind], -1);
 }
 
 void TFNpcManage::RevPartnerWithdraw(std::string_view Body)

@@ -91,7 +91,7 @@ TINNFNpcForm::~TINNFNpcForm()
 void TINNFNpcForm::Show()
 {
 	TJarvo_FixedForm::Show();
-	if (INNManage != nullptr) INNManage->MovingPartner = 0;
+	if (INNManage != nullptr) INNManage->ScratchSlot = 0;
 }
 
 void TINNFNpcForm::Hide()
@@ -161,7 +161,7 @@ void TINNFNpcForm::Draw()
 	if (SelectedPartner != 0) highlight(*PartnerRows[SelectedPartner]);
 	if (SelectedStored != 0) highlight(*StoredRows[SelectedStored]);
 	if (Player != nullptr) InnRowText(o.X + 233, o.Y + 43, FontColor, Player->Name);
-	const std::uint8_t moving = INNManage != nullptr ? INNManage->MovingPartner : 0;
+	const std::uint8_t moving = INNManage != nullptr ? INNManage->ScratchSlot : 0;
 	for (std::size_t n = 1; n <= kPartnerRows; ++n) {
 		const TFollowNpc *p = HiredPartner(n);
 		if (p == nullptr || (PartnerMovePending != 0 && moving == n)) continue;
@@ -183,7 +183,7 @@ void TINNFNpcForm::Draw()
 void TINNFNpcForm::PartnerMoveDone()
 {
 	PartnerMovePending = 0;
-	if (INNManage != nullptr) INNManage->MovingPartner = 0;
+	if (INNManage != nullptr) INNManage->ScratchSlot = 0;
 }
 
 void TINNFNpcForm::StoredMoveDone() { StoredMovePending = 0; }

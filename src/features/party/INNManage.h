@@ -31,8 +31,9 @@ public:
 	std::array<Record, RecordCount> Records {};
 	std::array<Record, RecordCount> Copy {};
 	std::uint8_t Busy = 0;
-	std::uint8_t ScratchSlot = 0; // the partner slot a new partner (15/1) is filling
-	std::uint8_t MovingPartner = 0; // the hired partner being moved, 0 none
+	// The partner slot a new partner (15/1) is filling, and the hired partner the selection
+	// box is moving: one byte, 0 none, cleared by 31/8 and 31/12.
+	std::uint8_t ScratchSlot = 0;
 
 	// Stores record r (0..10) from raw bytes, the rest cleared; nothing outside 0..10.
 	void SetRecord(std::size_t r, std::string_view bytes);

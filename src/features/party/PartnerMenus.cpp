@@ -137,6 +137,9 @@ void THobra_FNpcTeamMenu::ShowOffer(std::int32_t mapNpcSlot, std::string questio
 	Show();
 }
 
+// Nothing in the game shows the list, the rename box, the withdraw box or the garrison box
+// (searched every use of the four windows: their creation, and the list's refresh after
+// partner changes); the command menu is reached from the list and from an NPC's offer.
 THobra_FNpcManageMenu::THobra_FNpcManageMenu(TJarvo_GrBasic *AParent)
     : TPartnerMenuForm(AParent, 290, 60, 140, 160)
 {

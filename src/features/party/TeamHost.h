@@ -58,6 +58,9 @@ public:
 	virtual bool BattleFieldExists() const = 0;
 	// The commanding fighter (kind 1: the player) is marked as having acted, the next chosen.
 	virtual void NextCommander(bool markPlayerActed) = 0;
+	// After a role action in a battle: true when a fighter commands or fighter 0 has acted
+	// already; otherwise fighter 0 is marked as having acted, the command passes on, false.
+	virtual bool SettleFighterZero() = 0;
 	// The battle party setup: in force, mandatory and forbidden partners, opened afresh.
 	virtual bool OrgActive() const = 0;
 	virtual std::uint8_t FieldBattleKind() const = 0;

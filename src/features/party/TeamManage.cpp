@@ -341,11 +341,12 @@ void THobra_TeamManage::RevLeave(std::uint32_t Id, bool Show)
 			if (const TBasePlayer *who = TeamSlotCharacter(found->Slot))
 				TeamLine(CutBig5Bytes(who->Name + " left team", 25), Id, 1200);
 	}
-	// A stray leave that names no member keeps the team whole.
-	if (!removed) return;
-	ClearTeamOf(found->Slot);
-	std::copy(found + 1, leader->TeamMember.begin() + static_cast<std::ptrdiff_t>(count), found);
-	--leader->TeamMemberCount;
+	if (removed) {
+		ClearTeamOf(found->Slot);
+		std::copy(found + 1, leader->TeamMember.begin() + static_cast<std::ptrdiff_t>(count), found);
+	}
+	// The count falls even for an id in no entry: the server's leave stands.
+	if (leader->TeamMemberCount > 0) --leader->TeamMemberCount;
 	for (std::size_t i = leader->TeamMemberCount; i < kMaxMembers; ++i) leader->TeamMember[i] = {};
 	if (leader->TeamMemberCount == 0) ClearTeamOf(SlotOf(*leader));
 	bool localRemains = false;

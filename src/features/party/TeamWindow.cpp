@@ -16,6 +16,7 @@
 #include "features/party/Zello_InnForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
 #include "gfx/Kilpa_Chinese.h"
+#include "rules/ItemSetRules.h"
 #include "rules/NumberDrawing.h"
 #include "rules/SmallFunctions.h"
 #include "rules/TCalculator.h"
@@ -80,20 +81,21 @@ TWorldPlayer *MemberRecord(std::uint32_t id)
 	return slot > 0 ? WHumManage->At(slot) : nullptr;
 }
 
-std::int32_t MemberMaxHp(const TWorldPlayer &r)
-{
-	return Calculator != nullptr ? Calculator->CalcMaxHP(r.Level, r.Attr29, r.Attr55, r.Attr48, r.Attr207, nullptr) : 0;
-}
-
-std::int32_t MemberMaxSp(const TWorldPlayer &r)
-{
-	return Calculator != nullptr ? Calculator->CalcMaxSP(r.Level, r.Attr33, r.Attr49, static_cast<std::uint16_t>(r.Attr208))
-	                             : 0;
-}
-
 TRect Area(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) { return { x, y, x + w, y + h }; }
 
 } // namespace
+
+std::int32_t TeamMemberMaxHp(const TWorldPlayer &r)
+{
+	if (Calculator == nullptr) return 0;
+	return Calculator->CalcMaxHP(TotalLevel(r.Level, r.SecondCareer), r.Attr29, r.Attr55, r.Attr48, r.Attr207, nullptr);
+}
+
+std::int32_t TeamMemberMaxSp(const TWorldPlayer &r)
+{
+	if (Calculator == nullptr) return 0;
+	return Calculator->CalcMaxSP(TotalLevel(r.Level, r.SecondCareer), r.Attr33, r.Attr208, r.Attr49);
+}
 
 std::string KickQuestion(std::string_view name)
 {
@@ -394,9 +396,9 @@ void TWenki_TeamForm::DrawMembers()
 			job.Visible = true;
 		}
 		UiDrawPic(HpWordPic, x0 + 77, y0 + 30);
-		DrawHpGauge(rec->Attr25, MemberMaxHp(*rec), { x0 + 100, y0 + 32 }, { x0 + 101, y0 + 33 });
+		DrawHpGauge(rec->Attr25, TeamMemberMaxHp(*rec), { x0 + 100, y0 + 32 }, { x0 + 101, y0 + 33 });
 		UiDrawPic(SpWordPic, x0 + 77, y0 + 44);
-		DrawSpGauge(rec->Attr26, MemberMaxSp(*rec), { x0 + 100, y0 + 46 }, { x0 + 101, y0 + 47 });
+		DrawSpGauge(rec->Attr26, TeamMemberMaxSp(*rec), { x0 + 100, y0 + 46 }, { x0 + 101, y0 + 47 });
 		MemberElements[n]->Setup(rec->ProfileByte, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
 		MemberElements[n]->Visible = true;
 	}
@@ -451,10 +453,12 @@ void TWenki_TeamForm::DrawValueHint()
 		} else {
 			const std::size_t m = i % 2 == 1 ? (i + 1) / 2 - 5 : i / 2 - 5;
 			const std::uint32_t id = MemberIds[0] != 0 ? MemberIds[m - 1] : MemberIds[m];
-			const TWorldPlayer *rec = id != 0 ? MemberRecord(id) : nullptr;
+			TWorldPlayer *rec = id != 0 ? MemberRecord(id) : nullptr;
 			if (rec == nullptr) continue;
-			text = i % 2 == 1 ? "Hp:" + std::to_string(rec->Attr25) + "/" + std::to_string(MemberMaxHp(*rec))
-			                  : "Sp:" + std::to_string(rec->Attr26) + "/" + std::to_string(MemberMaxSp(*rec));
+			// A record without its first HP addition gets 350 there, kept for the gauges too.
+			if (i % 2 == 1 && rec->Attr55 == 0) rec->Attr55 = 350;
+			text = i % 2 == 1 ? "Hp:" + std::to_string(rec->Attr25) + "/" + std::to_string(TeamMemberMaxHp(*rec))
+			                  : "Sp:" + std::to_string(rec->Attr26) + "/" + std::to_string(TeamMemberMaxSp(*rec));
 		}
 		DrawTextHintBox(a.Left + 5, a.Top, text, 0, 0xFF0000, 0xF98B3D);
 	}

@@ -111,6 +111,10 @@ private:
 
 extern TWenki_TeamForm *Wenki_TeamForm;
 
+// A member's maximum HP and SP from its world-player record, at its total level (level and
+// rebirths), with no job bonus.
+std::int32_t TeamMemberMaxHp(const TWorldPlayer &record);
+std::int32_t TeamMemberMaxSp(const TWorldPlayer &record);
 // The kick question: "Want " and the name within 27 bytes, the whole within 43.
 std::string KickQuestion(std::string_view name);
 // What the dump shows of the local player's team, the team window and the inn's records.

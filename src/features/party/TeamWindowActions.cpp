@@ -270,6 +270,7 @@ void TWenki_TeamForm::PartnerAction(std::int32_t Row)
 		h->NextCommander(true);
 		Hide();
 	}
+	if (battle && h->SettleFighterZero()) return;
 	if (RenameRow != 0) EndRename();
 }
 

@@ -155,7 +155,7 @@ void RegisterTeamReceive(net::ReceiveRegistry &r)
 	});
 	r.Register(kInn, 8, [](net::BodyReader &) {
 		if (INNFNpcForm != nullptr) INNFNpcForm->PartnerMoveDone();
-		else WithInn([](TINNManage &m) { m.MovingPartner = 0; });
+		else WithInn([](TINNManage &m) { m.ScratchSlot = 0; });
 	});
 	r.Register(kInn, 9, [](net::BodyReader &) {
 		if (INNFNpcForm != nullptr) INNFNpcForm->StoredMoveDone();

@@ -63,7 +63,9 @@ PopUpBox PartnerInfoBox(std::size_t lines, std::int32_t x, std::int32_t y)
 THobra_PopFNpcInfoForm::THobra_PopFNpcInfoForm()
 {
 	ClassText = "THobra_PopFNpcInfoForm";
-	Setup("panel4", 0, 0, 200, 150);
+	Setup("panel4", 0, 0, 200, 150, true, 0, 0, 50, 50);
+	SetBorder(15, 15, 15, 15);
+	PixelHitTest = false;
 	Hint = "Char message";
 	Visible = false;
 }
@@ -78,7 +80,11 @@ void THobra_PopFNpcInfoForm::DrawAt(std::int32_t pointerX, std::int32_t pointerY
 	const PopUpBox box = PartnerInfoBox(InfoLines.size(), pointerX, pointerY);
 	Left = box.Left, Top = box.Top, Width = box.Width, Height = box.Height;
 	UiFillRectAlpha(MainSurface(), Left, Top, Width, Height, 0xD4703E, 150);
-	TJarvo_GrBasic::Draw();
+	// The pop-up stays hidden (its owner draws it, not the window handler): the frame is
+	// drawn as if it were shown.
+	Visible = true;
+	TJarvo_Form::Draw();
+	Visible = false;
 	for (std::size_t i = 0; i < InfoLines.size(); ++i) {
 		const bool look = InfoLines[i].rfind("Appear:", 0) == 0;
 		UiTextBox(Left + 10, Top + 10 + 20 * static_cast<std::int32_t>(i), 2, look ? 0x0000FF : 0x00FFFF, FontColor,

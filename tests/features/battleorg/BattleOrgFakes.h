@@ -27,6 +27,7 @@ public:
 	std::array<OrgPartner, 11> slots {};
 	std::array<std::uint8_t, 11> numberOfSlot {};
 	std::uint16_t mainPet = 0;
+	std::uint32_t battlePartner = 0;
 	std::uint8_t mainSlot = 0, riddenSlot = 0, freeExtra = 1;
 	int battleState = 0;
 	std::uint16_t map = 10001;
@@ -35,6 +36,7 @@ public:
 	std::vector<OrgSent> sent;
 	std::vector<std::string> notices;
 	std::vector<std::string> questions;
+	std::vector<bool> modalQuestions;
 	std::function<void()> lastOk;
 	std::vector<std::pair<int, int>> autoApplied;
 	std::vector<std::string> figures; // "slot x,y" and " stance" for the main partner
@@ -95,6 +97,7 @@ public:
 	}
 	OrgPartner Partner(std::uint8_t slot) const override { return slot <= 10 ? slots[slot] : OrgPartner {}; }
 	std::uint16_t MainPetNpc() const override { return mainPet; }
+	std::uint32_t BattlePartnerId() const override { return battlePartner; }
 	std::uint8_t MainPartnerSlot() const override { return mainSlot; }
 	std::uint8_t RiddenPartnerSlot() const override { return riddenSlot; }
 	std::uint16_t CraftingPartnerNpc() const override { return 0; }
@@ -132,9 +135,10 @@ public:
 	void PlayOrganMusic() override { }
 	void RestoreSceneMusic() override { }
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
-	void Ask(std::string_view text, std::function<void()> ok, std::function<void()>) override
+	void Ask(std::string_view text, bool modal, std::function<void()> ok, std::function<void()>) override
 	{
 		questions.emplace_back(text);
+		modalQuestions.push_back(modal);
 		lastOk = std::move(ok);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override

@@ -454,9 +454,11 @@ TEST_F(BattleOrgTest, OkAsksOnEventMapsBelowThreePartners)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(std::to_string(c.map) + " chosen " + std::to_string(c.chosen) + (c.battlePartner ? " +battle" : ""));
 		host.questions.clear();
+		host.modalQuestions.clear();
 		host.sent.clear();
 		host.map = c.map;
-		host.mainPet = c.battlePartner ? 10005 : 0;
+		// The battle partner's id is 32-bit: one above 65535 counts too.
+		host.battlePartner = c.battlePartner ? 70005 : 0;
 		form.ClearChosen();
 		form.Sent.fill(0);
 		form.ReportEmpty = 1; // the confirm step reports even an empty party (86/12)
@@ -465,6 +467,7 @@ TEST_F(BattleOrgTest, OkAsksOnEventMapsBelowThreePartners)
 		EXPECT_EQ(!host.questions.empty(), c.asks);
 		if (c.asks) {
 			EXPECT_EQ(host.questions[0], "This event can use upto 3 partners. Are you sure to use less than 3?");
+			EXPECT_TRUE(host.modalQuestions[0]) << "no other window reacts while it is open";
 			EXPECT_TRUE(host.sent.empty());
 			host.lastOk();
 		}

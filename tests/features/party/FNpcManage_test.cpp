@@ -2,7 +2,9 @@
 // messages, and the inn's moves between its records and the partner slots.
 #include "TeamTestKit.h"
 
+#include "actors/Kestu_WorldPlayer.h"
 #include "features/party/INNManage.h"
+#include "rules/TCalculator.h"
 
 namespace orvel::test {
 namespace {
@@ -114,20 +116,40 @@ TEST_F(FNpcManageTest, RecordsFillThePartnerSlots)
 	EXPECT_EQ(teamHost.profiles, 1);
 }
 
-TEST_F(FNpcManageTest, EquipmentRecordsSevenToElevenArePlacedBySlot)
+// Equipment records 7 to 11 go into the slot their byte 19 names, bytes 20, 21 and 22 being
+// the second, fourth and third extra fields; the other records go by their item's kind and
+// their bytes 19 to 22 are not read. A look record's bytes 19 and 20 are its second and third
+// extras, the first staying 0.
+TEST_F(FNpcManageTest, RecordExtrasAndTheSlotByteOfRecordsSevenToEleven)
 {
-	Init(InitRecord(1, 12004, "Puppy", 100, [](int i) -> std::uint16_t {
+	UseItems({ Weapon(19500, 11), Weapon(19600, 17), Weapon(19700, 18), Weapon(19800, 1) });
+	std::string rec = InitRecord(1, 12004, "Puppy", 100, [](int i) -> std::uint16_t {
 		if (i == 1) return 19500; // kind 11 by its kind
-		if (i == 8) return 19600; // kind 17 into place 8
+		if (i == 8) return 19600; // kind 17 into the slot byte 19 names
 		if (i == 12) return 19700; // kind 18 by its kind (place 12)
 		return 0;
-	}));
+	});
+	constexpr std::size_t kSkills = 36 + 5; // after the name "Puppy"
+	const auto putAt = [&rec](std::size_t at, std::initializer_list<int> bytes) {
+		for (const int b : bytes) rec[at++] = static_cast<char>(b);
+	};
+	const std::size_t look1 = kSkills + 30, equip1 = kSkills + 158;
+	putAt(look1, { 0x58, 0x4D }); // item 19800, kind 1
+	putAt(look1 + 19, { 0x61, 0x62 });
+	putAt(equip1 + 19, { 0x11, 0x12, 0x13, 0x14 });
+	putAt(equip1 + 23 * 7 + 19, { 9, 0x20, 0x21, 0x22 }); // record 8 names slot 9
+	Init(rec);
 	const TFollowNpc &p = player->PartnerAt(1);
-	EXPECT_EQ(p.EquipSlotAt(1).ItemId, 19500);
-	EXPECT_EQ(p.EquipSlotAt(8).ItemId, 19600);
-	EXPECT_EQ(p.EquipSlotAt(8).AttrF, 0x19); // byte 19 read for records 7..11 only
+	const TEquip &look = p.LookSlotAt(1), &bag = p.EquipSlotAt(9), &first = p.EquipSlotAt(1);
+	EXPECT_EQ(look.ItemId, 19800);
+	EXPECT_EQ((std::array { look.AttrE, look.AttrF, look.AttrG }), (std::array<std::uint8_t, 3> { 0, 0x61, 0x62 }));
+	EXPECT_EQ(p.EquipSlotAt(8).ItemId, 0);
+	EXPECT_EQ(bag.ItemId, 19600);
+	EXPECT_EQ((std::array { bag.AttrE, bag.AttrF, bag.AttrG, bag.AttrH }),
+	    (std::array<std::uint8_t, 4> { 0, 0x20, 0x22, 0x21 }));
+	EXPECT_EQ(first.ItemId, 19500);
+	EXPECT_EQ((std::array { first.AttrE, first.AttrF, first.AttrG, first.AttrH }), (std::array<std::uint8_t, 4> {}));
 	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 19700);
-	EXPECT_EQ(p.EquipSlotAt(1).AttrF, 0);
 }
 
 TEST_F(FNpcManageTest, ASlotAboveTenEndsTheRecordsWithADebugLine)
@@ -182,6 +204,23 @@ TEST_F(FNpcManageTest, ANewPartnerAlreadyOwnedLeavesTheRealOneAlone)
 	EXPECT_EQ(player->PartnerCount, 1);
 }
 
+// The maximum SP takes the partner's code-49 value whole (a negative one lowers it) and its
+// further SP bonus as a 16-bit addition.
+TEST_F(FNpcManageTest, MaximumSpTakesCode49Whole)
+{
+	rFormulaRec formula;
+	formula.SpBase = 500;
+	TCalculator calculator(formula);
+	Calculator = &calculator;
+	AddPartner(1, 1, 12004);
+	TFollowNpc &p = player->PartnerAt(1);
+	p.AttrValues[49] = -10;
+	p.AttrValues[208] = 65536 + 7;
+	TFNpcManage::RefreshPartnerStats(1);
+	Calculator = nullptr;
+	EXPECT_EQ(p.MaxSp, 500 - 10 + 7);
+}
+
 TEST_F(FNpcManageTest, ResetToLevelOneStartsFriendly)
 {
 	AddPartner(1, 1, 12004, 40);
@@ -217,6 +256,43 @@ TEST_F(FNpcManageTest, AnActivePartnerThatCannotFightIsSentBack)
 	teamHost.cannotFight = false;
 	team.RevActivePartner(Body({ 4, 0xE4, 0x2E, 0, 0 }));
 	EXPECT_EQ(player->ActivePartner, 1);
+}
+
+// A pet's colour code fills its pet digits: the three groups of 123456789 go into digits
+// 39..41, 3..5 and 6..8; the first group does not go into digits 0..2.
+TEST_F(FNpcManageTest, APetsColourCodeFillsItsPetDigits)
+{
+	const auto expectPetDigits = [](const TFollowNpc &pet) {
+		const LookDigits &d = pet.PartColour2;
+		EXPECT_EQ((std::array { d[39], d[40], d[41], d[3], d[4], d[5], d[6], d[7], d[8] }),
+		    (std::array<std::uint8_t, 9> { 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+		EXPECT_NE((std::array { d[0], d[1], d[2] }), (std::array<std::uint8_t, 3> { 1, 2, 3 }));
+	};
+	{
+		SCOPED_TRACE("19/1: the local player brings out its pet");
+		AddPartner(1, 1, 12004); // pet kind 2
+		player->PetCodes[2] = 123456789;
+		partners.RevBringOutPartner(Body({ 1, 0xE4, 0x2E, 0, 0 }));
+		expectPetDigits(player->PartnerAt(1));
+	}
+	{
+		SCOPED_TRACE("15/4: another player's pet shown, coloured by its world record");
+		TWHumManage registry;
+		WHumManage = &registry;
+		TWorldPlayer rec;
+		rec.Id = 21;
+		registry.Store(rec);
+		TPlayers &owner = Other(6, 21, "Bard");
+		std::string b = Body({ 4 });
+		PutId(b, 21);
+		PutId(b, 12004);
+		b += std::string { 0, 1, 0 }; // not ridden, own flag, no name
+		PutId(b, 123456789);
+		b += std::string(2, '\0');
+		partners.RevShownPartners(b);
+		WHumManage = nullptr;
+		expectPetDigits(owner.PartnerAt(1));
+	}
 }
 
 class InnMovesTest : public FNpcManageTest {

@@ -59,19 +59,23 @@ TEST_F(InnSideTest, TheInnsAnswersClearThePendingMoves)
 	net::ReceiveDispatcher receiver;
 	RegisterTeamReceive(receiver.Registry());
 	form->PartnerMovePending = form->StoredMovePending = 1;
-	inn.MovingPartner = 3;
+	inn.ScratchSlot = 3;
 	const auto receive = [&receiver](std::uint8_t sub) {
 		EXPECT_EQ(receiver.ReceiveMessage(31, std::string(1, static_cast<char>(sub))), net::DispatchResult::Handled);
 	};
 	receive(8);
 	EXPECT_EQ(form->PartnerMovePending, 0);
-	EXPECT_EQ(inn.MovingPartner, 0);
+	EXPECT_EQ(inn.ScratchSlot, 0);
 	EXPECT_EQ(form->StoredMovePending, 1);
 	receive(9);
 	EXPECT_EQ(form->StoredMovePending, 0);
-	inn.MovingPartner = 2;
+	inn.ScratchSlot = 2;
 	form->Show();
-	EXPECT_EQ(inn.MovingPartner, 0);
+	EXPECT_EQ(inn.ScratchSlot, 0);
+	// The byte a new partner (15/1) filled is the one the box moves: 31/12 clears it too.
+	inn.ScratchSlot = 4;
+	receive(12);
+	EXPECT_EQ(inn.ScratchSlot, 0);
 }
 
 // ---- The inn.

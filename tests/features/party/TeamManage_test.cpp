@@ -200,13 +200,17 @@ TEST_F(TeamLeaveTest, TheLastMemberLeavingLeavesTheLeaderAlone)
 	EXPECT_EQ(player->TeamState, 0);
 }
 
-// A stray leave names no member: the team stays whole (the count is not lowered).
-TEST_F(TeamLeaveTest, ALeaveOfAnIdInNoEntryKeepsTheTeam)
+// A leave naming an id in no entry still lowers the leader's count: the last entry drops
+// off every copy, though its member is not cleared.
+TEST_F(TeamLeaveTest, ALeaveOfAnIdInNoEntryStillLowersTheCount)
 {
 	Other(8, 77, "Stranger").TeamLeaderId = 20;
 	team.RevLeave(77, true);
-	EXPECT_EQ(target->TeamMemberCount, 2);
-	EXPECT_EQ(player->TeamMemberCount, 2);
+	EXPECT_EQ(target->TeamMemberCount, 1);
+	EXPECT_EQ(target->TeamMember[1].Id, 0u);
+	EXPECT_EQ(player->TeamMemberCount, 1);
+	EXPECT_EQ(player->TeamMember[0].Id, 1u);
+	EXPECT_EQ(player->TeamState, 2);
 	EXPECT_EQ(member->TeamState, 2);
 }
 

@@ -69,6 +69,8 @@ public:
 	std::uint8_t battle = 0;
 	bool cannotFight = false;
 	bool commands = true, moved = false, field = false;
+	bool fighterCommands = true; // a fighter commands after a role action in a battle
+	int settles = 0;
 	std::uint8_t kind = 0; // the battle field's battle kind
 	std::uint8_t teamMode = 0;
 	int profiles = 0;
@@ -114,6 +116,11 @@ public:
 	bool CommanderMoved() const override { return moved; }
 	bool BattleFieldExists() const override { return field; }
 	void NextCommander(bool) override { }
+	bool SettleFighterZero() override
+	{
+		++settles;
+		return fighterCommands;
+	}
 	bool OrgActive() const override { return false; }
 	std::uint8_t FieldBattleKind() const override { return kind; }
 	bool OrgMandatory(std::uint16_t) const override { return false; }

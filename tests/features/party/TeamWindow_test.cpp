@@ -2,6 +2,8 @@
 // the leadership question, and the partner menus.
 #include "TeamTestKit.h"
 
+#include "actors/Kestu_WorldPlayer.h"
+#include "rules/TCalculator.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -77,6 +79,54 @@ TEST_F(TeamWindowTest, RowStatesFollowTheOrderOfTheRebuild)
 	}
 	EXPECT_TRUE(window->ReleaseButtons[1]->Visible);
 	EXPECT_FALSE(window->DismissButtons[1]->Visible);
+}
+
+// A member's maxima come from its world record at its total level: a reborn member's level
+// counts 120 more. The 32-bit SP addition stays whole.
+TEST_F(TeamWindowTest, AMembersMaximaCountItsRebirths)
+{
+	rFormulaRec formula;
+	formula.HpLevelFactor = 1;
+	formula.SpLevelFactor = 1;
+	TCalculator calculator(formula);
+	Calculator = &calculator;
+	TWorldPlayer rec;
+	rec.Level = 10;
+	rec.SecondCareer = 1;
+	rec.Attr55 = 1000;
+	rec.Attr48 = 200;
+	rec.Attr207 = 30;
+	rec.Attr208 = 70000;
+	rec.Attr49 = 5;
+	const std::int32_t hp = TeamMemberMaxHp(rec), sp = TeamMemberMaxSp(rec);
+	Calculator = nullptr;
+	EXPECT_EQ(hp, 130 + 1000 + 200 + 30);
+	EXPECT_EQ(sp, 130 + 70000 + 5);
+}
+
+// Pointing at a member's HP gauge first gives a record without its first HP addition 350
+// there; its SP gauge leaves the record alone.
+TEST_F(TeamWindowTest, PointingAtAMembersHpGivesAMissingAdditionItsStart)
+{
+	TWHumManage registry;
+	WHumManage = &registry;
+	TWorldPlayer rec;
+	rec.Id = 21;
+	TWorldPlayer *stored = registry.Store(rec);
+	ASSERT_NE(stored, nullptr);
+	window->MemberIds = { 0, 21, 0, 0 };
+	window->HoverAreas[12] = { 300, 300, 380, 310 }; // line 1, SP
+	window->HoverAreas[11] = { 300, 200, 380, 210 }; // line 1, HP
+	host.pointer = { 310, 305 };
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 0);
+	host.pointer = { 310, 205 };
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 350);
+	stored->Attr55 = 7;
+	window->DrawValueHint();
+	EXPECT_EQ(stored->Attr55, 7);
+	WHumManage = nullptr;
 }
 
 TEST_F(TeamWindowTest, TheSetupButtonShowsInABattleOfKindEight)
@@ -155,6 +205,28 @@ TEST_F(TeamWindowTest, InABattleOnAnotherFightersTurnNothingHappens)
 	window->PartnerAction(1);
 	EXPECT_TRUE(teamHost.sent.empty());
 	EXPECT_TRUE(teamHost.notices.empty());
+}
+
+// In a battle the role action ends once a fighter commands: a rename in progress stays
+// open; with no fighter commanding, fighter 0 is settled and the rename ends.
+TEST_F(TeamWindowTest, InABattleARoleActionLeavesTheRenameWhileAFighterCommands)
+{
+	Partners(2);
+	player->ActivePartner = 0;
+	player->PartnerAt(2).HireKind = 1;
+	teamHost.battle = 1;
+	for (const bool commanding : { true, false }) {
+		SCOPED_TRACE(commanding ? "a fighter commands" : "no fighter commands");
+		teamHost.fighterCommands = commanding;
+		teamHost.settles = 0;
+		window->BeginRename(2);
+		ASSERT_EQ(window->RenameRow, 2);
+		window->RowState[1] = 1;
+		window->PartnerAction(1);
+		EXPECT_EQ(teamHost.settles, 1);
+		EXPECT_EQ(window->RenameRow, commanding ? 2 : 0);
+		window->EndRename();
+	}
 }
 
 TEST_F(TeamWindowTest, DismissAsksThenSendsTheSlot)

@@ -12,6 +12,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiTestKit.h"
 
 namespace orvel::test {
 namespace {
@@ -88,6 +89,30 @@ TEST(PartnerInfoPopUp, TheBoxStaysOnTheScreen)
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(PartnerInfoBox(c.lines, c.x, c.y), c.box) << c.x << "," << c.y;
+}
+
+// The pop-up is drawn by its owner while it stays hidden: its frame is the 50 x 50 "panel4"
+// cut nine-slice around a box sized to its lines.
+class PartnerInfoPopUpFrame : public uitest::UiFrameTest {};
+
+TEST_F(PartnerInfoPopUpFrame, TheFrameSurroundsTheBoxOfItsLines)
+{
+	constexpr std::uint16_t Edge = uitest::Blue;
+	std::vector<std::uint16_t> frame(50 * 50, uitest::Clear);
+	for (int y = 0; y < 50; ++y)
+		for (int x = 0; x < 50; ++x)
+			if (x < 15 || y < 15 || x >= 35 || y >= 35) frame[std::size_t(y) * 50 + x] = Edge;
+	AddPic("panel4", 50, 50, frame);
+	THobra_PopFNpcInfoForm pop;
+	pop.ShowInfo(Block(999, 0)); // no tables: thirteen lines, a box of 150 x 290
+	pop.DrawAt(100, 100);
+	for (const auto &[x, y] : { std::pair { 100, 100 }, std::pair { 249, 100 }, std::pair { 175, 100 },
+	         std::pair { 100, 389 }, std::pair { 249, 389 }, std::pair { 249, 250 }, std::pair { 114, 250 } })
+		EXPECT_EQ(At(x, y), Edge) << x << "," << y;
+	EXPECT_NE(At(175, 250), Edge) << "the middle stays the translucent fill";
+	EXPECT_EQ(At(250, 250), uitest::Background) << "nothing right of the box";
+	EXPECT_EQ(At(175, 390), uitest::Background) << "nothing below the box";
+	EXPECT_FALSE(pop.Visible);
 }
 
 class PartnerTradeTest : public ::testing::Test {

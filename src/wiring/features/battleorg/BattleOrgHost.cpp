@@ -116,6 +116,7 @@ public:
 		const std::uint32_t id = LocalPlayer().ActivePartnerId;
 		return id <= 65535 ? static_cast<std::uint16_t>(id) : 0;
 	}
+	std::uint32_t BattlePartnerId() const override { return LocalPlayer().ActivePartnerId; }
 	std::uint8_t MainPartnerSlot() const override { return LocalPlayer().ActivePartner; }
 	std::uint8_t RiddenPartnerSlot() const override { return LocalPlayer().RiddenPartnerSlot(); }
 	std::uint16_t CraftingPartnerNpc() const override
@@ -280,10 +281,10 @@ public:
 	}
 	void RestoreSceneMusic() override { EventPlaySceneMusic(); }
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
-	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	void Ask(std::string_view text, bool modal, std::function<void()> ok, std::function<void()> cancel) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+			box->ShowMessage(text, modal, std::move(ok), std::move(cancel));
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{

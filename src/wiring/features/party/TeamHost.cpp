@@ -42,6 +42,7 @@
 #include "shell/Kestu_Game.h"
 #include "shell/ShellRoute.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -104,9 +105,12 @@ public:
 	void DropDraggedItem() override { ClearDragItemForEntry(); }
 	void PlaySound(std::string_view file) override { PlaySoundEffect(file); }
 	void Ask(std::string_view text, const THuman *speaker, std::int32_t ms, std::function<void()> ok,
-	    std::function<void()> cancel, std::function<void()> hidden, bool) override
+	    std::function<void()> cancel, std::function<void()> hidden, bool leaderBox) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		// The leadership question has a box of its own, so it never replaces a team question.
+		TJarvo_TalkMsgFormPlus *box = leaderBox
+		    ? dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus15"))
+		    : TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (speaker != nullptr) {
 			TCharacterTalkFigure figure;
@@ -146,6 +150,15 @@ public:
 		if (FightField == nullptr) return;
 		if (TFightHum *f = CommandingFighter(); markPlayerActed && f != nullptr && f->IsPlayer()) f->Moved = 1;
 		FightField->SelectNextCommandFighter(false);
+	}
+	bool SettleFighterZero() override
+	{
+		if (FightField == nullptr) return true;
+		TFightHum &zero = FightField->Fighter(0);
+		if (FightField->ActingSlot != 0 || zero.Commanded != 0 || zero.Moved != 0) return true;
+		zero.Moved = 1;
+		FightField->SelectNextCommandFighter(false);
+		return false;
 	}
 	bool OrgActive() const override { return BattleOrganForm != nullptr && BattleOrganForm->AllowedCount != 0; }
 	std::uint8_t FieldBattleKind() const override { return FightField != nullptr ? FightField->BattleKind : 0; }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "features/party/TeamHost.h"
 #include "items/Kestu_UtensilManage.h"
+#include "shell/ShellBattleField.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -39,6 +42,22 @@ TEST_F(TeamHostTest, ACraftingRowAsksWhetherToPause)
 	EXPECT_EQ(shown, "Crafting, do you want to pause?");
 	EXPECT_TRUE(box->OnOk);
 	EXPECT_TRUE(box->OnClose);
+}
+
+// After a role action in a battle: a commanding fighter, or a fighter 0 that has acted,
+// ends the action; else fighter 0 is marked as having acted.
+TEST_F(TeamHostTest, FighterZeroIsSettledOnlyWhileNoFighterCommands)
+{
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	field.SetActingSlot(3);
+	EXPECT_TRUE(Team()->SettleFighterZero());
+	EXPECT_EQ(field.Fighter(0).Moved, 0);
+	field.SetActingSlot(0);
+	EXPECT_FALSE(Team()->SettleFighterZero());
+	EXPECT_EQ(field.Fighter(0).Moved, 1);
+	EXPECT_TRUE(Team()->SettleFighterZero()) << "fighter 0 has acted now";
+	FightField = nullptr;
 }
 
 } // namespace
