@@ -123,7 +123,8 @@ template <typename W> std::string Described(const W &window)
 }
 
 // Skills: the basic commands, a passive (category 13, class 9), an energy skill, a
-// category-6 skill, a category-2 skill with a percentage cost, skill 17011, a partner skill.
+// category-6 skill, a category-2 skill with a percentage cost, skill 17011, a partner skill,
+// a category-6 skill that needs energy (not learned).
 class SkillsTest : public uitest::UiFrameTest {
 protected:
 	SkillsTest()
@@ -140,6 +141,7 @@ protected:
 			SkillsTestSkill(12105, "Storm", 1, 105, 8, [](rSkillRec &r) { r.Energy = 3; }),
 			SkillsTestSkill(17011, "Rally", 7, 106, 0),
 			SkillsTestSkill(12107, "Blessing", 7, 107, 500),
+			SkillsTestSkill(12108, "Soothe", 6, 109, 30, [](rSkillRec &r) { r.Energy = 2; }),
 			SkillsTestSkill(21001, "Claw", 1, 0, 0),
 			SkillsTestSkill(21002, "Lick", 6, 0, 2),
 			SkillsTestSkill(21087, "Return", 5, 108, 0),
