@@ -153,8 +153,9 @@ void TSkillTreeView::SetNamePicture(std::uint16_t SkillId)
 	NamePicName = "SkName" + std::to_string(SkillId);
 	NamePic = UiPicIndex(NamePicName);
 	const std::int32_t w = NamePic >= 0 ? UiPicWidth(NamePic) : 0;
+	// Any width other than 30 starts the picture half the difference left of the cell.
 	if (w != 30) {
-		NameOffsetX = std::abs(w - 30) / 2;
+		NameOffsetX = (w - 30) / 2;
 		if (w > 30) NameOffsetX = -NameOffsetX;
 	}
 }
@@ -239,15 +240,18 @@ TSkillTreeViewForm::TSkillTreeViewForm(bool readLines)
 				SelectPartnerPage();
 		};
 	};
-	for (std::uint8_t n = 1; n <= 6; ++n) {
-		const std::string pic = "Icon_SkillPage" + std::to_string(n);
+	// Every mark before every button, so the shown mark lies over its neighbours' buttons
+	// and takes their clicks there.
+	for (std::uint8_t n = 6; n >= 1; --n) {
 		auto *mark = new TJarvo_FixedButton(this);
-		mark->Setup(pic, 138 + 60 * (n - 1), 13, 86, 31, true, 0, 62, 86, 31);
+		mark->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 62, 86, 31);
 		mark->Visible = false;
 		mark->OnMouseUp = handler(n);
 		PageMarks[n] = mark;
+	}
+	for (std::uint8_t n = 1; n <= 6; ++n) {
 		auto *b = new TJarvo_FixedButton(this);
-		b->Setup(pic, 138 + 60 * (n - 1), 13, 86, 31, true, 0, 0, 86, 31);
+		b->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 0, 86, 31);
 		b->Sticky = n == 1;
 		b->OnMouseUp = handler(n);
 		PageButtons[n] = b;

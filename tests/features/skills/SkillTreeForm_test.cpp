@@ -71,7 +71,7 @@ TEST_F(SkillTreeTest, ASheetLaysOutTheEntriesOfItsNumberAndThePlayersElement)
 	    "skill-tree-cell 12101 at 36,73 grade 0 icon blink\n"
 	    "skill-tree-cell 12102 at 36,107 grade 0\n"
 	    "skill-tree-cell 12103 at 76,141 grade 0\n");
-	EXPECT_EQ(form->IconCells[1]->PicName, "con_sk101_g");
+	EXPECT_EQ(form->IconCells[1]->PicName, "con_sk31_g"); // the motion number, not the icon number 101
 	EXPECT_EQ(form->LearnedCells[1]->PicName, "BtnSk12101");
 	EXPECT_EQ(form->IconCells[1]->Hint, "Fireball");
 

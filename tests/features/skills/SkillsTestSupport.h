@@ -134,7 +134,7 @@ protected:
 			SkillsTestSkill(10001, "Attack", 1, 0),
 			SkillsTestSkill(10008, "Catch", 3, 0),
 			SkillsTestSkill(60021, "Wait", 3, 0),
-			SkillsTestSkill(12101, "Fireball", 1, 101, 12),
+			SkillsTestSkill(12101, "Fireball", 1, 101, 12, [](rSkillRec &r) { r.MotionNo = 31; }),
 			SkillsTestSkill(12102, "Frost", 2, 102, 0, [](rSkillRec &r) { r.SpPercent = 5; }),
 			SkillsTestSkill(12103, "Mend", 6, 103, 5),
 			SkillsTestSkill(12104, "Guard", 13, 104, 0, [](rSkillRec &r) { r.Class = 9; }),
