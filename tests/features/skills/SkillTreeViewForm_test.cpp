@@ -337,7 +337,7 @@ TEST_F(ForgetTest, TheTakenExperienceFollowsTheBonusSkillAndTheCardsValue)
 		{ "less than that held", 0, 0, 5000, 5000 },
 		{ "bonus 2", 2, 0, 20000, 15600 },
 		{ "a card value", 0, 3000, 20000, 10000 },
-		{ "a card worth more than all", 0, 20000, 20000, 0 },
+		{ "a card worth more than all", 0, 20000, 20000, -7000 }, // not limited below
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(ForgetTakenExp(c.bonus, c.value, c.exp), c.taken) << c.what;
@@ -345,11 +345,21 @@ TEST_F(ForgetTest, TheTakenExperienceFollowsTheBonusSkillAndTheCardsValue)
 
 TEST_F(ForgetTest, AnUnchangedGradeSendsWithoutTheSecondQuestion)
 {
-	host.bag[4] = { 34408, 20000 }; // worth more than the 13,000 taken
+	host.bag[4] = { 34408, 13000 }; // worth all 13,000: nothing taken
 	form->TryForget(Index(15001), 3);
 	host.questions[0].ok();
 	EXPECT_EQ(host.questions.size(), 1u);
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 94, 8 } }));
+}
+
+TEST_F(ForgetTest, ACardWorthMoreThanTheTakenAmountAsksAboutAHigherGrade)
+{
+	host.bag[4] = { 34408, 20000 }; // takes -7,000: 22,000 is grade 6
+	form->TryForget(Index(15001), 3);
+	host.questions[0].ok();
+	ASSERT_EQ(host.questions.size(), 2u);
+	EXPECT_EQ(host.questions[1].text, "Skill Level5->6Forget");
+	EXPECT_TRUE(host.sends.empty());
 }
 
 } // namespace
