@@ -15,6 +15,8 @@ public:
 	virtual ~SkillsHost() = default;
 
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// The same with the box's first option flag set: it holds the input while it shows.
+	virtual void ModalNotice(std::string_view text, std::int32_t ms) = 0;
 	// Builds and queues the message of kind and sub-code; the bodies read the windows.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
 	// The main dialogue box with OK and Cancel; with speakerIsPlayer the local player speaks.

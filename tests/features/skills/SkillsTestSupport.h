@@ -31,7 +31,7 @@ public:
 		bool speakerIsPlayer = false;
 		bool secondBox = false;
 	};
-	std::vector<std::string> notices;
+	std::vector<std::string> notices, modalNotices; // every notice; those with the first flag
 	std::vector<std::pair<int, int>> sends;
 	std::vector<Question> questions;
 	std::vector<std::string> hidden, shown;
@@ -41,6 +41,11 @@ public:
 	std::function<void(int, int)> onSend;
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void ModalNotice(std::string_view text, std::int32_t) override
+	{
+		notices.emplace_back(text);
+		modalNotices.emplace_back(text);
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		sends.emplace_back(kind, sub);

@@ -39,6 +39,7 @@ namespace {
 class ShellSkillsHost final : public SkillsHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void ModalNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms, true); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);
