@@ -4,6 +4,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
 #include "battle/BattleCommandWorld.h"
 #include "data/DataTables.h"
 #include "features/skills/SkillsHost.h"
@@ -125,9 +126,11 @@ void TShowModel::PutOnLookItem(std::uint16_t ItemId)
 	if (FItem == nullptr || FItem->IndexOfId(ItemId) == 0) return;
 	const std::uint8_t slot = FItem->GetItemKind(ItemId);
 	if (slot < 1 || slot > 6) return;
-	TEquip item;
-	item.ItemId = ItemId;
-	SetLookItem(item, false);
+	LookSlotAt(slot).ItemId = ItemId;
+	// The whole look of the suit for the body type (record offset 60 + 4 x body type), in
+	// the layout of its second group; a model is only shown, so nothing else follows.
+	if (BodyType >= 1 && BodyType <= 4)
+		SeparatePatt(PartColour2, FItem->GetItemRecord(ItemId).LookCodes[1][BodyType - 1], 2, -1);
 }
 
 void TShowModel::SetHoverPose() { Motion = 58; }

@@ -29,6 +29,34 @@ TEST_F(CareerTest, TheQuestionSaysTheLevelAfterTheChange)
 	EXPECT_EQ(JobSuitOfJob(3), 0);
 }
 
+TEST_F(CareerTest, AModelWearsTheSuitsWholeLookCodeOfItsBodyType)
+{
+	// The suit's look codes by group and body type: only the second group's counts.
+	rItemRec suit;
+	suit.Id = 21192;
+	suit.Name = "Suit";
+	suit.Kind = 3;
+	for (std::size_t g = 0; g < 4; ++g)
+		for (std::size_t b = 0; b < 4; ++b)
+			suit.LookCodes[g][b] = g == 1 ? static_cast<std::int32_t>(111111111 * (b + 1)) : 555555555;
+	test::WriteTable(folder.Dir(), TFItem::Spec, std::vector<rItemRec> { suit });
+	ASSERT_TRUE(itemTable.ReadFile());
+	struct Case {
+		std::uint8_t body;
+		std::uint8_t digit; // of the 9 look digits 9..17; 0 none written
+	};
+	for (const Case &c : { Case { 1, 1 }, Case { 2, 2 }, Case { 4, 4 }, Case { 0, 0 } }) {
+		TShowModel model;
+		model.Kind = KindLocalPlayer;
+		model.BodyType = c.body;
+		model.PartColour2.fill(0);
+		model.PutOnLookItem(21192);
+		EXPECT_EQ(model.LookSlotAt(3).ItemId, 21192) << "body " << int(c.body);
+		for (std::size_t i = 0; i < model.PartColour2.size(); ++i)
+			EXPECT_EQ(model.PartColour2[i], i >= 9 && i <= 17 ? c.digit : 0) << "body " << int(c.body) << " digit " << i;
+	}
+}
+
 TEST_F(CareerTest, OkChecksInTheirOrderPerMode)
 {
 	ShowCareerForm(0);
