@@ -10,6 +10,8 @@
 
 namespace orvel {
 
+class THuman;
+
 class SkillsHost {
 public:
 	virtual ~SkillsHost() = default;
@@ -43,6 +45,8 @@ public:
 	virtual bool BagSlotUsable(int slot) = 0;
 	virtual std::uint16_t BagItemId(int slot) const = 0;
 	virtual std::uint16_t BagItemValue(int slot) const = 0;
+	// The character image of a figure (its standing model frame) at x, y.
+	virtual void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// A window an event opened has closed (the event manager's hold).
 	virtual void HoldEvents() = 0;
 	// A friend or a guild member has an unread message, or letters wait in the furniture

@@ -4,6 +4,7 @@
 
 #include "SkillsTestSupport.h"
 #include "features/skills/CareerForm.h"
+#include "support/NeutralActorWorld.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/skills/SkillsStart.h"
@@ -148,6 +149,35 @@ TEST_F(RenameTest, NamesAreCheckedAtOkAndAgainAtTheConfirmation)
 	rename->NameEditor->SetText("Hero2");
 	host.questions[0].ok();
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 10, 3 } }));
+}
+
+TEST_F(RenameTest, TheWindowDrawsThePlayersFigureAndItsCharacterImage)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	player->PictureFormA = 1; // a display form the window's figure does not take
+	player->Motion = 5;
+	struct Case {
+		const char *what;
+		bool fails;
+	};
+	for (const Case &c : { Case { "drawn", false }, Case { "a failing image is left out", true } }) {
+		host.roleImages.clear();
+		host.roleImageFails = c.fails;
+		rename->Show();
+		rename->Draw();
+		const TPoint at = rename->GetScreenPos();
+		const THuman &figure = *rename->Figure;
+		EXPECT_EQ(figure.MapObjectCode, -2) << c.what;
+		EXPECT_EQ(figure.ActionCode, 8) << c.what;
+		EXPECT_EQ(figure.Motion, 11) << c.what;
+		EXPECT_EQ(figure.PictureFormA, 0) << c.what;
+		EXPECT_EQ(figure.ScreenX, at.X + 293) << c.what;
+		EXPECT_EQ(figure.ScreenY, at.Y + 176) << c.what;
+		EXPECT_EQ(host.roleImages, (std::vector<test::RecordingSkillsHost::RoleImage> { { at.X + 115, at.Y + 150, 0, 48, -2 } }))
+		    << c.what;
+	}
+	SetActorWorld(nullptr);
 }
 
 TEST_F(RenameTest, TheAnswerClosesOnlyOnSuccessAndCancelKeepsTheText)

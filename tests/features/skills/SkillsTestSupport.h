@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ public:
 	bool UnreadMessagesLeft() const override { return unread; }
 	std::uint8_t FreeBagCellFor(std::uint16_t) override { return bagFull ? 0 : 1; }
 	std::uint8_t FreeBagSlots() const override { return bagFull ? 0 : 1; }
+	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		roleImages.push_back({ x, y, figure.Motion, figure.FrameCount, figure.MapObjectCode });
+		if (roleImageFails) throw std::runtime_error("no sprite set");
+	}
+	struct RoleImage {
+		std::int32_t x, y;
+		std::uint8_t motion, frame;
+		std::int32_t objectCode;
+		bool operator==(const RoleImage &) const = default;
+	};
+	std::vector<RoleImage> roleImages;
+	bool roleImageFails = false;
 	void HoldEvents() override { ++holds; }
 	int holds = 0;
 	bool BagSlotUsable(int slot) override { return slot != lockedSlot; }

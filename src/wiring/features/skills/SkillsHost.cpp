@@ -31,6 +31,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -40,6 +41,7 @@ class ShellSkillsHost final : public SkillsHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void ModalNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms, true); }
+	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);

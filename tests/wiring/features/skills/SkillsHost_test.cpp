@@ -157,5 +157,16 @@ TEST_F(SkillsRequestTest, TheFlaggedNoticeHoldsTheInputWhileItShows)
 	TalkBoxes().Notice = nullptr;
 }
 
+// The rename window's character image goes to the role image drawer, which stands the
+// figure where it is asked to.
+TEST_F(SkillsRequestTest, TheCharacterImageIsDrawnWhereTheWindowAsks)
+{
+	THuman figure(-2);
+	figure.BodyType = 3;
+	Host().DrawRoleImage(figure, 140, 260);
+	EXPECT_EQ(figure.ScreenX, 140);
+	EXPECT_EQ(figure.ScreenY, 260);
+}
+
 } // namespace
 } // namespace orvel
