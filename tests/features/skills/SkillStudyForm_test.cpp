@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "SkillsTestSupport.h"
-#include "gfx/FontTestFolder.h"
-#include "gfx/Kilpa_Chinese.h"
-#include "gfx/TextRecord.h"
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillsStart.h"
 #include "net/BodyReader.h"
@@ -285,11 +282,7 @@ TEST_F(PartnerStudyTest, StudyAsksForThePartnersCellUnlessAbsentOrMaxed)
 
 TEST_F(PartnerStudyTest, OnlyThePlayersWindowCaptionsItsCellsWithTheSkillsName)
 {
-	test::FontTestFolder fonts;
-	const std::unique_ptr<TDrawFont> font = fonts.Load();
-	font->SetTarget(uitest::FrameW, uitest::FrameH, back.data());
-	SetDrawFontInstance(font.get());
-	SetTextRecording(true);
+	test::RecordedTexts texts(back.data());
 	auto *mine = new TSkillStudyForm();
 	handler.AddWindow(mine);
 	struct Case {
@@ -305,12 +298,8 @@ TEST_F(PartnerStudyTest, OnlyThePlayersWindowCaptionsItsCellsWithTheSkillsName)
 		ASSERT_TRUE(c.window->Visible) << c.what;
 		(void)TakeDrawnTexts();
 		Frame();
-		const std::vector<DrawnText> drawn = TakeDrawnTexts();
-		const bool named = std::any_of(drawn.begin(), drawn.end(), [](const DrawnText &t) { return t.Text == "Claw"; });
-		EXPECT_EQ(named, c.named) << c.what;
+		EXPECT_EQ(test::RecordedTexts::Drew("Claw"), c.named) << c.what;
 	}
-	SetTextRecording(false);
-	SetDrawFontInstance(nullptr);
 }
 
 } // namespace
