@@ -108,6 +108,13 @@ std::string CareerSwitchQuestion(std::uint8_t CurrentJob, std::uint8_t Job)
 
 // ---- The models.
 
+void HoldPose(THuman &Figure)
+{
+	Figure.SkillMotionOn = 1;
+	Figure.SkillMotion = Figure.Motion;
+	Figure.MotionDataNo = static_cast<std::uint8_t>(Figure.FrameNo + 4);
+}
+
 TShowModel::TShowModel()
     : THuman(-2)
 {
@@ -135,7 +142,13 @@ void TShowModel::PutOnLookItem(std::uint16_t ItemId)
 
 void TShowModel::SetHoverPose() { Motion = 58; }
 
-void TShowModel::SetSelectedPose() { Motion = 13; }
+// The chosen model holds its standing pose (the figure drawing caps its frames while the
+// drawn motion is the held one).
+void TShowModel::SetSelectedPose()
+{
+	Motion = 13;
+	HoldPose(*this);
+}
 
 void TShowModel::DrawNamePlate() const
 {
@@ -183,6 +196,7 @@ TCareerForm::TCareerForm()
 	Cells[4] = { 280, 204, 404, 320 };
 	PlayerFigure = std::make_unique<THuman>(-2);
 	PlayerFigure->Motion = 13;
+	PlayerFigure->SkillMotionOn = 1;
 	PlayerFigure->MapX = -1;
 	for (std::size_t c = 1; c <= 4; ++c) {
 		Models[c] = std::make_unique<TShowModel>();
@@ -323,7 +337,9 @@ void TCareerForm::DrawContents()
 	for (std::size_t c = 1; c <= 4; ++c) {
 		Models[c]->ScreenX = at.X + kModelAt[c].X;
 		Models[c]->ScreenY = at.Y + kModelAt[c].Y;
-		Models[c]->Motion = 13;
+	}
+	ResetModelPoses();
+	for (std::size_t c = 1; c <= 4; ++c) {
 		CellOrigins[c] = { at.X + Cells[c].Left, at.Y + Cells[c].Top };
 		UiDrawPic(BackPics[c], CellOrigins[c].X, CellOrigins[c].Y);
 	}
@@ -344,9 +360,21 @@ void TCareerForm::DrawContents()
 		DrawJobTexts(nullptr);
 	}
 	if (HoverCell >= 1 && HoverCell <= 4) Models[HoverCell]->DrawNamePlate();
+	HoldPose(*PlayerFigure);
 	PlayerFigure->DrawFigure(0, 1, 0, 255);
 	for (std::size_t c = 1; c <= 4; ++c)
 		Models[c]->DrawFigure(0, 1, 0, 255);
+}
+
+void TCareerForm::ResetModelPoses()
+{
+	for (std::size_t c = 1; c <= 4; ++c) {
+		TShowModel &m = *Models[c];
+		m.Motion = 13;
+		m.SkillMotionOn = 0;
+		m.SkillMotion = 13;
+		m.MotionDataNo = 0;
+	}
 }
 
 void TCareerForm::OkClick()

@@ -104,7 +104,7 @@ void TChangeRoleName::Draw()
 	Portrait->ScreenY = ScreenOrigin.Y + 150;
 	Portrait->MapObjectCode = -2;
 	Portrait->Motion = 0;
-	Portrait->FrameCount = 48;
+	Portrait->FrameNo = 48;
 	// The image is only shown: a failure drawing it leaves the window as it is.
 	try {
 		SkillsHostOf()->DrawRoleImage(*Portrait, Portrait->ScreenX, Portrait->ScreenY);

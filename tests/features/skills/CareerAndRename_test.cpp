@@ -87,6 +87,33 @@ TEST_F(CareerTest, OkChecksInTheirOrderPerMode)
 	EXPECT_EQ(host.LastNotice(), "#RJob suit/#R is not in your #Rinventory/#R");
 }
 
+TEST_F(CareerTest, TheChosenModelAndThePlayersFigureHoldTheirPoseTheOthersDoNot)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	EXPECT_EQ(career->PlayerFigure->SkillMotionOn, 1); // held from the start
+	ShowCareerForm(0);
+	career->ClickCell(2);
+	ASSERT_EQ(career->SelectedCell, 2);
+	for (std::size_t c = 1; c <= 4; ++c) {
+		career->Models[c]->FrameNo = 3;
+		career->Models[c]->SkillMotionOn = 1;
+		career->Models[c]->MotionDataNo = 9;
+	}
+	career->PlayerFigure->Motion = 11;
+	career->PlayerFigure->FrameNo = 2;
+	career->Draw();
+	struct Held {
+		std::uint8_t on, motion, end;
+		bool operator==(const Held &) const = default;
+	};
+	const auto held = [](const THuman &f) { return Held { f.SkillMotionOn, f.SkillMotion, f.MotionDataNo }; };
+	EXPECT_EQ(held(*career->PlayerFigure), (Held { 1, 11, 6 }));
+	for (std::size_t c = 1; c <= 4; ++c)
+		EXPECT_EQ(held(*career->Models[c]), (c == 2 ? Held { 1, 13, 7 } : Held { 0, 13, 0 })) << "model " << c;
+	SetActorWorld(nullptr);
+}
+
 TEST_F(CareerTest, CellsSelectAndClearAndTheCurrentJobCannotBeChosenInSwitchMode)
 {
 	player->Job = 8;

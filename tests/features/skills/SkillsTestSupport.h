@@ -75,7 +75,7 @@ public:
 	std::uint8_t FreeBagSlots() const override { return bagFull ? 0 : 1; }
 	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) override
 	{
-		roleImages.push_back({ x, y, figure.Motion, figure.FrameCount, figure.MapObjectCode });
+		roleImages.push_back({ x, y, figure.Motion, figure.FrameNo, figure.MapObjectCode });
 		if (roleImageFails) throw std::runtime_error("no sprite set");
 	}
 	struct RoleImage {
