@@ -1,9 +1,10 @@
 // The "skills" scenario of the sample server: the own character knows the sample's skills
 // (no free points) and has 40 energy (8/1, code 66), a second player stands beside the
-// sign-in point and the bag holds a rename card. The player's skill memory (5/18) is kept and sent back (5/11, then "set");
-// any chat line asks the client to open the job change window (79/1), whose request is
-// refused for want of space (79/2, field 1 = 1); the rename card's use (23/181) opens the
-// rename window (23/179, field 1 = 1) and a rename request (10/3) succeeds (10/4, 0).
+// sign-in point and the bag holds a rename card. The player's skill memory (5/18) is kept
+// and sent back (5/11, then "set"); any chat line asks the client to open the job change
+// window (79/1), whose request is refused for want of space (79/2, field 1 = 1); the
+// rename card's use (23/181) opens the rename window (23/179, field 1 = 1) and a rename
+// request (10/3) succeeds (10/4, 0).
 #include <array>
 #include <utility>
 #include <cstdint>

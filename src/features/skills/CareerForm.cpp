@@ -8,8 +8,8 @@
 #include "battle/BattleCommandWorld.h"
 #include "data/DataTables.h"
 #include "features/skills/SkillsHost.h"
-#include "gfx/Kilpa_Chinese.h"
 #include "gfx/DrawFont.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/UiServices.h"
 

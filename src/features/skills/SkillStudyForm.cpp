@@ -130,9 +130,9 @@ TSkillStudyForm::TSkillStudyForm(const char *className, bool partnerCells)
 	// The upper layer first: children paint from the last made, so it lies on top.
 	for (auto *cells : { &StudyCells, &StudyIconCells })
 		for (std::size_t i = 0; i <= kCells; ++i) {
-			TSkillStudy *c = !partnerCells        ? new TSkillStudy(this)
-			    : cells == &StudyCells            ? new TSkillNpcStudy(this)
-			                                      : new TSkillNpcStudyg(this);
+			TSkillStudy *c = !partnerCells ? new TSkillStudy(this)
+			    : cells == &StudyCells     ? new TSkillNpcStudy(this)
+			                               : new TSkillNpcStudyg(this);
 			c->Setup("", 0, 0, kStudyCell, kStudyCell, true, 0, 0, kStudyCell, kStudyCell);
 			c->Visible = false;
 			c->Tag = static_cast<std::int32_t>(i);

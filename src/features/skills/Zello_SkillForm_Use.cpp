@@ -31,10 +31,7 @@ std::uint8_t SkillUseCategory(std::uint16_t Skill)
 }
 
 // The acting character's own energy (attribute 66, 16-bit).
-std::uint16_t SkillUseEnergy(const THuman &Actor)
-{
-	return static_cast<std::uint16_t>(Actor.GetAttr(66));
-}
+std::uint16_t SkillUseEnergy(const THuman &Actor) { return static_cast<std::uint16_t>(Actor.GetAttr(66)); }
 
 // The energy, SP and battle-only checks of a character outside battle; false after a refusal.
 bool SkillUsePassesResources(std::uint16_t Skill, const THuman &Actor)

@@ -656,7 +656,8 @@ void TZello_SkillRecordForm::DrawLineHint()
 		const rSkillRec *rec = MemorySkillRecord(id);
 		if (rec == nullptr) continue;
 		std::string text = rec->Description;
-		if (id == 10001) text = "Attack";
+		if (id == 10001)
+			text = "Attack";
 		else if (rec->Energy != 0) text = CutBig5Bytes(rec->Description + ", need", 36) + std::to_string(rec->Energy) + "energy";
 		const TPoint at = GetScreenPos();
 		std::int32_t x = at.X + list->Left + list->Width + 40;

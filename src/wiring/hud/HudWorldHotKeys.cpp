@@ -386,8 +386,7 @@ std::vector<HudWorld::HotKeyFighter> ShellHotKeyWorld::BattleFighters() const
 const TFightHum *HotKeySkillActor()
 {
 	if (FightField == nullptr) return nullptr;
-	if (FightField->ActingSlot == 0)
-		return Player != nullptr ? FightField->FighterById(Player->Id, 0) : nullptr;
+	if (FightField->ActingSlot == 0) return Player != nullptr ? FightField->FighterById(Player->Id, 0) : nullptr;
 	const TFightHum *f = FightField->ActingFighter();
 	return f != nullptr && f->Hp != 0 ? f : nullptr;
 }

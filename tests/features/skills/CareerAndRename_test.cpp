@@ -4,12 +4,12 @@
 
 #include "SkillsTestSupport.h"
 #include "features/skills/CareerForm.h"
-#include "support/NeutralActorWorld.h"
 #include "features/skills/ChangeRoleName.h"
 #include "features/skills/ShopSysMsgForm.h"
 #include "features/skills/SkillsStart.h"
 #include "features/skills/TBrManage.h"
 #include "hud/Jarvo_InputBar.h"
+#include "support/NeutralActorWorld.h"
 #include "support/NeutralHudWorld.h"
 
 namespace orvel {
@@ -54,7 +54,8 @@ TEST_F(CareerTest, AModelWearsTheSuitsWholeLookCodeOfItsBodyType)
 		model.PutOnLookItem(21192);
 		EXPECT_EQ(model.LookSlotAt(3).ItemId, 21192) << "body " << int(c.body);
 		for (std::size_t i = 0; i < model.PartColour2.size(); ++i)
-			EXPECT_EQ(model.PartColour2[i], i >= 9 && i <= 17 ? c.digit : 0) << "body " << int(c.body) << " digit " << i;
+			EXPECT_EQ(model.PartColour2[i], i >= 9 && i <= 17 ? c.digit : 0)
+			    << "body " << int(c.body) << " digit " << i;
 	}
 }
 
@@ -201,7 +202,8 @@ TEST_F(RenameTest, TheWindowDrawsThePlayersFigureAndItsCharacterImage)
 		EXPECT_EQ(figure.PictureFormA, 0) << c.what;
 		EXPECT_EQ(figure.ScreenX, at.X + 293) << c.what;
 		EXPECT_EQ(figure.ScreenY, at.Y + 176) << c.what;
-		EXPECT_EQ(host.roleImages, (std::vector<test::RecordingSkillsHost::RoleImage> { { at.X + 115, at.Y + 150, 0, 48, -2 } }))
+		EXPECT_EQ(host.roleImages,
+		    (std::vector<test::RecordingSkillsHost::RoleImage> { { at.X + 115, at.Y + 150, 0, 48, -2 } }))
 		    << c.what;
 	}
 	SetActorWorld(nullptr);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SkillsTestSupport.h"
-#include "features/skills/Zello_SkillForm.h"
 #include "features/skills/SkillMemoryFile.h"
 #include "features/skills/SkillsStart.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"

@@ -115,8 +115,7 @@ TEST_F(HotKeySkillTest, TheActorsOwnEnergySpAndCheckDecideASkillKey)
 		    },
 		    false, false },
 		{ "a special skill checked as the placeholder", kSpecial, [](TFightField &, TFightHum &) {}, true, false },
-		{ "the partner it calls is not in the battle", kCallsPartner, [](TFightField &, TFightHum &) {}, false,
-		    false },
+		{ "the partner it calls is not in the battle", kCallsPartner, [](TFightField &, TFightHum &) {}, false, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
