@@ -203,9 +203,10 @@ public:
 	virtual std::uint8_t MapRestrictionKind() const = 0;
 	virtual bool SceneBarsMedal() const = 0;
 	virtual std::uint16_t PlayerCharacterId() const = 0;
-	// The acting character meets the skill's requirement and SP and passes the skill-use check.
+	// The acting character (none: not usable) meets the skill's requirement and SP, passes
+	// the skill-use check, and the partner the skill calls is there.
 	virtual bool BattleSkillUsableNow(std::uint16_t id) const = 0;
-	// The field's partner-target or usability checks refuse the skill.
+	// The key's mark: the field finds no target for the skill, or refuses it.
 	virtual bool BattleRefusesSkill(std::uint16_t id) const = 0;
 	// The field's own refusal of a skill (it shows its own text).
 	virtual bool BattleSkillConsumableOk(std::uint16_t id) const = 0;

@@ -465,6 +465,8 @@ void TJarvo_HotKeyForm::UpdateSlotMarks()
 	HudWorld &hud = Hud();
 	const TJarvo_DragItem *drag = TJarvo_ItemImage::SharedDrag();
 	const bool inBattle = hud.BattleState() != 0 && hud.BattleFieldExists();
+	// Skill keys are usable outright while not fighting or in fight state 4.
+	const bool skillsTested = hud.BattleState() != 0 && hud.BattleState() != 4;
 	for (int i = 1; i <= kSlots; ++i) {
 		THotKeyImage *icon = SlotIcons[static_cast<std::size_t>(i)];
 		icon->Forbidden = false;
@@ -481,12 +483,12 @@ void TJarvo_HotKeyForm::UpdateSlotMarks()
 			icon->Forbidden = inBattle && hud.ActingFighterHasStatus(182);
 		} else if (icon->Kind == HotKeyKind::Skill) {
 			const std::int32_t number = hud.SkillIconNumber(id).value_or(0);
-			const bool greyed = inBattle && !hud.BattleSkillUsableNow(id);
+			const bool greyed = skillsTested && !hud.BattleSkillUsableNow(id);
 			SkillSlotPicture &held = skillPictures_[static_cast<std::size_t>(i)];
 			if (held.number != number || held.greyed != greyed)
 				held = { number, greyed, HeldPicIndex(SkillPictureName(number) + (greyed ? "_g" : "")) };
 			icon->PicIndex = held.picture.Get();
-			icon->Forbidden = inBattle && hud.BattleRefusesSkill(id);
+			icon->Forbidden = skillsTested && hud.BattleRefusesSkill(id);
 		}
 	}
 }

@@ -600,6 +600,13 @@ TEST_F(SkillPictureFixture, ASkillSlotsPictureFollowsItsNameAndTheCache)
 	};
 	const Step steps[] = {
 		{ "outside a battle", [] {}, "icon_sk3s" },
+		{ "fight state 4 tests no key",
+		    [&] {
+		        hud.battle = 4;
+		        hud.battleField = true;
+		        hud.usable = false;
+		    },
+		    "icon_sk3s" },
 		{ "refused in a battle",
 		    [&] {
 		        hud.battle = 1;

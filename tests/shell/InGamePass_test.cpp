@@ -229,7 +229,7 @@ TEST_F(InGamePassTest, TheHotKeyBarAsksTheActingFighterAboutSealsAndTheFieldAbou
 	EXPECT_FALSE(hud.ActingFighterHasStatus(182)); // no field: nothing sealed, nothing refused
 	EXPECT_TRUE(hud.BattleSkillConsumableOk(12512));
 	EXPECT_FALSE(hud.BattleRefusesSkill(12512));
-	EXPECT_TRUE(hud.BattleSkillUsableNow(12512));
+	EXPECT_FALSE(hud.BattleSkillUsableNow(12512)); // nor an actor to use it
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
 	const std::int32_t me = AddActingLocalFighter(field);

@@ -36,8 +36,8 @@ bool WriteSkillPictures(SampleFolder &folder, const SampleGameOptions &)
 	pictures.push_back({ "Btn_SKill1", 30, 60, blink });
 	for (const int skill : { 10100, 10101, 10102, 10104 })
 		pictures.push_back({ "BtnSk" + std::to_string(skill), 28, 84, learned });
-	for (const int icon : { 1, 2, 3, 5 })
-		pictures.push_back({ "con_sk" + std::to_string(icon) + "_g", 28, 84, grey });
+	for (const int tree : { 11, 12, 13, 15 }) // the skills' motion numbers
+		pictures.push_back({ "con_sk" + std::to_string(tree) + "_g", 28, 84, grey });
 	constexpr test::Rgb view { 50, 70, 110 }, forget { 90, 40, 90 }, forgetLine { 240, 80, 200 }, label { 90, 220, 90 };
 	pictures.push_back({ "Form_SkFormFire", 557, 502, view });
 	pictures.push_back({ "Form_SkillDec", 557, 502, forget });

@@ -411,6 +411,8 @@ std::vector<rSkillRec> SampleSkills()
 		r.SpCost = static_cast<std::uint16_t>(5 * i);
 		r.MaxGrade = 10;
 		r.IconNo = static_cast<std::uint16_t>(1 + i);
+		// The skill trees' number of its "con_sk" picture; no motion of the sample has it.
+		r.MotionNo = static_cast<std::uint16_t>(11 + i);
 		r.SePerGrade = 100;
 	}
 	skills[1].TargetKind = 1;
@@ -434,6 +436,7 @@ std::vector<rSkillRec> SampleSkills()
 	energy.Energy = 30;
 	energy.Class = 1; // a keyed battle skill: the skill memory offers it
 	energy.IconNo = 5;
+	energy.MotionNo = 15;
 	skills.push_back(energy);
 	// The riding skill: learned, it lets the player ride a mount.
 	rSkillRec riding = passive;

@@ -1,9 +1,10 @@
 // The "skills" scenario of the sample server: the own character knows the sample's skills
-// (no free points), a second player stands beside the sign-in point and the bag holds a
-// rename card. The player's skill memory (5/18) is kept and sent back (5/11, then "set");
-// any chat line asks the client to open the job change window (79/1), whose request is
-// refused for want of space (79/2, field 1 = 1); the rename card's use (23/181) opens the
-// rename window (23/179, field 1 = 1) and a rename request (10/3) succeeds (10/4, 0).
+// (no free points) and has 40 energy (8/1, code 66), a second player stands beside the
+// sign-in point and the bag holds a rename card. The player's skill memory (5/18) is kept
+// and sent back (5/11, then "set"); any chat line asks the client to open the job change
+// window (79/1), whose request is refused for want of space (79/2, field 1 = 1); the
+// rename card's use (23/181) opens the rename window (23/179, field 1 = 1) and a rename
+// request (10/3) succeeds (10/4, 0).
 #include <array>
 #include <utility>
 #include <cstdint>
@@ -41,6 +42,17 @@ SamplePlayerRecord SkillsVisitor()
 	visitor.y = 300;
 	visitor.looks = { { SampleCoatItem, 0 } };
 	return visitor;
+}
+
+// 8/1: the player's energy (attribute 66), over the energy skill's 30.
+std::string SkillsEnergyBody()
+{
+	std::string b { 8, 1, 66, 1 };
+	for (const std::uint32_t v : { 40u, 0u })
+		for (int i = 0; i < 4; ++i)
+			b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+	b.push_back(1);
+	return b;
 }
 
 std::uint32_t SkillsU32(std::string_view body, std::size_t at)
@@ -87,7 +99,7 @@ void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerC
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { SampleBagBody({ { 1, kSkillsRenameCard, 1 }, { 2, SampleRedHerb, 5 } }),
-			SampleServerTimeBody(), SampleAttributesBody(0, SkillsLearned()),
+			SampleServerTimeBody(), SampleAttributesBody(0, SkillsLearned()), SkillsEnergyBody(),
 			PlayerRecordBody(kSkillsOtherRecordKind, SkillsVisitor()) };
 	});
 	InstallItemAnswers(server);

@@ -4,11 +4,12 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
 #include "battle/BattleCommandWorld.h"
 #include "data/DataTables.h"
 #include "features/skills/SkillsHost.h"
-#include "gfx/Kilpa_Chinese.h"
 #include "gfx/DrawFont.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/UiServices.h"
 
@@ -107,6 +108,13 @@ std::string CareerSwitchQuestion(std::uint8_t CurrentJob, std::uint8_t Job)
 
 // ---- The models.
 
+void HoldPose(THuman &Figure)
+{
+	Figure.SkillMotionOn = 1;
+	Figure.SkillMotion = Figure.Motion;
+	Figure.MotionDataNo = static_cast<std::uint8_t>(Figure.FrameNo + 4);
+}
+
 TShowModel::TShowModel()
     : THuman(-2)
 {
@@ -125,14 +133,22 @@ void TShowModel::PutOnLookItem(std::uint16_t ItemId)
 	if (FItem == nullptr || FItem->IndexOfId(ItemId) == 0) return;
 	const std::uint8_t slot = FItem->GetItemKind(ItemId);
 	if (slot < 1 || slot > 6) return;
-	TEquip item;
-	item.ItemId = ItemId;
-	SetLookItem(item, false);
+	LookSlotAt(slot).ItemId = ItemId;
+	// The whole look of the suit for the body type (record offset 60 + 4 x body type), in
+	// the layout of its second group; a model is only shown, so nothing else follows.
+	if (BodyType >= 1 && BodyType <= 4)
+		SeparatePatt(PartColour2, FItem->GetItemRecord(ItemId).LookCodes[1][BodyType - 1], 2, -1);
 }
 
 void TShowModel::SetHoverPose() { Motion = 58; }
 
-void TShowModel::SetSelectedPose() { Motion = 13; }
+// The chosen model holds its standing pose (the figure drawing caps its frames while the
+// drawn motion is the held one).
+void TShowModel::SetSelectedPose()
+{
+	Motion = 13;
+	HoldPose(*this);
+}
 
 void TShowModel::DrawNamePlate() const
 {
@@ -180,6 +196,7 @@ TCareerForm::TCareerForm()
 	Cells[4] = { 280, 204, 404, 320 };
 	PlayerFigure = std::make_unique<THuman>(-2);
 	PlayerFigure->Motion = 13;
+	PlayerFigure->SkillMotionOn = 1;
 	PlayerFigure->MapX = -1;
 	for (std::size_t c = 1; c <= 4; ++c) {
 		Models[c] = std::make_unique<TShowModel>();
@@ -320,7 +337,9 @@ void TCareerForm::DrawContents()
 	for (std::size_t c = 1; c <= 4; ++c) {
 		Models[c]->ScreenX = at.X + kModelAt[c].X;
 		Models[c]->ScreenY = at.Y + kModelAt[c].Y;
-		Models[c]->Motion = 13;
+	}
+	ResetModelPoses();
+	for (std::size_t c = 1; c <= 4; ++c) {
 		CellOrigins[c] = { at.X + Cells[c].Left, at.Y + Cells[c].Top };
 		UiDrawPic(BackPics[c], CellOrigins[c].X, CellOrigins[c].Y);
 	}
@@ -341,9 +360,21 @@ void TCareerForm::DrawContents()
 		DrawJobTexts(nullptr);
 	}
 	if (HoverCell >= 1 && HoverCell <= 4) Models[HoverCell]->DrawNamePlate();
+	HoldPose(*PlayerFigure);
 	PlayerFigure->DrawFigure(0, 1, 0, 255);
 	for (std::size_t c = 1; c <= 4; ++c)
 		Models[c]->DrawFigure(0, 1, 0, 255);
+}
+
+void TCareerForm::ResetModelPoses()
+{
+	for (std::size_t c = 1; c <= 4; ++c) {
+		TShowModel &m = *Models[c];
+		m.Motion = 13;
+		m.SkillMotionOn = 0;
+		m.SkillMotion = 13;
+		m.MotionDataNo = 0;
+	}
 }
 
 void TCareerForm::OkClick()

@@ -84,11 +84,17 @@ public:
 	void SwitchResult(std::string_view Payload);
 	// The state dump's lines: the middle figure and each model's body, figure number and look digits.
 	void Describe(std::string &Out) const;
+	// Every model standing, pose hold off.
+	void ResetModelPoses();
 
 private:
 	void DrawContents();
 	void DrawJobTexts(const TShowModel *Model);
 };
+
+// Holds a figure's drawn motion: pose hold on, the motion held, the end frame 4 past the
+// frame it stands on.
+void HoldPose(THuman &Figure);
 
 extern TCareerForm *CareerForm;
 

@@ -1,6 +1,8 @@
 // The rename window: its layout, the checks of a new name, the request and the answers.
 #include "features/skills/ChangeRoleName.h"
 
+#include <exception>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/skills/SkillsHost.h"
@@ -88,11 +90,26 @@ void TChangeRoleName::Draw()
 	if (Player == nullptr) return;
 	NameMemo->AddLine(Player->Name);
 	ScreenOrigin = GetScreenPos();
-	Figure->CopyFrom(*Player);
+	Figure->CopyFromPlayer();
+	Figure->MapObjectCode = -2;
 	Figure->ScreenX = ScreenOrigin.X + 293;
 	Figure->ScreenY = ScreenOrigin.Y + 176;
+	Figure->ActionCode = 8;
 	Figure->Motion = 11;
-	Figure->DrawFigure(0, 1, 0, 255);
+	Figure->PictureFormA = 0;
+	Figure->PictureFormB = 0;
+	Figure->DrawWindowFigure();
+	Portrait->CopyFrom(*Figure);
+	Portrait->ScreenX = ScreenOrigin.X + 115;
+	Portrait->ScreenY = ScreenOrigin.Y + 150;
+	Portrait->MapObjectCode = -2;
+	Portrait->Motion = 0;
+	Portrait->FrameNo = 48;
+	// The image is only shown: a failure drawing it leaves the window as it is.
+	try {
+		SkillsHostOf()->DrawRoleImage(*Portrait, Portrait->ScreenX, Portrait->ScreenY);
+	} catch (const std::exception &) {
+	}
 }
 
 std::string TChangeRoleName::RefusalOf(std::string_view Name) const

@@ -344,8 +344,7 @@ void TSkillNpcViewForm::ConfirmForget()
 	const rSkillRec &rec = FSkill->RecordAt(ForgetSkillIndex);
 	const std::uint32_t exp = partner->SkillExp[slot];
 	const std::int64_t taken = ForgetTakenExp(NpcViewPlayerGrade(14014), host->BagItemValue(CardSlot), exp);
-	const int left = FSkill->GradeForSe(rec.Id, static_cast<std::uint32_t>(exp - taken));
-	AskGradeLeft(partner->SkillLearned[slot], left);
+	AskGradeLeft(partner->SkillLearned[slot], ForgetGradeLeft(rec.Id, exp, taken));
 }
 
 void TSkillNpcViewForm::SendForget() { MarkAndSend(94, 9); }

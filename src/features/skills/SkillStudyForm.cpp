@@ -103,13 +103,20 @@ void TSkillStudy::Draw()
 	    0, Hint);
 }
 
+void TSkillNpcStudy::Draw()
+{
+	if (!Visible) return;
+	TJarvo_panel::Draw();
+	DrawSkillCellGrade(*this, Grade);
+}
+
 TSkillStudyForm::TSkillStudyForm()
-    : TSkillStudyForm("TSkillStudyForm")
+    : TSkillStudyForm("TSkillStudyForm", false)
 {
 	SkillStudyForm = this;
 }
 
-TSkillStudyForm::TSkillStudyForm(const char *className)
+TSkillStudyForm::TSkillStudyForm(const char *className, bool partnerCells)
 {
 	ClassText = className;
 	Setup("SkillPointEve", (ScreenWidth - kStudyWidth) / 2, (ScreenHeight - kStudyHeight) / 2, kStudyWidth,
@@ -123,7 +130,9 @@ TSkillStudyForm::TSkillStudyForm(const char *className)
 	// The upper layer first: children paint from the last made, so it lies on top.
 	for (auto *cells : { &StudyCells, &StudyIconCells })
 		for (std::size_t i = 0; i <= kCells; ++i) {
-			auto *c = new TSkillStudy(this);
+			TSkillStudy *c = !partnerCells ? new TSkillStudy(this)
+			    : cells == &StudyCells     ? new TSkillNpcStudy(this)
+			                               : new TSkillNpcStudyg(this);
 			c->Setup("", 0, 0, kStudyCell, kStudyCell, true, 0, 0, kStudyCell, kStudyCell);
 			c->Visible = false;
 			c->Tag = static_cast<std::int32_t>(i);
@@ -343,7 +352,7 @@ const TFollowNpc *StudyPartner(std::size_t slot)
 } // namespace
 
 TSkillNpcStudyForm::TSkillNpcStudyForm()
-    : TSkillStudyForm("TSkillNpcStudyForm")
+    : TSkillStudyForm("TSkillNpcStudyForm", true)
 {
 	StripPic = gormi::ArchivePicture("SkillPointEveNpc");
 	SkillNpcStudyForm = this;
@@ -434,7 +443,7 @@ void TSkillNpcStudyForm::StudyClick(std::int32_t Cell)
 	const std::uint16_t skill = StudyIds[static_cast<std::size_t>(Cell)];
 	const TFollowNpc *p = StudyPartner(PartnerWithSkill(skill));
 	if (p == nullptr) {
-		StudyNotice("Partner absent", 2000);
+		host->ModalNotice("Partner absent", 2000);
 		return;
 	}
 	if (!StudyKnown(skill)) return;

@@ -25,6 +25,18 @@ public:
 	bool ShowHoverInfo() override { return true; }
 };
 
+// The partner window's cells: the upper layer's button and the lower layer's grey icon
+// draw their picture and grade number only, no name.
+class TSkillNpcStudy : public TSkillStudy {
+public:
+	using TSkillStudy::TSkillStudy;
+	void Draw() override;
+};
+class TSkillNpcStudyg : public TSkillNpcStudy {
+public:
+	using TSkillNpcStudy::TSkillNpcStudy;
+};
+
 // The left of the first of `count` cells of `cellWidth` in a window of `width` and the step
 // between them: one to three keep 90 pixels apart from the centre; more are narrowed to fit.
 std::pair<std::int32_t, std::int32_t> StudyCellPlaces(std::int32_t width, std::int32_t cellWidth, std::int32_t count);
@@ -57,7 +69,8 @@ public:
 	void Describe(std::string &out) const;
 
 protected:
-	explicit TSkillStudyForm(const char *className);
+	// partnerCells: the cells are the partner window's, which draw no names.
+	TSkillStudyForm(const char *className, bool partnerCells);
 	// Clears the cells and places the listed ones; the number placed.
 	std::int32_t PlaceList(std::string_view payload);
 	void SetCellPictures(std::size_t i, std::uint16_t skill, std::int32_t tag, std::uint8_t grade);

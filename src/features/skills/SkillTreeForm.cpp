@@ -182,7 +182,7 @@ void TSkillTreeForm::LayoutCells()
 		const std::int32_t x = 36 + 40 * (entry.Words[3] - 1), y = 73 + 34 * (entry.Words[2] - 1);
 		TSkillTreeButton *icon = IconCells[k], *button = LearnedCells[k];
 		icon->Tag = e;
-		SetCellPicture(*icon, "con_sk" + std::to_string(rec.IconNo) + "_g");
+		SetCellPicture(*icon, "con_sk" + std::to_string(rec.MotionNo) + "_g");
 		icon->SetPosition(x, y);
 		icon->SetHint(rec.Name);
 		button->Visible = learned;

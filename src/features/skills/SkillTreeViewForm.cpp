@@ -153,8 +153,9 @@ void TSkillTreeView::SetNamePicture(std::uint16_t SkillId)
 	NamePicName = "SkName" + std::to_string(SkillId);
 	NamePic = UiPicIndex(NamePicName);
 	const std::int32_t w = NamePic >= 0 ? UiPicWidth(NamePic) : 0;
+	// Any width other than 30 starts the picture half the difference left of the cell.
 	if (w != 30) {
-		NameOffsetX = std::abs(w - 30) / 2;
+		NameOffsetX = (w - 30) / 2;
 		if (w > 30) NameOffsetX = -NameOffsetX;
 	}
 }
@@ -239,15 +240,18 @@ TSkillTreeViewForm::TSkillTreeViewForm(bool readLines)
 				SelectPartnerPage();
 		};
 	};
-	for (std::uint8_t n = 1; n <= 6; ++n) {
-		const std::string pic = "Icon_SkillPage" + std::to_string(n);
+	// Every mark before every button, so the shown mark lies over its neighbours' buttons
+	// and takes their clicks there.
+	for (std::uint8_t n = 6; n >= 1; --n) {
 		auto *mark = new TJarvo_FixedButton(this);
-		mark->Setup(pic, 138 + 60 * (n - 1), 13, 86, 31, true, 0, 62, 86, 31);
+		mark->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 62, 86, 31);
 		mark->Visible = false;
 		mark->OnMouseUp = handler(n);
 		PageMarks[n] = mark;
+	}
+	for (std::uint8_t n = 1; n <= 6; ++n) {
 		auto *b = new TJarvo_FixedButton(this);
-		b->Setup(pic, 138 + 60 * (n - 1), 13, 86, 31, true, 0, 0, 86, 31);
+		b->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 0, 86, 31);
 		b->Sticky = n == 1;
 		b->OnMouseUp = handler(n);
 		PageButtons[n] = b;
@@ -513,9 +517,15 @@ std::int64_t ForgetTakenExp(std::uint8_t bonusGrade, std::uint16_t cardValue, st
 {
 	const auto a = static_cast<std::int64_t>(std::lround(bonusGrade * 1000.0)) + 10000;
 	const auto b = static_cast<std::int64_t>(std::lround(static_cast<double>(a) * 1.3));
-	// A card worth more than B would make the taken experience negative and announce a
-	// higher grade: nothing is taken then.
-	return std::clamp<std::int64_t>(b - cardValue, 0, exp);
+	// Not limited below: a card worth more than B takes a negative amount.
+	return b - cardValue <= exp ? b - cardValue : static_cast<std::int64_t>(exp);
+}
+
+int ForgetGradeLeft(std::uint16_t skill, std::uint32_t exp, std::int64_t taken)
+{
+	const std::int64_t left = std::clamp<std::int64_t>(
+	    static_cast<std::int64_t>(exp) - taken, 0, std::numeric_limits<std::uint32_t>::max());
+	return FSkill->GradeForSe(skill, static_cast<std::uint32_t>(left));
 }
 
 void TSkillTreeViewForm::TryForget(std::int32_t SkillIndex, std::int32_t Cell)
@@ -559,8 +569,7 @@ void TSkillTreeViewForm::ConfirmForget()
 	const rSkillRec &rec = FSkill->RecordAt(ForgetSkillIndex);
 	const std::uint32_t exp = ForgetExpOfKey(rec.Key);
 	const std::int64_t taken = ForgetTakenExp(ViewGradeOf(kForgetSkillBonus), host->BagItemValue(CardSlot), exp);
-	const int left = FSkill->GradeForSe(rec.Id, static_cast<std::uint32_t>(exp - taken));
-	AskGradeLeft(ViewGradeOf(rec.Id), left);
+	AskGradeLeft(ViewGradeOf(rec.Id), ForgetGradeLeft(rec.Id, exp, taken));
 }
 
 void TSkillTreeViewForm::SendForget() { MarkAndSend(94, 8); }

@@ -55,8 +55,11 @@ struct SkMenuLinePiece {
 std::vector<SkMenuLinePiece> SkMenuLinePieces(rSkMenuLineRec &line, bool forgetMode);
 
 // The skill experience a forget card takes: 1300 x the grade of the forgetting skill +
-// 13,000, less the card's value, within 0 and the skill's experience.
+// 13,000, less the card's value, at most the skill's experience (negative for a card worth
+// more than that sum).
 std::int64_t ForgetTakenExp(std::uint8_t bonusGrade, std::uint16_t cardValue, std::uint32_t exp);
+// The grade the skill's experience less the taken amount reaches (the skill table is read).
+int ForgetGradeLeft(std::uint16_t skill, std::uint32_t exp, std::int64_t taken);
 
 // The range value (word 13) of the first skill-menu entry of a skill; 0 when none.
 std::uint16_t SkillRangeOf(std::uint16_t Id);

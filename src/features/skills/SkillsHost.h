@@ -10,11 +10,15 @@
 
 namespace orvel {
 
+class THuman;
+
 class SkillsHost {
 public:
 	virtual ~SkillsHost() = default;
 
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	// The same with the box's first option flag set: it holds the input while it shows.
+	virtual void ModalNotice(std::string_view text, std::int32_t ms) = 0;
 	// Builds and queues the message of kind and sub-code; the bodies read the windows.
 	virtual void Send(std::uint8_t kind, std::uint8_t sub) = 0;
 	// The main dialogue box with OK and Cancel; with speakerIsPlayer the local player speaks.
@@ -41,6 +45,8 @@ public:
 	virtual bool BagSlotUsable(int slot) = 0;
 	virtual std::uint16_t BagItemId(int slot) const = 0;
 	virtual std::uint16_t BagItemValue(int slot) const = 0;
+	// The character image of a figure (its standing model frame) at x, y.
+	virtual void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// A window an event opened has closed (the event manager's hold).
 	virtual void HoldEvents() = 0;
 	// A friend or a guild member has an unread message, or letters wait in the furniture

@@ -128,12 +128,13 @@ std::vector<std::string> TWenki_SkillMissionInfo::InfoLines()
 	const std::uint8_t grade = StoredGrade(rec.Key);
 	lines.push_back("[ " + rec.Name.substr(0, 20) + " ]");
 	lines.push_back("Grade: " + std::to_string(grade) + "/" + std::to_string(rec.MaxGrade));
+	// The stored experience is raised to the grade's floor at every grade, the last one too.
+	std::uint32_t exp = StoredSkillExp(rec.Key);
+	const std::int64_t total = Calculator != nullptr ? Calculator->SkillGradeExpTotal(grade + 1) : 0;
+	const std::uint32_t before = exp;
+	const std::int64_t needed = SkillExpNeeded(*FSkill, rec, grade, exp, total);
+	if (exp != before) StoreSkillExp(rec.Key, exp);
 	if (grade < rec.MaxGrade) {
-		std::uint32_t exp = StoredSkillExp(rec.Key);
-		const std::int64_t total = Calculator != nullptr ? Calculator->SkillGradeExpTotal(grade + 1) : 0;
-		const std::uint32_t before = exp;
-		const std::int64_t needed = SkillExpNeeded(*FSkill, rec, grade, exp, total);
-		if (exp != before) StoreSkillExp(rec.Key, exp);
 		lines.push_back("Next grade:" + std::to_string(grade + 1));
 		lines.push_back("Required SE:" + std::to_string(needed));
 	} else {

@@ -358,7 +358,9 @@ void TZello_SkillForm::AddSkillLine(std::uint16_t SkillId, std::uint8_t Grade)
 	TTreeNodeRec r = SkillRowRecord(icon, text, 35, 200, 0xFFFFFF, Grade, 0x00FFFF);
 	r.Pictures[0].HAlign = r.Pictures[0].VAlign = 3;
 	r.Texts[0].Y = 8;
-	r.Texts[1].HAlign = 3;
+	// The grade: left in its box, centred up and down.
+	r.Texts[1].HAlign = 1;
+	r.Texts[1].VAlign = 3;
 	std::int32_t row = -1;
 	PutSkillRow(*SkillList, r, icon, data, row);
 	++EntryCount;

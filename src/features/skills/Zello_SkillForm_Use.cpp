@@ -30,17 +30,17 @@ std::uint8_t SkillUseCategory(std::uint16_t Skill)
 	return FSkill != nullptr ? FSkill->GetSkillByte29(Skill) : 0;
 }
 
-// Characters carry no energy outside battle.
-constexpr std::uint16_t kEnergyOutsideBattle = 0;
+// The acting character's own energy (attribute 66, 16-bit).
+std::uint16_t SkillUseEnergy(const THuman &Actor) { return static_cast<std::uint16_t>(Actor.GetAttr(66)); }
 
 // The energy, SP and battle-only checks of a character outside battle; false after a refusal.
-bool SkillUsePassesResources(std::uint16_t Skill, std::uint16_t Sp, std::uint16_t MaxSp)
+bool SkillUsePassesResources(std::uint16_t Skill, const THuman &Actor)
 {
-	if (!MeetsSkillRequirement(kEnergyOutsideBattle, Skill)) {
+	if (!MeetsSkillRequirement(SkillUseEnergy(Actor), Skill)) {
 		SkillUseNotice("Low energy", 1200);
 		return false;
 	}
-	if (!HasEnoughSPForSkill(Sp, Skill, MaxSp)) {
+	if (!HasEnoughSPForSkill(Actor.Sp, Skill, Actor.MaxSp)) {
 		SkillUseNotice("Low SP", 1200);
 		return false;
 	}
@@ -101,7 +101,7 @@ void TZello_SkillForm::UseSkillOutsideBattle(std::uint16_t Skill)
 {
 	if (Owner == 0) {
 		if (FSkill->IsPassiveSkill(Skill)) return SkillUseNotice("Can't use passive skill", 1200);
-		if (!SkillUsePassesResources(Skill, Player->Sp, Player->MaxSp)) return;
+		if (!SkillUsePassesResources(Skill, *Player)) return;
 		if (SkillUseActsOnCharacter(Skill)) StartPending(Skill, 0);
 		return;
 	}
@@ -111,7 +111,7 @@ void TZello_SkillForm::UseSkillOutsideBattle(std::uint16_t Skill)
 	if (slot == 0 || FNpc == nullptr) return;
 	const TFollowNpc &partner = Player->PartnerAt(slot);
 	if (partner.Id > 65535 || FNpc->SkillSlotOf(static_cast<std::uint16_t>(partner.Id), Skill) == 0) return;
-	if (!SkillUsePassesResources(Skill, partner.Sp, partner.MaxSp)) return;
+	if (!SkillUsePassesResources(Skill, partner)) return;
 	if (SkillUseActsOnCharacter(Skill)) StartPending(Skill, slot);
 }
 
@@ -163,7 +163,7 @@ void TZello_SkillForm::UseSkillOnTarget(std::uint8_t TargetKind, std::uint32_t T
 	const THuman *actor = PendingActor == 0 ? static_cast<const THuman *>(Player)
 	    : PendingActor <= 4                 ? &Player->PartnerAt(PendingActor)
 	                                        : nullptr;
-	if (actor != nullptr && !MeetsSkillRequirement(kEnergyOutsideBattle, skill)
+	if (actor != nullptr && !MeetsSkillRequirement(SkillUseEnergy(*actor), skill)
 	    && !HasEnoughSPForSkill(actor->Sp, skill, actor->MaxSp)) {
 		CancelSkillTarget();
 		return SkillUseNotice("Low SP", 1200);

@@ -42,6 +42,15 @@ bool MemoryHiddenSkill(std::uint16_t Id) { return TFSkill::IsSkill12512Group(Id)
 
 bool MemoryKeepsAlways(std::uint16_t Id) { return Id == 10001 || Id == 60021 || Id == 60043 || Id == 10008; }
 
+// The skill of a line: its data string read as a decimal number (0 past 65535).
+std::uint16_t MemoryLineSkill(const TZello_ImgListItem &List, std::int32_t Row)
+{
+	std::uint32_t id = 0;
+	for (const char c : List.GetData(Row))
+		if (c >= '0' && c <= '9' && id < 65536) id = id * 10 + static_cast<std::uint32_t>(c - '0');
+	return id <= 65535 ? static_cast<std::uint16_t>(id) : 0;
+}
+
 void MemoryNotice(std::string_view Text)
 {
 	SkillsHostOf()->Notice(Text, 2000);
@@ -300,7 +309,9 @@ void TZello_SkillRecordForm::AddMemLine(std::uint16_t SkillId, std::uint8_t Grad
 	TTreeNodeRec r = SkillRowRecord(icon, text, 10, 214, 0, Grade, 0x00FFFF);
 	r.Pictures[0].HAlign = r.Pictures[0].VAlign = 3;
 	r.Texts[0].HAlign = r.Texts[0].VAlign = 3;
-	r.Texts[1].HAlign = 3;
+	// The grade: left in its box, centred up and down.
+	r.Texts[1].HAlign = 1;
+	r.Texts[1].VAlign = 3;
 	PutSkillRow(ToMemoryList ? static_cast<TZello_ImgListItem &>(*MemoryList) : *SkillList, r, icon, data, Row);
 }
 
@@ -583,11 +594,22 @@ void TZello_SkillRecordForm::Reconcile()
 void TZello_SkillRecordForm::UpdateRows()
 {
 	if (ReconcilePending == 1 && Owner != 0 && OwnerSlot() != 0) Reconcile();
-	for (TZello_ImgListItem *list : { static_cast<TZello_ImgListItem *>(MemoryList), SkillList })
+	for (TZello_ImgListItem *list : { static_cast<TZello_ImgListItem *>(MemoryList), SkillList }) {
 		for (TTreeNodeRec &r : list->Records) {
 			r.Pictures[1].Visible = false;
 			r.Marked = 0;
 		}
+		// The visible lines' icons are looked up again: the picture cache may have moved them.
+		const std::int32_t end = std::min<std::int32_t>(
+		    static_cast<std::int32_t>(list->Records.size()), list->TopIndex + list->VisibleRows);
+		for (std::int32_t row = std::max(0, list->TopIndex); row < end; ++row) {
+			const std::uint16_t id = MemoryLineSkill(*list, row);
+			const rSkillRec *rec = MemorySkillRecord(id >= 10001 && id <= 10007 ? std::uint16_t { 10001 } : id);
+			if (rec != nullptr)
+				list->Records[static_cast<std::size_t>(row)].Pictures[0].PicIndex
+				    = UiPicIndex("Icon_sk" + std::to_string(rec->IconNo) + "s");
+		}
+	}
 	if (Owner != 0 || Player == nullptr || FSkill == nullptr) return;
 	for (std::int32_t row = 0; row < MemoryList->GetCount() && row < 5; ++row) {
 		const std::uint32_t skill = PlayerSlots[static_cast<std::size_t>(row)];
@@ -630,13 +652,12 @@ void TZello_SkillRecordForm::DrawLineHint()
 		if (list->CurrentRow < 0) continue;
 		const std::int32_t row = list->TopIndex + list->CurrentRow;
 		if (row >= list->GetCount()) continue;
-		std::uint32_t id = 0;
-		for (const char c : list->GetData(row))
-			if (c >= '0' && c <= '9' && id < 65536) id = id * 10 + static_cast<std::uint32_t>(c - '0');
-		const rSkillRec *rec = MemorySkillRecord(id <= 65535 ? static_cast<std::uint16_t>(id) : 0);
+		const std::uint16_t id = MemoryLineSkill(*list, row);
+		const rSkillRec *rec = MemorySkillRecord(id);
 		if (rec == nullptr) continue;
 		std::string text = rec->Description;
-		if (id == 10001 && list == SkillList) text = "Attack";
+		if (id == 10001)
+			text = "Attack";
 		else if (rec->Energy != 0) text = CutBig5Bytes(rec->Description + ", need", 36) + std::to_string(rec->Energy) + "energy";
 		const TPoint at = GetScreenPos();
 		std::int32_t x = at.X + list->Left + list->Width + 40;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "actors/HumanRuleView.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -380,28 +381,36 @@ std::vector<HudWorld::HotKeyFighter> ShellHotKeyWorld::BattleFighters() const
 	return out;
 }
 
-// The skill window's own test of a row: only the local player's character (a clone asks for
-// its main fighter) is held to its requirement, SP and the skill-use check.
-bool ShellHotKeyWorld::BattleSkillUsableNow(std::uint16_t id) const
+// The character a skill key is tested for: the acting fighter (none at HP 0), or while no
+// slot acts the player's own fighter.
+const TFightHum *HotKeySkillActor()
 {
-	const TFightHum *f = HotKeyActingFighter();
-	if (f == nullptr) return true;
-	std::int32_t main = FightField->ActingSlot;
-	if (f->Kind == 32)
-		if (const std::int32_t m = FightField->FindMainFighter(main); m != 0) main = m;
-	if (FightField->Fighter(main).Kind != 1) return true;
-	std::uint16_t checked = id;
-	const auto energy = static_cast<std::uint8_t>(std::min<std::uint16_t>(f->Energy, 255));
-	return CheckSkillUse(ShellRulePlayer(), checked, energy, false) == 0;
+	if (FightField == nullptr) return nullptr;
+	if (FightField->ActingSlot == 0) return Player != nullptr ? FightField->FighterById(Player->Id, 0) : nullptr;
+	const TFightHum *f = FightField->ActingFighter();
+	return f != nullptr && f->Hp != 0 ? f : nullptr;
 }
 
-// The partner a skill calls is missing or out of reach, or (while the field checks reach) no
-// target is within the skill's area.
+// The actor's own energy, SP and skill-use check (a special skill is checked as the
+// placeholder), and a partner the skill calls that is missing.
+bool ShellHotKeyWorld::BattleSkillUsableNow(std::uint16_t id) const
+{
+	const TFightHum *f = HotKeySkillActor();
+	if (f == nullptr) return false;
+	if (!MeetsSkillRequirement(f->Energy, id) || !HasEnoughSPForSkill(f->Sp, id, f->MaxSp)) return false;
+	std::uint16_t checked = IsSpecialSkillId(id) ? std::uint16_t { 65535 } : id;
+	const auto energy = static_cast<std::uint8_t>(std::min<std::uint16_t>(f->Energy, 255));
+	if (CheckSkillUse(HumanRuleView(*f), checked, energy, false) != 0) return false;
+	return FightField->CheckPartnerSkillTarget(FightField->ActingSlot, id, false) != 255;
+}
+
+// The mark: no target within the skill's area, or (while the field checks reach) the field
+// refuses the skill.
 bool ShellHotKeyWorld::BattleRefusesSkill(std::uint16_t id) const
 {
-	if (HotKeyActingFighter() == nullptr) return false;
+	if (HotKeySkillActor() == nullptr) return false;
 	const std::int32_t slot = FightField->ActingSlot;
-	if (FightField->CheckPartnerSkillTarget(slot, id, false) != 0) return true;
+	if (FightField->CheckPartnerSkillTarget(slot, id, false) == 256) return true;
 	return FightField->ForbidCheck < 255 && !FightField->SkillUsable(slot, id);
 }
 

@@ -9,6 +9,7 @@
 #include "features/skills/SkillsStart.h"
 #include "features/skills/TBrManage.h"
 #include "hud/Jarvo_InputBar.h"
+#include "support/NeutralActorWorld.h"
 #include "support/NeutralHudWorld.h"
 
 namespace orvel {
@@ -27,6 +28,35 @@ TEST_F(CareerTest, TheQuestionSaysTheLevelAfterTheChange)
 	EXPECT_NE(CareerChangeQuestion(10, 125).find("LV reduces to6\r"), std::string::npos);
 	EXPECT_EQ(JobSuitOfJob(8), 21191);
 	EXPECT_EQ(JobSuitOfJob(3), 0);
+}
+
+TEST_F(CareerTest, AModelWearsTheSuitsWholeLookCodeOfItsBodyType)
+{
+	// The suit's look codes by group and body type: only the second group's counts.
+	rItemRec suit;
+	suit.Id = 21192;
+	suit.Name = "Suit";
+	suit.Kind = 3;
+	for (std::size_t g = 0; g < 4; ++g)
+		for (std::size_t b = 0; b < 4; ++b)
+			suit.LookCodes[g][b] = g == 1 ? static_cast<std::int32_t>(111111111 * (b + 1)) : 555555555;
+	test::WriteTable(folder.Dir(), TFItem::Spec, std::vector<rItemRec> { suit });
+	ASSERT_TRUE(itemTable.ReadFile());
+	struct Case {
+		std::uint8_t body;
+		std::uint8_t digit; // of the 9 look digits 9..17; 0 none written
+	};
+	for (const Case &c : { Case { 1, 1 }, Case { 2, 2 }, Case { 4, 4 }, Case { 0, 0 } }) {
+		TShowModel model;
+		model.Kind = KindLocalPlayer;
+		model.BodyType = c.body;
+		model.PartColour2.fill(0);
+		model.PutOnLookItem(21192);
+		EXPECT_EQ(model.LookSlotAt(3).ItemId, 21192) << "body " << int(c.body);
+		for (std::size_t i = 0; i < model.PartColour2.size(); ++i)
+			EXPECT_EQ(model.PartColour2[i], i >= 9 && i <= 17 ? c.digit : 0)
+			    << "body " << int(c.body) << " digit " << i;
+	}
 }
 
 TEST_F(CareerTest, OkChecksInTheirOrderPerMode)
@@ -56,6 +86,33 @@ TEST_F(CareerTest, OkChecksInTheirOrderPerMode)
 	ShowCareerForm(1);
 	career->OkClick();
 	EXPECT_EQ(host.LastNotice(), "#RJob suit/#R is not in your #Rinventory/#R");
+}
+
+TEST_F(CareerTest, TheChosenModelAndThePlayersFigureHoldTheirPoseTheOthersDoNot)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	EXPECT_EQ(career->PlayerFigure->SkillMotionOn, 1); // held from the start
+	ShowCareerForm(0);
+	career->ClickCell(2);
+	ASSERT_EQ(career->SelectedCell, 2);
+	for (std::size_t c = 1; c <= 4; ++c) {
+		career->Models[c]->FrameNo = 3;
+		career->Models[c]->SkillMotionOn = 1;
+		career->Models[c]->MotionDataNo = 9;
+	}
+	career->PlayerFigure->Motion = 11;
+	career->PlayerFigure->FrameNo = 2;
+	career->Draw();
+	struct Held {
+		std::uint8_t on, motion, end;
+		bool operator==(const Held &) const = default;
+	};
+	const auto held = [](const THuman &f) { return Held { f.SkillMotionOn, f.SkillMotion, f.MotionDataNo }; };
+	EXPECT_EQ(held(*career->PlayerFigure), (Held { 1, 11, 6 }));
+	for (std::size_t c = 1; c <= 4; ++c)
+		EXPECT_EQ(held(*career->Models[c]), (c == 2 ? Held { 1, 13, 7 } : Held { 0, 13, 0 })) << "model " << c;
+	SetActorWorld(nullptr);
 }
 
 TEST_F(CareerTest, CellsSelectAndClearAndTheCurrentJobCannotBeChosenInSwitchMode)
@@ -120,6 +177,36 @@ TEST_F(RenameTest, NamesAreCheckedAtOkAndAgainAtTheConfirmation)
 	rename->NameEditor->SetText("Hero2");
 	host.questions[0].ok();
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 10, 3 } }));
+}
+
+TEST_F(RenameTest, TheWindowDrawsThePlayersFigureAndItsCharacterImage)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	player->PictureFormA = 1; // a display form the window's figure does not take
+	player->Motion = 5;
+	struct Case {
+		const char *what;
+		bool fails;
+	};
+	for (const Case &c : { Case { "drawn", false }, Case { "a failing image is left out", true } }) {
+		host.roleImages.clear();
+		host.roleImageFails = c.fails;
+		rename->Show();
+		rename->Draw();
+		const TPoint at = rename->GetScreenPos();
+		const THuman &figure = *rename->Figure;
+		EXPECT_EQ(figure.MapObjectCode, -2) << c.what;
+		EXPECT_EQ(figure.ActionCode, 8) << c.what;
+		EXPECT_EQ(figure.Motion, 11) << c.what;
+		EXPECT_EQ(figure.PictureFormA, 0) << c.what;
+		EXPECT_EQ(figure.ScreenX, at.X + 293) << c.what;
+		EXPECT_EQ(figure.ScreenY, at.Y + 176) << c.what;
+		EXPECT_EQ(host.roleImages,
+		    (std::vector<test::RecordingSkillsHost::RoleImage> { { at.X + 115, at.Y + 150, 0, 48, -2 } }))
+		    << c.what;
+	}
+	SetActorWorld(nullptr);
 }
 
 TEST_F(RenameTest, TheAnswerClosesOnlyOnSuccessAndCancelKeepsTheText)

@@ -132,5 +132,26 @@ TEST_F(PartnerViewTest, APartnerForgetsWithTheCardAndTheKindsOwnPartner)
 	EXPECT_EQ(form->IconCells[1]->Marked, 1);
 }
 
+TEST_F(PartnerViewTest, ACardWorthMoreThanTheTakenAmountAsksAboutAHigherGrade)
+{
+	// Claw with 1,000 experience per grade: 15,000 is grade 5, 22,000 grade 6.
+	const std::vector<rSkillRec> skills {
+		test::SkillsTestSkill(21001, "Claw", 1, 0, 0, [](rSkillRec &r) { r.SePerGrade = 1000; }),
+		test::SkillsTestSkill(12104, "Guard", 13, 104, 0, [](rSkillRec &r) { r.Class = 9; }),
+	};
+	test::WriteTable(folder.Dir(), TFSkill::Spec, skills);
+	ASSERT_TRUE(skillTable.ReadFile());
+	view->ForgetMode = 1;
+	host.bag[5] = { 34414, 20000 }; // takes 13,000 - 20,000 = -7,000
+	ShowKind(9);
+	player->PartnerAt(1).SkillLearned[1] = 5;
+	player->PartnerAt(1).SkillExp[1] = 15000;
+	form->TryForget(skillTable.IndexOfId(21001), 1);
+	ASSERT_EQ(host.questions.size(), 1u);
+	host.questions[0].ok();
+	ASSERT_EQ(host.questions.size(), 2u);
+	EXPECT_EQ(host.questions[1].text, "Skill Level5->6Forget");
+}
+
 } // namespace
 } // namespace orvel

@@ -271,11 +271,35 @@ TEST_F(PartnerStudyTest, StudyAsksForThePartnersCellUnlessAbsentOrMaxed)
 		EXPECT_EQ(host.LastNotice(), c.notice) << c.what;
 		EXPECT_EQ(!host.sends.empty(), c.sent) << c.what;
 	}
+	// Only the absent partner's notice holds the input while it shows.
+	EXPECT_EQ(host.modalNotices, std::vector<std::string> { "Partner absent" });
 	EXPECT_EQ(form->SendText, std::string("\x02\x03\x00\x09\x52", 5)); // cell 3, 21001: 7 bytes in all
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 23, 149 } }));
 	player->PartnerAt(1).SkillLearned[1] = 10;
 	form->StudyClick(3);
 	EXPECT_EQ(host.LastNotice(), "Reached max grade");
+}
+
+TEST_F(PartnerStudyTest, OnlyThePlayersWindowCaptionsItsCellsWithTheSkillsName)
+{
+	test::RecordedTexts texts(back.data());
+	auto *mine = new TSkillStudyForm();
+	handler.AddWindow(mine);
+	struct Case {
+		const char *what;
+		TSkillStudyForm *window;
+		bool named;
+	};
+	const Case cases[] = { { "the player's", mine, true }, { "the partners'", form, false } };
+	for (const Case &c : cases) {
+		mine->Hide();
+		form->Hide();
+		c.window->RevStudyList(List({ 21001 }));
+		ASSERT_TRUE(c.window->Visible) << c.what;
+		(void)TakeDrawnTexts();
+		Frame();
+		EXPECT_EQ(test::RecordedTexts::Drew("Claw"), c.named) << c.what;
+	}
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(SkillTreeTest, ASheetLaysOutTheEntriesOfItsNumberAndThePlayersElement)
 	    "skill-tree-cell 12101 at 36,73 grade 0 icon blink\n"
 	    "skill-tree-cell 12102 at 36,107 grade 0\n"
 	    "skill-tree-cell 12103 at 76,141 grade 0\n");
-	EXPECT_EQ(form->IconCells[1]->PicName, "con_sk101_g");
+	EXPECT_EQ(form->IconCells[1]->PicName, "con_sk31_g"); // the motion number, not the icon number 101
 	EXPECT_EQ(form->LearnedCells[1]->PicName, "BtnSk12101");
 	EXPECT_EQ(form->IconCells[1]->Hint, "Fireball");
 
@@ -282,6 +282,39 @@ TEST_F(SkillGradeTest, ThePanelShowsGradeNeedAndTheTeachingNpc)
 
 	player->LearnedSkills[207][0] = 5;
 	EXPECT_EQ(panel->InfoLines()[2], "Reached max grade");
+}
+
+TEST_F(SkillGradeTest, AtTheMaximumGradeTheStoredExperienceIsStillRaisedToTheFloor)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t skill, key;
+		std::uint32_t exp, stored;
+	};
+	const Case cases[] = {
+		{ "per grade, below 5 x 100", 13001, 201, 150, 500 },
+		{ "per grade, above", 13001, 201, 700, 700 },
+		{ "summed, below 100 x (1 + .. + 5)", 13004, 204, 300, 1500 },
+	};
+	const auto setExp = [this](std::uint16_t key, std::uint32_t exp) {
+		for (std::size_t i = 0; i < 4; ++i)
+			player->LearnedSkills[key][1 + i] = static_cast<std::uint8_t>(exp >> (8 * i));
+	};
+	const auto storedExp = [this](std::uint16_t key) {
+		std::uint32_t exp = 0;
+		for (std::size_t i = 0; i < 4; ++i)
+			exp |= static_cast<std::uint32_t>(player->LearnedSkills[key][1 + i]) << (8 * i);
+		return exp;
+	};
+	for (const Case &c : cases) {
+		player->LearnedSkills[c.key][0] = 5; // the maximum
+		setExp(c.key, c.exp);
+		panel->SkillIndex = table.IndexOfId(c.skill);
+		const std::vector<std::string> lines = panel->InfoLines();
+		ASSERT_GE(lines.size(), 3u) << c.what;
+		EXPECT_EQ(lines[2], "Reached max grade") << c.what;
+		EXPECT_EQ(storedExp(c.key), c.stored) << c.what;
+	}
 }
 
 TEST_F(SkillGradeTest, AQuestSourceOpensThePanelOnItsMarkWithoutATeacher)

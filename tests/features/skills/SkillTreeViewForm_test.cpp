@@ -129,6 +129,30 @@ TEST_F(SkillTreeViewTest, PagesPlaceTheirEntriesAndTheGradePassShowsEveryLearned
 	    "skill-tree-view-cell 12105 at 76,141 learned 2\n");
 }
 
+TEST_F(SkillTreeViewTest, ALowerCellsNamePictureStartsHalfItsWidthsDifferenceLeftOfTheCell)
+{
+	struct Case {
+		std::uint16_t skill;
+		std::int32_t width; // 0: no picture
+		std::int32_t offset;
+	};
+	const Case cases[] = {
+		{ 1, 30, 0 },
+		{ 2, 20, -5 },
+		{ 3, 40, -5 },
+		{ 4, 21, -4 },
+		{ 5, 39, -4 },
+		{ 6, 0, -15 },
+	};
+	TSkillTreeView &cell = *form->LearnedCells[1];
+	for (const Case &c : cases) {
+		if (c.width != 0) SolidPic("SkName" + std::to_string(c.skill), c.width, 4, 0xFFFF);
+		cell.NameOffsetX = 99;
+		cell.SetNamePicture(c.skill);
+		EXPECT_EQ(cell.NameOffsetX, c.offset) << "width " << c.width;
+	}
+}
+
 TEST_F(SkillTreeViewTest, SheetsStayWithinTheirPage)
 {
 	struct Step {
@@ -152,6 +176,29 @@ TEST_F(SkillTreeViewTest, SheetsStayWithinTheirPage)
 	form->SheetDownClick();
 	form->SelectPage(3); // another page goes back to sheet 1
 	EXPECT_EQ(form->Sheet, 1);
+}
+
+TEST_F(SkillTreeViewTest, TheShownPageMarkTakesTheClicksOverItsNeighboursButtons)
+{
+	form->Show();
+	// Page n's button spans x 138 + 60 (n - 1) .. +86: x 200 is on buttons 1 and 2, x 270 on 2 and 3.
+	struct Case {
+		std::uint8_t shown;
+		std::int32_t x;
+		std::uint8_t page;
+	};
+	const Case cases[] = {
+		{ 2, 200, 2 }, // the mark of page 2 over the right of button 1
+		{ 3, 270, 3 },
+		{ 2, 150, 1 }, // button 1 alone
+		{ 1, 200, 1 }, // mark 1 over the left of button 2
+	};
+	for (const Case &c : cases) {
+		form->SelectPage(c.shown);
+		ASSERT_TRUE(form->PageMarks[c.shown]->Visible);
+		ClickAt(form->Left + c.x, form->Top + 20);
+		EXPECT_EQ(form->Page, c.page) << "page " << int(c.shown) << " shown, x " << c.x;
+	}
 }
 
 TEST_F(SkillTreeViewTest, TheBackgroundFollowsModeAndElement)
@@ -290,7 +337,7 @@ TEST_F(ForgetTest, TheTakenExperienceFollowsTheBonusSkillAndTheCardsValue)
 		{ "less than that held", 0, 0, 5000, 5000 },
 		{ "bonus 2", 2, 0, 20000, 15600 },
 		{ "a card value", 0, 3000, 20000, 10000 },
-		{ "a card worth more than all", 0, 20000, 20000, 0 },
+		{ "a card worth more than all", 0, 20000, 20000, -7000 }, // not limited below
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(ForgetTakenExp(c.bonus, c.value, c.exp), c.taken) << c.what;
@@ -298,11 +345,21 @@ TEST_F(ForgetTest, TheTakenExperienceFollowsTheBonusSkillAndTheCardsValue)
 
 TEST_F(ForgetTest, AnUnchangedGradeSendsWithoutTheSecondQuestion)
 {
-	host.bag[4] = { 34408, 20000 }; // worth more than the 13,000 taken
+	host.bag[4] = { 34408, 13000 }; // worth all 13,000: nothing taken
 	form->TryForget(Index(15001), 3);
 	host.questions[0].ok();
 	EXPECT_EQ(host.questions.size(), 1u);
 	EXPECT_EQ(host.sends, (std::vector<std::pair<int, int>> { { 94, 8 } }));
+}
+
+TEST_F(ForgetTest, ACardWorthMoreThanTheTakenAmountAsksAboutAHigherGrade)
+{
+	host.bag[4] = { 34408, 20000 }; // takes -7,000: 22,000 is grade 6
+	form->TryForget(Index(15001), 3);
+	host.questions[0].ok();
+	ASSERT_EQ(host.questions.size(), 2u);
+	EXPECT_EQ(host.questions[1].text, "Skill Level5->6Forget");
+	EXPECT_TRUE(host.sends.empty());
 }
 
 } // namespace

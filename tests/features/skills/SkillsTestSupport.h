@@ -3,9 +3,11 @@
 // host that records what the windows show, ask and send.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 #include "data/DataTestSupport.h"
 #include "data/TFSkillMenu.h"
 #include "features/skills/SkillsHost.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
 #include "net/Kestu_Connect.h"
 #include "ui/UiTestKit.h"
 
@@ -31,7 +36,7 @@ public:
 		bool speakerIsPlayer = false;
 		bool secondBox = false;
 	};
-	std::vector<std::string> notices;
+	std::vector<std::string> notices, modalNotices; // every notice; those with the first flag
 	std::vector<std::pair<int, int>> sends;
 	std::vector<Question> questions;
 	std::vector<std::string> hidden, shown;
@@ -41,6 +46,11 @@ public:
 	std::function<void(int, int)> onSend;
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void ModalNotice(std::string_view text, std::int32_t) override
+	{
+		notices.emplace_back(text);
+		modalNotices.emplace_back(text);
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		sends.emplace_back(kind, sub);
@@ -63,6 +73,19 @@ public:
 	bool UnreadMessagesLeft() const override { return unread; }
 	std::uint8_t FreeBagCellFor(std::uint16_t) override { return bagFull ? 0 : 1; }
 	std::uint8_t FreeBagSlots() const override { return bagFull ? 0 : 1; }
+	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		roleImages.push_back({ x, y, figure.Motion, figure.FrameNo, figure.MapObjectCode });
+		if (roleImageFails) throw std::runtime_error("no sprite set");
+	}
+	struct RoleImage {
+		std::int32_t x, y;
+		std::uint8_t motion, frame;
+		std::int32_t objectCode;
+		bool operator==(const RoleImage &) const = default;
+	};
+	std::vector<RoleImage> roleImages;
+	bool roleImageFails = false;
 	void HoldEvents() override { ++holds; }
 	int holds = 0;
 	bool BagSlotUsable(int slot) override { return slot != lockedSlot; }
@@ -114,6 +137,36 @@ private:
 	std::uint16_t count_;
 };
 
+// The fixture font drawing on a frame's back buffer, every text drawn noted while it lives.
+class RecordedTexts {
+public:
+	explicit RecordedTexts(std::uint16_t *back)
+	    : font_(fonts_.Load())
+	{
+		font_->SetTarget(uitest::FrameW, uitest::FrameH, back);
+		SetDrawFontInstance(font_.get());
+		SetTextRecording(true);
+		(void)TakeDrawnTexts();
+	}
+	~RecordedTexts()
+	{
+		SetTextRecording(false);
+		SetDrawFontInstance(nullptr);
+	}
+	RecordedTexts(const RecordedTexts &) = delete;
+	RecordedTexts &operator=(const RecordedTexts &) = delete;
+	// A text drawn as a whole since the last call.
+	static bool Drew(std::string_view text)
+	{
+		const std::vector<DrawnText> drawn = TakeDrawnTexts();
+		return std::any_of(drawn.begin(), drawn.end(), [text](const DrawnText &t) { return t.Text == text; });
+	}
+
+private:
+	FontTestFolder fonts_;
+	std::unique_ptr<TDrawFont> font_;
+};
+
 // The state dump lines a window's Describe gives.
 template <typename W> std::string Described(const W &window)
 {
@@ -123,7 +176,8 @@ template <typename W> std::string Described(const W &window)
 }
 
 // Skills: the basic commands, a passive (category 13, class 9), an energy skill, a
-// category-6 skill, a category-2 skill with a percentage cost, skill 17011, a partner skill.
+// category-6 skill, a category-2 skill with a percentage cost, skill 17011, a partner skill,
+// a category-6 skill that needs energy (not learned).
 class SkillsTest : public uitest::UiFrameTest {
 protected:
 	SkillsTest()
@@ -133,13 +187,14 @@ protected:
 			SkillsTestSkill(10001, "Attack", 1, 0),
 			SkillsTestSkill(10008, "Catch", 3, 0),
 			SkillsTestSkill(60021, "Wait", 3, 0),
-			SkillsTestSkill(12101, "Fireball", 1, 101, 12),
+			SkillsTestSkill(12101, "Fireball", 1, 101, 12, [](rSkillRec &r) { r.MotionNo = 31; }),
 			SkillsTestSkill(12102, "Frost", 2, 102, 0, [](rSkillRec &r) { r.SpPercent = 5; }),
 			SkillsTestSkill(12103, "Mend", 6, 103, 5),
 			SkillsTestSkill(12104, "Guard", 13, 104, 0, [](rSkillRec &r) { r.Class = 9; }),
 			SkillsTestSkill(12105, "Storm", 1, 105, 8, [](rSkillRec &r) { r.Energy = 3; }),
 			SkillsTestSkill(17011, "Rally", 7, 106, 0),
 			SkillsTestSkill(12107, "Blessing", 7, 107, 500),
+			SkillsTestSkill(12108, "Soothe", 6, 109, 30, [](rSkillRec &r) { r.Energy = 2; }),
 			SkillsTestSkill(21001, "Claw", 1, 0, 0),
 			SkillsTestSkill(21002, "Lick", 6, 0, 2),
 			SkillsTestSkill(21087, "Return", 5, 108, 0),

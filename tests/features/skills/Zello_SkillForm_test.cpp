@@ -127,7 +127,7 @@ TEST_F(SkillFormTest, OutsideBattleOnlyACharacterSkillWaitsForItsTarget)
 	};
 	const Case cases[] = {
 		{ 0, 4, 12104, "Can't use passive skill", false },
-		{ 0, 1, 12105, "Low energy", false }, // no energy outside battle
+		{ 0, 1, 12105, "Low energy", false }, // the player has energy 0
 		{ 0, 3, 12107, "Low SP", false },
 		{ 0, 3, 17011, "Can only use in battle", false },
 		{ 0, 1, 12101, "", false }, // category 1 does nothing outside battle
@@ -149,6 +149,80 @@ TEST_F(SkillFormTest, OutsideBattleOnlyACharacterSkillWaitsForItsTarget)
 			EXPECT_EQ(host.cursorModes.back(), 15);
 			EXPECT_EQ(world.cursor, 7);
 		}
+	}
+}
+
+TEST_F(SkillFormTest, OutsideBattleTheUsersOwnEnergyMeetsTheRequirement)
+{
+	player->LearnedSkills[109][0] = 1; // 12108: category 6, needs energy 2
+	// Buddy holds 12108 in his fourth skill slot.
+	std::vector<rNpcRec> npcs(1);
+	npcs[0].Id = 12009;
+	npcs[0].Name = "Buddy";
+	npcs[0].Skills = { 21001, 21002, 12104, 12108, 0, 0 };
+	test::WriteTable(folder.Dir(), TFNpc::Spec, npcs);
+	ASSERT_TRUE(npcTable.ReadFile());
+	player->PartnerAt(1).SkillLearned[4] = 1;
+	player->PartnerAt(1).Sp = player->PartnerAt(1).MaxSp = 100;
+	struct Case {
+		std::uint8_t owner;
+		std::int32_t energy;
+		std::int32_t page;
+		std::uint16_t skill;
+		std::string notice;
+		bool pending;
+	};
+	const Case cases[] = {
+		{ 0, 0, 1, 12105, "Low energy", false },
+		{ 0, 3, 1, 12105, "", false }, // met; category 1 does nothing outside battle
+		{ 0, 1, 3, 12108, "Low energy", false },
+		{ 0, 2, 3, 12108, "", true },
+		{ 1, 1, 3, 12108, "Low energy", false },
+		{ 1, 2, 3, 12108, "", true },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		THuman &actor = c.owner == 0 ? static_cast<THuman &>(*player) : player->PartnerAt(1);
+		// The other character's energy must not count.
+		player->AttrValues[66] = c.owner == 0 ? c.energy : 200;
+		player->PartnerAt(1).AttrValues[66] = c.owner == 0 ? 200 : c.energy;
+		ASSERT_EQ(actor.GetAttr(66), c.energy);
+		form->Owner = c.owner;
+		form->SelectPage(c.page);
+		form->Show();
+		form->UseSkill(LineOf(c.skill));
+		EXPECT_EQ(host.LastNotice(), c.notice) << int(c.owner) << " " << c.skill << " energy " << c.energy;
+		EXPECT_EQ(form->SkillTargetPending(), c.pending) << int(c.owner) << " " << c.skill << " energy " << c.energy;
+	}
+}
+
+TEST_F(SkillFormTest, OnTheTargetClickAMetEnergyRequirementSkipsTheSpTest)
+{
+	player->LearnedSkills[109][0] = 1; // 12108: 30 SP, needs energy 2
+	struct Case {
+		std::int32_t energy;
+		std::uint16_t sp;
+		bool sent;
+	};
+	const Case cases[] = {
+		{ 2, 0, true },
+		{ 0, 100, true },
+		{ 0, 0, false }, // neither: "Low SP" and the use is cancelled
+	};
+	for (const Case &c : cases) {
+		host.sends.clear();
+		host.notices.clear();
+		player->AttrValues[66] = 2;
+		player->Sp = 100;
+		form->SelectPage(3);
+		form->UseSkill(LineOf(12108));
+		ASSERT_TRUE(form->SkillTargetPending());
+		player->AttrValues[66] = c.energy;
+		player->Sp = c.sp;
+		form->UseSkillOnTarget(2, 7001, 0);
+		EXPECT_EQ(host.sends.size(), c.sent ? 1u : 0u) << c.energy << " " << c.sp;
+		EXPECT_EQ(form->SkillTargetPending(), c.sent) << c.energy << " " << c.sp;
+		EXPECT_EQ(host.LastNotice(), c.sent ? "" : "Low SP") << c.energy << " " << c.sp;
 	}
 }
 

@@ -5,6 +5,7 @@
 #include "SkillsTestSupport.h"
 #include "features/skills/SkillMemoryFile.h"
 #include "features/skills/SkillsStart.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
@@ -160,6 +161,67 @@ TEST_F(SkillMemoryTest, AnUnlearnedSkillsRemovalGoesOncePerSlotUntilTheNextAnswe
 	memory->ReceivePlayerSlots(std::string("\x0B\x01\x45\x2f\x4B\x2f", 6));
 	memory->UpdateRows();
 	EXPECT_EQ(bodies.size(), 2u);
+}
+
+TEST_F(SkillMemoryTest, TheVisibleLinesLookTheirIconsUpAgainEachFrame)
+{
+	memory->PlayerSlots = { 12101, 10001, 0, 0, 0 };
+	memory->ShowPlayerMemory();
+	memory->RefreshSkillList();
+	ASSERT_GE(memory->MemoryList->GetCount(), 2);
+	ASSERT_GT(memory->MemoryList->VisibleRows, 1);
+	// Registered only now, in another order than the lines were made in.
+	const std::int32_t basic = SolidPic("Icon_sk1s", 4, 4, 0xFFFF);
+	const std::int32_t fire = SolidPic("Icon_sk101s", 4, 4, 0xFFFF);
+	memory->UpdateRows();
+	EXPECT_EQ(memory->MemoryList->Records[0].Pictures[0].PicIndex, fire);
+	EXPECT_EQ(memory->MemoryList->Records[1].Pictures[0].PicIndex, basic);
+	EXPECT_EQ(memory->SkillList->Records[0].Pictures[0].PicIndex, basic); // 10001 leads the skill list
+}
+
+TEST_F(SkillMemoryTest, TheHintOfABasicAttackLineReadsAttackOnEitherList)
+{
+	test::RecordedTexts texts(back.data());
+	memory->PlayerSlots = { 12101, 10001, 0, 0, 0 };
+	memory->ShowPlayerMemory();
+	memory->RefreshSkillList();
+	struct Case {
+		const char *what;
+		bool memoryList;
+		std::int32_t row;
+		const char *hint;
+	};
+	const Case cases[] = {
+		{ "a memory line", true, 0, "Fireball text" },
+		{ "the memory's basic attack", true, 1, "Attack" },
+		{ "the skill list's basic attack", false, 0, "Attack" },
+	};
+	for (const Case &c : cases) {
+		memory->SkillList->CurrentRow = c.memoryList ? -1 : c.row;
+		memory->MemoryList->CurrentRow = c.memoryList ? c.row : -1;
+		(void)TakeDrawnTexts();
+		memory->Draw();
+		EXPECT_TRUE(test::RecordedTexts::Drew(c.hint)) << c.what;
+	}
+}
+
+TEST_F(SkillMemoryTest, AGradeStandsLeftInItsBoxAndCentredUpAndDown)
+{
+	memory->PlayerSlots = { 12101, 0, 0, 0, 0 };
+	memory->ShowPlayerMemory();
+	memory->RefreshSkillList();
+	TZello_SkillForm skills;
+	skills.SelectPage(1);
+	const TZello_ImgListItem *lists[] = { memory->MemoryList, memory->SkillList, skills.SkillList };
+	for (const TZello_ImgListItem *list : lists) {
+		ASSERT_FALSE(list->Records.empty());
+		const TNodeText &grade = list->Records[0].Texts[1];
+		EXPECT_EQ(grade.HAlign, 1);
+		EXPECT_EQ(grade.VAlign, 3);
+		EXPECT_EQ(grade.Y, 13);
+		EXPECT_EQ(grade.BoxWidth, 20);
+		EXPECT_EQ(grade.BoxHeight, 13);
+	}
 }
 
 TEST_F(SkillMemoryTest, APartnersSlotsFollowItsSkillsAndTheFile)

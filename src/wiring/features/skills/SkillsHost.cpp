@@ -24,13 +24,14 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect.h"
-#include "shell/Kestu_Ctrl.h"
 #include "shell/ItemShell.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkVariants.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -39,6 +40,8 @@ namespace {
 class ShellSkillsHost final : public SkillsHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void ModalNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms, true); }
+	void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, 0);

@@ -20,6 +20,9 @@
 #include "shell/GameConnection.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -135,6 +138,34 @@ TEST_F(SkillsRequestTest, UnreadIsAnsweredFromTheFriendsTheMembersAndTheHouseLet
 	ClearFriends();
 	GuildMembers[1] = {};
 	GuildMemberCount = 0;
+}
+
+// The partner study window's "Partner absent" goes to the notice box with its first flag,
+// which holds the input while it shows; the other notices do not.
+TEST_F(SkillsRequestTest, TheFlaggedNoticeHoldsTheInputWhileItShows)
+{
+	auto *box = new TZello_TalkMsgFormPlus_1();
+	MainUIHandler()->AddWindow(box);
+	TalkBoxes().Notice = box;
+	Host().Notice("Low SP", 1200);
+	EXPECT_FALSE(box->Modal);
+	Host().ModalNotice("Partner absent", 2000);
+	EXPECT_TRUE(box->Modal);
+	EXPECT_TRUE(box->Visible);
+	Host().Notice("Low SP", 1200);
+	EXPECT_FALSE(box->Modal);
+	TalkBoxes().Notice = nullptr;
+}
+
+// The rename window's character image goes to the role image drawer, which stands the
+// figure where it is asked to.
+TEST_F(SkillsRequestTest, TheCharacterImageIsDrawnWhereTheWindowAsks)
+{
+	THuman figure(-2);
+	figure.BodyType = 3;
+	Host().DrawRoleImage(figure, 140, 260);
+	EXPECT_EQ(figure.ScreenX, 140);
+	EXPECT_EQ(figure.ScreenY, 260);
 }
 
 } // namespace
