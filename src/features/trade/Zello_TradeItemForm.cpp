@@ -437,15 +437,7 @@ void TZello_TradeItemForm::CloseTrade()
 	PartnerCells.fill(0);
 	OwnCells.fill(0);
 	PartnerId = 0;
-	closing_ = true;
 	Hide();
-	closing_ = false;
-}
-
-void TZello_TradeItemForm::Hide()
-{
-	if (Visible && !closing_) return CloseTrade();
-	TZello_ItemGridForm::Hide();
 }
 
 } // namespace orvel
