@@ -413,6 +413,7 @@ void TZello_TradeItemForm::CloseTrade()
 {
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Drag != nullptr) c.Drag->Clear();
+	StoreHost()->NormalCursor();
 	PartnerOfferArrived = 0;
 	Action = 2;
 	Send(3);

@@ -153,6 +153,7 @@ void TZello_TradeUtensilForm::ReleaseSlots()
 {
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Drag != nullptr) c.Drag->Clear();
+	StoreHost()->NormalCursor();
 	if (c.Lists == nullptr) return;
 	for (int s = 1; s <= 50; ++s)
 		if (c.Lists->SlotState(s).LockCode == kTradeLock) c.Lists->SlotState(s).LockCode = 0;
