@@ -154,26 +154,25 @@ void TDoska_RoleImgList::Clear()
 
 void TDoska_RoleImgList::Draw()
 {
-	if (Visible && Board() != nullptr) {
-		// The figures show under a modal window too.
-		const TPoint at = GetScreenPos();
-		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
-		for (std::int32_t i = 0; i < rows; ++i) {
-			const auto row = static_cast<std::size_t>(TopIndex + i);
-			if (row >= Looks.size() || static_cast<std::int32_t>(row) >= GetCount()) continue;
-			Board()->DrawLookFigure(Looks[row], at.X + FigureBoxWidth / 2 + 2,
-			    at.Y + i * FigureBoxHeight + FigureBoxHeight / 2 - 6);
-		}
-	}
+	const TPoint at = GetScreenPos();
+	const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
+	// The names first, the figures over them, then the rows themselves over both.
 	if (Visible && !IsBlockedByModal()) {
 		const TColor colour = NameColor != 0 ? NameColor : FontColor;
-		const TPoint at = GetScreenPos();
-		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
 		for (std::int32_t i = 0; i < rows; ++i) {
 			const auto row = static_cast<std::size_t>(TopIndex + i);
 			if (row >= Names.size() || Names[row].empty()) continue;
 			UiTextBox(TextAreaX() + NameOffset, at.Y + RowHeight * i, Outline ? 2 : 0, colour, 0,
 			    Width - TextIndent - NameOffset + NameWidthAdjust, LineHeight, Names[row]);
+		}
+	}
+	if (Visible && Board() != nullptr) {
+		// The figures show under a modal window too.
+		for (std::int32_t i = 0; i < rows; ++i) {
+			const auto row = static_cast<std::size_t>(TopIndex + i);
+			if (row >= Looks.size() || static_cast<std::int32_t>(row) >= GetCount()) continue;
+			Board()->DrawLookFigure(Looks[row], at.X + FigureBoxWidth / 2 + 2,
+			    at.Y + i * FigureBoxHeight + FigureBoxHeight / 2 - 6);
 		}
 	}
 	TDoska_BiImgList::Draw();

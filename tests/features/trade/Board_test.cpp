@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "features/trade/Doska_ChartForms.h"
+#include "gfx/DrawFont.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "platform/Clipboard.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -263,6 +265,36 @@ TEST_F(BoardTest, EachListDrawsItsFiguresInItsOwnFigureBox)
 		EXPECT_EQ(w.board.figures[0].y, at.Y + 24);
 		EXPECT_EQ(w.board.figures[1].y, at.Y + 84) << "one figure box further down";
 	}
+}
+
+TEST_F(BoardTest, TheFiguresAreDrawnOverTheNamesAndUnderTheRowTexts)
+{
+	Rows(2);
+	// A font without glyphs still notes every text it is asked to draw.
+	struct NotingFont {
+		TDrawFont font { "Font" };
+		TDrawFont *before = DrawFontInstance();
+		NotingFont()
+		{
+			SetDrawFontInstance(&font);
+			SetTextRecording(true);
+		}
+		~NotingFont()
+		{
+			SetTextRecording(false);
+			SetDrawFontInstance(before);
+		}
+	} noting;
+	const std::uint64_t mark = DrawnTextsNoted();
+	w.board.figures.clear();
+	board->MessageList->Draw();
+	const std::vector<DrawnText> texts = DrawnTextsSince(mark);
+	ASSERT_EQ(w.board.figures.size(), 2u);
+	std::vector<std::string> under, over;
+	for (std::size_t i = 0; i < texts.size(); ++i)
+		(mark + i < w.board.figures[0].textsBefore ? under : over).push_back(texts[i].Text);
+	EXPECT_EQ(under, (std::vector<std::string> { "Ann", "Ann" })) << "the names under the figures";
+	EXPECT_EQ(over.size(), 4u) << "the messages and their times over them";
 }
 
 TEST_F(BoardTest, TheMessageBoxAloneTakesAPastedLine)
