@@ -21,9 +21,8 @@ bool DepositFoundAt(TZello_ItemGrid &grid, std::array<TThing, 51> &things, const
 	int cell = entry.Cell;
 	if (cell == 0) cell = grid.FindFreeCell(entry.ItemId);
 	if (cell < 1 || cell > 25 || entry.ItemId == 0 || entry.Count == 0) return false;
-	// Only a deposit that fits whole goes in: a part in the grid and none in the finder
-	// would leave the two out of step.
-	if (grid.CountAddable(cell, entry.ItemId, entry.Count, 0) != entry.Count) return false;
+	// The grid keeps what it took of a deposit that does not fit whole; the finder item
+	// takes only a whole one.
 	if (grid.AddItem(entry.ItemId, entry.Count, cell) != entry.Count) return false;
 	TItemInstance f;
 	f.Damage = entry.Damage;

@@ -19,9 +19,10 @@ struct GarageStore {
 };
 GarageStore &Garage();
 
-// The item finder's deposit: the entry's pieces go whole into the finder's grid at its cell
-// (0: the first free cell that takes it) and into the finder item of that cell; a cell
-// outside 1..25 or a deposit that does not fit whole changes nothing (false).
+// The item finder's deposit: the entry's pieces go into the finder's grid at its cell (0:
+// the first free cell that takes it) and, when all of them went in, into the finder item of
+// that cell (true); a cell outside 1..25 changes nothing, and of a deposit that does not fit
+// whole only the pieces the grid took stay there (false either way).
 bool DepositFoundAt(TZello_ItemGrid &grid, std::array<TThing, 51> &things, const TFItem *items,
     const ItemFinderEntry &entry);
 // The same at the first free cell.

@@ -8,6 +8,7 @@
 #include "actors/Fivra_RidePet.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/SpriteCatalogue.h"
+#include "features/trade/Hobra_SaleMenu.h"
 #include "rules/Rules_Recv.h"
 #include "shell/AutoItemUse.h"
 #include "shell/ItemShell.h"
@@ -96,6 +97,9 @@ void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
 	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
 	if (Player != nullptr) SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();
+	// The sale request byte is the player's: a request the old one left unanswered no
+	// longer holds the sale windows' buttons.
+	SaleRequestByte() = 0;
 }
 
 void SetPlayerWalkTarget(std::int32_t x, std::int32_t y)

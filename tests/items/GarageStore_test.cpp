@@ -1,5 +1,5 @@
-// The item finder's deposit: whole or not at all, at a given or the first free cell of
-// its 25, with the grid and the finder things kept in step.
+// The item finder's deposit at a given or the first free cell of its 25: the finder item
+// takes it only whole, the grid whatever fits.
 #include <gtest/gtest.h>
 
 #include "ItemTestSupport.h"
@@ -34,11 +34,11 @@ TEST_F(FinderDepositTest, APlaceIsFoundAndBothRecordsTakeTheWholeCount)
 	EXPECT_EQ(things[7].ItemId, BigShield);
 }
 
-TEST_F(FinderDepositTest, ADepositThatDoesNotFitWholeChangesNothing)
+TEST_F(FinderDepositTest, ADepositThatDoesNotFitWholeLeavesTheFinderItemAsItWas)
 {
 	ASSERT_TRUE(DepositFoundAt(grid, things, items.Table(), Entry(BlueHerb, 3, 1)));
 	EXPECT_FALSE(DepositFoundAt(grid, things, items.Table(), Entry(BlueHerb, 49, 1)));
-	EXPECT_EQ(grid.Cell(1).Count, 3);
+	EXPECT_EQ(grid.Cell(1).Count, 50) << "the grid keeps the pieces it took";
 	EXPECT_EQ(things[1].Count, 3);
 	EXPECT_FALSE(DepositFoundAt(grid, things, items.Table(), Entry(Sword, 1, 26))) << "past the 25 cells";
 	EXPECT_FALSE(DepositFoundAt(grid, things, items.Table(), Entry(BigShield, 1, 5))) << "over the right edge";

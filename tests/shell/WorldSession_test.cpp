@@ -8,6 +8,7 @@
 
 #include "WorldTestSupport.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "features/trade/Hobra_SaleMenu.h"
 #include "features/social/FriendTable.h"
 #include "battle/FakeFieldHost.h"
 #include "battle/TFightField.h"
@@ -129,8 +130,10 @@ TEST_F(WorldSessionTest, SignInEntryAndReturnWithTheScriptedServer)
 
 	// Back to the server choice: frames still queued are never sent.
 	form->Hobra_AddSedQueue(std::string("\x02\x07", 2) + "never sent");
+	SaleRequestByte() = 2; // a sale list asked for and never answered
 	world.Clear();
 	ResetGameSession();
+	EXPECT_EQ(SaleRequestByte(), 0) << "the next character's sale buttons are not held";
 	EXPECT_EQ(FCtrl->InGame, 0);
 	EXPECT_EQ(FCtrl->LoggedIn, 0);
 	EXPECT_EQ(FCtrl->ConnectionLost, 1);

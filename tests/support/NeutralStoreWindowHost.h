@@ -22,6 +22,7 @@ public:
 	int TradeOption() const override { return {}; }
 	int CursorKind() const override { return {}; }
 	void SetCursorKind(int, bool) override {}
+	void NormalCursor() override {}
 	bool ItemActionLocked(int) override { return {}; }
 	bool CastleRefusesTrade() override { return {}; }
 	bool CastleRefusesStall() override { return {}; }

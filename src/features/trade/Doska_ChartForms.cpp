@@ -51,6 +51,9 @@ TDoska_ChartOrderForm::TDoska_ChartOrderForm()
 	RankList->SetLineHeight(60);
 	RankList->SetCellOptions(0, 0, 50);
 	RankList->TextIndent = 105;
+	// The figure stands right of the rank number, in a box wider than the picture column.
+	RankList->FigureBoxWidth = 145;
+	RankList->FigureBoxHeight = 60;
 	RankList->SecondOffset = 23;
 	RankList->SecondColor = 0x008000;
 	RankScrollBar = RailBar(this, 18 + 300, 42, 337);

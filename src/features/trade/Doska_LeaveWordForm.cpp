@@ -42,6 +42,19 @@ std::string BoardTime(double when)
 
 std::int32_t BoardPages(std::int32_t n) { return n <= 0 ? 0 : (n + 4) / 5; }
 
+// A white-text box on the editor background, hit by its rectangle.
+TJarvo_Editor *BoardBox(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t maxLength,
+    std::string_view text)
+{
+	auto *e = Make<TJarvo_Editor>(parent);
+	e->Setup("editorBG", x, y, w, 22);
+	e->SetMaxLength(maxLength);
+	e->PixelHitTest = false;
+	e->FontColor = 0xFFFFFF;
+	e->SetText(text);
+	return e;
+}
+
 } // namespace
 
 void SetBoardHost(BoardHost *host) { gBoardHostPtr = host; }
@@ -141,26 +154,25 @@ void TDoska_RoleImgList::Clear()
 
 void TDoska_RoleImgList::Draw()
 {
-	if (Visible && Board() != nullptr) {
-		// The figures show under a modal window too.
-		const TPoint at = GetScreenPos();
-		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
-		for (std::int32_t i = 0; i < rows; ++i) {
-			const auto row = static_cast<std::size_t>(TopIndex + i);
-			if (row >= Looks.size() || static_cast<std::int32_t>(row) >= GetCount()) continue;
-			Board()->DrawLookFigure(Looks[row], at.X + FigureBoxWidth / 2 + 2,
-			    at.Y + i * FigureBoxHeight + FigureBoxHeight / 2 - 6);
-		}
-	}
+	const TPoint at = GetScreenPos();
+	const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
+	// The names first, the figures over them, then the rows themselves over both.
 	if (Visible && !IsBlockedByModal()) {
 		const TColor colour = NameColor != 0 ? NameColor : FontColor;
-		const TPoint at = GetScreenPos();
-		const std::int32_t rows = RowHeight > 0 ? Height / RowHeight : 0;
 		for (std::int32_t i = 0; i < rows; ++i) {
 			const auto row = static_cast<std::size_t>(TopIndex + i);
 			if (row >= Names.size() || Names[row].empty()) continue;
 			UiTextBox(TextAreaX() + NameOffset, at.Y + RowHeight * i, Outline ? 2 : 0, colour, 0,
 			    Width - TextIndent - NameOffset + NameWidthAdjust, LineHeight, Names[row]);
+		}
+	}
+	if (Visible && Board() != nullptr) {
+		// The figures show under a modal window too.
+		for (std::int32_t i = 0; i < rows; ++i) {
+			const auto row = static_cast<std::size_t>(TopIndex + i);
+			if (row >= Looks.size() || static_cast<std::int32_t>(row) >= GetCount()) continue;
+			Board()->DrawLookFigure(Looks[row], at.X + FigureBoxWidth / 2 + 2,
+			    at.Y + i * FigureBoxHeight + FigureBoxHeight / 2 - 6);
 		}
 	}
 	TDoska_BiImgList::Draw();
@@ -191,11 +203,10 @@ TDoska_LeaveWordForm::TDoska_LeaveWordForm()
 	MessageList->OnDblClick = [this](std::int32_t i) { WhisperToSender(i); };
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 366, 5, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { CloseClick(); };
-	MessageEdit = MoneyEditor(this, 27, 343, 260, 22, false, 60, "Come here");
-	MessageEdit->FontColor = 0xFFFFFF;
+	MessageEdit = BoardBox(this, 27, 343, 260, 60, "Come here");
+	MessageEdit->PasteAllowed = true;
 	MessageEdit->OnEnter = [this] { DoLeaveWord(); };
-	FindNameEdit = MoneyEditor(this, 132, 375, 120, 22, false, 14, "");
-	FindNameEdit->FontColor = 0xFFFFFF;
+	FindNameEdit = BoardBox(this, 132, 375, 120, 14, "");
 	FindButton = MoneyButton(this, "btn_SeekName", 132 - 75, 375 - 3, 70, 25);
 	FindButton->OnMouseUp = [this] { DoForwardFind(); };
 	CloseButton = MoneyButton(this, "Btn_Close_1", (389 - 70) / 2, 471 - 25 - 12, 70, 25);

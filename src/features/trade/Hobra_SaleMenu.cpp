@@ -231,7 +231,12 @@ void THobra_SaleMenu::RefreshCells()
 		SaleShowIn(*BagCells[static_cast<std::size_t>(n)], c.Lists->Bag(n), n);
 	for (int n = 1; n <= 10; ++n) {
 		const TThing *thing = c.Lists->List(TThingList::Sale, n);
-		SaleShowIn(*BoxCells[static_cast<std::size_t>(n)], thing != nullptr ? *thing : TThing {}, n);
+		const TThing &shown = thing != nullptr ? *thing : TThing {};
+		THobra_SaleCell &cell = *BoxCells[static_cast<std::size_t>(n)];
+		SaleShowIn(cell, shown, n);
+		// The box's cells also carry the value and the word their pop-up reads.
+		cell.CarryA = shown.AttrB;
+		cell.CarryB = shown.AttrC;
 	}
 }
 

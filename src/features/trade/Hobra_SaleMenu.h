@@ -112,7 +112,7 @@ extern THobra_SaleMenu *Hobra_SaleMenu;
 extern THobra_SaleNetMenu *Hobra_SaleNetMenu;
 
 // The player's consignment request byte: 0 idle, 1 sale, 2 sale list, 3 web collection
-// pending; only the server's 23/65 clears it.
+// pending; only the server's 23/65 clears it, and a renewed local player starts at 0.
 std::uint8_t &SaleRequestByte();
 
 } // namespace orvel

@@ -43,13 +43,14 @@ void OnlyLine(TJarvo_Memo &memo, std::string_view line)
 void SetInnHost(InnHost *host) { gInnHost.Set(host); }
 InnHost *Inn() { return &gInnHost.Get(); }
 
-std::string InnOfferText(std::int32_t price)
+std::string InnPriceText(std::int32_t price)
 {
-	if (price == 0) return "Free accommodati";
 	std::string number = std::to_string(price);
 	if (number.size() < 6) number.insert(0, 6 - number.size(), ' ');
 	return "Rest first" + number + "Gold";
 }
+
+std::string InnOfferText(std::int32_t price) { return price == 0 ? "Free accommodati" : InnPriceText(price); }
 
 // ---- The offer.
 
@@ -101,7 +102,7 @@ void TINNAskForm::AskNoClick()
 void TINNAskForm::Show()
 {
 	TJarvo_Form::Show();
-	OnlyLine(*TextMemo, InnOfferText(Price));
+	OnlyLine(*TextMemo, InnPriceText(Price));
 }
 
 void TINNAskForm::Draw()

@@ -108,8 +108,9 @@ private:
 extern TINNAskForm *INNAskForm;
 extern TINNAnsForm *INNAnsForm;
 
-// The offer's question: "Free accommodati" at price 0, else "Rest first", the price in six
-// places and "Gold".
+// "Rest first", the price in six places and "Gold": the ask window's own text at any price.
+std::string InnPriceText(std::int32_t price);
+// The offer's question: "Free accommodati" at price 0, else the price text.
 std::string InnOfferText(std::int32_t price);
 
 } // namespace orvel

@@ -109,6 +109,7 @@ public:
 	virtual void KeeperSays(std::string_view text) = 0;
 	// The quantity prompt in its purchase mode; chosen gets the number typed.
 	virtual void AskQuantity(std::uint16_t item, std::int32_t price, std::function<void(int)> chosen) = 0;
+	// Hides the prompt when it is open in its purchase mode.
 	virtual void HideQuantityPrompt() = 0;
 	virtual bool CtrlHeld() const = 0; // Ctrl was held at the last click
 	// The minimap frame and the event calendar the lottery returns to.

@@ -413,6 +413,7 @@ void TZello_TradeItemForm::CloseTrade()
 {
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Drag != nullptr) c.Drag->Clear();
+	StoreHost()->NormalCursor();
 	PartnerOfferArrived = 0;
 	Action = 2;
 	Send(3);
@@ -437,15 +438,7 @@ void TZello_TradeItemForm::CloseTrade()
 	PartnerCells.fill(0);
 	OwnCells.fill(0);
 	PartnerId = 0;
-	closing_ = true;
 	Hide();
-	closing_ = false;
-}
-
-void TZello_TradeItemForm::Hide()
-{
-	if (Visible && !closing_) return CloseTrade();
-	TZello_ItemGridForm::Hide();
 }
 
 } // namespace orvel

@@ -1,8 +1,9 @@
 // The player trade window `TZello_TradeItemForm` (trade, stalls, auctions and money): the
 // other party's offer grid (5 x 4), the own offer grid (5 x 4) built from whole bag
 // stacks, both gold fields and a mirror of the bag. OK sends the own offer (25/2), Trade
-// the confirmation (25/3 with 1); every way of closing sends the cancel (25/3 with 2) and
-// releases the offered bag slots (lock code 2).
+// the confirmation (25/3 with 1); the close buttons and every result send the cancel
+// (25/3 with 2) and release the offered bag slots (lock code 2). Escape and the hide
+// groups only hide it: the slots stay locked until the next result closes the trade.
 #pragma once
 
 #include <array>
@@ -72,12 +73,9 @@ public:
 
 	void Draw() override;
 	void RefreshCells() override;
-	// Any hiding but the close's own ends the trade, so no bag slot stays locked.
-	void Hide() override;
 
 private:
 	void Send(std::uint8_t sub);
-	bool closing_ = false;
 };
 
 extern TZello_TradeItemForm *Zello_TradeItemForm;

@@ -153,6 +153,7 @@ void TZello_TradeUtensilForm::ReleaseSlots()
 {
 	const ItemWindowContext &c = ItemWindows();
 	if (c.Drag != nullptr) c.Drag->Clear();
+	StoreHost()->NormalCursor();
 	if (c.Lists == nullptr) return;
 	for (int s = 1; s <= 50; ++s)
 		if (c.Lists->SlotState(s).LockCode == kTradeLock) c.Lists->SlotState(s).LockCode = 0;
@@ -161,9 +162,7 @@ void TZello_TradeUtensilForm::ReleaseSlots()
 
 void TZello_TradeUtensilForm::Hide()
 {
-	// Hidden other than on the server's result (Escape, the hide groups): the trade is
-	// cancelled, so no slot stays locked and the other side is not left waiting.
-	if (Visible && !answered_ && Action != 2) CancelClick();
+	// Every hiding releases the marked slots; only the close buttons send the cancel.
 	ReleaseSlots();
 	TZello_ItemGridForm::Hide();
 }
@@ -293,11 +292,8 @@ void TZello_TradeUtensilForm::RevOffer(net::BodyReader &body)
 		const std::size_t at = 6 + kUtensilOfferRecord * r;
 		const std::uint16_t id = body.U16(at);
 		int cell = 0;
-		if (PartnerGrid.AddItem(id, 1, cell) != 1 || cell < 1 || cell > 50) {
-			// Pieces the grid cannot show would be accepted unseen: the trade ends instead.
-			UtensilNotice("Can't trade that much items", 2000);
-			return CancelClick();
-		}
+		// The first piece that finds no place ends the reading; the rest are not shown.
+		if (PartnerGrid.AddItem(id, 1, cell) != 1 || cell < 1 || cell > 50) return;
 		const TGridSize size = PartnerGrid.GetItemSize(id, items);
 		THobra_EquipImage &icon = *PartnerIcons[static_cast<std::size_t>(cell)];
 		icon.PicIndex = items != nullptr ? ItemIconOf(id) : -1;
@@ -308,6 +304,8 @@ void TZello_TradeUtensilForm::RevOffer(net::BodyReader &body)
 		icon.Hint = items != nullptr ? items->GetItemName(id) : std::string {};
 		icon.HasHint = true;
 		icon.ItemId = id;
+		icon.CarryA = body.I32(at + 2);
+		icon.CarryB = body.U16(at + 6);
 		icon.Damage = body.U8(at + 8);
 		icon.AttrA = icon.ForgeLevel = 0;
 		icon.MarkA = icon.MarkB = 0;
@@ -320,9 +318,7 @@ void TZello_TradeUtensilForm::RevResult(net::BodyReader &body)
 	int ms = 0;
 	const std::string_view text = UtensilTradeResultText(body.U8(2), ms);
 	UtensilNotice(text, ms);
-	answered_ = true;
 	Hide();
-	answered_ = false;
 }
 
 void TZello_TradeUtensilForm::Draw()

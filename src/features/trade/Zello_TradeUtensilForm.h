@@ -59,7 +59,6 @@ private:
 	void RevResult(net::BodyReader &body);
 	// The stall and vehicle refusals OK and Trade share; true when one applies.
 	bool StallOrVehicleRefuses();
-	bool answered_ = false;
 };
 
 // The notice of a 25/42 result code and its time.

@@ -84,6 +84,8 @@ public:
 	virtual int CursorKind() const = 0;
 	// Stores the action; with pointer the pointer picture turns to kind 2.
 	virtual void SetCursorKind(int kind, bool pointer) = 0;
+	// The pointer picture back to the normal cursor (kind 0).
+	virtual void NormalCursor() = 0;
 	// The item lock forbids the action (2 trade, 3 stall, 5 discard, 7 store); shows its text.
 	virtual bool ItemActionLocked(int action) = 0;
 	// The castle-city refusals show their own text.

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "features/trade/Doska_ChartForms.h"
+#include "gfx/DrawFont.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "platform/Clipboard.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 
@@ -234,6 +237,76 @@ TEST_F(BoardTest, TheRankingListAndACutRecord)
 	EXPECT_EQ(chart.RankList->GetCount(), 0);
 	EXPECT_EQ(TDoska_ChartOrderForm::RankStyle(1), 5);
 	EXPECT_EQ(TDoska_ChartOrderForm::RankStyle(4), 4);
+}
+
+TEST_F(BoardTest, EachListDrawsItsFiguresInItsOwnFigureBox)
+{
+	TDoska_ChartOrderForm chart;
+	TradeBody ranked(36, Bytes({ 8 }) + Ranked("Ann", 45) + Ranked("Bob", 30));
+	chart.RevAllChartOrder(ranked.Reader());
+	chart.Show();
+	Rows(2);
+	struct Case {
+		const char *name;
+		TDoska_RoleImgList *list;
+		std::int32_t dx; // the box's half width and 2
+	};
+	const Case cases[] {
+		{ "message board, 52 wide", board->MessageList, 28 },
+		{ "ranking, 145 wide: clear of the rank number", chart.RankList, 74 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		w.board.figures.clear();
+		c.list->Draw();
+		ASSERT_EQ(w.board.figures.size(), 2u);
+		const TPoint at = c.list->GetScreenPos();
+		EXPECT_EQ(w.board.figures[0].x, at.X + c.dx);
+		EXPECT_EQ(w.board.figures[0].y, at.Y + 24);
+		EXPECT_EQ(w.board.figures[1].y, at.Y + 84) << "one figure box further down";
+	}
+}
+
+TEST_F(BoardTest, TheFiguresAreDrawnOverTheNamesAndUnderTheRowTexts)
+{
+	Rows(2);
+	// A font without glyphs still notes every text it is asked to draw.
+	struct NotingFont {
+		TDrawFont font { "Font" };
+		TDrawFont *before = DrawFontInstance();
+		NotingFont()
+		{
+			SetDrawFontInstance(&font);
+			SetTextRecording(true);
+		}
+		~NotingFont()
+		{
+			SetTextRecording(false);
+			SetDrawFontInstance(before);
+		}
+	} noting;
+	const std::uint64_t mark = DrawnTextsNoted();
+	w.board.figures.clear();
+	board->MessageList->Draw();
+	const std::vector<DrawnText> texts = DrawnTextsSince(mark);
+	ASSERT_EQ(w.board.figures.size(), 2u);
+	std::vector<std::string> under, over;
+	for (std::size_t i = 0; i < texts.size(); ++i)
+		(mark + i < w.board.figures[0].textsBefore ? under : over).push_back(texts[i].Text);
+	EXPECT_EQ(under, (std::vector<std::string> { "Ann", "Ann" })) << "the names under the figures";
+	EXPECT_EQ(over.size(), 4u) << "the messages and their times over them";
+}
+
+TEST_F(BoardTest, TheMessageBoxAloneTakesAPastedLine)
+{
+	platform::SetClipboardText("Meet at the well");
+	for (TJarvo_Editor *box : { board->MessageEdit, board->FindNameEdit }) {
+		box->SetText("");
+		std::uint16_t key = 'V';
+		box->KeyDown(key, platform::ssCtrl);
+	}
+	EXPECT_EQ(board->MessageEdit->Text, "Meet at the well");
+	EXPECT_EQ(board->FindNameEdit->Text, "") << "the name search takes typing only";
 }
 
 TEST_F(BoardTest, AnAnnouncementShownBeforeItsTextIsEmptyAndANewTextReplacesIt)

@@ -89,6 +89,14 @@ TEST(InnOffer, TheQuestionByPrice)
 	EXPECT_EQ(InnOfferText(1234567), "Rest first1234567Gold");
 }
 
+TEST_F(InnTest, TheAskWindowShowsThePriceEvenForAFreeRest)
+{
+	ask->Price = 0;
+	ask->Show();
+	ASSERT_FALSE(ask->TextMemo->Lines.empty());
+	EXPECT_EQ(ask->TextMemo->Lines.back(), "Rest first     0Gold");
+}
+
 TEST_F(InnTest, AcceptingWithJustEnoughGoldSendsThePayment)
 {
 	Offer(100);

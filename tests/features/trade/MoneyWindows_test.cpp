@@ -134,6 +134,22 @@ TEST_F(SaleMenuTest, TickedCellsMoveAscendingAndLoseTheirTickWhenEmptied)
 	EXPECT_EQ(sale->BagCells[9]->Ticked, 1) << "an item that did not move keeps its tick";
 }
 
+TEST_F(SaleMenuTest, SaleBoxCellsCarryTheValueAndWordOfTheirItems)
+{
+	TThing *boxed = w.lists.List(TThingList::Sale, 2);
+	ASSERT_NE(boxed, nullptr);
+	TItemInstance fields;
+	fields.AttrB = 1500;
+	fields.AttrC = 9;
+	boxed->AddItem(w.items.Table(), nullptr, 0, WoodSword, 1, fields);
+	sale->RefreshCells();
+	EXPECT_EQ(sale->BoxCells[2]->CarryA, 1500);
+	EXPECT_EQ(sale->BoxCells[2]->CarryB, 9);
+	boxed->Clear();
+	sale->RefreshCells();
+	EXPECT_EQ(sale->BoxCells[2]->CarryA, 0) << "an emptied box cell keeps no old value";
+}
+
 TEST_F(SaleMenuTest, TheSendingButtonsCheckTheLevelFirstThenThePendingRequest)
 {
 	sale->SendSaleClick();

@@ -14,6 +14,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/trade/Doska_LeaveWordForm.h"
+#include "gfx/TextRecord.h"
 #include "items/windows/StoreTestSupport.h"
 
 namespace orvel::test {
@@ -40,7 +41,7 @@ public:
 	}
 	void DrawLookFigure(const TRoleLook &look, std::int32_t x, std::int32_t y) override
 	{
-		figures.push_back({ look, x, y });
+		figures.push_back({ look, x, y, DrawnTextsNoted() });
 	}
 	bool WorldId(std::string_view name, std::int32_t &id) const override
 	{
@@ -59,6 +60,7 @@ public:
 	struct DrawnFigure {
 		TRoleLook look;
 		std::int32_t x, y;
+		std::uint64_t textsBefore; // how many texts had been noted when it was drawn
 	};
 	std::vector<DrawnFigure> figures;
 	TRoleLook ownLook { 3, 2, 123456789, 456789123 }, worldLook { 4, 1, 111111111, 222222222 };

@@ -1,6 +1,6 @@
 // The player and furniture trade windows: offers built from bag slots (placement, the
-// checks, removal), the requests they send, the partner's offer, and every way of closing
-// leaving no bag slot locked.
+// checks, removal), the requests they send, the partner's offer, and the ways of closing
+// and hiding them.
 #include "TradeWindowKit.h"
 
 #include "features/trade/Zello_TradeItemForm.h"
@@ -177,7 +177,7 @@ TEST_F(TradeItemTest, TradeNeedsRoomForThePartnersOffer)
 	EXPECT_TRUE(w.Sent().empty()) << "what is given away still counts as occupying";
 }
 
-TEST_F(TradeItemTest, EveryWayOfClosingCancelsAndReleasesTheSlots)
+TEST_F(TradeItemTest, ClosingCancelsAndReleasesTheSlotsWhileHidingLeavesThemToTheResult)
 {
 	for (const bool byHide : { false, true }) {
 		trade->OpenTrade(kPartner);
@@ -187,8 +187,13 @@ TEST_F(TradeItemTest, EveryWayOfClosingCancelsAndReleasesTheSlots)
 		Offer(4);
 		trade->PartnerOffer[1].AddItem(w.items.Table(), nullptr, 0, RedHerb50, 3, {});
 		w.TakeSent();
-		if (byHide) trade->Hide(); // Escape and the hide groups
-		else trade->CloseTrade();
+		if (byHide) {
+			trade->Hide(); // Escape and the hide groups
+			EXPECT_FALSE(trade->Visible);
+			EXPECT_TRUE(w.Sent().empty()) << "hiding sends no cancel";
+			EXPECT_EQ(w.HeldSlots().size(), 2u) << "the offered slots stay locked";
+		}
+		trade->CloseTrade(); // a close button, or the trade manager on the next result
 		EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 3, 0 } })) << byHide;
 		EXPECT_EQ(trade->Action, 2);
 		EXPECT_TRUE(w.HeldSlots().empty()) << byHide;
@@ -249,20 +254,28 @@ TEST_F(TradeUtensilTest, AMarkClickedAgainIsReleased)
 	EXPECT_EQ(trade->MarkedCount, 0);
 }
 
-TEST_F(TradeUtensilTest, ThePartnersPiecesShowOneEachAndAPieceWithNoRoomEndsTheTrade)
+TEST_F(TradeUtensilTest, ThePartnersPiecesShowOneEachAndPiecesWithNoRoomAreDropped)
 {
-	Receive(Bytes({ 41 }) + Le32(700) + Le16(Crate2x2) + Le32(0) + Le16(0) + Bytes({ 0 }));
+	Receive(Bytes({ 41 }) + Le32(700) + Le16(Crate2x2) + Le32(-35) + Le16(812) + Bytes({ 4 }));
 	EXPECT_EQ(trade->PartnerGoldEditor->Text, "700");
 	EXPECT_EQ(trade->PartnerIcons[1]->ItemId, Crate2x2);
 	EXPECT_EQ(trade->PartnerIcons[1]->Width, 66);
+	EXPECT_EQ(trade->PartnerIcons[1]->CarryA, -35) << "the record's value";
+	EXPECT_EQ(trade->PartnerIcons[1]->CarryB, 812) << "the record's word 1";
+	EXPECT_EQ(trade->PartnerIcons[1]->Damage, 4);
+	Receive(Bytes({ 40 }) + Le32(kPartner));
 	std::string many = Bytes({ 41 }) + Le32(0);
 	for (int i = 0; i < 51; ++i)
 		many += Le16(RedHerb50) + Le32(0) + Le16(0) + Bytes({ 0 });
+	many += Le16(WorkTable) + Le32(0) + Le16(0) + Bytes({ 0 });
 	w.TakeSent();
+	const std::size_t notices = w.Notices().size();
 	Receive(many);
-	EXPECT_EQ(w.LastNotice(), "Can't trade that much items");
-	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 42, 0 } }));
-	EXPECT_EQ(trade->Action, 2);
+	EXPECT_EQ(trade->PartnerIcons[50]->ItemId, RedHerb50) << "fifty pieces fill the grid";
+	EXPECT_EQ(w.Notices().size(), notices) << "the pieces left over are dropped silently";
+	EXPECT_TRUE(w.Sent().empty()) << "and the trade goes on";
+	EXPECT_TRUE(trade->Visible);
+	EXPECT_EQ(trade->Action, 0);
 }
 
 TEST_F(TradeUtensilTest, ResultsShowTheirNoticeAndClose)
@@ -291,12 +304,13 @@ TEST_F(TradeUtensilTest, ResultsShowTheirNoticeAndClose)
 	}
 }
 
-TEST_F(TradeUtensilTest, HidingAnOpenTradeCancelsIt)
+TEST_F(TradeUtensilTest, HidingReleasesTheSlotsAndSendsNothing)
 {
 	w.Hold(3, WorkTable, 1);
 	trade->CellMouseUp(3);
-	trade->Hide();
-	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 42, 0 } }));
+	w.TakeSent();
+	trade->Hide(); // Escape and the hide groups
+	EXPECT_TRUE(w.Sent().empty()) << "only the close buttons cancel";
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 

@@ -60,6 +60,7 @@ public:
 	int TradeOption() const override { return tradeOption; }
 	int CursorKind() const override { return cursor; }
 	void SetCursorKind(int kind, bool) override { cursor = kind; }
+	void NormalCursor() override { ++normalCursors; }
 	bool ItemActionLocked(int action) override { return lockedAction == action; }
 	bool CastleRefusesTrade() override { return false; }
 	bool CastleRefusesStall() override { return false; }
@@ -127,7 +128,7 @@ public:
 	bool hasTarget = true;
 	std::uint16_t noInteractionMap = 0xFFFF, houseMap = 0xFFFF;
 	std::uint8_t sceneFlags = 0;
-	int minigame = 0, tradeOption = 0, cursor = 0, lockedAction = -1;
+	int minigame = 0, tradeOption = 0, cursor = 0, lockedAction = -1, normalCursors = 0;
 	std::int32_t stallOwner = 0;
 	bool maid = false, furnitureFree = true, fishing = false;
 	std::map<std::int32_t, std::string> players, partners, members;

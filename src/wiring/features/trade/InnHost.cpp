@@ -20,6 +20,7 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
 
@@ -34,14 +35,15 @@ public:
 	{
 		Money()->Notice(text, ms);
 	}
+	// The inn's questions have a box of their own, so the talk of the inn's NPC stays in
+	// the main one.
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		NamedTalkBox(kSecondDialogue).ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	void Tell(std::string_view text, std::function<void()> click) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(click), nullptr);
+		NamedTalkBox(kSecondDialogue).ShowMessage(text, false, std::move(click), nullptr);
 	}
 	std::int32_t Gold() const override { return Player != nullptr ? Player->Gold : 0; }
 	void Send(std::uint8_t kind, std::uint8_t sub) override

@@ -220,9 +220,11 @@ public:
 		prompt->SourceItem = item;
 		prompt->OpenWithMode(kPointsQuantityMode, 0, 0);
 	}
+	// Only a prompt asked for a store purchase: one open to drop, split or discard stays.
 	void HideQuantityPrompt() override
 	{
-		if (Hobra_ThrowThingNumMenu != nullptr && Hobra_ThrowThingNumMenu->Visible) Hobra_ThrowThingNumMenu->Hide();
+		THobra_ThrowThingNumMenu *prompt = Hobra_ThrowThingNumMenu;
+		if (prompt != nullptr && prompt->Visible && prompt->Mode == kPointsQuantityMode) prompt->Hide();
 	}
 	bool CtrlHeld() const override { return ItemPressHadCtrl(); }
 	MoneyMapFrame MapFrame() const override

@@ -214,6 +214,10 @@ public:
 	bool RiddleShown() const override { return Windows().Visible("ConundrumGame"); }
 	int TradeOption() const override { return SystemTradeSwitch(); }
 	int CursorKind() const override { return MouseMode; }
+	void NormalCursor() override
+	{
+		if (Form1 != nullptr && Form1->MouseInfo) Form1->MouseInfo->SetCursorKind(0);
+	}
 	void SetCursorKind(int kind, bool pointer) override
 	{
 		if (Form1 == nullptr) return;

@@ -1,0 +1,72 @@
+// The trade windows as the running client wires them (every window made): closing the NPC
+// store, or a row click in it, hides the quantity prompt only when it was asked for a
+// purchase (a prompt open to discard or drop a bag item stays), and closing a player or
+// furniture trade turns the pointer back to the normal cursor.
+#include <gtest/gtest.h>
+
+#include "features/trade/MoneyHost.h"
+#include "features/trade/Zello_NpcStoreForm.h"
+#include "features/trade/Zello_TradeItemForm.h"
+#include "features/trade/Zello_TradeUtensilForm.h"
+#include "items/windows/Hobra_ThrowThingNumMenu.h"
+#include "shell/Kestu_Game.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Gormi_Cursor.h"
+
+namespace orvel {
+namespace {
+
+class TradeWiredTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(TradeWiredTest, TheStoreHidesOnlyItsOwnPurchasePrompt)
+{
+	struct Case {
+		const char *name;
+		void (*open)(THobra_ThrowThingNumMenu &);
+		bool staysOpen;
+	};
+	const Case cases[] {
+		{ "a purchase", [](THobra_ThrowThingNumMenu &) { Money()->AskQuantity(1, 10, [](int) {}); }, false },
+		{ "a discard", [](THobra_ThrowThingNumMenu &p) { p.OpenForDiscard(3); }, true },
+		{ "a drop", [](THobra_ThrowThingNumMenu &p) { p.OpenForDrop(3); }, true },
+	};
+	ASSERT_NE(Zello_NpcStoreForm, nullptr);
+	ASSERT_NE(Hobra_ThrowThingNumMenu, nullptr);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		c.open(*Hobra_ThrowThingNumMenu);
+		ASSERT_TRUE(Hobra_ThrowThingNumMenu->Visible);
+		Zello_NpcStoreForm->Hide();
+		EXPECT_EQ(Hobra_ThrowThingNumMenu->Visible, c.staysOpen);
+		Hobra_ThrowThingNumMenu->Hide();
+	}
+}
+
+TEST_F(TradeWiredTest, ClosingATradeBringsBackTheNormalCursor)
+{
+	struct Case {
+		const char *name;
+		void (*close)();
+	};
+	const Case cases[] {
+		{ "player trade", [] { Zello_TradeItemForm->CloseTrade(); } },
+		{ "furniture trade", [] { Zello_TradeUtensilForm->Hide(); } },
+	};
+	ASSERT_NE(Zello_TradeItemForm, nullptr);
+	ASSERT_NE(Zello_TradeUtensilForm, nullptr);
+	ASSERT_TRUE(form->MouseInfo);
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		form->MouseInfo->SetCursorKind(9); // the trade request's pointer
+		c.close();
+		EXPECT_EQ(form->MouseInfo->BaseKind, 0);
+	}
+}
+
+} // namespace
+} // namespace orvel
