@@ -212,7 +212,7 @@ void TExchangeExpForm::OkClick()
 		if (needsRemoving(p->EquipSlotAt(i))) return CardNotice("First remove" + ItemName(p->EquipSlotAt(i).ItemId));
 	if (Confirmed == 0) {
 		h->Ask("Making EXP Share Card will reduce LV and EXP. Are you sure?", [this] { ConfirmConvert(); },
-		    [this] { IgnoreAnswer(); }, false);
+		    [this] { IgnoreAnswer(); }, PartyAsk::Main);
 		return;
 	}
 	SendRequest();
@@ -308,7 +308,7 @@ void TRuvo_ToShareForm::OkClick()
 		return;
 	}
 	h->Ask("Converting Skill EXP to EXP Share Cards can't be undone. Are you sure?", [this] { ConfirmConvert(); },
-	    [this] { IgnoreAnswer(); }, false);
+	    [this] { IgnoreAnswer(); }, PartyAsk::Main);
 }
 
 void TRuvo_ToShareForm::ConfirmConvert()

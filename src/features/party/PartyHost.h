@@ -27,6 +27,14 @@ struct PartyEquipWindow {
 	std::uint8_t shownPartnerNo = 0; // 0 the player
 };
 
+// Which dialogue box asks a question, and how.
+enum class PartyAsk : std::uint8_t {
+	Main, // the main dialogue box
+	MainPlayerSpeaks, // the main box with the local player as its speaker
+	Second, // the box Jarvo_TalkMsgFormPlus18
+	SecondModal, // Jarvo_TalkMsgFormPlus18, modal
+};
+
 class PartyHost {
 public:
 	virtual ~PartyHost() = default;
@@ -34,10 +42,10 @@ public:
 	// ---- Notices, questions and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void SecondNotice(std::string_view text, std::int32_t ms) = 0; // the gift window's
-	// A yes/no question; withPlayer makes the local player its speaker.
-	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool withPlayer)
-	    = 0;
-	// Choice lines separated by character 13; chosen gets the line from 0.
+	// A yes/no question in the box that box names.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk box) = 0;
+	// Choice lines separated by character 13, in Jarvo_TalkMsgFormPlus18; chosen gets the
+	// line from 0.
 	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed)
 	    = 0;

@@ -163,7 +163,7 @@ void TRuvo_BodyOffForm::ConfirmDesignClick()
 	if (!SideChecks(false, "WERSTPC")) return;
 	PartyHost *h = Party();
 	h->Ask("Pet LV and stats will disappear. Sure to use as design?", [this] { DesignConfirmed(); }, [this] { IgnoreAnswer(); },
-	    false);
+	    PartyAsk::Second);
 }
 
 void TRuvo_BodyOffForm::DesignConfirmed()
@@ -177,7 +177,7 @@ void TRuvo_BodyOffForm::OkClick()
 	if (!SideChecks(true, "WRSTP") || !SideChecks(false, "WERSTP")) return;
 	PartyHost *h = Party();
 	h->Ask("Changing pet model makes it #Runtradeable/#R. Sure?", [this] { SendModelChange(); }, [this] { IgnoreAnswer(); },
-	    false);
+	    PartyAsk::Second);
 }
 
 void TRuvo_BodyOffForm::SendModelChange()

@@ -44,7 +44,8 @@ public:
 	virtual void DrawBar(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) = 0;
 	// The head window showing an NPC's head with its name at a screen point.
 	virtual void DrawHead(std::uint16_t npc, std::string_view name, std::int32_t x, std::int32_t y) = 0;
-	// A timed question of the dialogue box with OK and Cancel; Cancel also when it hides.
+	// A timed question of the dialogue box Jarvo_TalkMsgFormPlus19 with OK and Cancel; Cancel
+	// also when it hides.
 	virtual void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok, std::function<void()> cancel)
 	    = 0;
 };

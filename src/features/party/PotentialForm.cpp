@@ -457,8 +457,8 @@ void TPotentialForm::StrengthenClick()
 	const THuman *who = Chosen(s);
 	BagSlot = static_cast<std::uint8_t>(slot);
 	if (s != 0 && FNpc->GetNpcByte105(static_cast<std::uint16_t>(who->Id)) == 0 && who->Potential == 0) {
-		// The question names the item about to be used.
-		const std::string text = "Potential makes partner #Runtradeable/#R.\rUse " + ItemName(h->BagItem(BagSlot)) + "?";
+		// The question names the first stone whichever stone is used.
+		const std::string text = "Potential makes partner #Runtradeable/#R.\rUse " + ItemName(kPotentialItemOfMode[1]) + "?";
 		PetTrain()->AskTimed(text, 5000, [this] { SendEnhance(); }, [this] { CancelEnhance(); });
 		return;
 	}

@@ -141,9 +141,9 @@ std::int32_t TRidePetEXPChang::SliderMaximum() const
 	const std::int64_t d = RideExpOf(DonorSlot), r = RideExpOf(ReceiverSlot);
 	const auto room = static_cast<long double>(ExpCap - r) / 0.9L;
 	const auto l = static_cast<std::int64_t>(std::nearbyint(room));
-	// The donor keeps level 30's total in both cases: the smaller of what it may give and
-	// what the receiver may take.
-	const std::int64_t give = std::min(d - RideLevel30Total(), l);
+	// Below the receiver's room the donor's EXP above level 30 bounds the amount; once the
+	// donor's whole EXP reaches the room, the room alone does.
+	const std::int64_t give = d < l ? d - RideLevel30Total() : l;
 	const std::int64_t maximum = give / ExpStep + 1;
 	return static_cast<std::int32_t>(std::clamp<std::int64_t>(maximum, 1, 1000000));
 }
@@ -190,7 +190,7 @@ void TRidePetEXPChang::CheckAndConvert()
 	if (d->Level < 30) return RideNotice(kRideUnderThirty);
 	if (Slider->Position < 1) return RideNotice("No EXP set");
 	h->Ask("Converting will decrease LV and stats. Are you sure?", [this] { SendConvert(); }, [this] { CancelConvert(); },
-	    false);
+	    PartyAsk::SecondModal);
 }
 
 void TRidePetEXPChang::SendConvert()

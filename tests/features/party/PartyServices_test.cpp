@@ -35,6 +35,7 @@ TEST_F(RideTest, SliderStopsAtTheDonorsFloorAndTheReceiversCap)
 	         Case { "floor: nothing above level 30", 0, 0, 1 },
 	         Case { "cap: room for 10,000 at 90 %", 500000, cap - 9000, 2 },
 	         Case { "cap below the donor's EXP, floor still holds", 15000, cap - 900000, 2 },
+	         Case { "room not above the donor's whole EXP: the room alone", 5000, cap - 90000, 11 },
 	     }) {
 		SCOPED_TRACE(c.name);
 		AddPartner(4, 2, 12003, 60, static_cast<std::uint32_t>(Total(30) + c.donorAbove30));
@@ -54,6 +55,7 @@ TEST_F(RideTest, ConversionAsksThenSendsTheSlotsAndSteps)
 	form->AddClick();
 	form->CheckAndConvert();
 	ASSERT_EQ(host.asked.size(), 1u);
+	EXPECT_EQ(host.askedIn, std::vector<PartyAsk> { PartyAsk::SecondModal });
 	host.ok();
 	ASSERT_EQ(host.Sends(), std::vector<std::string> { "94/20" });
 	EXPECT_EQ(host.sent[0].body, Bytes({ 94, 20, 4, 1, 2, 0, 0, 0 }));

@@ -94,6 +94,7 @@ inline std::string PartyRequestBody(std::uint8_t kind, std::uint8_t sub)
 class FakePartyHost : public PartyHost {
 public:
 	std::vector<std::string> notices, asked, chosen;
+	std::vector<PartyAsk> askedIn; // the box of each question
 	std::vector<PartySent> sent;
 	std::function<void()> ok, cancel;
 	std::function<void(int)> choose;
@@ -115,9 +116,10 @@ public:
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void SecondNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
-	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, bool) override
+	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, PartyAsk box) override
 	{
 		asked.emplace_back(text);
+		askedIn.push_back(box);
 		ok = std::move(o);
 		cancel = std::move(c);
 	}

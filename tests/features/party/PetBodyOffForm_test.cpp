@@ -66,6 +66,7 @@ TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)
 	pets.ok();
 	ASSERT_EQ(pets.Sends(), std::vector<std::string> { "23/179" });
 	EXPECT_EQ(pets.sent[0].body, Bytes({ 23, 179, 9, 0xB1, 0x36, 0xB2, 0x36 }));
+	EXPECT_EQ(pets.askedIn, (std::vector<PartyAsk> { PartyAsk::Second, PartyAsk::Second }));
 }
 
 TEST_F(BodyOffTest, ShapesMustMatch)

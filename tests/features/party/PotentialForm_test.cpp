@@ -205,13 +205,14 @@ TEST_F(PotentialTest, ChecksOfTheThreeActions)
 	EXPECT_EQ(train.pointOpened, (std::vector<std::pair<int, int>> { { 0, 2 } }));
 }
 
-TEST_F(PotentialTest, UntradeableQuestionNamesTheItemUsed)
+// The question always names the first stone (34214), also when another one is used.
+TEST_F(PotentialTest, UntradeableQuestionNamesTheFirstStone)
 {
 	AddPartner(2, 1, 13001);
 	Bag(3, 34213, 1);
 	Choose(1);
 	form->StrengthenClick();
-	ASSERT_EQ(train.asked, std::vector<std::string> { "Potential makes partner #Runtradeable/#R.\rUse Stone B?" });
+	ASSERT_EQ(train.asked, std::vector<std::string> { "Potential makes partner #Runtradeable/#R.\rUse Stone A?" });
 	EXPECT_EQ(form->BagSlot, 3);
 	train.cancel();
 	EXPECT_EQ(form->BagSlot, 0);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SpriteCatalogue.h"
@@ -54,6 +55,15 @@ constexpr std::size_t kForageBusyMark = 2;
 
 bool PartyBagCell(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
 
+// The dialogue box of the tickets' choices and of the transfer and model questions; the
+// window creation makes it, so a missing one is a wiring fault.
+TJarvo_TalkMsgFormPlus &PartySecondBox()
+{
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+	return *box;
+}
+
 TFightHum *PartyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
 
 class ShellPartyHost final : public PartyHost {
@@ -64,16 +74,21 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
 	}
-	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool) override
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk which) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		const bool second = which == PartyAsk::Second || which == PartyAsk::SecondModal;
+		TJarvo_TalkMsgFormPlus *box = second ? &PartySecondBox() : TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (which == PartyAsk::MainPlayerSpeaks && Player != nullptr) {
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
+			box->SetSpeaker(&speaker, true, true);
+		}
+		box->ShowMessage(text, which == PartyAsk::SecondModal, std::move(ok), std::move(cancel));
 	}
 	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
+		PartySecondBox().ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{

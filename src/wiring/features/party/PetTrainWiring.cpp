@@ -4,6 +4,8 @@
 #include "wiring/features/party/PetTrainWiring.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -96,8 +98,10 @@ public:
 	}
 	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
+		// The window creation makes the box; a missing one is a wiring fault.
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus19"));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus19 was never made");
+		box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
 	}
 };
 
