@@ -380,7 +380,11 @@ void TPotentialForm::DrawRows()
 		const std::string potential = std::to_string(who.Potential) + "/10";
 		UiTextBox(px + 190 - 8 * static_cast<std::int32_t>(potential.size()), py, 0, 0xFFFFFF, 0, 100, 16, potential);
 	};
-	if (Page == 1 && Player != nullptr) row(*RowPanels[0], *Player);
+	if (Page == 1 && Player != nullptr) {
+		row(*RowPanels[0], *Player);
+		const TPoint at = RowPanels[0]->GetScreenPos();
+		PetTrain()->DrawPlayerHead(at.X + 16, at.Y - 3);
+	}
 	WalkPage(Page, [&](int n, std::uint8_t, const TFollowNpc &p) { row(*RowPanels[static_cast<std::size_t>(n)], p); });
 }
 

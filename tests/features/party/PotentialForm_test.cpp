@@ -66,6 +66,21 @@ TEST_F(PotentialTest, AlonePlayerHasOnePage)
 	EXPECT_EQ(form->RowList->GetCount(), 1);
 }
 
+// The player's row, on the first page only, carries the player's head portrait at its
+// panel + (16, -3).
+TEST_F(PotentialTest, ThePlayersRowShowsTheHeadPortrait)
+{
+	for (std::uint8_t n = 1; n <= 5; ++n)
+		AddPartner(n, n, static_cast<std::uint32_t>(13000 + n));
+	form->Show();
+	form->Paint(input);
+	const TPoint row = form->RowPanels[0]->GetScreenPos();
+	EXPECT_EQ(train.playerHeads, (std::vector<TPoint> { TPoint { row.X + 16, row.Y - 3 } }));
+	form->NextPageClick();
+	form->Paint(input);
+	EXPECT_EQ(train.playerHeads.size(), 1u);
+}
+
 TEST_F(PotentialTest, ShownCharacterGivesPageAndRow)
 {
 	TenPartners();
