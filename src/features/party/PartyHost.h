@@ -96,7 +96,12 @@ public:
 	// stored look, its picture set), dimmed when asked; a character in its window pose.
 	virtual void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
-	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0; // the status bar's digits
+	// The status bar's level digits, with its "Lv" label when withLabel is set.
+	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) = 0;
+	// The status bar's value/maximum digits.
+	virtual void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) = 0;
+	// A character's lives as life icons.
+	virtual void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) = 0; // digit style 6
 };
 

@@ -170,9 +170,18 @@ public:
 		drawn.push_back(std::to_string(npc) + " " + std::to_string(x) + "," + std::to_string(y) + (dimmed ? " dim" : ""));
 	}
 	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
-	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
-		drawn.push_back("Lv" + std::to_string(level) + " " + std::to_string(x) + "," + std::to_string(y));
+		drawn.push_back("Lv" + std::to_string(level) + " " + std::to_string(x) + "," + std::to_string(y)
+		    + (withLabel ? " label" : ""));
+	}
+	void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back(std::to_string(value) + "/" + std::to_string(maximum) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("lives " + std::to_string(lives) + " " + std::to_string(x) + "," + std::to_string(y));
 	}
 	void DrawNumber(std::int32_t, std::int32_t, std::int32_t) override { }
 

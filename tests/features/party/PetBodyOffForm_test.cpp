@@ -2,6 +2,7 @@
 // shape refusal, the request with the design pet's own id and the answer.
 #include "features/party/PetTrainTestKit.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel::test {
 namespace {
@@ -47,6 +48,29 @@ TEST_F(BodyOffTest, SidesSkipEachOtherAndNonPets)
 	EXPECT_FALSE(form->DesignOk->Visible);
 	form->PrevTargetClick();
 	EXPECT_EQ(form->TargetSlot, 5);
+}
+
+// Each shown pet carries its level with the label, HP over its maximum, its lives and its
+// element in the icon of its side; a side without a pet hides its icon.
+TEST_F(BodyOffTest, EachSideShowsItsPetsValuesAndElement)
+{
+	TFollowNpc &lion = *player->PartnerSlot[2];
+	lion.Level = 33;
+	lion.Hp = 120;
+	lion.MaxHp = 300;
+	lion.AttrValues[65] = 4;
+	lion.Element = 3;
+	form->NextTargetClick();
+	form->Draw();
+	const TPoint w = form->GetScreenPos();
+	const auto at = [](std::int32_t x, std::int32_t y) { return " " + std::to_string(x) + "," + std::to_string(y); };
+	const std::int32_t fx = w.X + 335, fy = w.Y + 225;
+	for (const std::string &drawn : { "Lv33" + at(fx - 43, fy - 148) + " label", "120/300" + at(fx - 64, fy + 100),
+	         "lives 4" + at(fx + 7, fy + 82) })
+		EXPECT_NE(std::find(pets.drawn.begin(), pets.drawn.end(), drawn), pets.drawn.end()) << drawn;
+	EXPECT_TRUE(form->TargetElement->Visible);
+	EXPECT_EQ(form->TargetElement->PicName, "Icon_Element_3_1");
+	EXPECT_FALSE(form->DesignElement->Visible);
 }
 
 TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)

@@ -32,6 +32,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "login/RoleImage.h"
 #include "net/Kestu_Connect.h"
+#include "rules/NumberDrawing.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "shell/ItemShell.h"
@@ -206,10 +207,15 @@ public:
 			    dimmed ? kPartyDimShade : 0, false, 0, 0);
 	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
-	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
-		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, withLabel);
 	}
+	void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawValuePairAt(value, maximum, { x, y }, false);
+	}
+	void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) override { DrawLifeIcons(lives, x, y); }
 	void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) override
 	{
 		orvel::DrawNumber(x, y, value, 6, 11, false, false);
