@@ -92,9 +92,11 @@ public:
 	virtual std::uint16_t BedUtensilNo() const = 0; // the bed window's bed, 0 none
 	virtual const TUtensilManage *Utensils() const = 0; // the house's beds, null outside
 
-	// ---- Figures in windows: an NPC standing at a screen point (its look codes, a pet's
-	// stored look, its picture set), dimmed when asked; a character in its window pose.
+	// ---- Figures in windows: an NPC standing at a screen point (its record's look codes,
+	// its picture set), dimmed when asked; a figure whose look digits the window set, drawn
+	// standing in the NPC's picture set; a character in its window pose.
 	virtual void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
+	virtual void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// The status bar's level digits, with its "Lv" label when withLabel is set.
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) = 0;

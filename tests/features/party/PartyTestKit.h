@@ -169,6 +169,12 @@ public:
 	{
 		drawn.push_back(std::to_string(npc) + " " + std::to_string(x) + "," + std::to_string(y) + (dimmed ? " dim" : ""));
 	}
+	void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override
+	{
+		DrawStandingNpc(npc, x, y, dimmed);
+		figureLooks = figure.PartColour2;
+	}
+	std::array<std::uint8_t, 45> figureLooks {}; // the look digits of the last figure drawn
 	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{

@@ -198,12 +198,17 @@ public:
 		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
 		if (!figure_) figure_ = std::make_unique<THuman>(-2);
 		if (figure_->Id != npc) figure_->SetNpc(npc);
-		figure_->ScreenX = x;
-		figure_->ScreenY = y;
+		DrawNpcFigure(*figure_, npc, x, y, dimmed);
+	}
+	void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override
+	{
+		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		figure.ScreenX = x;
+		figure.ScreenY = y;
 		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord);
 		if (picture == 0) return;
 		if (Trole_show *show = RoleShowForPicNo(picture, "008"))
-			show->Draw(picture, figure_->FacedMotion(0), figure_->FrameCount, figure_->FrameNo, *figure_, 0, 255, 1, 255,
+			show->Draw(picture, figure.FacedMotion(0), figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255,
 			    dimmed ? kPartyDimShade : 0, false, 0, 0);
 	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
