@@ -304,13 +304,13 @@ void TPotentialForm::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
 	PartyHost *h = Party();
-	// The counts test the locks silently: with its notice every frame a locked item would
-	// flood the notice window.
+	// The counts test the locks with their notice: a locked potential item says so while
+	// the window is open.
 	for (const std::uint8_t m : kCountOrder) {
 		int sum = 0;
 		for (int s = 1; s <= 50; ++s) {
 			if (h->BagItem(s) != kPotentialItemOfMode[m] || h->BagCount(s) <= 0) continue;
-			if (h->CheckSlotLock(s, false, 0) != 0 || !h->CanUseSlot(s)) continue;
+			if (h->CheckSlotLock(s, true, 0) != 0 || !h->CanUseSlot(s)) continue;
 			sum += h->BagCount(s);
 			if (sum >= 1000) {
 				sum = 999;

@@ -149,7 +149,12 @@ public:
 	void SetCellLock(int slot, std::uint8_t state) override { locks[slot] = state; }
 	void SetCellBusy(int slot, bool on) override { busy[slot] = on; }
 	bool CanUseSlot(int slot) override { return !Get(busy, slot); }
-	std::uint8_t CheckSlotLock(int slot, bool, std::uint8_t) override { return CellLock(slot); }
+	// A locked cell tested with its notice shows "locked" as the item model's own text.
+	std::uint8_t CheckSlotLock(int slot, bool show, std::uint8_t) override
+	{
+		if (show && CellLock(slot) != 0) notices.emplace_back("locked");
+		return CellLock(slot);
+	}
 	int CountFreeSlots() const override { return freeSlots; }
 	void SendItemUse(std::uint8_t slot, std::uint8_t count, std::uint8_t partner, std::uint8_t last) override
 	{

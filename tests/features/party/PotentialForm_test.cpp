@@ -119,10 +119,12 @@ TEST_F(PotentialTest, IconRowAndCounts)
 
 	for (int s = 10; s < 16; ++s)
 		Bag(s, 34426, 200);
-	pets.locks[4] = 2; // a locked stack does not count
+	pets.locks[4] = 2; // a locked stack does not count, and its test shows the lock notice
+	pets.notices.clear();
 	form->Paint(input);
 	EXPECT_EQ(form->ItemIcons[5]->Count, 999);
 	EXPECT_FALSE(form->ItemIcons[3]->Visible);
+	EXPECT_EQ(pets.notices, std::vector<std::string> { "locked" });
 }
 
 TEST_F(PotentialTest, FigureLiftByShape)
