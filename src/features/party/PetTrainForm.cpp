@@ -520,7 +520,8 @@ void TRuvo_PetChoseForm::FillList()
 		const std::uint8_t s = PartnerSlotOfNo(n);
 		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
 		if (p == nullptr) continue;
-		// An NPC the table lacks is skipped, as the rows skip it, so each line names its row.
+		// An NPC the table lacks stops the fill at once: no closing, the help stays as it is.
+		if (!NpcKnown(p->Id)) return;
 		if (!ListedForTraining(*p)) continue;
 		Panels[static_cast<std::size_t>(listed)]->SourceKind = 0;
 		Panels[static_cast<std::size_t>(listed)]->SlotNo = s;

@@ -78,9 +78,10 @@ protected:
 	bool IsCage() const override { return true; }
 };
 
-// The partners a partner list shows, in partner-number order: their slots (pets only when
-// asked), skipping numbers without a slot and NPC ids the table does not hold.
-std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count);
+// The partners of a partner list, in partner-number order: their slots (pets only when
+// asked), skipping numbers without a slot. An NPC id the table does not hold ends the
+// list's fill (stopAtUnknown) and is only skipped by the rows' pass.
+std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count, bool stopAtUnknown);
 
 extern TWenki_SummonFNpcForm *Wenki_SummonFNpcForm;
 extern TWenki_NPCCageForm *Wenki_NPCCageForm;

@@ -243,6 +243,37 @@ TEST_F(ExtraTrainingTest, OnlyEligiblePartnersOpenTheChooser)
 	EXPECT_EQ(window->PetSlot, 4);
 }
 
+// In both choosers an NPC the table lacks ends the fill: the partners after it get no line,
+// and the window stays open even with no line at all; the training chooser's help stays.
+TEST_F(ExtraTrainingTest, AnUnknownNpcEndsEitherChoosersFill)
+{
+	struct Case {
+		const char *name;
+		std::uint32_t first, after;
+		bool extraChooser;
+	};
+	for (const Case c : { Case { "training: a pet after it", 12002, 12004, false },
+	         Case { "training: nothing before it", 0, 12004, false }, Case { "extra: a partner after it", 12052, 12052, true },
+	         Case { "extra: nothing before it", 0, 12052, true } }) {
+		SCOPED_TRACE(c.name);
+		for (std::size_t s = 1; s <= 10; ++s)
+			player->PartnerSlot[s].reset();
+		if (c.first != 0) AddPartner(1, 1, c.first);
+		AddPartner(2, 2, 19999); // not in the NPC table
+		AddPartner(3, 3, c.after);
+		TPartnerPickForm &form = c.extraChooser ? static_cast<TPartnerPickForm &>(*extra) : *chooser;
+		form.TJarvo_FixedForm::Show();
+		chooser->HelpShown = true;
+		if (c.extraChooser)
+			extra->FillList();
+		else
+			chooser->FillList();
+		EXPECT_TRUE(form.Visible);
+		EXPECT_EQ(form.PartnerList->GetCount(), c.first != 0 ? 1 : 0);
+		if (!c.extraChooser) EXPECT_TRUE(chooser->HelpShown);
+	}
+}
+
 TEST_F(ExtraTrainingTest, TrainRefusalsInOrderThenTheSecondItemFirst)
 {
 	OpenDrake();
