@@ -92,21 +92,9 @@ void TRuvo_PetChoseForm2::Draw() { TJarvo_FixedForm::Draw(); }
 
 void TRuvo_PetChoseForm2::FillList()
 {
-	for (TZello_MiniPetInfo *p : Panels)
-		p->Visible = false;
-	PartnerList->Clear();
 	int listed = 0;
-	for (int no = 1; no <= 10; ++no) {
-		const std::uint8_t s = PartnerSlotOfNo(no);
-		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
-		if (p == nullptr) continue;
-		// An NPC the table lacks ends the fill there, without closing the window.
-		if (!NpcKnown(p->Id)) return;
-		if (!ExtraTrainable(*p)) continue;
-		Panels[static_cast<std::size_t>(listed)]->SourceKind = 0;
-		Panels[static_cast<std::size_t>(listed++)]->SlotNo = s;
-		PartnerList->AddRecordItem(" ", {}, "0");
-	}
+	// An NPC the table lacks ends the fill there, without closing the window.
+	if (!FillListOf(ExtraTrainable, listed)) return;
 	// Nobody listed closes the window; no pick follows, since no line was listed.
 	if (listed == 0) Hide();
 }

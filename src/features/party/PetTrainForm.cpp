@@ -512,22 +512,9 @@ void TRuvo_PetChoseForm::Hide()
 void TRuvo_PetChoseForm::FillList()
 {
 	HelpSmallCloseButton->Visible = HelpCloseButton->Visible = false;
-	for (TZello_MiniPetInfo *p : Panels)
-		p->Visible = false;
-	PartnerList->Clear();
 	int listed = 0;
-	for (int n = 1; n <= 10; ++n) {
-		const std::uint8_t s = PartnerSlotOfNo(n);
-		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
-		if (p == nullptr) continue;
-		// An NPC the table lacks stops the fill at once: no closing, the help stays as it is.
-		if (!NpcKnown(p->Id)) return;
-		if (!ListedForTraining(*p)) continue;
-		Panels[static_cast<std::size_t>(listed)]->SourceKind = 0;
-		Panels[static_cast<std::size_t>(listed)]->SlotNo = s;
-		PartnerList->AddRecordItem(" ", {}, "0");
-		++listed;
-	}
+	// An NPC the table lacks stops the fill at once: no closing, the help stays as it is.
+	if (!FillListOf(ListedForTraining, listed)) return;
 	// Nobody to train closes the window; no pick follows, since no line was listed.
 	if (listed == 0) Hide();
 	HelpShown = false;

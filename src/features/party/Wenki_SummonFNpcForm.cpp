@@ -105,6 +105,25 @@ bool TPartnerPickForm::FillList(bool petsOnly)
 	return count != 0;
 }
 
+bool TPartnerPickForm::FillListOf(const std::function<bool(const TFollowNpc &)> &listed, int &count)
+{
+	for (TZello_MiniPetInfo *p : Panels)
+		p->Visible = false;
+	PartnerList->Clear();
+	count = 0;
+	for (int n = 1; n <= 10; ++n) {
+		const std::uint8_t s = PartnerSlotOfNo(n);
+		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
+		if (p == nullptr) continue;
+		if (!NpcKnown(p->Id)) return false;
+		if (!listed(*p)) continue;
+		Panels[static_cast<std::size_t>(count)]->SourceKind = 0;
+		Panels[static_cast<std::size_t>(count++)]->SlotNo = s;
+		PartnerList->AddRecordItem(" ", {}, "0");
+	}
+	return true;
+}
+
 std::uint8_t TPartnerPickForm::SlotOfLine(std::int32_t index) const
 {
 	if (index < 0 || index > 10 || index >= PartnerList->GetCount()) return 0;
