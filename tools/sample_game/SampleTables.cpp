@@ -96,6 +96,11 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
 	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 9, 2002));
 	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 9, 2001));
+	// The upgrade scroll: both effect words 65, the Guard (10001) upgraded to the Merchant.
+	items.push_back(SampleItem(SampleRebornScroll, "Reborn Scroll", 37, 9, 2002));
+	items.back().EffectKind[0] = items.back().EffectKind[1] = 65;
+	items.back().EffectValue[0] = 10001;
+	items.back().EffectValue[1] = 10002;
 	// The quest record book (sub-kind 100) that lets Ctrl+M open the quest log.
 	items.push_back(SampleItem(2301, "Quest Book", 3, 0, 2002));
 	items.back().SubKind = 100;

@@ -4,6 +4,7 @@
 // refusals, item order and skill bonus.
 #include "data/TFSkill.h"
 #include "features/party/PetTrainTestKit.h"
+#include "gfx/PicCacheTestKit.h"
 #include "support/ByteString.h"
 
 namespace orvel::test {
@@ -271,6 +272,44 @@ TEST_F(ExtraTrainingTest, AnUnknownNpcEndsEitherChoosersFill)
 		EXPECT_TRUE(form.Visible);
 		EXPECT_EQ(form.PartnerList->GetCount(), c.first != 0 ? 1 : 0);
 		if (!c.extraChooser) EXPECT_TRUE(chooser->HelpShown);
+	}
+}
+
+// The window's numbers are the status digits of their strips: the EXP percentage, the
+// attributes and the skill bonus in "Num_MainInfo", the level in "Num_White3_1".
+TEST_F(ExtraTrainingTest, NumbersAreDrawnInTheirDigitStrips)
+{
+	testkit::FakeHost picHost;
+	picHost.screenWidth = 800;
+	picHost.screenHeight = 600;
+	testkit::FakeDrawControl control(800, 600);
+	std::vector<std::uint16_t> back(800 * 600 + 8, testkit::Untouched);
+	TJarvo_CachePicDB cache { &picHost };
+	cache.SetDrawControl(&control);
+	cache.SetBackBuffer(back.data());
+	cache.SetPixelLimit(DefaultPixelLimit);
+	const test::Rgb info { 200, 40, 40 }, white { 40, 40, 200 };
+	dir.Write("pic/Num_MainInfo.bmp", testkit::SolidBmp(10, 88, info)); // glyphs of 10 x 8
+	dir.Write("pic/Num_White3_1.bmp", testkit::SolidBmp(7, 90, white)); // glyphs of 7 x 9
+	cache.LoadPicFile("pic\\", "Num_MainInfo", 0, true);
+	cache.LoadPicFile("pic\\", "Num_White3_1", 0, true);
+	SetPicCache(&cache);
+	OpenDrake();
+	player->PartnerSlot[4]->AttrValues[28] = 7; // STR
+	window->Draw();
+	SetPicCache(nullptr);
+	const TPoint s = window->GetScreenPos();
+	const auto at = [&](std::int32_t x, std::int32_t y) { return back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)]; };
+	struct Spot {
+		const char *what;
+		std::int32_t x, y;
+		test::Rgb colour;
+	};
+	for (const Spot p : { Spot { "the percentage", s.X + 165 + 26, s.Y + 66 - 1, info }, Spot { "STR", s.X + 165, s.Y + 79, info },
+	         Spot { "the level's first digit", s.X + 36 + 2 * 6, s.Y + 148, white },
+	         Spot { "the level's second digit", s.X + 36 + 3 * 6 + 6, s.Y + 148 + 8, white } }) {
+		SCOPED_TRACE(p.what);
+		EXPECT_EQ(at(p.x, p.y), test::Rgb565(p.colour));
 	}
 }
 
