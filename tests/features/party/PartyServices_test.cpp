@@ -1,6 +1,8 @@
 // The riding-pet EXP transfer, the adoption ticket and foraging.
 #include "features/party/ForageFile.h"
 #include "features/party/PartyTestKit.h"
+#include "rules/RulesLinks.h"
+#include "rules/RulesTestKit.h"
 #include "platform/Files.h"
 #include "support/ByteString.h"
 #include "support/FullDiskSave.h"
@@ -188,6 +190,30 @@ TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
 	EXPECT_EQ(DecodeForageFile(*saved), (ForageItems { 0, 30101, 30102, 30103 }));
 	form->ShowForItem(1);
 	EXPECT_EQ(form->Items, (ForageItems { 0, 30101, 30102, 30103 }));
+}
+
+// A named item shows its icon number for the player's body type: its second icon for body
+// types 2 and 4, its first for the others.
+TEST_F(ForageTest, SlotsShowTheIconOfThePlayersBodyType)
+{
+	rItemRec herb = PartyItem(30101, "Herb");
+	herb.BodyPic[0] = 2001;
+	herb.SecondIcon = 3001;
+	UseItems({ PartyItem(34017, "Dogbone"), herb });
+	PartyPictures pictures { dir };
+	const std::int32_t first = pictures.Add("2001", testkit::PatternBmp(4, 4));
+	const std::int32_t second = pictures.Add("3001", testkit::PatternBmp(4, 4, 1));
+	FakePlayer body;
+	Links().player = &body;
+	for (const auto &[type, icon] : { std::pair { 2, second }, std::pair { 4, second }, std::pair { 3, first } }) {
+		SCOPED_TRACE(type);
+		body.self.bodyType = static_cast<std::uint8_t>(type);
+		form->SavedItems = { 0, 30101, 0, 0 }; // no forage file yet: the opening offers these
+		form->ShowForItem(1);
+		EXPECT_EQ(form->Slots[1]->PicIndex, icon);
+		form->CloseClick();
+	}
+	Links().player = nullptr;
 }
 
 TEST_F(ForageTest, AFullDiskKeepsTheOldRecordAndIsLogged)

@@ -42,6 +42,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
+#include "gfx/PicCacheTestKit.h"
 
 namespace orvel::test {
 
@@ -311,6 +312,39 @@ protected:
 		INNManage = nullptr;
 		PartyTest::TearDown();
 	}
+};
+
+// A picture cache installed for a test's length, drawing onto an 800 by 600 back buffer;
+// pictures are bitmaps written to the game folder's "pic\" and registered by name.
+class PartyPictures {
+public:
+	explicit PartyPictures(const TempDir &folder)
+	    : dir_(folder)
+	{
+		host_.screenWidth = 800;
+		host_.screenHeight = 600;
+		cache.SetDrawControl(&control_);
+		cache.SetBackBuffer(back.data());
+		cache.SetPixelLimit(DefaultPixelLimit);
+		SetPicCache(&cache);
+	}
+	~PartyPictures() { SetPicCache(nullptr); }
+	std::int32_t Add(const std::string &name, const std::string &bmp)
+	{
+		dir_.Write("pic/" + name + ".bmp", bmp);
+		cache.LoadPicFile("pic\\", name, 0, true);
+		return cache.GetPicIndex(name);
+	}
+	std::uint16_t At(std::int32_t x, std::int32_t y) const { return back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)]; }
+
+private:
+	const TempDir &dir_;
+	testkit::FakeHost host_;
+	testkit::FakeDrawControl control_ { 800, 600 };
+
+public:
+	std::vector<std::uint16_t> back = std::vector<std::uint16_t>(800 * 600 + 8, testkit::Untouched);
+	TJarvo_CachePicDB cache { &host_ };
 };
 
 // Makes a window and its global for the test's length.

@@ -4,7 +4,6 @@
 // refusals, item order and skill bonus.
 #include "data/TFSkill.h"
 #include "features/party/PetTrainTestKit.h"
-#include "gfx/PicCacheTestKit.h"
 #include "support/ByteString.h"
 
 namespace orvel::test {
@@ -279,27 +278,15 @@ TEST_F(ExtraTrainingTest, AnUnknownNpcEndsEitherChoosersFill)
 // attributes and the skill bonus in "Num_MainInfo", the level in "Num_White3_1".
 TEST_F(ExtraTrainingTest, NumbersAreDrawnInTheirDigitStrips)
 {
-	testkit::FakeHost picHost;
-	picHost.screenWidth = 800;
-	picHost.screenHeight = 600;
-	testkit::FakeDrawControl control(800, 600);
-	std::vector<std::uint16_t> back(800 * 600 + 8, testkit::Untouched);
-	TJarvo_CachePicDB cache { &picHost };
-	cache.SetDrawControl(&control);
-	cache.SetBackBuffer(back.data());
-	cache.SetPixelLimit(DefaultPixelLimit);
+	PartyPictures pictures { dir };
 	const test::Rgb info { 200, 40, 40 }, white { 40, 40, 200 };
-	dir.Write("pic/Num_MainInfo.bmp", testkit::SolidBmp(10, 88, info)); // glyphs of 10 x 8
-	dir.Write("pic/Num_White3_1.bmp", testkit::SolidBmp(7, 90, white)); // glyphs of 7 x 9
-	cache.LoadPicFile("pic\\", "Num_MainInfo", 0, true);
-	cache.LoadPicFile("pic\\", "Num_White3_1", 0, true);
-	SetPicCache(&cache);
+	pictures.Add("Num_MainInfo", testkit::SolidBmp(10, 88, info)); // glyphs of 10 x 8
+	pictures.Add("Num_White3_1", testkit::SolidBmp(7, 90, white)); // glyphs of 7 x 9
 	OpenDrake();
 	player->PartnerSlot[4]->AttrValues[28] = 7; // STR
 	window->Draw();
-	SetPicCache(nullptr);
 	const TPoint s = window->GetScreenPos();
-	const auto at = [&](std::int32_t x, std::int32_t y) { return back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)]; };
+	const auto at = [&](std::int32_t x, std::int32_t y) { return pictures.At(x, y); };
 	struct Spot {
 		const char *what;
 		std::int32_t x, y;
