@@ -461,6 +461,8 @@ TRuvo_PetChoseForm::TRuvo_PetChoseForm(TJarvo_GrBasic *AParent)
 	PartyButton(this, "Btn_Help_1", 54, 263, 67, 25)->OnMouseUp = [this] { ToggleHelp(); };
 	PartnerList->SelectColor = 0xFFFFFF;
 	PartnerList->FontColor = 0xFFFFFF;
+	// The hovered and the chosen row under a half-transparent fill.
+	PartnerList->BlendHover = PartnerList->ShowMark = PartnerList->BlendMark = true;
 	PartnerList->OnClick = [this](std::int32_t row) { PickRow(row); };
 	HelpPicture = UiPicIndex("Form_Train_1");
 	if (HelpPicture == -1) HelpPicture = PetPicture("Form_Train");

@@ -106,6 +106,8 @@ TPotentialForm::TPotentialForm(TJarvo_GrBasic *AParent)
 	RowList = PartyList(this, 20, 87, 233, 218, 33, 1);
 	RowList->FontColor = 0;
 	RowList->SelectColor = 0xF0CAA6;
+	// The hovered row and the chosen one, which stays so, under a half-transparent fill.
+	RowList->BlendHover = RowList->ShowMark = RowList->BlendMark = true;
 	RowList->OnClick = [this](std::int32_t row) { SelectRow(row); };
 	for (std::uint8_t m = 1; m <= 6; ++m) {
 		THobra_EquipImage *icon = PetItemIcon(this, kPotentialItemOfMode[m], kIconStartX[m], kIconRowY, 30, 30);
@@ -205,6 +207,7 @@ void TPotentialForm::OpenPotential(std::uint8_t shownPartnerNo)
 	else Page = 1;
 	Show();
 	RowList->ItemIndex = row;
+	RowList->MarkedLine = static_cast<std::int16_t>(row);
 	SelectRow(row);
 }
 

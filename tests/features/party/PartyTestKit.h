@@ -40,6 +40,8 @@
 #include "net/MessageKinds.h"
 #include "rules/TCalculator.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/UiServices.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
 #include "gfx/PicCacheTestKit.h"
@@ -327,8 +329,13 @@ public:
 		cache.SetBackBuffer(back.data());
 		cache.SetPixelLimit(DefaultPixelLimit);
 		SetPicCache(&cache);
+		SetMainSurface({ back.data(), 800, 600 });
 	}
-	~PartyPictures() { SetPicCache(nullptr); }
+	~PartyPictures()
+	{
+		SetMainSurface({});
+		SetPicCache(nullptr);
+	}
 	std::int32_t Add(const std::string &name, const std::string &bmp)
 	{
 		dir_.Write("pic/" + name + ".bmp", bmp);
@@ -346,6 +353,22 @@ public:
 	std::vector<std::uint16_t> back = std::vector<std::uint16_t>(800 * 600 + 8, testkit::Untouched);
 	TJarvo_CachePicDB cache { &host_ };
 };
+
+// The pixel 4 pixels into row `row` of a list after two frames with the pointer over the
+// row given (none: -1): what its highlight left on the back buffer.
+inline std::uint16_t ListRowPixel(PartyPictures &pictures, TJarvo_SelectText &list, std::int32_t row, std::int32_t pointerRow)
+{
+	const TPoint s = list.GetScreenPos();
+	TJarvo_HInputDevice input;
+	input.X = s.X + 4;
+	input.Y = s.Y + 4 + (list.LineHeight + list.RowGap) * std::max(pointerRow, 0);
+	input.FStopObject = pointerRow >= 0 ? &list : nullptr;
+	std::fill(pictures.back.begin(), pictures.back.end(), testkit::Untouched);
+	list.Paint(input);
+	std::fill(pictures.back.begin(), pictures.back.end(), testkit::Untouched);
+	list.Paint(input);
+	return pictures.At(s.X + 4, s.Y + 4 + (list.LineHeight + list.RowGap) * row);
+}
 
 // Makes a window and its global for the test's length.
 template <class W> class ScopedWindow {

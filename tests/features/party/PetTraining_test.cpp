@@ -78,6 +78,19 @@ TEST_F(TrainingTest, ChooserListsTheSixTrainingPetsOnly)
 	EXPECT_TRUE(pets.sent.empty()); // a pick sends no event end
 }
 
+// The chooser's hovered row lies under a half-transparent fill.
+TEST_F(TrainingTest, ChoosersHoveredRowIsHalfFilled)
+{
+	AddPartner(1, 1, 12002);
+	AddPartner(2, 2, 12004);
+	PartyPictures pictures { dir };
+	OpenChooser();
+	const std::uint16_t pixel = ListRowPixel(pictures, *chooser->PartnerList, 1, 1);
+	EXPECT_NE(pixel, testkit::Untouched);
+	EXPECT_NE(pixel, test::Rgb565(0xA6, 0xCA, 0xF0)); // not the solid fill
+	EXPECT_EQ(ListRowPixel(pictures, *chooser->PartnerList, 1, -1), testkit::Untouched);
+}
+
 TEST_F(TrainingTest, ChooserWithNobodyClosesAndPicksNothing)
 {
 	AddPartner(1, 1, 12011);

@@ -81,6 +81,28 @@ TEST_F(PotentialTest, ThePlayersRowShowsTheHeadPortrait)
 	EXPECT_EQ(train.playerHeads.size(), 1u);
 }
 
+// The hovered row and the chosen one lie under a half-transparent fill of the selection
+// colour: neither the untouched background nor the colour itself.
+TEST_F(PotentialTest, HoveredAndChosenRowsAreHalfFilled)
+{
+	AddPartner(1, 1, 13001);
+	AddPartner(2, 2, 13002);
+	PartyPictures pictures { dir };
+	Choose(1); // row 1 chosen
+	const std::uint16_t solid = test::Rgb565(0xA6, 0xCA, 0xF0);
+	struct Case {
+		const char *what;
+		std::int32_t row, pointer;
+		bool filled;
+	};
+	for (const Case c : { Case { "hovered", 2, 2, true }, Case { "chosen", 1, -1, true }, Case { "neither", 2, -1, false } }) {
+		SCOPED_TRACE(c.what);
+		const std::uint16_t pixel = ListRowPixel(pictures, *form->RowList, c.row, c.pointer);
+		EXPECT_NE(pixel, solid);
+		EXPECT_EQ(pixel != testkit::Untouched, c.filled);
+	}
+}
+
 TEST_F(PotentialTest, ShownCharacterGivesPageAndRow)
 {
 	TenPartners();
