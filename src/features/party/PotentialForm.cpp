@@ -249,6 +249,7 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 	};
 	if (pos == 0) {
 		prepare(*Player);
+		WindowFigure->Shown = 1; // shown, even while the player is hidden on the map
 		WindowFigure->Motion = 49;
 		const std::array<std::int32_t, 5> a = PetAttributes(*Player);
 		for (std::size_t i = 0; i < 5; ++i)
