@@ -93,10 +93,12 @@ public:
 	virtual const TUtensilManage *Utensils() const = 0; // the house's beds, null outside
 
 	// ---- Figures in windows: an NPC standing at a screen point (its record's look codes,
-	// its picture set), dimmed when asked; a figure whose look digits the window set, drawn
-	// standing in the NPC's picture set; a character in its window pose.
+	// the animation set of its record's figure word), dimmed when asked; a figure
+	// whose look digits the window set, drawn standing in that set; a figure in its motion
+	// with the action of a model number; a character in its window pose.
 	virtual void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
 	virtual void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
+	virtual void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// The status bar's level digits, with its "Lv" label when withLabel is set.
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) = 0;

@@ -239,7 +239,11 @@ void TRuvo_BodyOffForm::DrawPetInfo(TFollowNpc &figure, std::uint8_t motion, int
 	if (!IsPetType(figure.Id)) return;
 	const TPoint at { figure.ScreenX, figure.ScreenY };
 	PartyHost *h = Party();
-	h->DrawStandingNpc(static_cast<std::uint16_t>(figure.AlteredLookId != 0 ? figure.AlteredLookId : figure.Id), at.X, at.Y, false);
+	// A pet carrying a model takes that NPC's figure action word, its own look word + 2000.
+	const std::int32_t action = figure.AlteredLookId != 0
+	    ? (NpcKnown(figure.AlteredLookId) ? FNpc->GetNpcRecord(figure.AlteredLookId).PicWord : 0)
+	    : figure.LookNo + 2000;
+	h->DrawModelFigure(figure, action, at.X, at.Y);
 	h->DrawLevelAt(figure.Level, at.X - 43, at.Y - 148, true);
 	UiTextBox(at.X - 44, at.Y - 131, 0, 0xF0CAA6, 0, 85, 20, figure.Name);
 	h->DrawValuePair(figure.Hp, figure.MaxHp, at.X - 64, at.Y + 100);

@@ -183,6 +183,11 @@ public:
 		figureLooks = figure.PartColour2;
 	}
 	std::array<std::uint8_t, 45> figureLooks {}; // the look digits of the last figure drawn
+	void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("model " + std::to_string(action) + " " + std::to_string(x) + "," + std::to_string(y) + " motion "
+		    + std::to_string(figure.Motion));
+	}
 	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{

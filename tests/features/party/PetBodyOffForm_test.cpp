@@ -73,6 +73,27 @@ TEST_F(BodyOffTest, EachSideShowsItsPetsValuesAndElement)
 	EXPECT_FALSE(form->DesignElement->Visible);
 }
 
+// A pet is drawn in motion 11 by its own look word + 2000, or, carrying another model, by
+// that model NPC's figure action word.
+TEST_F(BodyOffTest, APetIsDrawnByItsOwnOrItsModelsFigure)
+{
+	rNpcRec crab = Pet(14003, "Crab");
+	crab.PicWord = 2345;
+	UseNpcs({ Pet(14001, "Lion"), Pet(14002, "Swan"), crab });
+	TFollowNpc &lion = *player->PartnerSlot[2];
+	lion.LookNo = 12;
+	form->NextTargetClick();
+	const TPoint w = form->GetScreenPos();
+	const std::string at = " " + std::to_string(w.X + 335) + "," + std::to_string(w.Y + 225) + " motion 11";
+	for (const auto &[model, drawn] : { std::pair { 0, "model 2012" + at }, std::pair { 14003, "model 2345" + at } }) {
+		SCOPED_TRACE(model);
+		form->TargetFigure->AlteredLookId = static_cast<std::uint16_t>(model);
+		pets.drawn.clear();
+		form->Draw();
+		EXPECT_NE(std::find(pets.drawn.begin(), pets.drawn.end(), drawn), pets.drawn.end());
+	}
+}
+
 TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)
 {
 	ChooseBoth();

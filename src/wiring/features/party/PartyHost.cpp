@@ -211,6 +211,14 @@ public:
 			show->Draw(picture, figure.FacedMotion(0), figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255,
 			    dimmed ? kPartyDimShade : 0, false, 0, 0);
 	}
+	void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) override
+	{
+		figure.ScreenX = x;
+		figure.ScreenY = y;
+		if (action <= 0) return;
+		if (Trole_show *show = RoleShowForPicNo(action, "008"))
+			show->Draw(action, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
+	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
