@@ -307,6 +307,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The Slime fights in the sample battles: it takes the fighting figure drawn from the
 	// sample sprite files.
 	npcs[2].PicWord = 1007;
+	npcs[0].PicWord2 = npcs[0].PicWord; // the Guard, a partner too
 	// A figure drawn from the sample sprite files and a pet that can be ridden.
 	rNpcRec figure;
 	figure.Id = 10004;
@@ -318,6 +319,7 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.Name = "Pony";
 	pony.Type = 1;
 	pony.PicWord = 1006;
+	pony.PicWord2 = pony.PicWord; // the partner windows draw a partner by its picture number word
 	npcs.push_back(figure);
 	npcs.push_back(pony);
 	// A mount (type 9) that follows another player: a click on it asks to ride.

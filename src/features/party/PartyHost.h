@@ -93,7 +93,7 @@ public:
 	virtual const TUtensilManage *Utensils() const = 0; // the house's beds, null outside
 
 	// ---- Figures in windows: an NPC standing at a screen point (its record's look codes,
-	// the animation set of its record's figure word), dimmed when asked; a figure
+	// the animation set of its record's picture number word), dimmed when asked; a figure
 	// whose look digits the window set, drawn standing in that set; a figure in its motion
 	// with the action of a model number; a character in its window pose.
 	virtual void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;

@@ -205,7 +205,8 @@ public:
 		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
 		figure.ScreenX = x;
 		figure.ScreenY = y;
-		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord);
+		// The record's picture number word, not its figure action word.
+		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord2);
 		if (picture == 0) return;
 		if (Trole_show *show = RoleShowForPicNo(picture, "008"))
 			show->Draw(picture, figure.FacedMotion(0), figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255,

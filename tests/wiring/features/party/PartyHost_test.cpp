@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/ActorsTestKit.h"
+#include "support/FixtureBmp.h"
+
 #include "actors/Kestu_Player.h"
 #include "features/party/PartyHost.h"
 #include "features/party/PetTrainHost.h"
@@ -97,6 +100,42 @@ TEST_F(PartyQuestionsTest, TheTicketsChoicesAndTheStonesQuestionUseTheirOwnBoxes
 	EXPECT_EQ(Shown(*timed), "Use stone?");
 	EXPECT_EQ(timed->DurationMs, 5000);
 	SetPetTrainHost(nullptr);
+}
+
+// A partner's figure in the partner windows comes from the animation set of its NPC
+// record's picture number word, not from its figure action word.
+class PartyFigureTest : public test::NpcTableTest {};
+
+TEST_F(PartyFigureTest, AFigureIsDrawnByItsPictureNumberWord)
+{
+	// Two actions of the NPC figure set told apart by where their frame stands.
+	test::FixtureSpriteSet base;
+	base.Actions.resize(8);
+	base.Actions[5] = test::BlockColourAction(200); // 8005, its frame 30 pixels in
+	base.Actions[6] = test::BlockColourAction(200); // 8006, its frame 10 pixels in
+	for (auto &strip : base.Actions[6].Strips)
+		for (auto &frame : strip)
+			frame.Left = 10;
+	test::WriteSpriteFiles(dir, "008", base);
+	test::MakeCatalogue();
+	rNpcRec first, second;
+	first.Id = 12004;
+	first.PicWord = 8005; // the figure action word
+	first.PicWord2 = 8006; // the picture number word
+	second.Id = 12002;
+	second.PicWord = 8006;
+	second.PicWord2 = 8005;
+	UseNpcs({ first, second });
+	world.UseSurface();
+	const auto leftOf = [&](std::uint16_t npc) {
+		world.blits.clear();
+		ShellPartyHostInstance().DrawStandingNpc(npc, 20, 20, false);
+		return world.blits.empty() ? -1 : world.blits.front().Dest.Left;
+	};
+	const std::int32_t byFirst = leftOf(12004), bySecond = leftOf(12002);
+	ASSERT_NE(byFirst, -1);
+	ASSERT_NE(bySecond, -1);
+	EXPECT_EQ(bySecond - byFirst, 20); // the first drawn by 8006, the second by 8005
 }
 
 } // namespace
