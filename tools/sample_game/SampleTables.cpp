@@ -98,6 +98,11 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(34301, "Summon Horn", 3, 0, 2001));
 	items.push_back(SampleItem(SampleEggPot, "Fusion Pot", 3, 9, 2002));
 	items.push_back(SampleItem(SamplePotentialStone, "Potential Stone", 3, 9, 2001));
+	// The upgrade scroll: both effect words 65, the Guard (10001) upgraded to the Merchant.
+	items.push_back(SampleItem(SampleRebornScroll, "Reborn Scroll", 37, 9, 2002));
+	items.back().EffectKind[0] = items.back().EffectKind[1] = 65;
+	items.back().EffectValue[0] = 10001;
+	items.back().EffectValue[1] = 10002;
 	// The quest record book (sub-kind 100) that lets Ctrl+M open the quest log.
 	items.push_back(SampleItem(2301, "Quest Book", 3, 0, 2002));
 	items.back().SubKind = 100;
@@ -304,6 +309,7 @@ std::vector<rNpcRec> SampleNpcs()
 	// The Slime fights in the sample battles: it takes the fighting figure drawn from the
 	// sample sprite files.
 	npcs[2].PicWord = 1007;
+	npcs[0].PicWord2 = npcs[0].PicWord; // the Guard, a partner too
 	// A figure drawn from the sample sprite files and a pet that can be ridden.
 	rNpcRec figure;
 	figure.Id = 10004;
@@ -315,6 +321,7 @@ std::vector<rNpcRec> SampleNpcs()
 	pony.Name = "Pony";
 	pony.Type = 1;
 	pony.PicWord = 1006;
+	pony.PicWord2 = pony.PicWord; // the partner windows draw a partner by its picture number word
 	npcs.push_back(figure);
 	npcs.push_back(pony);
 	// A mount (type 9) that follows another player: a click on it asks to ride.

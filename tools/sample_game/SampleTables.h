@@ -33,6 +33,8 @@ inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
 inline constexpr std::uint16_t SampleCityCharter = 2504;
 // A mall egg (sub-kind 146) that hatches the kitty.
 inline constexpr std::uint16_t SampleKittyEgg = 2508;
+// An upgrade scroll (class 37) that turns the Guard into the Merchant.
+inline constexpr std::uint16_t SampleRebornScroll = 2509;
 // The house teller: keeps gold, transfers it and exchanges points.
 inline constexpr std::uint16_t SampleTeller = 39114;
 // The training, fusion and potential windows' pets and items: a training pet, two pets

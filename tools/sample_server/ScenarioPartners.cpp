@@ -3,7 +3,8 @@
 // and the Guard. Each foraging search (23/88) is answered when the player says "found":
 // the pet brings one piece of the item it was sent for (23/146). "org" opens the battle
 // organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
-// its cage and puts a sword in bag cell 5; "fight" opens a battle
+// its cage and puts a sword in bag cell 5; "upgrade" gives two reborn scrolls for the Guard,
+// raised to level 35 and friendship 80, and opens the upgrade window; "fight" opens a battle
 // against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include "ScenarioBattleEnter.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 
@@ -114,6 +116,12 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				    { 4, kSummonHorn, 1 }, { 5, SampleWoodSword, 1 } }) };
 		if (line == "fight") return SlimeBattleBodies();
+		// Two reborn scrolls in bag cells 6 and 7, the Guard at level 35 with friendship 80,
+		// and the upgrade window opened (44/2).
+		if (line == "upgrade")
+			return { SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
+				         { 4, kSummonHorn, 1 }, { 6, SampleRebornScroll, 1 }, { 7, SampleRebornScroll, 1 } }),
+				PartnerAttr(2, 35, 35), PartnerAttr(2, 64, 80), PartnersBytes({ 44, 2 }) };
 		return {};
 	});
 }

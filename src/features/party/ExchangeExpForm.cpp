@@ -212,7 +212,7 @@ void TExchangeExpForm::OkClick()
 		if (needsRemoving(p->EquipSlotAt(i))) return CardNotice("First remove" + ItemName(p->EquipSlotAt(i).ItemId));
 	if (Confirmed == 0) {
 		h->Ask("Making EXP Share Card will reduce LV and EXP. Are you sure?", [this] { ConfirmConvert(); },
-		    [this] { IgnoreAnswer(); }, false);
+		    [this] { IgnoreAnswer(); }, PartyAsk::Main);
 		return;
 	}
 	SendRequest();
@@ -250,8 +250,8 @@ void TExchangeExpForm::Draw()
 	TJarvo_FixedForm::Draw();
 	PartyHost *h = Party();
 	const TPoint s = GetScreenPos();
-	h->DrawLevelAt(p->Level, s.X + 38, s.Y + 87);
-	h->DrawLevelAt(newLevel, s.X + 140, s.Y + 87);
+	h->DrawLevelAt(p->Level, s.X + 38, s.Y + 87, false);
+	h->DrawLevelAt(newLevel, s.X + 140, s.Y + 87, false);
 	UiTextBox(s.X + 125, s.Y + 63, 0, 0xFFFFFF, 0, 150, 16, std::to_string(given));
 	const std::uint16_t npc = p->TransformState != 0 && p->TransformNpcId != 0 ? p->TransformNpcId : PartnerNpc(*p);
 	if (NpcKnown(npc)) h->DrawStandingNpc(npc, s.X + 54, s.Y + 51, PartnerLives(*p) == 0);
@@ -308,7 +308,7 @@ void TRuvo_ToShareForm::OkClick()
 		return;
 	}
 	h->Ask("Converting Skill EXP to EXP Share Cards can't be undone. Are you sure?", [this] { ConfirmConvert(); },
-	    [this] { IgnoreAnswer(); }, false);
+	    [this] { IgnoreAnswer(); }, PartyAsk::Main);
 }
 
 void TRuvo_ToShareForm::ConfirmConvert()

@@ -11,6 +11,7 @@
 #include "features/party/PartyCommon.h"
 #include "features/party/PartyHost.h"
 #include "platform/Files.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
@@ -33,10 +34,11 @@ void ForageNotice(std::string_view text, int ms)
 bool ForageStackable(std::uint16_t item) { return FItem != nullptr && FItem->IsStackable(item); }
 bool ForageFlagTwo(std::uint16_t item) { return FItem != nullptr && (FItem->GetItemFlags(item) & 2) != 0; }
 
+// The item's icon number for the player's body type, as a picture name.
 std::int32_t ForageIcon(std::uint16_t item)
 {
 	if (FItem == nullptr || item == 0 || FItem->IndexOfId(item) == 0) return -1;
-	return UiPicIndex(std::to_string(FItem->GetItemRecord(item).BodyPic[0]));
+	return UiPicIndex(std::to_string(GetItemIconNo(FItem->IndexOfId(item), 0)));
 }
 
 } // namespace

@@ -185,15 +185,27 @@ void TJarvo_NPCUpgradeForm::ConfirmUpgrade()
 {
 	PartyHost *h = Party();
 	const std::size_t i = static_cast<std::size_t>(CandidateIndex);
-	// One request for the candidate shown: its own partner slot, once, whatever other
-	// items of the same kind the bag holds.
-	if (CandidatePartners.empty() || i >= CandidatePartners.size()
-	    || !Qualifies(CandidatePartners[i], h->BagItem(CandidateItems[i]))) {
+	if (CandidatePartners.empty() || i >= CandidatePartners.size()) {
 		UpgradeNotice("Conditions not met", 1200);
 		return Hide();
 	}
-	UpgradeSlot = CandidatePartners[i];
-	h->Send(44, 1, 0);
+	// Every upgrade item for the shown candidate's NPC sends its own request, each for the
+	// first partner slot that qualifies for it.
+	const TFollowNpc *shown = PartnerInSlot(CandidatePartners[i]);
+	const std::uint32_t npc = shown != nullptr ? shown->Id : 0;
+	bool sent = false;
+	for (int b = 1; b <= 50 && npc != 0; ++b) {
+		const std::uint16_t item = h->BagItem(b);
+		if (UpgradeNpcs(item).first != npc) continue;
+		for (std::uint8_t k = 1; k <= 10; ++k)
+			if (Qualifies(k, item)) {
+				UpgradeSlot = k;
+				h->Send(44, 1, 0);
+				sent = true;
+				break;
+			}
+	}
+	if (!sent) UpgradeNotice("Conditions not met", 1200);
 	Hide();
 }
 

@@ -110,11 +110,9 @@ void TNpcExpCardForm::UseCard(std::uint8_t Slot)
 		return Hide();
 	}
 	const TFollowNpc *p = PartnerInSlot(PartnerIdx);
-	if (h->Battle().running && p != nullptr && h->PartnerFights(p->Id)) {
-		// Not while the partner fights; the card is released like every other refusal.
-		CardSlot = 0;
-		return Hide();
-	}
+	// Not while the partner fights: a silent stop that keeps the card marked in use until
+	// the next hide or card use releases it.
+	if (h->Battle().running && p != nullptr && h->PartnerFights(p->Id)) return;
 	Request = ByteText({ CardSlot, PartnerIdx });
 	h->Send(23, 162, 0);
 	Request.clear();

@@ -27,6 +27,14 @@ struct PartyEquipWindow {
 	std::uint8_t shownPartnerNo = 0; // 0 the player
 };
 
+// Which dialogue box asks a question, and how.
+enum class PartyAsk : std::uint8_t {
+	Main, // the main dialogue box
+	MainPlayerSpeaks, // the main box with the local player as its speaker
+	Second, // the box Jarvo_TalkMsgFormPlus18
+	SecondModal, // Jarvo_TalkMsgFormPlus18, modal
+};
+
 class PartyHost {
 public:
 	virtual ~PartyHost() = default;
@@ -34,10 +42,10 @@ public:
 	// ---- Notices, questions and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void SecondNotice(std::string_view text, std::int32_t ms) = 0; // the gift window's
-	// A yes/no question; withPlayer makes the local player its speaker.
-	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool withPlayer)
-	    = 0;
-	// Choice lines separated by character 13; chosen gets the line from 0.
+	// A yes/no question in the box that box names.
+	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk box) = 0;
+	// Choice lines separated by character 13, in Jarvo_TalkMsgFormPlus18; chosen gets the
+	// line from 0.
 	virtual void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed)
 	    = 0;
@@ -84,11 +92,20 @@ public:
 	virtual std::uint16_t BedUtensilNo() const = 0; // the bed window's bed, 0 none
 	virtual const TUtensilManage *Utensils() const = 0; // the house's beds, null outside
 
-	// ---- Figures in windows: an NPC standing at a screen point (its look codes, a pet's
-	// stored look, its picture set), dimmed when asked; a character in its window pose.
+	// ---- Figures in windows: an NPC standing at a screen point (its record's look codes,
+	// the animation set of its record's picture number word), dimmed when asked; a figure
+	// whose look digits the window set, drawn standing in that set; a figure in its motion
+	// with the action of a model number; a character in its window pose.
 	virtual void DrawStandingNpc(std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
+	virtual void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
+	virtual void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
-	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0; // the status bar's digits
+	// The status bar's level digits, with its "Lv" label when withLabel is set.
+	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) = 0;
+	// The status bar's value/maximum digits.
+	virtual void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) = 0;
+	// A character's lives as life icons.
+	virtual void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) = 0; // digit style 6
 };
 

@@ -13,6 +13,7 @@
 #include "features/party/PetTrainHost.h"
 #include "features/party/PetWindows.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -68,6 +69,11 @@ TRuvo_BodyOffForm::TRuvo_BodyOffForm(TJarvo_GrBasic *AParent)
 	TargetOk = PartyButton(this, "Btn_OK_2", 306, 275, 67, 25);
 	TargetOk->OnMouseUp = [this] { ConfirmTargetClick(); };
 	PartyButton(this, "Btn_NextOne", 361, 263, 67, 25)->OnMouseUp = [this] { NextTargetClick(); };
+	for (auto [icon, x] : { std::pair { &TargetElement, 250 }, std::pair { &DesignElement, 35 } }) {
+		*icon = Make<TZello_ElementIconPanel>(this);
+		(*icon)->Setup(std::uint8_t { 0 }, x, 82, 25, 25, std::string_view {}, std::int8_t { 0 }, false);
+		(*icon)->Visible = false;
+	}
 	MarkPicture = PetPicture("Icon_BodyOff_1");
 	GrayOkPicture = PetPicture("btn_ok_gray");
 }
@@ -163,7 +169,7 @@ void TRuvo_BodyOffForm::ConfirmDesignClick()
 	if (!SideChecks(false, "WERSTPC")) return;
 	PartyHost *h = Party();
 	h->Ask("Pet LV and stats will disappear. Sure to use as design?", [this] { DesignConfirmed(); }, [this] { IgnoreAnswer(); },
-	    false);
+	    PartyAsk::Second);
 }
 
 void TRuvo_BodyOffForm::DesignConfirmed()
@@ -177,7 +183,7 @@ void TRuvo_BodyOffForm::OkClick()
 	if (!SideChecks(true, "WRSTP") || !SideChecks(false, "WERSTP")) return;
 	PartyHost *h = Party();
 	h->Ask("Changing pet model makes it #Runtradeable/#R. Sure?", [this] { SendModelChange(); }, [this] { IgnoreAnswer(); },
-	    false);
+	    PartyAsk::Second);
 }
 
 void TRuvo_BodyOffForm::SendModelChange()
@@ -227,21 +233,30 @@ void TRuvo_BodyOffForm::DrawGrayOk(std::int32_t X, std::int32_t Y)
 	if (GrayOkPicture != -1) UiDrawPic(GrayOkPicture, X, Y);
 }
 
-void TRuvo_BodyOffForm::DrawPetInfo(TFollowNpc &figure, std::uint8_t motion, int)
+void TRuvo_BodyOffForm::DrawPetInfo(TFollowNpc &figure, std::uint8_t motion, int side)
 {
 	figure.Motion = motion != 0 ? motion : 13;
 	if (!IsPetType(figure.Id)) return;
 	const TPoint at { figure.ScreenX, figure.ScreenY };
 	PartyHost *h = Party();
-	h->DrawStandingNpc(static_cast<std::uint16_t>(figure.AlteredLookId != 0 ? figure.AlteredLookId : figure.Id), at.X, at.Y, false);
-	h->DrawLevelAt(figure.Level, at.X - 43, at.Y - 148);
+	// A pet carrying a model takes that NPC's figure action word, its own look word + 2000.
+	const std::int32_t action = figure.AlteredLookId != 0
+	    ? (NpcKnown(figure.AlteredLookId) ? FNpc->GetNpcRecord(figure.AlteredLookId).PicWord : 0)
+	    : figure.LookNo + 2000;
+	h->DrawModelFigure(figure, action, at.X, at.Y);
+	h->DrawLevelAt(figure.Level, at.X - 43, at.Y - 148, true);
 	UiTextBox(at.X - 44, at.Y - 131, 0, 0xF0CAA6, 0, 85, 20, figure.Name);
-	UiTextBox(at.X - 64, at.Y + 100, 0, 0xFFFFFF, 0, 128, 16, std::to_string(figure.Hp) + "/" + std::to_string(figure.MaxHp));
+	h->DrawValuePair(figure.Hp, figure.MaxHp, at.X - 64, at.Y + 100);
+	h->DrawLives(PartnerLives(figure), at.X + 7, at.Y + 82);
+	TZello_ElementIconPanel *element = side == 1 ? TargetElement : DesignElement;
+	element->Setup(figure.Element, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
+	element->Visible = true;
 }
 
 void TRuvo_BodyOffForm::Draw()
 {
 	const TPoint w = GetScreenPos();
+	TargetElement->Visible = DesignElement->Visible = false;
 	DesignFigure->ScreenX = w.X + 120;
 	DesignFigure->ScreenY = w.Y + 225;
 	TargetFigure->ScreenX = w.X + 335;

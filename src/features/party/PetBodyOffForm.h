@@ -18,6 +18,7 @@ namespace orvel {
 class THuman;
 class TFollowNpc;
 class TJarvo_FixedButton;
+class TZello_ElementIconPanel;
 
 class TRuvo_BodyOffForm final : public TJarvo_FixedForm {
 public:
@@ -25,6 +26,7 @@ public:
 	~TRuvo_BodyOffForm() override;
 
 	TJarvo_FixedButton *OkButton = nullptr, *TargetOk = nullptr, *DesignOk = nullptr;
+	TZello_ElementIconPanel *TargetElement = nullptr, *DesignElement = nullptr; // the shown pets' elements
 	std::unique_ptr<TFollowNpc> TargetFigure, DesignFigure;
 	std::unique_ptr<THuman> BlankFigure;
 	std::int32_t TargetSlot = 0;

@@ -246,7 +246,7 @@ void TPetEggForm::CheckAndStartFusion()
 	const TFollowNpc *b = PartnerInSlot(RightSlot);
 	if (a->Potential > 0 || b->Potential > 0) {
 		PartyHost *h = Party();
-		h->Ask("Fusion will remove pets potential", [this] { ConfirmFusion(); }, [this] { CancelFusion(); }, false);
+		h->Ask("Fusion will remove pets potential", [this] { ConfirmFusion(); }, [this] { CancelFusion(); }, PartyAsk::Main);
 		return;
 	}
 	Fusing = true;

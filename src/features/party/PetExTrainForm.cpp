@@ -92,14 +92,9 @@ void TRuvo_PetChoseForm2::Draw() { TJarvo_FixedForm::Draw(); }
 
 void TRuvo_PetChoseForm2::FillList()
 {
-	for (TZello_MiniPetInfo *p : Panels)
-		p->Visible = false;
-	PartnerList->Clear();
-	const int listed = WalkEligible([this](int n, std::uint8_t s, const TFollowNpc &) {
-		Panels[static_cast<std::size_t>(n)]->SourceKind = 0;
-		Panels[static_cast<std::size_t>(n)]->SlotNo = s;
-		PartnerList->AddRecordItem(" ", {}, "0");
-	});
+	int listed = 0;
+	// An NPC the table lacks ends the fill there, without closing the window.
+	if (!FillListOf(ExtraTrainable, listed)) return;
 	// Nobody listed closes the window; no pick follows, since no line was listed.
 	if (listed == 0) Hide();
 }
@@ -230,17 +225,17 @@ void TRuvo_exTrainForm::Draw()
 		const std::int32_t bar = UiPicIndex("Main_Exp");
 		if (bar != -1 && ratio > 0)
 			UiDrawPicPart(bar, ox + 1, oy + 1, 0, 0, static_cast<std::int32_t>(std::ceil(UiPicWidth(bar) * ratio)), UiPicHeight(bar));
-		UiTextBox(ox + 26, oy - 1, 0, 0xFFFFFF, 0, 60, 16, std::to_string(static_cast<int>(std::max(ratio, 0.0) * 100)) + "%");
+		DrawInfoPercent(ox + 26, oy - 1, static_cast<std::int32_t>(std::max(ratio, 0.0) * 100));
 	}
 	const std::array<std::int32_t, 5> a = PetAttributes(*p);
 	const std::int32_t b = SkillBonus();
 	for (std::size_t r = 0; r < 5; ++r) {
 		const std::int32_t y = at.Y + 79 + 14 * static_cast<std::int32_t>(r);
-		UiTextBox(ox, y, 0, 0xFFFFFF, 0, 40, 16, std::to_string(a[r]));
+		DrawInfoNumber(ox, y, a[r]);
 		const std::int32_t bonus = r == 0 ? b : b / 2;
 		if (bonus > 0) {
 			UiTextBox(at.X + 195, y - 3, 0, 0xFFFFFF, 0, 20, 16, "+");
-			UiTextBox(at.X + 205, y, 0, 0xFFFFFF, 0, 40, 16, std::to_string(bonus));
+			DrawInfoNumber(at.X + 205, y, bonus);
 		}
 	}
 	// The fatigue row, and hate for a pet.
@@ -254,7 +249,7 @@ void TRuvo_exTrainForm::Draw()
 		row(Party()->PetStat(PartnerNpc(*p), 6), y0 + 18);
 	t->DrawHead(PartnerNpc(*p), p->Name, at.X + 24, at.Y + 43);
 	UiDrawPic(UiPicIndex("Main_Word_Lv"), at.X + 34, at.Y + 148);
-	UiTextBox(at.X + 36 + 8, at.Y + 148, 0, 0xFFFFFF, 0, 40, 16, std::to_string(p->Level));
+	DrawWhiteLevel(at.X + 36, at.Y + 148, p->Level);
 	// The news of every gain, shown at once.
 	std::string news;
 	const auto exp = static_cast<std::int32_t>(PartnerExp(*p));

@@ -87,7 +87,7 @@ void TPetGiftForm::GiftSelected(std::int32_t Index)
 	GiftPartnerSlot = k;
 	const std::string text = "Send " + ItemName(h->BagItem(GiftItemSlot)) + std::string(kGiftTo) + p->Name
 	    + std::string(kGiftAsk);
-	h->Ask(text, [this] { ConfirmGift(); }, [] {}, true);
+	h->Ask(text, [this] { ConfirmGift(); }, [] {}, PartyAsk::MainPlayerSpeaks);
 }
 
 void TPetGiftForm::ConfirmGift()

@@ -68,19 +68,6 @@ bool TrainingRefused(const THuman &pet, std::int32_t petLevel, std::uint8_t fati
 	return false;
 }
 
-// Draws value with the glyph strip's digits from x, glyphs (width - 4) apart; the next x.
-std::int32_t DrawStripNumber(std::int32_t pic, std::int32_t glyphs, std::int32_t x, std::int32_t y, std::int32_t value)
-{
-	if (pic == -1) return x;
-	const std::int32_t w = UiPicWidth(pic), h = UiPicHeight(pic) / glyphs;
-	const std::string digits = std::to_string(std::max(value, 0));
-	for (const char d : digits) {
-		UiDrawPicPart(pic, x, y, 0, (d - '0') * h, w, h);
-		x += w - 4;
-	}
-	return x;
-}
-
 } // namespace
 
 std::array<std::int32_t, 5> PetAttributes(const THuman &pet)
@@ -328,7 +315,6 @@ void TRuvo_PetClsMenu::ShowStepResult(int k)
 
 void TRuvo_PetClsMenu::DrawPetStatus()
 {
-	const std::int32_t strip = UiPicIndex("Num_MainInfo");
 	UiDrawPic(UiPicIndex("Main_Empty"), 602, 241);
 	double ratio = 0;
 	if (Calculator != nullptr) {
@@ -343,20 +329,15 @@ void TRuvo_PetClsMenu::DrawPetStatus()
 		const auto w = static_cast<std::int32_t>(std::ceil(UiPicWidth(bar) * ratio));
 		UiDrawPicPart(bar, 603, 242, 0, 0, w, UiPicHeight(bar));
 	}
-	const std::int32_t percent = static_cast<std::int32_t>(std::max(ratio, 0.0) * 100);
-	if (strip != -1) {
-		const std::int32_t end = DrawStripNumber(strip, 11, 628, 240, percent);
-		const std::int32_t w = UiPicWidth(strip), h = UiPicHeight(strip) / 11;
-		UiDrawPicPart(strip, end + 2, 240, 0, 10 * h, w, h);
-	}
+	DrawInfoPercent(628, 240, static_cast<std::int32_t>(std::max(ratio, 0.0) * 100));
 	std::array<std::int32_t, 5> bonus {};
 	for (std::size_t c = 1; c <= 6; ++c)
 		bonus[static_cast<std::size_t>(kPetCourses[c].attribute)] += CourseLevels[c] / 10;
 	for (std::size_t r = 0; r < 5; ++r) {
 		const std::int32_t y = 254 + 14 * static_cast<std::int32_t>(r);
-		DrawStripNumber(strip, 11, 607, y, PetStats[r] - bonus[r]);
+		DrawInfoNumber(607, y, PetStats[r] - bonus[r]);
 		if (bonus[r] > 0) {
-			DrawStripNumber(strip, 11, 645, y, bonus[r]);
+			DrawInfoNumber(645, y, bonus[r]);
 			UiTextBox(635, y - 2, 0, 0xFFFFFF, 0, 20, 16, "+");
 		}
 	}
@@ -384,13 +365,7 @@ void TRuvo_PetClsMenu::DrawPetDetails()
 	row(Hate, y + 18, 30);
 	t->DrawHead(npc, Preview->Name, 578, 119);
 	UiDrawPic(UiPicIndex("Main_Word_Lv"), 585, 225);
-	const std::int32_t digits = UiPicIndex("Num_White3_1");
-	if (digits != -1) {
-		const std::int32_t w = UiPicWidth(digits), h = UiPicHeight(digits) / 10;
-		const std::string level = std::to_string(std::max(PetLevel, 0));
-		for (std::size_t i = 1; i <= level.size(); ++i)
-			UiDrawPicPart(digits, 587 + static_cast<std::int32_t>(i + 1) * (w - 1), 225, 0, (level[i - 1] - '0') * h, w, h);
-	}
+	DrawWhiteLevel(587, 225, PetLevel);
 }
 
 void TRuvo_PetClsMenu::Draw()
@@ -486,6 +461,8 @@ TRuvo_PetChoseForm::TRuvo_PetChoseForm(TJarvo_GrBasic *AParent)
 	PartyButton(this, "Btn_Help_1", 54, 263, 67, 25)->OnMouseUp = [this] { ToggleHelp(); };
 	PartnerList->SelectColor = 0xFFFFFF;
 	PartnerList->FontColor = 0xFFFFFF;
+	// The hovered and the chosen row under a half-transparent fill.
+	PartnerList->BlendHover = PartnerList->ShowMark = PartnerList->BlendMark = true;
 	PartnerList->OnClick = [this](std::int32_t row) { PickRow(row); };
 	HelpPicture = UiPicIndex("Form_Train_1");
 	if (HelpPicture == -1) HelpPicture = PetPicture("Form_Train");
@@ -512,21 +489,9 @@ void TRuvo_PetChoseForm::Hide()
 void TRuvo_PetChoseForm::FillList()
 {
 	HelpSmallCloseButton->Visible = HelpCloseButton->Visible = false;
-	for (TZello_MiniPetInfo *p : Panels)
-		p->Visible = false;
-	PartnerList->Clear();
 	int listed = 0;
-	for (int n = 1; n <= 10; ++n) {
-		const std::uint8_t s = PartnerSlotOfNo(n);
-		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
-		if (p == nullptr) continue;
-		// An NPC the table lacks is skipped, as the rows skip it, so each line names its row.
-		if (!ListedForTraining(*p)) continue;
-		Panels[static_cast<std::size_t>(listed)]->SourceKind = 0;
-		Panels[static_cast<std::size_t>(listed)]->SlotNo = s;
-		PartnerList->AddRecordItem(" ", {}, "0");
-		++listed;
-	}
+	// An NPC the table lacks stops the fill at once: no closing, the help stays as it is.
+	if (!FillListOf(ListedForTraining, listed)) return;
 	// Nobody to train closes the window; no pick follows, since no line was listed.
 	if (listed == 0) Hide();
 	HelpShown = false;

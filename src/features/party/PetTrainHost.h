@@ -42,9 +42,13 @@ public:
 	virtual void PlaySoundAfter(std::string_view file, std::uint32_t delayMs) = 0;
 	// The main status bar drawn with value of maximum at a screen point.
 	virtual void DrawBar(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) = 0;
+	// The local player's head portrait at a screen point: a copy of the player on foot, the
+	// head model of body type 3 or 4 in motion 0, frame 0; other body types draw nothing.
+	virtual void DrawPlayerHead(std::int32_t x, std::int32_t y) = 0;
 	// The head window showing an NPC's head with its name at a screen point.
 	virtual void DrawHead(std::uint16_t npc, std::string_view name, std::int32_t x, std::int32_t y) = 0;
-	// A timed question of the dialogue box with OK and Cancel; Cancel also when it hides.
+	// A timed question of the dialogue box Jarvo_TalkMsgFormPlus19 with OK and Cancel; Cancel
+	// also when it hides.
 	virtual void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok, std::function<void()> cancel)
 	    = 0;
 };

@@ -1,11 +1,14 @@
 // What the training, fusion, potential and model change windows share.
 #include "features/party/PetWindows.h"
 
+#include <algorithm>
+
 #include "base/Installed.h"
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/party/PartyHost.h"
+#include "features/party/Jarvo_NPCUpgradeForm.h"
 #include "features/party/PetEggForm.h"
 #include "features/party/PetTrainForm.h"
 #include "features/party/PetTrainHost.h"
@@ -13,6 +16,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Base.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 
@@ -24,6 +28,43 @@ base::Installed<PetTrainHost> gPetTrainHost { "PetTrainHost" };
 
 void SetPetTrainHost(PetTrainHost *host) { gPetTrainHost.Set(host); }
 PetTrainHost *PetTrain() { return &gPetTrainHost.Get(); }
+
+namespace {
+
+// Draws value with the strip's digits from x, glyphs (width - 4) apart; the next x.
+std::int32_t DrawStripNumber(std::int32_t pic, std::int32_t x, std::int32_t y, std::int32_t value)
+{
+	if (pic == -1) return x;
+	const std::int32_t w = UiPicWidth(pic), h = UiPicHeight(pic) / 11;
+	for (const char d : std::to_string(std::max(value, 0))) {
+		UiDrawPicPart(pic, x, y, 0, (d - '0') * h, w, h);
+		x += w - 4;
+	}
+	return x;
+}
+
+} // namespace
+
+void DrawInfoNumber(std::int32_t x, std::int32_t y, std::int32_t value) { DrawStripNumber(UiPicIndex("Num_MainInfo"), x, y, value); }
+
+void DrawInfoPercent(std::int32_t x, std::int32_t y, std::int32_t percent)
+{
+	const std::int32_t strip = UiPicIndex("Num_MainInfo");
+	if (strip == -1) return;
+	const std::int32_t end = DrawStripNumber(strip, x, y, percent);
+	const std::int32_t w = UiPicWidth(strip), h = UiPicHeight(strip) / 11;
+	UiDrawPicPart(strip, end + 2, y, 0, 10 * h, w, h);
+}
+
+void DrawWhiteLevel(std::int32_t x0, std::int32_t y, std::int32_t level)
+{
+	const std::int32_t digits = UiPicIndex("Num_White3_1");
+	if (digits == -1) return;
+	const std::int32_t w = UiPicWidth(digits), h = UiPicHeight(digits) / 10;
+	const std::string text = std::to_string(std::max(level, 0));
+	for (std::size_t i = 1; i <= text.size(); ++i)
+		UiDrawPicPart(digits, x0 + static_cast<std::int32_t>(i + 1) * (w - 1), y, 0, (text[i - 1] - '0') * h, w, h);
+}
 
 std::int32_t PetPicture(std::string_view name, std::uint8_t kind, bool picFolder)
 {
@@ -99,6 +140,12 @@ std::string DescribePetTraining()
 		out += "egg left " + std::to_string(e->LeftSlot) + " right " + std::to_string(e->RightSlot) + " frame "
 		    + std::to_string(e->Frame) + " shown " + std::to_string(e->ResultShown ? 1 : 0) + " egg "
 		    + std::to_string(e->EggFigure ? e->EggFigure->Id : 0) + "\n";
+	if (const TJarvo_NPCUpgradeForm *u = Jarvo_NPCUpgradeForm; u != nullptr && u->Visible) {
+		out += "upgrade candidates";
+		for (std::size_t i = 0; i < u->CandidatePartners.size(); ++i)
+			out += " " + std::to_string(u->CandidatePartners[i]) + "@" + std::to_string(u->CandidateItems[i]);
+		out += " shown " + std::to_string(u->CandidateIndex) + "\n";
+	}
 	return out;
 }
 

@@ -27,6 +27,15 @@ int BagCountOf(std::uint16_t a, std::uint16_t b = 0);
 // The first bag slot 1..50 holding the item, 0 none.
 int FirstBagSlotOf(std::uint16_t item);
 
+// A number in the digits of "Num_MainInfo" (a strip of 11 glyphs: 0..9, then the percent
+// sign) from x, glyphs (width - 4) apart; nothing without the picture.
+void DrawInfoNumber(std::int32_t x, std::int32_t y, std::int32_t value);
+// A percentage in those digits from x, its percent sign 2 pixels after the last digit.
+void DrawInfoPercent(std::int32_t x, std::int32_t y, std::int32_t percent);
+// A level in the digits of "Num_White3_1" (ten glyph rows): digit i (from 1) at
+// x0 + (i + 1) x (width - 1).
+void DrawWhiteLevel(std::int32_t x0, std::int32_t y, std::int32_t level);
+
 // The windows' state lines of the client's dump: the training window's shown levels and
 // fatigue, the potential window's choice, the fusion window's pair and egg.
 std::string DescribePetTraining();

@@ -106,6 +106,8 @@ TPotentialForm::TPotentialForm(TJarvo_GrBasic *AParent)
 	RowList = PartyList(this, 20, 87, 233, 218, 33, 1);
 	RowList->FontColor = 0;
 	RowList->SelectColor = 0xF0CAA6;
+	// The hovered row and the chosen one, which stays so, under a half-transparent fill.
+	RowList->BlendHover = RowList->ShowMark = RowList->BlendMark = true;
 	RowList->OnClick = [this](std::int32_t row) { SelectRow(row); };
 	for (std::uint8_t m = 1; m <= 6; ++m) {
 		THobra_EquipImage *icon = PetItemIcon(this, kPotentialItemOfMode[m], kIconStartX[m], kIconRowY, 30, 30);
@@ -205,6 +207,7 @@ void TPotentialForm::OpenPotential(std::uint8_t shownPartnerNo)
 	else Page = 1;
 	Show();
 	RowList->ItemIndex = row;
+	RowList->MarkedLine = static_cast<std::int16_t>(row);
 	SelectRow(row);
 }
 
@@ -246,6 +249,7 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 	};
 	if (pos == 0) {
 		prepare(*Player);
+		WindowFigure->Shown = 1; // shown, even while the player is hidden on the map
 		WindowFigure->Motion = 49;
 		const std::array<std::int32_t, 5> a = PetAttributes(*Player);
 		for (std::size_t i = 0; i < 5; ++i)
@@ -304,13 +308,13 @@ void TPotentialForm::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
 	PartyHost *h = Party();
-	// The counts test the locks silently: with its notice every frame a locked item would
-	// flood the notice window.
+	// The counts test the locks with their notice: a locked potential item says so while
+	// the window is open.
 	for (const std::uint8_t m : kCountOrder) {
 		int sum = 0;
 		for (int s = 1; s <= 50; ++s) {
 			if (h->BagItem(s) != kPotentialItemOfMode[m] || h->BagCount(s) <= 0) continue;
-			if (h->CheckSlotLock(s, false, 0) != 0 || !h->CanUseSlot(s)) continue;
+			if (h->CheckSlotLock(s, true, 0) != 0 || !h->CanUseSlot(s)) continue;
 			sum += h->BagCount(s);
 			if (sum >= 1000) {
 				sum = 999;
@@ -380,7 +384,11 @@ void TPotentialForm::DrawRows()
 		const std::string potential = std::to_string(who.Potential) + "/10";
 		UiTextBox(px + 190 - 8 * static_cast<std::int32_t>(potential.size()), py, 0, 0xFFFFFF, 0, 100, 16, potential);
 	};
-	if (Page == 1 && Player != nullptr) row(*RowPanels[0], *Player);
+	if (Page == 1 && Player != nullptr) {
+		row(*RowPanels[0], *Player);
+		const TPoint at = RowPanels[0]->GetScreenPos();
+		PetTrain()->DrawPlayerHead(at.X + 16, at.Y - 3);
+	}
 	WalkPage(Page, [&](int n, std::uint8_t, const TFollowNpc &p) { row(*RowPanels[static_cast<std::size_t>(n)], p); });
 }
 
@@ -457,8 +465,8 @@ void TPotentialForm::StrengthenClick()
 	const THuman *who = Chosen(s);
 	BagSlot = static_cast<std::uint8_t>(slot);
 	if (s != 0 && FNpc->GetNpcByte105(static_cast<std::uint16_t>(who->Id)) == 0 && who->Potential == 0) {
-		// The question names the item about to be used.
-		const std::string text = "Potential makes partner #Runtradeable/#R.\rUse " + ItemName(h->BagItem(BagSlot)) + "?";
+		// The question names the first stone whichever stone is used.
+		const std::string text = "Potential makes partner #Runtradeable/#R.\rUse " + ItemName(kPotentialItemOfMode[1]) + "?";
 		PetTrain()->AskTimed(text, 5000, [this] { SendEnhance(); }, [this] { CancelEnhance(); });
 		return;
 	}

@@ -141,9 +141,9 @@ std::int32_t TRidePetEXPChang::SliderMaximum() const
 	const std::int64_t d = RideExpOf(DonorSlot), r = RideExpOf(ReceiverSlot);
 	const auto room = static_cast<long double>(ExpCap - r) / 0.9L;
 	const auto l = static_cast<std::int64_t>(std::nearbyint(room));
-	// The donor keeps level 30's total in both cases: the smaller of what it may give and
-	// what the receiver may take.
-	const std::int64_t give = std::min(d - RideLevel30Total(), l);
+	// Below the receiver's room the donor's EXP above level 30 bounds the amount; once the
+	// donor's whole EXP reaches the room, the room alone does.
+	const std::int64_t give = d < l ? d - RideLevel30Total() : l;
 	const std::int64_t maximum = give / ExpStep + 1;
 	return static_cast<std::int32_t>(std::clamp<std::int64_t>(maximum, 1, 1000000));
 }
@@ -190,7 +190,7 @@ void TRidePetEXPChang::CheckAndConvert()
 	if (d->Level < 30) return RideNotice(kRideUnderThirty);
 	if (Slider->Position < 1) return RideNotice("No EXP set");
 	h->Ask("Converting will decrease LV and stats. Are you sure?", [this] { SendConvert(); }, [this] { CancelConvert(); },
-	    false);
+	    PartyAsk::SecondModal);
 }
 
 void TRidePetEXPChang::SendConvert()
@@ -222,14 +222,14 @@ void TRidePetEXPChang::Draw()
 	const std::int64_t d = RideExpOf(DonorSlot), r = RideExpOf(ReceiverSlot);
 	const std::int64_t given = static_cast<std::int64_t>(Slider->Position) * ExpStep;
 	if (d - given != 0) {
-		if (const TFollowNpc *p = PartnerInSlot(DonorSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 298);
-		h->DrawLevelAt(RideLevelOfExp(d - given), s.X + 140, s.Y + 298);
+		if (const TFollowNpc *p = PartnerInSlot(DonorSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 298, false);
+		h->DrawLevelAt(RideLevelOfExp(d - given), s.X + 140, s.Y + 298, false);
 		UiTextBox(s.X + 125, s.Y + 273, 0, 0xFFFFFF, 0, 150, 16, std::to_string(given));
 	}
 	const auto gained = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(given) * 0.9));
 	if (r + gained != 0) {
-		if (const TFollowNpc *p = PartnerInSlot(ReceiverSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 368);
-		h->DrawLevelAt(RideLevelOfExp(r + gained), s.X + 140, s.Y + 368);
+		if (const TFollowNpc *p = PartnerInSlot(ReceiverSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 368, false);
+		h->DrawLevelAt(RideLevelOfExp(r + gained), s.X + 140, s.Y + 368, false);
 		UiTextBox(s.X + 125, s.Y + 346, 0, 0xFFFFFF, 0, 150, 16, std::to_string(gained));
 	}
 	for (const auto &[slot, y] : { std::pair { DonorSlot, 261 }, std::pair { ReceiverSlot, 333 } })

@@ -38,16 +38,18 @@ void SummonNotice(std::string_view text)
 
 } // namespace
 
-std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count)
+std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count, bool stopAtUnknown)
 {
 	std::array<std::uint8_t, 11> slots {};
 	count = 0;
 	for (int n = 1; n <= 10; ++n) {
 		const std::uint8_t s = PartnerSlotOfNo(n);
 		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
-		// A number without a partner and an NPC the table lacks are both skipped, as the rows
-		// skip them, so each line names the partner its row shows.
-		if (p == nullptr || !NpcKnown(p->Id)) continue;
+		if (p == nullptr) continue;
+		if (!NpcKnown(p->Id)) {
+			if (stopAtUnknown) break;
+			continue;
+		}
 		if (petsOnly && PetKindOfNpcId(p->Id) == 0) continue;
 		slots[static_cast<std::size_t>(count++)] = s;
 	}
@@ -97,10 +99,29 @@ bool TPartnerPickForm::FillList(bool petsOnly)
 		p->Visible = false;
 	PartnerList->Clear();
 	int count = 0;
-	ListedPartnerSlots(petsOnly, count);
+	ListedPartnerSlots(petsOnly, count, true);
 	for (int i = 0; i < count; ++i)
 		PartnerList->AddRecordItem(" ", {}, "0");
 	return count != 0;
+}
+
+bool TPartnerPickForm::FillListOf(const std::function<bool(const TFollowNpc &)> &listed, int &count)
+{
+	for (TZello_MiniPetInfo *p : Panels)
+		p->Visible = false;
+	PartnerList->Clear();
+	count = 0;
+	for (int n = 1; n <= 10; ++n) {
+		const std::uint8_t s = PartnerSlotOfNo(n);
+		const TFollowNpc *p = s != 0 ? PartnerInSlot(s) : nullptr;
+		if (p == nullptr) continue;
+		if (!NpcKnown(p->Id)) return false;
+		if (!listed(*p)) continue;
+		Panels[static_cast<std::size_t>(count)]->SourceKind = 0;
+		Panels[static_cast<std::size_t>(count++)]->SlotNo = s;
+		PartnerList->AddRecordItem(" ", {}, "0");
+	}
+	return true;
 }
 
 std::uint8_t TPartnerPickForm::SlotOfLine(std::int32_t index) const
@@ -137,7 +158,7 @@ void TPartnerPickForm::PaintRows(bool petsOnly)
 	for (std::size_t r = 1; r <= 6; ++r)
 		Rows[r]->Visible = false;
 	int count = 0;
-	const auto slots = ListedPartnerSlots(petsOnly, count);
+	const auto slots = ListedPartnerSlots(petsOnly, count, false);
 	std::size_t r = 1;
 	RowNpcIds = {};
 	for (int c = 0; c < count; ++c) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 
 namespace orvel {
 
+class TFollowNpc;
 class TZello_MiniPetInfo;
 class TZello_ImgListItem;
 class TJarvo_ScrollButton;
@@ -37,6 +39,9 @@ public:
 protected:
 	// Fills the list with a line per partner listed; false when none was.
 	bool FillList(bool petsOnly);
+	// The training choosers' fill: a line and a panel per partner that listed takes, in
+	// partner-number order; an NPC the table lacks ends it early (false). count: the lines.
+	bool FillListOf(const std::function<bool(const TFollowNpc &)> &listed, int &count);
 	// The rows of the listed partners at the list's scroll position, and RowNpcIds.
 	void PaintRows(bool petsOnly);
 	// The list line's partner slot again (the last slot with the line's NPC id), 0 none.
@@ -78,9 +83,10 @@ protected:
 	bool IsCage() const override { return true; }
 };
 
-// The partners a partner list shows, in partner-number order: their slots (pets only when
-// asked), skipping numbers without a slot and NPC ids the table does not hold.
-std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count);
+// The partners of a partner list, in partner-number order: their slots (pets only when
+// asked), skipping numbers without a slot. An NPC id the table does not hold ends the
+// list's fill (stopAtUnknown) and is only skipped by the rows' pass.
+std::array<std::uint8_t, 11> ListedPartnerSlots(bool petsOnly, int &count, bool stopAtUnknown);
 
 extern TWenki_SummonFNpcForm *Wenki_SummonFNpcForm;
 extern TWenki_NPCCageForm *Wenki_NPCCageForm;

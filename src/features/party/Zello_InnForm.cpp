@@ -314,9 +314,8 @@ void ResetInnRequest()
 
 void TZello_InnForm::Refused(std::uint8_t sub)
 {
-	// A refused request gets no 31/12, so the refusal ends it: the arrows work again.
-	Busy = 0;
-	if (INNManage != nullptr) INNManage->Busy = 0;
+	// The refusal is only a notice: the request stays pending, the arrows wait for 31/12
+	// or the next entry into the world.
 	if (sub == 13) InnNotice("Identical pet at partner keeper");
 	if (sub == 14) InnNotice("Same pet stored in bed in House");
 }

@@ -7,12 +7,15 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/party/INNManage.h"
 #include "features/party/PartyHost.h"
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
+#include "rules/CharacterRules.h"
+#include "rules/ItemSetRules.h"
 #include "rules/TCalculator.h"
 #include "ui/UiServices.h"
 
@@ -176,7 +179,13 @@ void TZello_MiniPetInfo::DrawPanel()
 	} else if (index != 0) {
 		Figure->ScreenX = s.X + FigureOffset.X + 6;
 		Figure->ScreenY = s.Y + FigureOffset.Y - 6;
-		Party()->DrawStandingNpc(shown, Figure->ScreenX, Figure->ScreenY, v.lives == 0);
+		// The record's four look codes, then for a pet the player's own colours of its kind.
+		const rNpcRec &rec = FNpc->RecordAt(index);
+		for (std::uint32_t part = 1; part <= 4; ++part)
+			SeparatePatt(Figure->PartColour2, rec.LookCodes[part - 1], part, -1);
+		if (const int kind = PetKindOfNpcId(shown); kind != 0 && Player != nullptr)
+			SeparatePetPatt(Figure->PartColour2, Player->PetCodes[static_cast<std::size_t>(kind)], -1);
+		Party()->DrawNpcFigure(*Figure, shown, Figure->ScreenX, Figure->ScreenY, v.lives == 0);
 	}
 	if (BarsOrigin == TPoint {}) return;
 	const TPoint b { s.X + BarsOrigin.X, s.Y + BarsOrigin.Y };

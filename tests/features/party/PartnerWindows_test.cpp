@@ -135,21 +135,27 @@ TEST_F(InnTest, StoringAndTakingOutAlone)
 	EXPECT_EQ(host.sent[2].body, Bytes({ 31, 2, 2 }));
 }
 
-TEST_F(InnTest, RefusalsEndTheRequest)
+// The server's refusals are notices only: the request stays pending, so the arrows send
+// nothing until 31/12 ends it.
+TEST_F(InnTest, RefusalsLeaveTheRequestPending)
 {
 	StoreInInn(1);
 	AddPartner(4, 1, 12004);
 	form->Show();
+	Mark(*form->PartnerList, { 1 });
+	form->StoreMarked();
+	ASSERT_EQ(form->Busy, 1);
 	for (const std::uint8_t sub : { 13, 14 }) {
+		form->Refused(sub);
+		EXPECT_EQ(form->Busy, 1);
 		Mark(*form->PartnerList, { 1 });
 		form->StoreMarked();
-		ASSERT_EQ(form->Busy, 1);
-		form->Refused(sub);
-		EXPECT_EQ(form->Busy, 0);
 	}
 	EXPECT_EQ(host.notices,
 	    (std::vector<std::string> { "Identical pet at partner keeper", "Same pet stored in bed in House" }));
-	EXPECT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent.size(), 1u);
+	form->RequestDone();
+	EXPECT_EQ(form->Busy, 0);
 }
 
 TEST_F(InnTest, QuestCompanionsStayWithThePlayer)
@@ -190,6 +196,7 @@ TEST_F(GiftTest, OnlyPetsAreListedAndTheGiftGoesToThePickedOne)
 	ASSERT_EQ(host.asked.size(), 1u);
 	EXPECT_NE(host.asked[0].find("Bone"), std::string::npos);
 	EXPECT_NE(host.asked[0].find("Puppy"), std::string::npos);
+	EXPECT_EQ(host.askedIn, std::vector<PartyAsk> { PartyAsk::MainPlayerSpeaks }); // the player speaks
 	host.ok();
 	ASSERT_EQ(host.Sends(), std::vector<std::string> { "23/15" });
 	EXPECT_EQ(host.sent[0].body, Bytes({ 23, 15, 12, 1, 3, 0 }));
@@ -254,17 +261,21 @@ TEST_F(UpgradeTest, CandidatesNeedLevelThirtyAndFriendshipSixty)
 	EXPECT_FALSE(TJarvo_NPCUpgradeForm::Qualifies(2, 1234));
 }
 
-TEST_F(UpgradeTest, OkAsksOnceForTheCandidateShown)
+// OK asks once for each upgrade item of the shown partner's NPC, always for the first
+// partner slot that qualifies, whichever candidate of that NPC is shown.
+TEST_F(UpgradeTest, OkAsksOnceForEachItemOfTheShownPartner)
 {
 	Candidate(2, 1, 40, 80);
 	Candidate(7, 2, 40, 80);
 	form->Show();
 	ASSERT_EQ(form->CandidatePartners.size(), 4u); // two partners for each of two items
 	form->NextCandidate();
-	form->ConfirmUpgrade();
-	ASSERT_EQ(host.Sends(), std::vector<std::string> { "44/1" });
-	EXPECT_EQ(host.sent[0].body, Bytes({ 44, 1, form->CandidatePartners[1] }));
 	EXPECT_EQ(form->CandidatePartners[1], 7);
+	form->ConfirmUpgrade();
+	ASSERT_EQ(host.Sends(), (std::vector<std::string> { "44/1", "44/1" }));
+	EXPECT_EQ(host.sent[0].body, Bytes({ 44, 1, 2 }));
+	EXPECT_EQ(host.sent[1].body, Bytes({ 44, 1, 2 }));
+	EXPECT_TRUE(host.notices.empty());
 	EXPECT_FALSE(form->Visible);
 }
 

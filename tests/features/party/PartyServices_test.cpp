@@ -1,6 +1,8 @@
 // The riding-pet EXP transfer, the adoption ticket and foraging.
 #include "features/party/ForageFile.h"
 #include "features/party/PartyTestKit.h"
+#include "rules/RulesLinks.h"
+#include "rules/RulesTestKit.h"
 #include "platform/Files.h"
 #include "support/ByteString.h"
 #include "support/FullDiskSave.h"
@@ -35,6 +37,7 @@ TEST_F(RideTest, SliderStopsAtTheDonorsFloorAndTheReceiversCap)
 	         Case { "floor: nothing above level 30", 0, 0, 1 },
 	         Case { "cap: room for 10,000 at 90 %", 500000, cap - 9000, 2 },
 	         Case { "cap below the donor's EXP, floor still holds", 15000, cap - 900000, 2 },
+	         Case { "room not above the donor's whole EXP: the room alone", 5000, cap - 90000, 11 },
 	     }) {
 		SCOPED_TRACE(c.name);
 		AddPartner(4, 2, 12003, 60, static_cast<std::uint32_t>(Total(30) + c.donorAbove30));
@@ -54,6 +57,7 @@ TEST_F(RideTest, ConversionAsksThenSendsTheSlotsAndSteps)
 	form->AddClick();
 	form->CheckAndConvert();
 	ASSERT_EQ(host.asked.size(), 1u);
+	EXPECT_EQ(host.askedIn, std::vector<PartyAsk> { PartyAsk::SecondModal });
 	host.ok();
 	ASSERT_EQ(host.Sends(), std::vector<std::string> { "94/20" });
 	EXPECT_EQ(host.sent[0].body, Bytes({ 94, 20, 4, 1, 2, 0, 0, 0 }));
@@ -186,6 +190,30 @@ TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
 	EXPECT_EQ(DecodeForageFile(*saved), (ForageItems { 0, 30101, 30102, 30103 }));
 	form->ShowForItem(1);
 	EXPECT_EQ(form->Items, (ForageItems { 0, 30101, 30102, 30103 }));
+}
+
+// A named item shows its icon number for the player's body type: its second icon for body
+// types 2 and 4, its first for the others.
+TEST_F(ForageTest, SlotsShowTheIconOfThePlayersBodyType)
+{
+	rItemRec herb = PartyItem(30101, "Herb");
+	herb.BodyPic[0] = 2001;
+	herb.SecondIcon = 3001;
+	UseItems({ PartyItem(34017, "Dogbone"), herb });
+	PartyPictures pictures { dir };
+	const std::int32_t first = pictures.Add("2001", testkit::PatternBmp(4, 4));
+	const std::int32_t second = pictures.Add("3001", testkit::PatternBmp(4, 4, 1));
+	FakePlayer body;
+	Links().player = &body;
+	for (const auto &[type, icon] : { std::pair { 2, second }, std::pair { 4, second }, std::pair { 3, first } }) {
+		SCOPED_TRACE(type);
+		body.self.bodyType = static_cast<std::uint8_t>(type);
+		form->SavedItems = { 0, 30101, 0, 0 }; // no forage file yet: the opening offers these
+		form->ShowForItem(1);
+		EXPECT_EQ(form->Slots[1]->PicIndex, icon);
+		form->CloseClick();
+	}
+	Links().player = nullptr;
 }
 
 TEST_F(ForageTest, AFullDiskKeepsTheOldRecordAndIsLogged)

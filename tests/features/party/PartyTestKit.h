@@ -40,8 +40,11 @@
 #include "net/MessageKinds.h"
 #include "rules/TCalculator.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/UiServices.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
+#include "gfx/PicCacheTestKit.h"
 
 namespace orvel::test {
 
@@ -94,6 +97,7 @@ inline std::string PartyRequestBody(std::uint8_t kind, std::uint8_t sub)
 class FakePartyHost : public PartyHost {
 public:
 	std::vector<std::string> notices, asked, chosen;
+	std::vector<PartyAsk> askedIn; // the box of each question
 	std::vector<PartySent> sent;
 	std::function<void()> ok, cancel;
 	std::function<void(int)> choose;
@@ -115,9 +119,10 @@ public:
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void SecondNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
-	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, bool) override
+	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, PartyAsk box) override
 	{
 		asked.emplace_back(text);
+		askedIn.push_back(box);
 		ok = std::move(o);
 		cancel = std::move(c);
 	}
@@ -147,7 +152,12 @@ public:
 	void SetCellLock(int slot, std::uint8_t state) override { locks[slot] = state; }
 	void SetCellBusy(int slot, bool on) override { busy[slot] = on; }
 	bool CanUseSlot(int slot) override { return !Get(busy, slot); }
-	std::uint8_t CheckSlotLock(int slot, bool, std::uint8_t) override { return CellLock(slot); }
+	// A locked cell tested with its notice shows "locked" as the item model's own text.
+	std::uint8_t CheckSlotLock(int slot, bool show, std::uint8_t) override
+	{
+		if (show && CellLock(slot) != 0) notices.emplace_back("locked");
+		return CellLock(slot);
+	}
 	int CountFreeSlots() const override { return freeSlots; }
 	void SendItemUse(std::uint8_t slot, std::uint8_t count, std::uint8_t partner, std::uint8_t last) override
 	{
@@ -167,10 +177,30 @@ public:
 	{
 		drawn.push_back(std::to_string(npc) + " " + std::to_string(x) + "," + std::to_string(y) + (dimmed ? " dim" : ""));
 	}
-	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
-	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override
 	{
-		drawn.push_back("Lv" + std::to_string(level) + " " + std::to_string(x) + "," + std::to_string(y));
+		DrawStandingNpc(npc, x, y, dimmed);
+		figureLooks = figure.PartColour2;
+	}
+	std::array<std::uint8_t, 45> figureLooks {}; // the look digits of the last figure drawn
+	void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("model " + std::to_string(action) + " " + std::to_string(x) + "," + std::to_string(y) + " motion "
+		    + std::to_string(figure.Motion));
+	}
+	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
+	{
+		drawn.push_back("Lv" + std::to_string(level) + " " + std::to_string(x) + "," + std::to_string(y)
+		    + (withLabel ? " label" : ""));
+	}
+	void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back(std::to_string(value) + "/" + std::to_string(maximum) + " " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("lives " + std::to_string(lives) + " " + std::to_string(x) + "," + std::to_string(y));
 	}
 	void DrawNumber(std::int32_t, std::int32_t, std::int32_t) override { }
 
@@ -290,6 +320,60 @@ protected:
 		PartyTest::TearDown();
 	}
 };
+
+// A picture cache installed for a test's length, drawing onto an 800 by 600 back buffer;
+// pictures are bitmaps written to the game folder's "pic\" and registered by name.
+class PartyPictures {
+public:
+	explicit PartyPictures(const TempDir &folder)
+	    : dir_(folder)
+	{
+		host_.screenWidth = 800;
+		host_.screenHeight = 600;
+		cache.SetDrawControl(&control_);
+		cache.SetBackBuffer(back.data());
+		cache.SetPixelLimit(DefaultPixelLimit);
+		SetPicCache(&cache);
+		SetMainSurface({ back.data(), 800, 600 });
+	}
+	~PartyPictures()
+	{
+		SetMainSurface({});
+		SetPicCache(nullptr);
+	}
+	std::int32_t Add(const std::string &name, const std::string &bmp)
+	{
+		dir_.Write("pic/" + name + ".bmp", bmp);
+		cache.LoadPicFile("pic\\", name, 0, true);
+		return cache.GetPicIndex(name);
+	}
+	std::uint16_t At(std::int32_t x, std::int32_t y) const { return back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)]; }
+
+private:
+	const TempDir &dir_;
+	testkit::FakeHost host_;
+	testkit::FakeDrawControl control_ { 800, 600 };
+
+public:
+	std::vector<std::uint16_t> back = std::vector<std::uint16_t>(800 * 600 + 8, testkit::Untouched);
+	TJarvo_CachePicDB cache { &host_ };
+};
+
+// The pixel 4 pixels into row `row` of a list after two frames with the pointer over the
+// row given (none: -1): what its highlight left on the back buffer.
+inline std::uint16_t ListRowPixel(PartyPictures &pictures, TJarvo_SelectText &list, std::int32_t row, std::int32_t pointerRow)
+{
+	const TPoint s = list.GetScreenPos();
+	TJarvo_HInputDevice input;
+	input.X = s.X + 4;
+	input.Y = s.Y + 4 + (list.LineHeight + list.RowGap) * std::max(pointerRow, 0);
+	input.FStopObject = pointerRow >= 0 ? &list : nullptr;
+	std::fill(pictures.back.begin(), pictures.back.end(), testkit::Untouched);
+	list.Paint(input);
+	std::fill(pictures.back.begin(), pictures.back.end(), testkit::Untouched);
+	list.Paint(input);
+	return pictures.At(s.X + 4, s.Y + 4 + (list.LineHeight + list.RowGap) * row);
+}
 
 // Makes a window and its global for the test's length.
 template <class W> class ScopedWindow {

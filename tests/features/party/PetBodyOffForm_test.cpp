@@ -2,6 +2,7 @@
 // shape refusal, the request with the design pet's own id and the answer.
 #include "features/party/PetTrainTestKit.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_Gauge.h"
 
 namespace orvel::test {
 namespace {
@@ -49,6 +50,50 @@ TEST_F(BodyOffTest, SidesSkipEachOtherAndNonPets)
 	EXPECT_EQ(form->TargetSlot, 5);
 }
 
+// Each shown pet carries its level with the label, HP over its maximum, its lives and its
+// element in the icon of its side; a side without a pet hides its icon.
+TEST_F(BodyOffTest, EachSideShowsItsPetsValuesAndElement)
+{
+	TFollowNpc &lion = *player->PartnerSlot[2];
+	lion.Level = 33;
+	lion.Hp = 120;
+	lion.MaxHp = 300;
+	lion.AttrValues[65] = 4;
+	lion.Element = 3;
+	form->NextTargetClick();
+	form->Draw();
+	const TPoint w = form->GetScreenPos();
+	const auto at = [](std::int32_t x, std::int32_t y) { return " " + std::to_string(x) + "," + std::to_string(y); };
+	const std::int32_t fx = w.X + 335, fy = w.Y + 225;
+	for (const std::string &drawn : { "Lv33" + at(fx - 43, fy - 148) + " label", "120/300" + at(fx - 64, fy + 100),
+	         "lives 4" + at(fx + 7, fy + 82) })
+		EXPECT_NE(std::find(pets.drawn.begin(), pets.drawn.end(), drawn), pets.drawn.end()) << drawn;
+	EXPECT_TRUE(form->TargetElement->Visible);
+	EXPECT_EQ(form->TargetElement->PicName, "Icon_Element_3_1");
+	EXPECT_FALSE(form->DesignElement->Visible);
+}
+
+// A pet is drawn in motion 11 by its own look word + 2000, or, carrying another model, by
+// that model NPC's figure action word.
+TEST_F(BodyOffTest, APetIsDrawnByItsOwnOrItsModelsFigure)
+{
+	rNpcRec crab = Pet(14003, "Crab");
+	crab.PicWord = 2345;
+	UseNpcs({ Pet(14001, "Lion"), Pet(14002, "Swan"), crab });
+	TFollowNpc &lion = *player->PartnerSlot[2];
+	lion.LookNo = 12;
+	form->NextTargetClick();
+	const TPoint w = form->GetScreenPos();
+	const std::string at = " " + std::to_string(w.X + 335) + "," + std::to_string(w.Y + 225) + " motion 11";
+	for (const auto &[model, drawn] : { std::pair { 0, "model 2012" + at }, std::pair { 14003, "model 2345" + at } }) {
+		SCOPED_TRACE(model);
+		form->TargetFigure->AlteredLookId = static_cast<std::uint16_t>(model);
+		pets.drawn.clear();
+		form->Draw();
+		EXPECT_NE(std::find(pets.drawn.begin(), pets.drawn.end(), drawn), pets.drawn.end());
+	}
+}
+
 TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)
 {
 	ChooseBoth();
@@ -66,6 +111,7 @@ TEST_F(BodyOffTest, ConfirmingBothShowsTheBottomOk)
 	pets.ok();
 	ASSERT_EQ(pets.Sends(), std::vector<std::string> { "23/179" });
 	EXPECT_EQ(pets.sent[0].body, Bytes({ 23, 179, 9, 0xB1, 0x36, 0xB2, 0x36 }));
+	EXPECT_EQ(pets.askedIn, (std::vector<PartyAsk> { PartyAsk::Second, PartyAsk::Second }));
 }
 
 TEST_F(BodyOffTest, ShapesMustMatch)

@@ -97,6 +97,8 @@ public:
 	void OpenPointSpending(std::uint8_t slot, std::uint8_t mode) override { pointOpened.emplace_back(slot, mode); }
 	void PlaySoundAfter(std::string_view file, std::uint32_t delayMs) override { laterSounds.emplace_back(file, delayMs); }
 	void DrawBar(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { }
+	std::vector<TPoint> playerHeads;
+	void DrawPlayerHead(std::int32_t x, std::int32_t y) override { playerHeads.push_back({ x, y }); }
 	void DrawHead(std::uint16_t, std::string_view, std::int32_t, std::int32_t) override { }
 	void AskTimed(std::string_view text, std::int32_t, std::function<void()> o, std::function<void()> c) override
 	{

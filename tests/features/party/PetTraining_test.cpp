@@ -78,6 +78,19 @@ TEST_F(TrainingTest, ChooserListsTheSixTrainingPetsOnly)
 	EXPECT_TRUE(pets.sent.empty()); // a pick sends no event end
 }
 
+// The chooser's hovered row lies under a half-transparent fill.
+TEST_F(TrainingTest, ChoosersHoveredRowIsHalfFilled)
+{
+	AddPartner(1, 1, 12002);
+	AddPartner(2, 2, 12004);
+	PartyPictures pictures { dir };
+	OpenChooser();
+	const std::uint16_t pixel = ListRowPixel(pictures, *chooser->PartnerList, 1, 1);
+	EXPECT_NE(pixel, testkit::Untouched);
+	EXPECT_NE(pixel, test::Rgb565(0xA6, 0xCA, 0xF0)); // not the solid fill
+	EXPECT_EQ(ListRowPixel(pictures, *chooser->PartnerList, 1, -1), testkit::Untouched);
+}
+
 TEST_F(TrainingTest, ChooserWithNobodyClosesAndPicksNothing)
 {
 	AddPartner(1, 1, 12011);
@@ -241,6 +254,63 @@ TEST_F(ExtraTrainingTest, OnlyEligiblePartnersOpenTheChooser)
 	EXPECT_EQ(extra->PartnerList->GetCount(), 1);
 	EXPECT_TRUE(window->Visible);
 	EXPECT_EQ(window->PetSlot, 4);
+}
+
+// In both choosers an NPC the table lacks ends the fill: the partners after it get no line,
+// and the window stays open even with no line at all; the training chooser's help stays.
+TEST_F(ExtraTrainingTest, AnUnknownNpcEndsEitherChoosersFill)
+{
+	struct Case {
+		const char *name;
+		std::uint32_t first, after;
+		bool extraChooser;
+	};
+	for (const Case c : { Case { "training: a pet after it", 12002, 12004, false },
+	         Case { "training: nothing before it", 0, 12004, false }, Case { "extra: a partner after it", 12052, 12052, true },
+	         Case { "extra: nothing before it", 0, 12052, true } }) {
+		SCOPED_TRACE(c.name);
+		for (std::size_t s = 1; s <= 10; ++s)
+			player->PartnerSlot[s].reset();
+		if (c.first != 0) AddPartner(1, 1, c.first);
+		AddPartner(2, 2, 19999); // not in the NPC table
+		AddPartner(3, 3, c.after);
+		TPartnerPickForm &form = c.extraChooser ? static_cast<TPartnerPickForm &>(*extra) : *chooser;
+		form.TJarvo_FixedForm::Show();
+		chooser->HelpShown = true;
+		if (c.extraChooser)
+			extra->FillList();
+		else
+			chooser->FillList();
+		EXPECT_TRUE(form.Visible);
+		EXPECT_EQ(form.PartnerList->GetCount(), c.first != 0 ? 1 : 0);
+		if (!c.extraChooser) EXPECT_TRUE(chooser->HelpShown);
+	}
+}
+
+// The window's numbers are the status digits of their strips: the EXP percentage, the
+// attributes and the skill bonus in "Num_MainInfo", the level in "Num_White3_1".
+TEST_F(ExtraTrainingTest, NumbersAreDrawnInTheirDigitStrips)
+{
+	PartyPictures pictures { dir };
+	const test::Rgb info { 200, 40, 40 }, white { 40, 40, 200 };
+	pictures.Add("Num_MainInfo", testkit::SolidBmp(10, 88, info)); // glyphs of 10 x 8
+	pictures.Add("Num_White3_1", testkit::SolidBmp(7, 90, white)); // glyphs of 7 x 9
+	OpenDrake();
+	player->PartnerSlot[4]->AttrValues[28] = 7; // STR
+	window->Draw();
+	const TPoint s = window->GetScreenPos();
+	const auto at = [&](std::int32_t x, std::int32_t y) { return pictures.At(x, y); };
+	struct Spot {
+		const char *what;
+		std::int32_t x, y;
+		test::Rgb colour;
+	};
+	for (const Spot p : { Spot { "the percentage", s.X + 165 + 26, s.Y + 66 - 1, info }, Spot { "STR", s.X + 165, s.Y + 79, info },
+	         Spot { "the level's first digit", s.X + 36 + 2 * 6, s.Y + 148, white },
+	         Spot { "the level's second digit", s.X + 36 + 3 * 6 + 6, s.Y + 148 + 8, white } }) {
+		SCOPED_TRACE(p.what);
+		EXPECT_EQ(at(p.x, p.y), test::Rgb565(p.colour));
+	}
 }
 
 TEST_F(ExtraTrainingTest, TrainRefusalsInOrderThenTheSecondItemFirst)

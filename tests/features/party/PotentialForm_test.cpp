@@ -66,6 +66,55 @@ TEST_F(PotentialTest, AlonePlayerHasOnePage)
 	EXPECT_EQ(form->RowList->GetCount(), 1);
 }
 
+// The player's row, on the first page only, carries the player's head portrait at its
+// panel + (16, -3).
+TEST_F(PotentialTest, ThePlayersRowShowsTheHeadPortrait)
+{
+	for (std::uint8_t n = 1; n <= 5; ++n)
+		AddPartner(n, n, static_cast<std::uint32_t>(13000 + n));
+	form->Show();
+	form->Paint(input);
+	const TPoint row = form->RowPanels[0]->GetScreenPos();
+	EXPECT_EQ(train.playerHeads, (std::vector<TPoint> { TPoint { row.X + 16, row.Y - 3 } }));
+	form->NextPageClick();
+	form->Paint(input);
+	EXPECT_EQ(train.playerHeads.size(), 1u);
+}
+
+// The hovered row and the chosen one lie under a half-transparent fill of the selection
+// colour: neither the untouched background nor the colour itself.
+TEST_F(PotentialTest, HoveredAndChosenRowsAreHalfFilled)
+{
+	AddPartner(1, 1, 13001);
+	AddPartner(2, 2, 13002);
+	PartyPictures pictures { dir };
+	Choose(1); // row 1 chosen
+	const std::uint16_t solid = test::Rgb565(0xA6, 0xCA, 0xF0);
+	struct Case {
+		const char *what;
+		std::int32_t row, pointer;
+		bool filled;
+	};
+	for (const Case c : { Case { "hovered", 2, 2, true }, Case { "chosen", 1, -1, true }, Case { "neither", 2, -1, false } }) {
+		SCOPED_TRACE(c.what);
+		const std::uint16_t pixel = ListRowPixel(pictures, *form->RowList, c.row, c.pointer);
+		EXPECT_NE(pixel, solid);
+		EXPECT_EQ(pixel != testkit::Untouched, c.filled);
+	}
+}
+
+// The player's copy in the window is shown even while the player is hidden, and not riding.
+TEST_F(PotentialTest, ThePlayersCopyIsShownAndOnFoot)
+{
+	player->RidingFlag = 1;
+	player->Shown = 0;
+	Choose(0);
+	const THuman &copy = *form->WindowFigure;
+	EXPECT_EQ(copy.RidingFlag, 0);
+	EXPECT_EQ(copy.Shown, 1);
+	EXPECT_EQ(copy.Motion, 49);
+}
+
 TEST_F(PotentialTest, ShownCharacterGivesPageAndRow)
 {
 	TenPartners();
@@ -104,10 +153,12 @@ TEST_F(PotentialTest, IconRowAndCounts)
 
 	for (int s = 10; s < 16; ++s)
 		Bag(s, 34426, 200);
-	pets.locks[4] = 2; // a locked stack does not count
+	pets.locks[4] = 2; // a locked stack does not count, and its test shows the lock notice
+	pets.notices.clear();
 	form->Paint(input);
 	EXPECT_EQ(form->ItemIcons[5]->Count, 999);
 	EXPECT_FALSE(form->ItemIcons[3]->Visible);
+	EXPECT_EQ(pets.notices, std::vector<std::string> { "locked" });
 }
 
 TEST_F(PotentialTest, FigureLiftByShape)
@@ -205,13 +256,14 @@ TEST_F(PotentialTest, ChecksOfTheThreeActions)
 	EXPECT_EQ(train.pointOpened, (std::vector<std::pair<int, int>> { { 0, 2 } }));
 }
 
-TEST_F(PotentialTest, UntradeableQuestionNamesTheItemUsed)
+// The question always names the first stone (34214), also when another one is used.
+TEST_F(PotentialTest, UntradeableQuestionNamesTheFirstStone)
 {
 	AddPartner(2, 1, 13001);
 	Bag(3, 34213, 1);
 	Choose(1);
 	form->StrengthenClick();
-	ASSERT_EQ(train.asked, std::vector<std::string> { "Potential makes partner #Runtradeable/#R.\rUse Stone B?" });
+	ASSERT_EQ(train.asked, std::vector<std::string> { "Potential makes partner #Runtradeable/#R.\rUse Stone A?" });
 	EXPECT_EQ(form->BagSlot, 3);
 	train.cancel();
 	EXPECT_EQ(form->BagSlot, 0);

@@ -277,7 +277,12 @@ TEST_F(CardUseTest, NoPartnerShownAndTheBattleStop)
 	host.fighting = { 12004 };
 	card->UseCard(5);
 	EXPECT_TRUE(host.sent.empty());
-	EXPECT_EQ(host.CellLock(5), 0); // released, not left at 23
+	EXPECT_EQ(host.notices.size(), 1u); // only the first use's notice
+	// The silent stop keeps the card marked in use until the next hide.
+	EXPECT_EQ(card->CardSlot, 5);
+	EXPECT_EQ(host.CellLock(5), TNpcExpCardForm::CardInUseLockState);
+	card->Hide();
+	EXPECT_EQ(host.CellLock(5), 0);
 }
 
 TEST_F(CardUseTest, AWholeStackFromThePopup)

@@ -3,6 +3,7 @@
 
 #include "features/party/FNpcManage.h"
 #include "features/party/PartyTestKit.h"
+#include "features/party/Zello_MiniPetInfo.h"
 #include "support/ByteString.h"
 
 namespace orvel::test {
@@ -97,20 +98,27 @@ TEST_F(SummonTest, EmptyListPicksNothing)
 	EXPECT_TRUE(host.sent.empty());
 }
 
-TEST_F(SummonTest, UnknownNpcsAreLeftOutOfListAndRows)
+// An NPC the table lacks ends the list's fill there, while the rows' pass skips it and
+// goes on: the partner after it shows in a row that has no line to click.
+TEST_F(SummonTest, AnUnknownNpcEndsTheListButNotTheRows)
 {
 	AddPartner(3, 3, 19999); // not in the NPC table
 	AddPartner(4, 4, 13001);
 	int count = 0;
-	const auto slots = ListedPartnerSlots(false, count);
+	const auto rows = ListedPartnerSlots(false, count, false);
 	ASSERT_EQ(count, 3);
-	EXPECT_EQ(slots[0], 2);
-	EXPECT_EQ(slots[1], 5);
-	EXPECT_EQ(slots[2], 4);
-	ListedPartnerSlots(true, count);
+	EXPECT_EQ(rows[0], 2);
+	EXPECT_EQ(rows[1], 5);
+	EXPECT_EQ(rows[2], 4);
+	ListedPartnerSlots(true, count, false);
 	EXPECT_EQ(count, 2); // the human partner is no pet
+	ListedPartnerSlots(false, count, true);
+	EXPECT_EQ(count, 2);
 	Pick(2);
-	EXPECT_EQ(host.sent.at(0).body, Bytes({ 86, 16, 4, 7 }));
+	EXPECT_EQ(form->PartnerList->GetCount(), 2);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(form->Rows[3]->SlotNo, 4);
+	EXPECT_TRUE(form->Rows[3]->Visible);
 }
 
 TEST_F(SummonTest, MaxPlayersAnswer)

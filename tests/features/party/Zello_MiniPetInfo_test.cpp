@@ -3,7 +3,9 @@
 
 #include "features/party/INNManage.h"
 #include "features/party/PartyTestKit.h"
+#include "actors/LookDigits.h"
 #include "items/Gd_Utensil.h"
+#include "rules/ItemSetRules.h"
 
 namespace orvel::test {
 namespace {
@@ -123,6 +125,37 @@ TEST_F(MiniPetInfoTest, FigureIsDimmedWithoutLivesAndCagedShowsNoFigure)
 	EXPECT_TRUE(host.drawn.empty());
 	EXPECT_EQ(panel.GetHpFramePos(), (TPoint { 38, 11 }));
 	EXPECT_EQ(panel.GetSpFramePos(), (TPoint { 38, 19 }));
+}
+
+// The figure takes its NPC record's look codes; a pet then takes the player's own colours
+// of its kind over them, a human partner keeps the record's.
+TEST_F(MiniPetInfoTest, APetShowsThePlayersColoursOfItsKind)
+{
+	rNpcRec pet = PartyNpc(12004, "Puppy"), human = PartyNpc(13001, "Guard");
+	pet.LookCodes = human.LookCodes = { 111111111, 222222222, 333333333, 444444444 };
+	UseNpcs({ pet, human });
+	player->PetCodes[static_cast<std::size_t>(PetKindOfNpcId(12004))] = 123456789;
+	struct Case {
+		std::uint32_t npc;
+		std::array<std::uint8_t, 3> at39, at3;
+	};
+	TZello_MiniPetInfo reference;
+	for (std::uint32_t part = 1; part <= 4; ++part)
+		SeparatePatt(reference.Figure->PartColour2, pet.LookCodes[part - 1], part, -1);
+	const auto &r = reference.Figure->PartColour2;
+	for (const Case c : { Case { 12004, { 1, 2, 3 }, { 4, 5, 6 } }, Case { 13001, { r[39], r[40], r[41] }, { r[3], r[4], r[5] } } }) {
+		SCOPED_TRACE(c.npc);
+		AddPartner(1, 1, c.npc);
+		TZello_MiniPetInfo panel;
+		panel.SlotNo = 1;
+		host.drawn.clear();
+		panel.DrawPanel();
+		ASSERT_EQ(host.drawn.size(), 1u);
+		const auto &looks = host.figureLooks;
+		EXPECT_EQ((std::array<std::uint8_t, 3> { looks[39], looks[40], looks[41] }), c.at39);
+		EXPECT_EQ((std::array<std::uint8_t, 3> { looks[3], looks[4], looks[5] }), c.at3);
+		EXPECT_EQ(looks[0], r[0]); // the record's digits outside the pet's groups
+	}
 }
 
 } // namespace

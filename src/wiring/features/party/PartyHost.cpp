@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SpriteCatalogue.h"
@@ -31,6 +32,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "login/RoleImage.h"
 #include "net/Kestu_Connect.h"
+#include "rules/NumberDrawing.h"
 #include "rules/PetBonds.h"
 #include "rules/PlayerSmallHandlers.h"
 #include "shell/ItemShell.h"
@@ -54,6 +56,15 @@ constexpr std::size_t kForageBusyMark = 2;
 
 bool PartyBagCell(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
 
+// The dialogue box of the tickets' choices and of the transfer and model questions; the
+// window creation makes it, so a missing one is a wiring fault.
+TJarvo_TalkMsgFormPlus &PartySecondBox()
+{
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+	return *box;
+}
+
 TFightHum *PartyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
 
 class ShellPartyHost final : public PartyHost {
@@ -64,16 +75,21 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
 	}
-	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, bool) override
+	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk which) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+		const bool second = which == PartyAsk::Second || which == PartyAsk::SecondModal;
+		TJarvo_TalkMsgFormPlus *box = second ? &PartySecondBox() : TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (which == PartyAsk::MainPlayerSpeaks && Player != nullptr) {
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
+			box->SetSpeaker(&speaker, true, true);
+		}
+		box->ShowMessage(text, which == PartyAsk::SecondModal, std::move(ok), std::move(cancel));
 	}
 	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
+		PartySecondBox().ShowChoices(title, lines, std::move(chosen), std::move(closed), false);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
@@ -182,19 +198,38 @@ public:
 		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
 		if (!figure_) figure_ = std::make_unique<THuman>(-2);
 		if (figure_->Id != npc) figure_->SetNpc(npc);
-		figure_->ScreenX = x;
-		figure_->ScreenY = y;
-		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord);
+		DrawNpcFigure(*figure_, npc, x, y, dimmed);
+	}
+	void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) override
+	{
+		if (FNpc == nullptr || FNpc->IndexOfId(npc) == 0) return;
+		figure.ScreenX = x;
+		figure.ScreenY = y;
+		// The record's picture number word, not its figure action word.
+		const std::int32_t picture = login::NpcModelPicture(FNpc->GetNpcRecord(npc).PicWord2);
 		if (picture == 0) return;
 		if (Trole_show *show = RoleShowForPicNo(picture, "008"))
-			show->Draw(picture, figure_->FacedMotion(0), figure_->FrameCount, figure_->FrameNo, *figure_, 0, 255, 1, 255,
+			show->Draw(picture, figure.FacedMotion(0), figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255,
 			    dimmed ? kPartyDimShade : 0, false, 0, 0);
 	}
-	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
-	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) override
 	{
-		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+		figure.ScreenX = x;
+		figure.ScreenY = y;
+		if (action <= 0) return;
+		if (Trole_show *show = RoleShowForPicNo(action, "008"))
+			show->Draw(action, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
 	}
+	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, withLabel);
+	}
+	void DrawValuePair(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawValuePairAt(value, maximum, { x, y }, false);
+	}
+	void DrawLives(std::int32_t lives, std::int32_t x, std::int32_t y) override { DrawLifeIcons(lives, x, y); }
 	void DrawNumber(std::int32_t value, std::int32_t x, std::int32_t y) override
 	{
 		orvel::DrawNumber(x, y, value, 6, 11, false, false);

@@ -4,6 +4,8 @@
 #include "wiring/features/party/PetTrainWiring.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +39,7 @@
 #include "ui/UiServices.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/party/PartyWiring.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel {
 
@@ -81,6 +84,19 @@ public:
 	{
 		hud::MainStatusValues().DrawBar(maximum, value, { x, y });
 	}
+	void DrawPlayerHead(std::int32_t x, std::int32_t y) override
+	{
+		if (Player == nullptr) return;
+		if (!head_) head_ = std::make_unique<THuman>(-2);
+		THuman &head = *head_;
+		head.CopyLookFrom(*Player);
+		head.OnRidePet = 0;
+		head.RidingFlag = 0;
+		head.Motion = 0;
+		head.FrameNo = 0;
+		const bool three = head.BodyType == 3;
+		DrawBodySetFrame(head, (three ? 4641 : 5641) + head.NpcLookByte, x, y, 0, 0);
+	}
 	void DrawHead(std::uint16_t npc, std::string_view name, std::int32_t x, std::int32_t y) override
 	{
 		TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
@@ -96,9 +112,14 @@ public:
 	}
 	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
+		// The window creation makes the box; a missing one is a wiring fault.
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus19"));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus19 was never made");
+		box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
 	}
+
+private:
+	std::unique_ptr<THuman> head_; // the player's copy for the potential window's row
 };
 
 ShellPetTrainHost gPetTrainHost;

@@ -1,0 +1,142 @@
+// The partner windows' questions as the running client asks them: each in the dialogue box
+// its window names, the gift's with the local player speaking, the training stone's timed
+// one in its own box.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "actors/ActorsTestKit.h"
+#include "support/FixtureBmp.h"
+
+#include "actors/Kestu_Player.h"
+#include "features/party/PartyHost.h"
+#include "features/party/PetTrainHost.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/party/PartyWiring.h"
+#include "wiring/features/party/PetTrainWiring.h"
+
+namespace orvel {
+namespace {
+
+class PartyQuestionsTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		player.Name = "Hero";
+		Player = &player;
+		FreshBoxes();
+	}
+	// New boxes, so that no speaker or text of an earlier question remains.
+	void FreshBoxes()
+	{
+		Windows().Clear();
+		TalkBoxes().MainDialogue = nullptr;
+		for (auto *box : { &main, &second, &timed })
+			*box = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+		TalkBoxes().MainDialogue = main.get();
+		Windows().Add({ "Jarvo_TalkMsgFormPlus18", "TJarvo_TalkMsgFormPlus", 3, second.get(), nullptr, false });
+		Windows().Add({ "Jarvo_TalkMsgFormPlus19", "TJarvo_TalkMsgFormPlus", 3, timed.get(), nullptr, false });
+	}
+	void TearDown() override
+	{
+		Windows().Clear();
+		TalkBoxes().MainDialogue = nullptr;
+		Player = nullptr;
+	}
+	static std::string Shown(const TJarvo_TalkMsgFormPlus &box)
+	{
+		std::string text;
+		for (const std::string &line : box.Lines)
+			text += line;
+		return text;
+	}
+
+	TPlayer player;
+	std::unique_ptr<TJarvo_TalkMsgFormPlus> main, second, timed;
+	PartyHost &host = ShellPartyHostInstance();
+};
+
+TEST_F(PartyQuestionsTest, EachQuestionGoesToItsBox)
+{
+	struct Case {
+		PartyAsk which;
+		bool second, modal, playerSpeaks;
+	};
+	for (const Case c : { Case { PartyAsk::Main, false, false, false }, Case { PartyAsk::MainPlayerSpeaks, false, false, true },
+	         Case { PartyAsk::Second, true, false, false }, Case { PartyAsk::SecondModal, true, true, false } }) {
+		SCOPED_TRACE(static_cast<int>(c.which));
+		FreshBoxes();
+		TJarvo_TalkMsgFormPlus *box = c.second ? second.get() : main.get();
+		int answered = 0;
+		host.Ask("Sure?", [&answered] { ++answered; }, [] {}, c.which);
+		ASSERT_TRUE(box->Visible);
+		EXPECT_FALSE((c.second ? main : second)->Visible);
+		EXPECT_EQ(Shown(*box), "Sure?");
+		EXPECT_EQ(box->Modal, c.modal);
+		EXPECT_EQ(box->SpeakerFigure->Name == "Hero", c.playerSpeaks);
+		ASSERT_TRUE(box->OnOk);
+		box->OnOk();
+		EXPECT_EQ(answered, 1);
+	}
+}
+
+TEST_F(PartyQuestionsTest, TheTicketsChoicesAndTheStonesQuestionUseTheirOwnBoxes)
+{
+	int chosen = -1;
+	host.Choose("Which?", "one\rtwo", [&chosen](int line) { chosen = line; }, [] {});
+	EXPECT_FALSE(main->Visible);
+	ASSERT_TRUE(second->Visible);
+	ASSERT_NE(second->ChoiceList, nullptr);
+	EXPECT_EQ(second->ChoiceList->GetCount(), 2);
+	second->TakeChoice(1);
+	EXPECT_EQ(chosen, 1);
+
+	SetPetTrainHost(&ShellPetTrainHostInstance());
+	PetTrain()->AskTimed("Use stone?", 5000, [] {}, [] {});
+	EXPECT_TRUE(timed->Visible);
+	EXPECT_EQ(Shown(*timed), "Use stone?");
+	EXPECT_EQ(timed->DurationMs, 5000);
+	SetPetTrainHost(nullptr);
+}
+
+// A partner's figure in the partner windows comes from the animation set of its NPC
+// record's picture number word, not from its figure action word.
+class PartyFigureTest : public test::NpcTableTest {};
+
+TEST_F(PartyFigureTest, AFigureIsDrawnByItsPictureNumberWord)
+{
+	// Two actions of the NPC figure set told apart by where their frame stands.
+	test::FixtureSpriteSet base;
+	base.Actions.resize(8);
+	base.Actions[5] = test::BlockColourAction(200); // 8005, its frame 30 pixels in
+	base.Actions[6] = test::BlockColourAction(200); // 8006, its frame 10 pixels in
+	for (auto &strip : base.Actions[6].Strips)
+		for (auto &frame : strip)
+			frame.Left = 10;
+	test::WriteSpriteFiles(dir, "008", base);
+	test::MakeCatalogue();
+	rNpcRec first, second;
+	first.Id = 12004;
+	first.PicWord = 8005; // the figure action word
+	first.PicWord2 = 8006; // the picture number word
+	second.Id = 12002;
+	second.PicWord = 8006;
+	second.PicWord2 = 8005;
+	UseNpcs({ first, second });
+	world.UseSurface();
+	const auto leftOf = [&](std::uint16_t npc) {
+		world.blits.clear();
+		ShellPartyHostInstance().DrawStandingNpc(npc, 20, 20, false);
+		return world.blits.empty() ? -1 : world.blits.front().Dest.Left;
+	};
+	const std::int32_t byFirst = leftOf(12004), bySecond = leftOf(12002);
+	ASSERT_NE(byFirst, -1);
+	ASSERT_NE(bySecond, -1);
+	EXPECT_EQ(bySecond - byFirst, 20); // the first drawn by 8006, the second by 8005
+}
+
+} // namespace
+} // namespace orvel
