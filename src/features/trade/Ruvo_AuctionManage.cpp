@@ -8,7 +8,7 @@
 #include "data/TFItem.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
-#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Ruvo_EquipImage.h"
 #include "net/BodyReader.h"
 #include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -291,7 +291,7 @@ TRuvo_AuctionManage::TRuvo_AuctionManage(TJarvo_GrBasic *AParent)
 	for (int i = 1; i <= kAuctionSlots; ++i) {
 		TRuvo_AucInlet &slot = Slots[static_cast<std::size_t>(i)];
 		slot.Index = static_cast<std::uint8_t>(i);
-		auto *icon = Make<THobra_EquipImage>(this);
+		auto *icon = Make<TRuvo_EquipImage>(this);
 		icon->ClassText = "ItemImage";
 		icon->Setup("", i < 3 ? 120 + (i - 1) * 144 : 407, 91, 32, 32, true, 0, 0, 32, 32);
 		icon->SetPlace(45, 0);
