@@ -274,6 +274,8 @@ void TCirva_BuyPetSallForm::BuyClick()
 
 void TCirva_BuyPetSallForm::CloseClick()
 {
+	for (std::size_t i = 1; i <= 3; ++i)
+		StallPets[i].PointerOver = 0;
 	ResetForm();
 	Hide();
 }
@@ -320,14 +322,9 @@ void TCirva_BuyPetSallForm::Paint(TJarvo_HInputDevice &Input)
 	Pointer = { Input.X, Input.Y };
 	TJarvo_FixedForm::Paint(Input);
 	if (!Visible) return;
-	const TPoint at = GetScreenPos();
-	for (std::size_t i = 1; i <= 3; ++i) {
-		const TstallPet &f = StallPets[i];
-		const std::int32_t dx = 182 * static_cast<std::int32_t>(i - 1);
-		// The figure stands around its drawing point.
-		if (f.Filled() && InPanel(Input.X - at.X, Input.Y - at.Y, 77 + dx, 100, 60, 100))
-			InfoForms[i]->DrawAt(Input.X, Input.Y);
-	}
+	// The pass that drew a figure marked it pointed at.
+	for (std::size_t i = 1; i <= 3; ++i)
+		if (StallPets[i].Filled() && StallPets[i].PointerOver != 0) InfoForms[i]->DrawAt(Input.X, Input.Y);
 }
 
 } // namespace orvel
