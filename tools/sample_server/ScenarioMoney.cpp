@@ -47,8 +47,10 @@ std::int32_t MoneyRead32(std::string_view body, std::size_t at)
 }
 
 // 95/0 on branch 1: slot 1 auctions a Wood Sword for 500 with two items queued; slot 2
-// waits empty; slot 3 auctions a Blue Paper, an item the mall knows by its linked item.
-std::string AuctionSlotBody(std::uint8_t slot, std::uint16_t item, std::int32_t price, std::vector<std::uint16_t> queue)
+// waits empty; slot 3 auctions a hundred Blue Papers for 114, an item the mall knows by
+// its linked item.
+std::string AuctionSlotBody(
+    std::uint8_t slot, std::uint16_t item, std::int32_t price, std::vector<std::uint16_t> queue, std::uint8_t count = 1)
 {
 	std::string b = SampleBody(kMoneyAuctionKind, 0);
 	b.push_back(static_cast<char>(slot));
@@ -64,7 +66,7 @@ std::string AuctionSlotBody(std::uint8_t slot, std::uint16_t item, std::int32_t 
 	b.push_back(30); // counter
 	std::string block;
 	MoneyPut16(block, item);
-	block.push_back(1); // count
+	block.push_back(static_cast<char>(count));
 	block.resize(28, '\0');
 	b += block;
 	b.push_back(static_cast<char>(queue.size()));
@@ -121,7 +123,7 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 	server.Respond(scripted::KindSub(kMoneyAuctionKind, 0), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3 || body[2] != 1) return {};
 		return { AuctionSlotBody(1, SampleWoodSword, 500, { SampleRedHerb, SampleBlueHerb }), AuctionSlotBody(2, 0, 0, {}),
-			AuctionSlotBody(3, SampleBluePaper, 80, {}) };
+			AuctionSlotBody(3, SampleBluePaper, 114, {}, 100) };
 	});
 	// A sale: queued at place 1 of its slot, the bag slot locked.
 	server.Respond(scripted::KindSub(kMoneyAuctionKind, 1), [](std::string_view body) -> std::vector<std::string> {

@@ -130,11 +130,13 @@ bool OnAuctionBranch(std::uint16_t serverNumber) { return serverNumber % 100 == 
 std::string AuctionUnitPrice(std::int64_t bid, std::int64_t count)
 {
 	if (count <= 0) count = 1;
-	// Hundredths counted in integers: 115 for 100 pieces is 1.15, which a division in
-	// doubles would floor to 1.14.
-	const std::int64_t hundredths = bid * 100 / count;
-	const std::int64_t i = hundredths / 100;
-	const std::int64_t h = hundredths % 100;
+	// The hundredths are floored from the double quotient: 115 for 100 pieces, held as
+	// 1.1499..., shows 1.14.
+	const double q = static_cast<double>(bid) / static_cast<double>(count);
+	const double whole = std::floor(q);
+	const double part = whole != 0 ? (q == whole ? 0.0 : (q - whole) * 100.0) : q * 100.0;
+	const auto i = static_cast<std::int64_t>(whole);
+	const auto h = static_cast<std::int64_t>(std::floor(part));
 	if (h == 0) return std::to_string(i);
 	std::string tail;
 	if (h < 10)

@@ -142,7 +142,8 @@ TEST_F(AuctionTest, UnitPriceTable)
 		const char *text;
 	};
 	const Case cases[] = { { 2500, 2, "1250" }, { 25, 2, "12.5" }, { 1205, 100, "12.05" }, { 1, 4, "0.25" },
-		{ 1, 3, "0.33" }, { 10, 4, "2.5" }, { 115, 100, "1.15" }, { 0, 1, "0" }, { 501, 0, "501" } };
+		{ 1, 3, "0.33" }, { 10, 4, "2.5" }, { 115, 100, "1.14" }, { 29, 100, "0.28" }, { 0, 1, "0" },
+		{ 501, 0, "501" } };
 	for (const Case &c : cases)
 		EXPECT_EQ(AuctionUnitPrice(c.bid, c.count), c.text) << c.bid << "/" << c.count;
 }
