@@ -13,6 +13,7 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioStatus.h"
 
@@ -46,29 +47,31 @@ std::int32_t MoneyRead32(std::string_view body, std::size_t at)
 }
 
 // 95/0 on branch 1: slot 1 auctions a Wood Sword for 500 with two items queued; slot 2
-// waits empty.
-std::string AuctionSlotBody(std::uint8_t slot, bool running)
+// waits empty; slot 3 auctions a hundred Blue Papers for 114, an item the mall knows by
+// its linked item.
+std::string AuctionSlotBody(
+    std::uint8_t slot, std::uint16_t item, std::int32_t price, std::vector<std::uint16_t> queue, std::uint8_t count = 1)
 {
 	std::string b = SampleBody(kMoneyAuctionKind, 0);
 	b.push_back(static_cast<char>(slot));
-	if (!running) {
+	if (item == 0) {
 		b.push_back(0);
 		return b;
 	}
 	b.push_back(1); // state
 	b.push_back(0); // no own item
 	MoneyPut32(b, static_cast<std::uint32_t>(kMoneySeller));
-	MoneyPut32(b, 500); // price
+	MoneyPut32(b, static_cast<std::uint32_t>(price));
 	MoneyPut32(b, 0); // no bidder yet
 	b.push_back(30); // counter
-	std::string item;
-	MoneyPut16(item, SampleWoodSword);
-	item.push_back(1); // count
-	item.resize(28, '\0');
-	b += item;
-	b.push_back(2); // queue
-	MoneyPut16(b, SampleRedHerb);
-	MoneyPut16(b, SampleBlueHerb);
+	std::string block;
+	MoneyPut16(block, item);
+	block.push_back(static_cast<char>(count));
+	block.resize(28, '\0');
+	b += block;
+	b.push_back(static_cast<char>(queue.size()));
+	for (const std::uint16_t id : queue)
+		MoneyPut16(b, id);
 	return b;
 }
 
@@ -119,7 +122,8 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 	// The auction opened: its slots.
 	server.Respond(scripted::KindSub(kMoneyAuctionKind, 0), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 3 || body[2] != 1) return {};
-		return { AuctionSlotBody(1, true), AuctionSlotBody(2, false), AuctionSlotBody(3, false) };
+		return { AuctionSlotBody(1, SampleWoodSword, 500, { SampleRedHerb, SampleBlueHerb }), AuctionSlotBody(2, 0, 0, {}),
+			AuctionSlotBody(3, SampleBluePaper, 114, {}, 100) };
 	});
 	// A sale: queued at place 1 of its slot, the bag slot locked.
 	server.Respond(scripted::KindSub(kMoneyAuctionKind, 1), [](std::string_view body) -> std::vector<std::string> {

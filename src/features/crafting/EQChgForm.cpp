@@ -63,13 +63,6 @@ std::int32_t BarWidth(std::int32_t pictureWidth, std::int32_t cur, std::int32_t 
 
 } // namespace equipset
 
-void TRuvo_EquipImage::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
-{
-	THobra_EquipImage::RightMouseUp(Shift, X, Y);
-	if (ItemId == 0) return;
-	EquipSetHostOf()->AskMallAbout(static_cast<std::uint16_t>(ItemId));
-}
-
 TRuvo_EQChgForm::TRuvo_EQChgForm()
 {
 	ClassText = "TRuvo_EQChgForm";

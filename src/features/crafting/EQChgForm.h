@@ -10,7 +10,7 @@
 #include <string>
 
 #include "features/crafting/EquipSetHost.h"
-#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Ruvo_EquipImage.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -39,20 +39,6 @@ inline constexpr std::uint32_t kChangeoverPaceMs = 1500;
 std::int32_t BarWidth(std::int32_t pictureWidth, std::int32_t cur, std::int32_t max);
 
 } // namespace equipset
-
-// An icon of the set window: nothing can be picked up or dragged out of it.
-class TRuvo_EquipImage : public THobra_EquipImage {
-public:
-	using THobra_EquipImage::THobra_EquipImage;
-	std::uint8_t PlayerSlotCode = 0;
-	std::uint8_t PartnerSlotCode = 0;
-
-	void MouseDown(ShiftState, std::int32_t, std::int32_t) override { }
-	void MouseUp(ShiftState, std::int32_t, std::int32_t) override { }
-	void DblClick() override { }
-	// The window's handler first, then the mall is asked about the item.
-	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
-};
 
 class TRuvo_EQChgForm : public TJarvo_FixedForm {
 public:

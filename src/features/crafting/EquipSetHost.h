@@ -60,8 +60,6 @@ public:
 	// The preview copied from the player (holder 0) or the partner slot, wearing the set's
 	// items: its totals, and its figure drawn with the feet at x, y.
 	virtual EquipSetStats DressPreview(int holder, const EquipSetDress &dress, std::int32_t x, std::int32_t y) = 0;
-	// The mall asked about an icon's item on its right click.
-	virtual void AskMallAbout(std::uint16_t itemId) = 0;
 };
 
 void SetEquipSetHost(EquipSetHost *host);

@@ -11,6 +11,7 @@
 #include "features/trade/Cirva_PetStallForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/trade/MoneyCommon.h"
+#include "features/trade/PartnerFigure.h"
 #include "items/Hobra_Equip.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
@@ -22,6 +23,7 @@
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -95,6 +97,7 @@ TCirva_BuyPetSallForm::TCirva_BuyPetSallForm()
 			cell->OnMouseUpTag = [this](std::int32_t tag) { ShowPetItems(tag); };
 			StallLookCells[static_cast<std::size_t>(c)] = cell;
 		}
+		ElementIcons[k] = PartnerElementPanel(this, 28 + 182 * (i - 1), 58);
 		for (int j = 1; j <= 12; ++j) {
 			std::int32_t x = 0, y = 0;
 			if (j <= 6) {
@@ -132,6 +135,7 @@ void TCirva_BuyPetSallForm::ResetForm()
 		for (std::size_t j = 1; j <= 12; ++j)
 			EmptyBuyCell(*StallEquipCells[i][j]);
 		ExpMarks[i]->Visible = false;
+		ElementIcons[i]->Visible = false;
 	}
 }
 
@@ -187,6 +191,7 @@ void TCirva_BuyPetSallForm::RevStallPets(net::BodyReader &body)
 		info.InfoMaxHp = f.MaxHp;
 		info.InfoMaxSp = f.MaxSp;
 		info.ShowInfo(block);
+		ShowPartnerElement(*ElementIcons[k + 1], f.Element);
 	}
 	Show();
 }
@@ -258,7 +263,10 @@ void TCirva_BuyPetSallForm::BuyClick()
 	if (ChosenCount < 1) return BuyPetNotice("Select partner to buy", 2000);
 	std::vector<std::uint8_t> slots;
 	for (std::size_t i = 1; i <= 3; ++i)
-		if (StallPets[i].Filled() && StallPets[i].Selected) slots.push_back(static_cast<std::uint8_t>(StallPets[i].PartnerSlot));
+		if (StallPets[i].Filled() && StallPets[i].Selected) {
+			slots.push_back(static_cast<std::uint8_t>(StallPets[i].PartnerSlot));
+			ElementIcons[i]->Visible = false;
+		}
 	BuyBody = net::BuildPetStallPurchase(SellerId, slots);
 	if (ItemWindowHost *h = ItemWindows().Host) h->Send(23, 63, 0);
 	Hide();
@@ -266,6 +274,8 @@ void TCirva_BuyPetSallForm::BuyClick()
 
 void TCirva_BuyPetSallForm::CloseClick()
 {
+	for (std::size_t i = 1; i <= 3; ++i)
+		StallPets[i].PointerOver = 0;
 	ResetForm();
 	Hide();
 }
@@ -283,23 +293,21 @@ void TCirva_BuyPetSallForm::Draw()
 		if (!f.Filled()) {
 			PriceEditors[i]->SetText("");
 			NameEditors[i]->SetText("");
+			ElementIcons[i]->Visible = false;
 			continue;
 		}
 		if (f.Caged != 0) {
 			UiDrawPic(CagePicture, at.X + 155 + dx, at.Y + 58);
 			UiTextBox(at.X + 125 + dx, at.Y + 58, 0, 0x00FFFF, 0, 48, 12, "+" + std::to_string(f.Potential));
 		}
-		f.ScreenX = f.MapX = at.X + 107 + dx;
-		f.ScreenY = f.MapY = at.Y + 194;
-		f.Motion = 13;
-		f.DrawFigure(0, 1, 0, 255);
+		DrawStallPetFigure(f, at.X + 107 + dx, at.Y + 194, 13);
 		if (PriceEditors[i]->Text != std::to_string(f.Price)) SetFieldText(*PriceEditors[i], std::to_string(f.Price));
 		if (NameEditors[i]->Text != f.Name) NameEditors[i]->SetText(f.Name);
 		if (f.Selected) UiBlendRectHalf(MainSurface(), at.X + 18 + dx, at.Y + 48, 176, 273, 0x00FF00);
-		UiTextBox(at.X + 63 + dx, at.Y + 57, 0, 0xFFFFFF, 0, 40, 12, "LV" + std::to_string(f.Level));
-		UiTextBox(at.X + 39 + dx, at.Y + 305, 0, 0xFFFFFF, 0, 80, 12, std::to_string(f.Hp) + "/" + std::to_string(f.MaxHp));
+		DrawPetValues(f, at.X + 63 + dx, at.Y + 57, at.X + 39 + dx, at.Y + 305);
 		DrawLifeIcons(f.Lives, at.X + 115 + dx, at.Y + 290);
 		UiTextBox(at.X + 61 + dx, at.Y + 287, 0, 0xFFFFFF, 0, 16, 12, "--");
+		if (f.AlteredLookId != 0) DrawChangedMark(at.X + 133 + 183 * static_cast<std::int32_t>(i - 1), at.Y + 305);
 		ExpMarks[i]->Visible = FNpc != nullptr && FNpc->IsNpcTradeable(static_cast<std::uint16_t>(f.Id)) && f.ConversionUsed == 0;
 		if (InPanel(Pointer.X - at.X, Pointer.Y - at.Y, 18 + dx, 48, 176, 273) && !f.Selected)
 			UiFillRectAlpha(MainSurface(), at.X + 18 + dx, at.Y + 48, 176, 273, 0x016CFF, 80);
@@ -314,14 +322,9 @@ void TCirva_BuyPetSallForm::Paint(TJarvo_HInputDevice &Input)
 	Pointer = { Input.X, Input.Y };
 	TJarvo_FixedForm::Paint(Input);
 	if (!Visible) return;
-	const TPoint at = GetScreenPos();
-	for (std::size_t i = 1; i <= 3; ++i) {
-		const TstallPet &f = StallPets[i];
-		const std::int32_t dx = 182 * static_cast<std::int32_t>(i - 1);
-		// The figure stands around its drawing point.
-		if (f.Filled() && InPanel(Input.X - at.X, Input.Y - at.Y, 77 + dx, 100, 60, 100))
-			InfoForms[i]->DrawAt(Input.X, Input.Y);
-	}
+	// The pass that drew a figure marked it pointed at.
+	for (std::size_t i = 1; i <= 3; ++i)
+		if (StallPets[i].Filled() && StallPets[i].PointerOver != 0) InfoForms[i]->DrawAt(Input.X, Input.Y);
 }
 
 } // namespace orvel

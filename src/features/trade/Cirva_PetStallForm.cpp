@@ -568,14 +568,11 @@ void TCirva_PetStallForm::SaveStallName()
 	if (PetStallNameAllowed(NameEditor->Text)) SaveStallTitle(PetStallOwnerId(), 2, NameEditor->Text);
 }
 
-namespace {
-
 void DrawStallPetFigure(TstallPet &figure, std::int32_t x, std::int32_t y, std::uint8_t motion)
 {
 	if (figure.Filled()) DrawPartnerFigure(figure, figure.AlteredLookId, x, y, motion);
 }
 
-// A partner's level and HP pair in the status bar's digits.
 void DrawPetValues(const TstallPet &f, std::int32_t levelX, std::int32_t levelY, std::int32_t hpX, std::int32_t hpY)
 {
 	StallHost *digits = StallHosts();
@@ -587,8 +584,6 @@ void DrawChangedMark(std::int32_t x, std::int32_t y)
 {
 	if (Ruvo_BodyOffForm != nullptr) Ruvo_BodyOffForm->DrawModelMark(x, y);
 }
-
-} // namespace
 
 void TCirva_PetStallForm::Draw()
 {
@@ -607,12 +602,12 @@ void TCirva_PetStallForm::Draw()
 		CurrentEquipCells[j]->Visible = browsing && CurrentEquipCells[j]->ItemId != 0;
 	ExpMarks[4]->Visible = false;
 	CurrentElementIcon->Visible = false;
-	PutButton->Visible = TakeOffButton->Visible = false;
+	// Only a browsed partner sets the put and take-off buttons: an open stall keeps the last
+	// one shown, which then answers "Cancel stall first".
 	if (browsing) {
-		if (NotForSale(p->Id))
-			UiFillRectAlpha(MainSurface(), at.X + 21, at.Y + 48, 176, 273, 0x0101FA, 80);
-		else
-			PutButton->Visible = true;
+		TakeOffButton->Visible = false;
+		PutButton->Visible = !NotForSale(p->Id);
+		if (!PutButton->Visible) UiFillRectAlpha(MainSurface(), at.X + 21, at.Y + 48, 176, 273, 0x0101FA, 80);
 		if (p->StallMark != 0) {
 			UiFillRectAlpha(MainSurface(), at.X + 21, at.Y + 48, 176, 273, 0x016C6C, 80);
 			TakeOffButton->Visible = true;

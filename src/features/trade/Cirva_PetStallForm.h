@@ -44,6 +44,12 @@ public:
 	void Empty();
 };
 
+// How both pet stall windows draw a stalled partner: its figure with the feet at (x, y),
+// its level and HP pair in the status bar's digits, and the altered-look mark.
+void DrawStallPetFigure(TstallPet &figure, std::int32_t x, std::int32_t y, std::uint8_t motion);
+void DrawPetValues(const TstallPet &f, std::int32_t levelX, std::int32_t levelY, std::int32_t hpX, std::int32_t hpY);
+void DrawChangedMark(std::int32_t x, std::int32_t y);
+
 // The partner's notice when it may not go on the stall (the checks before the window's
 // own state), or nothing.
 struct PetStallRefusal {
@@ -126,6 +132,7 @@ public:
 	std::array<std::array<THobra_EquipImage *, 13>, 4> StallEquipCells {};
 	std::array<TstallPet, 4> StallPets;
 	std::array<PartnerInfoBlock, 4> PetInfoBlocks {};
+	std::array<TZello_ElementIconPanel *, 4> ElementIcons {}; // partners 1..3
 	std::array<TJarvo_Editor *, 4> PriceEditors {}, NameEditors {};
 	TJarvo_FixedButton *CloseButton = nullptr, *SmallCloseButton = nullptr, *BuyButton = nullptr;
 	std::int32_t ShownCount = 0;

@@ -6,7 +6,9 @@
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Ruvo_AuctionManage.h"
-#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Ruvo_EquipImage.h"
+#include "items/windows/StoreWindowHost.h"
+#include "items/windows/StoreWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -100,7 +102,7 @@ TRuvo_AucSellForm::TRuvo_AucSellForm()
 		cell->OnDblClickTag = nullptr;
 		cell->OnRightMouseUp = [this, i] { CellRightClick(i); };
 	}
-	OfferImage = Make<THobra_EquipImage>(this);
+	OfferImage = Make<TRuvo_EquipImage>(this);
 	OfferImage->ClassText = "ItemImage";
 	OfferImage->Setup("", 28, 105, 32, 32, true, 0, 0, 32, 32);
 	OfferImage->DragEnabled = 0;
@@ -156,7 +158,7 @@ void TRuvo_AucSellForm::PickItem(int Slot)
 	if (const std::uint8_t mark = h->CellPending(Slot); mark != 0 && mark != kOfferMark)
 		return AucFormNotice("Locked, can't use item");
 	if (TFItem::IsTacticsBag(item.id) && item.bagContents != 0)
-		return AucFormNotice("Clear and close " + FItem->GetItemName(item.id), 1500);
+		return StoreHost()->DialogueText("Clear and close " + FItem->GetItemName(item.id), 1500);
 	const std::uint8_t before = AuctionManage->OfferBagSlot;
 	if (before != 0 && before != Slot && h->CellPending(before) == kOfferMark) h->SetCellPending(before, 0);
 	CopyCell(51, Slot);
@@ -300,7 +302,7 @@ TRuvo_AucInfoForm::TRuvo_AucInfoForm(TJarvo_GrBasic *AParent)
 	}
 	LogTabButton->Checked = true;
 	for (int k = 1; k <= kAuctionSlots; ++k) {
-		auto *icon = Make<THobra_EquipImage>(this);
+		auto *icon = Make<TRuvo_EquipImage>(this);
 		icon->ClassText = "ItemImage";
 		icon->Setup("", 25, 105 + (k - 1) * 34, 32, 32, true, 0, 0, 32, 32);
 		icon->DragEnabled = 0;

@@ -8,7 +8,7 @@
 #include "data/TFItem.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
-#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/Ruvo_EquipImage.h"
 #include "net/BodyReader.h"
 #include "rules/ItemEffectText.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -130,11 +130,13 @@ bool OnAuctionBranch(std::uint16_t serverNumber) { return serverNumber % 100 == 
 std::string AuctionUnitPrice(std::int64_t bid, std::int64_t count)
 {
 	if (count <= 0) count = 1;
-	// Hundredths counted in integers: 115 for 100 pieces is 1.15, which a division in
-	// doubles would floor to 1.14.
-	const std::int64_t hundredths = bid * 100 / count;
-	const std::int64_t i = hundredths / 100;
-	const std::int64_t h = hundredths % 100;
+	// The hundredths are floored from the double quotient: 115 for 100 pieces, held as
+	// 1.1499..., shows 1.14.
+	const double q = static_cast<double>(bid) / static_cast<double>(count);
+	const double whole = std::floor(q);
+	const double part = whole != 0 ? (q == whole ? 0.0 : (q - whole) * 100.0) : q * 100.0;
+	const auto i = static_cast<std::int64_t>(whole);
+	const auto h = static_cast<std::int64_t>(std::floor(part));
 	if (h == 0) return std::to_string(i);
 	std::string tail;
 	if (h < 10)
@@ -291,7 +293,7 @@ TRuvo_AuctionManage::TRuvo_AuctionManage(TJarvo_GrBasic *AParent)
 	for (int i = 1; i <= kAuctionSlots; ++i) {
 		TRuvo_AucInlet &slot = Slots[static_cast<std::size_t>(i)];
 		slot.Index = static_cast<std::uint8_t>(i);
-		auto *icon = Make<THobra_EquipImage>(this);
+		auto *icon = Make<TRuvo_EquipImage>(this);
 		icon->ClassText = "ItemImage";
 		icon->Setup("", i < 3 ? 120 + (i - 1) * 144 : 407, 91, 32, 32, true, 0, 0, 32, 32);
 		icon->SetPlace(45, 0);

@@ -21,7 +21,7 @@ namespace orvel {
 class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_UIHandler;
-class THobra_EquipImage;
+class TRuvo_EquipImage;
 class TRuvo_AuctionManage;
 
 namespace net {
@@ -53,7 +53,7 @@ public:
 	std::array<std::uint16_t, kAuctionQueueShown + 1> Queue {}; // entries 1..5
 	std::uint8_t Remaining = 0;
 	std::uint8_t QueueCount = 0;
-	THobra_EquipImage *ItemImage = nullptr; // owned by the window
+	TRuvo_EquipImage *ItemImage = nullptr; // owned by the window
 	TJarvo_FixedButton *SellButton = nullptr;
 	TJarvo_FixedButton *BidButton = nullptr;
 	bool CancelShown = false; // the sell button shows its cancel face
@@ -78,7 +78,7 @@ public:
 	TRuvo_AucSellForm();
 
 	TJarvo_Editor *PriceEditor = nullptr;
-	THobra_EquipImage *OfferImage = nullptr;
+	TRuvo_EquipImage *OfferImage = nullptr;
 	std::uint8_t PressedCell = 0;
 
 	void Show() override;
@@ -116,7 +116,7 @@ public:
 	TJarvo_FixedButton *MyItemsTabButton = nullptr;
 	TJarvo_FixedButton *LogTabButton = nullptr;
 	std::array<TJarvo_FixedButton *, kAuctionSlots + 1> CancelButtons {};
-	std::array<THobra_EquipImage *, kAuctionSlots + 1> MyItemImages {};
+	std::array<TRuvo_EquipImage *, kAuctionSlots + 1> MyItemImages {};
 	TJarvo_FixedButton *NextButton = nullptr, *PrevButton = nullptr, *DeleteButton = nullptr;
 	std::int32_t Page = 0;
 

@@ -16,6 +16,7 @@
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
+#include "items/windows/Ruvo_EquipImage.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "net/BodyReader.h"
@@ -225,15 +226,9 @@ void TZello_BuyItemStallForm::ListClick(int row)
 
 void TZello_BuyItemStallForm::ListRightClick(int row)
 {
-	const ItemWindowContext &c = ItemWindows();
-	if (row < 0 || static_cast<std::size_t>(row) >= RecordCount || c.Items == nullptr || c.Host == nullptr) return;
+	if (row < 0 || static_cast<std::size_t>(row) >= RecordCount) return;
 	const std::uint16_t id = Records[static_cast<std::size_t>(row)].ItemId;
-	if (id == kStallPointsCard || c.Items->IndexOfId(id) == 0) return;
-	// The mall keeps the item looked up; its answer comes to the mall.
-	const std::uint8_t sub = c.Items->GetLinkedItemId(id) != 0 ? 10 : c.Items->IsClass26Item(id) ? 11 : 0;
-	if (sub == 0) return;
-	c.Host->HandTo(ItemHandOff::MallLinkedItem, 1, id);
-	c.Host->Send(75, sub, 0);
+	if (id != kStallPointsCard) AskMallAboutItem(id);
 }
 
 int TZello_BuyItemStallForm::FirstFreeChoice() const

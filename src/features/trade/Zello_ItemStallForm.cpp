@@ -520,11 +520,17 @@ void TZello_ItemStallForm::Draw()
 	else
 		UiDrawPic(StopGreyFace, at.X + StopButton->Left, at.Y + StopButton->Top);
 	const bool supplyTab = Tab == 1;
+	// While preparing, the shown tab's rows are put right every frame: an open stall hid
+	// their buttons, and the supply cover hides the supply rows.
 	for (std::size_t r = 1; r <= 5; ++r) {
 		if (open) {
 			VendingBulkButtons[r]->Visible = SupplyBulkButtons[r]->Visible = false;
 			VendingWholeFaces[r]->Visible = VendingPieceFaces[r]->Visible = false;
 			SupplyWholeFaces[r]->Visible = SupplyPieceFaces[r]->Visible = false;
+		} else if (supplyTab) {
+			SupplyImages[r]->Visible = SupplyPrices[r]->Visible = true;
+			ShowModeFace(true, static_cast<int>(r));
+			SupplyBulkButtons[r]->Visible = true;
 		}
 	}
 	if (supplyTab && !SupplyFurniture()) {
@@ -537,7 +543,11 @@ void TZello_ItemStallForm::Draw()
 		}
 		return;
 	}
-	if (!open) return;
+	if (!open) {
+		for (std::size_t r = 1; r <= 5; ++r)
+			(supplyTab ? SupplyBulkButtons : VendingBulkButtons)[r]->Visible = true;
+		return;
+	}
 	for (int row = 1; row <= 5; ++row) {
 		const auto r = static_cast<std::size_t>(row);
 		const TJarvo_Editor &price = *(supplyTab ? SupplyPrices : VendingPrices)[r];

@@ -122,7 +122,6 @@ public:
 		dressed = dress;
 		return stats;
 	}
-	void AskMallAbout(std::uint16_t) override { }
 };
 
 class EquipSetTest : public ::testing::Test {

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "features/trade/Ruvo_AuctionManage.h"
-#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowTestSupport.h"
+#include "items/windows/StoreTestSupport.h"
+#include "items/windows/Ruvo_EquipImage.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -140,7 +142,8 @@ TEST_F(AuctionTest, UnitPriceTable)
 		const char *text;
 	};
 	const Case cases[] = { { 2500, 2, "1250" }, { 25, 2, "12.5" }, { 1205, 100, "12.05" }, { 1, 4, "0.25" },
-		{ 1, 3, "0.33" }, { 10, 4, "2.5" }, { 115, 100, "1.15" }, { 0, 1, "0" }, { 501, 0, "501" } };
+		{ 1, 3, "0.33" }, { 10, 4, "2.5" }, { 115, 100, "1.14" }, { 29, 100, "0.28" }, { 0, 1, "0" },
+		{ 501, 0, "501" } };
 	for (const Case &c : cases)
 		EXPECT_EQ(AuctionUnitPrice(c.bid, c.count), c.text) << c.bid << "/" << c.count;
 }
@@ -173,6 +176,22 @@ TEST_F(AuctionTest, SellWindowQueueLimitAndPrices)
 	EXPECT_EQ(auction->Slot(1)->OwnPrice, 300);
 	EXPECT_EQ(sell.PriceEditor->Text, "1");
 	EXPECT_EQ(host.pending[2], 0);
+}
+
+TEST_F(AuctionTest, ATacticsBagStillFilledAsksToBeClearedInTheDialogueBox)
+{
+	constexpr std::uint16_t kTacticsBag = 25154;
+	UseItems({ TradeItem(kTacticsBag, "Tactics Bag") });
+	ASSERT_TRUE(TFItem::IsTacticsBag(kTacticsBag));
+	FakeStoreHost store;
+	SetStoreWindowHost(&store);
+	host.bag[3] = { .id = kTacticsBag, .count = 1, .bagContents = 1 };
+	auction->Slot(1)->SellClick();
+	auction->SellForm->PickItem(3);
+	EXPECT_EQ(store.dialogue, (std::vector<ShownText> { { "Clear and close Tactics Bag", 1500 } }));
+	EXPECT_TRUE(host.notices.empty());
+	EXPECT_EQ(auction->OfferBagSlot, 0);
+	SetStoreWindowHost(nullptr);
 }
 
 TEST_F(AuctionTest, SellAnswerLocksTheBagCell)
@@ -274,6 +293,39 @@ TEST_F(AuctionTest, HideBeforeShowKeepsTheFile)
 	auction->Hide();
 	EXPECT_EQ(dir.Read("User/7Auc.Dat"), "a\r\nb\r\n");
 	EXPECT_EQ(host.raw.back(), Bytes({ 95, 0, 0 }));
+}
+
+// The item icons of the auction windows only show their item: a press or a double click
+// does nothing (not even the blocked map's notice), and a right click asks the mall about
+// an item with a linked item (75/10) or of class 26 (75/11), keeping the item asked about.
+TEST_F(AuctionTest, ItemIconsShowTheirItemAndAskTheMallOnARightClick)
+{
+	WindowWorld world;
+	world.windows.player.MapNo = kItemCellBlockedMap;
+	TRuvo_EquipImage *const icons[] = { auction->Slot(1)->ItemImage, auction->SellForm->OfferImage,
+		auction->InfoForm->MyItemImages[2] };
+	struct Case {
+		std::uint16_t item;
+		std::vector<SentMessage> sent;
+	};
+	const Case cases[] = { { SealedBox, { { 75, 10, 0 } } }, { Mall26, { { 75, 11, 0 } } }, { RedHerb50, {} } };
+	for (TRuvo_EquipImage *icon : icons) {
+		for (const Case &c : cases) {
+			world.host.sent.clear();
+			world.windows.handed.clear();
+			icon->ItemId = c.item;
+			icon->Visible = true;
+			icon->MouseDown(platform::ssLeft, 0, 0);
+			icon->MouseUp(platform::ssLeft, 0, 0);
+			icon->DblClick();
+			EXPECT_TRUE(world.host.notices.empty()) << icon->ClassText;
+			icon->RightMouseUp(platform::ssRight, 0, 0);
+			EXPECT_EQ(world.host.sent, c.sent) << c.item;
+			const std::vector<HandOff> asked = c.sent.empty() ? std::vector<HandOff> {}
+			                                                  : std::vector<HandOff> { { ItemHandOff::MallLinkedItem, 1, c.item } };
+			EXPECT_EQ(world.windows.handed, asked) << c.item;
+		}
+	}
 }
 
 TEST_F(AuctionTest, InformationLogPaging)

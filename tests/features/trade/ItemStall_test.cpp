@@ -378,6 +378,34 @@ TEST_F(ItemStallTest, BulkSaleIsForStacksAndAsksFirst)
 	EXPECT_EQ(w.host.questions.size(), 1u);
 }
 
+TEST_F(ItemStallTest, RowButtonsComeBackOnceTheStallIsNoLongerOpen)
+{
+	w.Hold(3, RedHerb50, 5);
+	Put(0, 3, "10");
+	stall->OpenStallClick();
+	w.player.ItemStallOpen = 1;
+	stall->Draw();
+	ASSERT_FALSE(stall->VendingBulkButtons[1]->Visible) << "an open stall hides the row buttons";
+	stall->StopStallClick();
+	w.player.ItemStallOpen = 0;
+	stall->Show();
+	stall->Draw();
+	for (std::size_t r = 1; r <= 5; ++r)
+		EXPECT_TRUE(stall->VendingBulkButtons[r]->Visible) << r;
+	// The supply cover hides the supply rows; the utensil placed, they show again.
+	stallHost.furniture = false;
+	stall->SupplyTabClick();
+	stall->Draw();
+	ASSERT_FALSE(stall->SupplyImages[1]->Visible);
+	stallHost.furniture = true;
+	stall->Draw();
+	for (std::size_t r = 1; r <= 5; ++r) {
+		EXPECT_TRUE(stall->SupplyImages[r]->Visible && stall->SupplyPrices[r]->Visible) << r;
+		EXPECT_TRUE(stall->SupplyBulkButtons[r]->Visible) << r;
+		EXPECT_TRUE(stall->SupplyPieceFaces[r]->Visible) << r;
+	}
+}
+
 TEST_F(ItemStallTest, SignArrowsWrap)
 {
 	stall->PrevSignClick();

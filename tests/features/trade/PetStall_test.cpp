@@ -10,6 +10,7 @@
 #include "features/trade/StallHost.h"
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "net/NetErrors.h"
+#include "support/NeutralActorWorld.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -31,6 +32,7 @@ public:
 		}
 		npcs[2].Byte105 = 1; // not for sale
 		npcs[3].MercenaryCode = 4;
+		npcs[5].Element = 3;
 		WriteTable(dir, TFNpc::Spec, npcs);
 		ScopedGameFolder scope(dir.Path());
 		table.ReadFile();
@@ -39,6 +41,13 @@ public:
 	~PetNpcs() { FNpc = nullptr; }
 	TempDir dir;
 	TFNpc table;
+};
+
+// The figures drawn by a window's pass ask the map's world.
+struct ActorWorldScope {
+	NeutralActorWorld world;
+	ActorWorldScope() { SetActorWorld(&world); }
+	~ActorWorldScope() { SetActorWorld(nullptr); }
 };
 
 class PetNames : public StallHost {
@@ -283,6 +292,24 @@ TEST_F(PetStallTest, StoppingAStallTheServerNeverConfirmedClearsTheFlag)
 	}
 }
 
+TEST_F(PetStallTest, AnOpenStallKeepsTheTakeOffButtonWhichRefuses)
+{
+	const ActorWorldScope actors;
+	stall->Show();
+	Put(1, "10");
+	stall->Draw();
+	ASSERT_TRUE(stall->TakeOffButton->Visible);
+	ASSERT_FALSE(stall->PutButton->Visible);
+	stall->OpenStallClick();
+	stall->Show(); // the own stall double-clicked on the map
+	stall->Draw();
+	EXPECT_TRUE(stall->TakeOffButton->Visible);
+	EXPECT_FALSE(stall->TakeOffGreyFace->Visible);
+	stall->TakeOffButton->OnMouseUp();
+	EXPECT_EQ(w.LastNotice(), "Cancel stall first");
+	EXPECT_EQ(stall->StallCount, 1);
+}
+
 TEST_F(PetStallTest, ClosingKeepsAnOpenStallAndDropsAPreparedOne)
 {
 	Put(1, "10");
@@ -417,6 +444,45 @@ TEST_F(BuyPetStallTest, TheBuyingChecksInOrderAndTheBody)
 	EXPECT_EQ(buy->BuyBody, Bytes({ 23, 63, 9, 0, 0, 0, 4, 8 })) << "the seller's slots in position order";
 	EXPECT_FALSE(buy->Visible);
 	w.player.PartnerCount = 0;
+}
+
+// Each partner on offer shows its element from the NPC table, hidden again once bought or
+// closed, and its level and HP in the status bar's digits, as the seller's window does.
+TEST_F(BuyPetStallTest, PartnersShowTheirElementAndTheirValuesInTheStatusDigits)
+{
+	struct Digits final : PetNames {
+		void DrawLevelAt(int level, std::int32_t x, std::int32_t y) override
+		{
+			drawn.push_back("LV" + std::to_string(level) + "@" + std::to_string(x) + "," + std::to_string(y));
+		}
+		void DrawValuePairAt(std::int32_t value, std::int32_t maximum, std::int32_t x, std::int32_t y) override
+		{
+			drawn.push_back(std::to_string(value) + "/" + std::to_string(maximum) + "@" + std::to_string(x) + ","
+			    + std::to_string(y));
+		}
+		std::vector<std::string> drawn;
+	} digits;
+	SetStallHost(&digits);
+	const ActorWorldScope actors;
+	Receive(StallPetsBody({ PetRecord(4, kWolf, 5, 1), PetRecord(6, kFox, 7, 1) }));
+	for (std::size_t i = 1; i <= 3; ++i) {
+		EXPECT_EQ(buy->ElementIcons[i]->Visible, i <= 2) << i;
+		if (i <= 2) EXPECT_EQ(buy->ElementIcons[i]->Tag, buy->StallPets[i].Element + 1) << i;
+	}
+	EXPECT_EQ(buy->StallPets[2].Element, 3);
+	buy->Draw();
+	const std::int32_t x = buy->Left, y = buy->Top;
+	const auto at = [](std::int32_t px, std::int32_t py) { return "@" + std::to_string(px) + "," + std::to_string(py); };
+	EXPECT_EQ(digits.drawn, (std::vector<std::string> { "LV12" + at(x + 63, y + 57), "80/100" + at(x + 39, y + 305),
+	                            "LV12" + at(x + 245, y + 57), "80/100" + at(x + 221, y + 305) }));
+	buy->ChoosePosition(2);
+	w.player.Gold = 100;
+	buy->BuyClick();
+	EXPECT_TRUE(buy->ElementIcons[1]->Visible) << "not chosen";
+	EXPECT_FALSE(buy->ElementIcons[2]->Visible) << "bought";
+	buy->CloseClick();
+	EXPECT_FALSE(buy->ElementIcons[1]->Visible);
+	SetStallHost(nullptr);
 }
 
 TEST_F(BuyPetStallTest, ClosingEmptiesTheWindow)

@@ -39,7 +39,6 @@
 #include "shell/ShellServices.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/CraftingWiring.h"
-#include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -156,7 +155,6 @@ public:
 		stats.CurSp = who->GetAttr(26);
 		return stats;
 	}
-	void AskMallAbout(std::uint16_t itemId) override { MallAskAbout(itemId); }
 
 private:
 	std::unique_ptr<THuman> preview_;
