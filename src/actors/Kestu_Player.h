@@ -647,6 +647,9 @@ public:
 	std::uint32_t Experience = 0;
 	std::uint32_t GuildId = 0;
 	std::uint8_t AutoHealPills = 0;
+	// Out of 10000; the partners that share experience show it on their battle frame. No
+	// message is known to carry it, so it stays 0.
+	std::uint16_t ExpShare = 0;
 	std::int32_t PiggyBankAmount = 0;
 	// Ends the local player's use of a utensil.
 	void StopUsingUtensil(std::uint16_t U);

@@ -215,6 +215,9 @@ public:
 	virtual void ToggleEquipWindow() = 0;
 	virtual void UseBagItem(std::int32_t Slot) = 0;
 	virtual void ShowAutoPlayTool() = 0;
+	// A press on a skill row readies the program's drag as the skill window's rows do: the
+	// dragged skill drops on a hot key or an auto-play key.
+	virtual void PrepareSkillDrag() = 0;
 	virtual void SetCursorKind(std::uint8_t Kind) = 0;
 	virtual std::uint8_t CursorKind() const = 0;
 	virtual bool VoiceInPacks(std::string_view Name) const = 0;

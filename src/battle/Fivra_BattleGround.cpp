@@ -32,6 +32,12 @@ constexpr std::int32_t kMusicDelayMs = 50;
 constexpr std::uint32_t kLayerWaitMs = 3000;
 constexpr std::int32_t kSkyMap = 60016;
 
+std::uint32_t MapColorKey()
+{
+	const auto &key = Presentation().mapColorKey;
+	return key ? key() : 0;
+}
+
 } // namespace
 
 BattlePictureLists &BattlePictureNames()
@@ -166,7 +172,7 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer, std::uniqu
 		std::int32_t &last = gLastLayerPic[at - 1];
 		if (layer != 3 && last >= 0) pics->Release(last, kind);
 		last = -1;
-		index = pics->Load(name, kind);
+		index = pics->Load(name, kind, MapColorKey());
 		if (index >= 0 && layer != 3) last = index;
 	}
 	SetLayer(layer, index, kind);
@@ -430,7 +436,7 @@ void Fivra_TBattleGround::DrawLayers(MotionPoint add1, MotionPoint add2, MotionP
 		if (!skySkip) {
 			MotionPoint at = DrawMode == 3 ? MotionPoint { baseX, kGroundOriginY - ViewY - scroll.y + LayerOffsetY }
 			                               : MotionPoint {};
-			pics->DrawJpeg(LayerPic[3], at.x + add3.x, at.y + add3.y);
+			pics->DrawJpeg(LayerPic[3], at.x + add3.x, at.y + add3.y, MapColorKey());
 		}
 	}
 	if (LayerShown(2)) pics->DrawKeyed(LayerPic[2], -ParallaxX + add2.x, Layer2BaseY - ViewY + add2.y);

@@ -256,9 +256,9 @@ void Fivra_TBattleMotion::FollowKeyPoints()
 
 void Fivra_TBattleMotion::FrameStep()
 {
-	// Frames count from the first key point on; before it the counter stays where the
-	// first arrival puts it.
-	if (Started == 0 || Frame != KeyPos) return;
+	// Also on the way to the first key point: frame 0's wait (usually none) moves the
+	// counter to 1 there, so frame 1's cues and speed come before the first arrival.
+	if (Frame != KeyPos) return;
 	const std::uint32_t waited = MotionTicksSince(WaitStamp);
 	const std::int32_t wait = WaitAt(Frame);
 	if (wait > 0 && waited < static_cast<std::uint32_t>(wait)) return;

@@ -24,6 +24,8 @@ namespace orvel {
 namespace {
 
 constexpr std::int32_t kMapCasterFromSelf = 60003;
+// A spray child whose start frame comes waits at least this long (ms) before it starts.
+constexpr std::int32_t kSprayDelayMs = 101;
 constexpr const char *kTgaEffectName = "aaaaaS10006";
 
 PresentPics::Kind EffectPicKind(const std::string &base)
@@ -157,7 +159,7 @@ void Fivra_TLight::LoadFramePic()
 	const std::string name = FramePicName();
 	PicIndex = pics->Find(name, kind);
 	if (PicIndex < 0) {
-		PicIndex = pics->Load(name, kind);
+		PicIndex = pics->Load(name, kind, 0);
 		std::vector<std::string> &loaded = BattlePictureNames().Effects;
 		if (PicIndex >= 0 && std::find(loaded.begin(), loaded.end(), name) == loaded.end()) loaded.push_back(name);
 	}
@@ -264,16 +266,26 @@ void Fivra_TLight::GlideSegment(bool withArc)
 	}
 	const MotionPoint before = Pos;
 	const std::uint32_t now = platform::TickCount();
+	const std::uint32_t stampX = GlideStampX, stampY = GlideStampY;
 	const std::uint32_t e = platform::TicksSince(now, GlideStampX);
 	GlideStampX = GlideStampY = now;
 	const GlideStepSize d = GlideSteps(SpanX, SpanY, std::llround(e * Speed));
-	Pos.x = GlideToward(Pos.x, To.x, d.x);
-	Pos.y = GlideToward(Pos.y, To.y, d.y);
 	Fivra_TBattleGround *ground = Fivra_BattleGround;
 	const PresentField *field = Presentation().field;
-	if (FollowCamera != 0 && ground != nullptr && field != nullptr && field->CameraFollows(OwnerSlot)) {
-		const bool fx = ground->ShouldFollowX(Pos.x, To.x, field->EdgeFlag());
-		const bool fy = ground->ShouldFollowY(Pos.y, To.y);
+	const bool camera
+	    = FollowCamera != 0 && ground != nullptr && field != nullptr && field->CameraFollows(OwnerSlot);
+	bool fx = false, fy = false;
+	if (camera) {
+		ground->FollowSpeed = Speed;
+		ground->FollowSpanX = SpanX;
+		ground->FollowSpanY = SpanY;
+		fx = ground->ShouldFollowX(Pos.x, To.x, field->EdgeFlag());
+		fy = ground->ShouldFollowY(Pos.y, To.y);
+	}
+	// A followed axis moves with the camera's follower, which also carries the parallax.
+	Pos.x = fx ? ground->FollowStepX(Pos.x, To.x, stampX, 0, 1, 0) : GlideToward(Pos.x, To.x, d.x);
+	Pos.y = fy ? ground->FollowStepY(Pos.y, To.y, stampY, 0, 1, 0) : GlideToward(Pos.y, To.y, d.y);
+	if (camera) {
 		FollowX = fx ? 0 : static_cast<std::uint8_t>(Pos.x - ground->ViewX < ground->ViewWidth / 2 ? 1 : 2);
 		FollowY = fy ? 0 : static_cast<std::uint8_t>(Pos.y - ground->ViewY < ground->ViewHeight / 2 ? 3 : 4);
 		if (fx || fy)
@@ -358,12 +370,15 @@ void Fivra_TLight::Update(std::int32_t frame)
 	Move();
 	for (std::size_t k = 1; k < Children.size(); ++k) {
 		Fivra_TLight &child = *Children[k];
-		const bool frameDelay = child.State == 0 && IsFrameTrigger(child.Delay);
-		child.Update(frame);
-		// A child that came due on a frame waits a random time before its next start.
-		if (frameDelay && child.State == 1 && RandomDelayRange > 0) {
-			child.Delay = 101 + static_cast<std::int32_t>(Random()() % static_cast<std::uint32_t>(RandomDelayRange));
+		// A child whose frame comes due does not start yet: it waits a random time from now.
+		if (child.State == 0 && IsFrameTrigger(child.Delay) && frame >= child.Delay) {
+			const std::int32_t extra = RandomDelayRange > 0
+			    ? static_cast<std::int32_t>(Random()() % static_cast<std::uint32_t>(RandomDelayRange))
+			    : 0;
+			child.Delay = kSprayDelayMs + extra;
+			child.DelayStamp = platform::TickCount();
 		}
+		child.Update(frame);
 	}
 }
 

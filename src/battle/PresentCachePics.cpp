@@ -58,11 +58,11 @@ std::int32_t CachePresentPics::FindLater(std::string_view name, std::unique_ptr<
 	return index;
 }
 
-std::int32_t CachePresentPics::Load(std::string_view name, Kind kind)
+std::int32_t CachePresentPics::Load(std::string_view name, Kind kind, std::uint32_t key)
 {
 	TJarvo_CachePicDB *c = cache_();
 	if (c == nullptr) return -1;
-	c->LoadPicFromArchives(name, static_cast<std::uint8_t>(kind), 0, true);
+	c->LoadPicFromArchives(name, static_cast<std::uint8_t>(kind), key, true);
 	return Find(name, kind);
 }
 
@@ -103,9 +103,9 @@ void CachePresentPics::DrawKeyed(std::int32_t index, std::int32_t x, std::int32_
 	if (TJarvo_CachePicDB *c = cache_()) c->DrawPic(index, x, y, true, 0);
 }
 
-void CachePresentPics::DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y)
+void CachePresentPics::DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y, std::uint32_t key)
 {
-	if (TJarvo_CachePicDB *c = cache_()) c->DrawJpgPic(index, x, y, 0);
+	if (TJarvo_CachePicDB *c = cache_()) c->DrawJpgPic(index, x, y, key);
 }
 
 void CachePresentPics::DrawAdditiveScaled(

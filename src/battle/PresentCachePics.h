@@ -19,13 +19,13 @@ public:
 
 	std::int32_t Find(std::string_view name, Kind kind) override;
 	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override;
-	std::int32_t Load(std::string_view name, Kind kind) override;
+	std::int32_t Load(std::string_view name, Kind kind, std::uint32_t key) override;
 	void Release(std::int32_t index, Kind kind) override;
 	std::int32_t Width(std::int32_t index, Kind kind) override;
 	std::int32_t Height(std::int32_t index, Kind kind) override;
 	std::uint16_t TopLeftPixel(std::int32_t index) override;
 	void DrawKeyed(std::int32_t index, std::int32_t x, std::int32_t y) override;
-	void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y) override;
+	void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y, std::uint32_t key) override;
 	void DrawAdditiveScaled(std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent,
 	    std::uint8_t level) override;
 	void DrawKeyedScaled(

@@ -58,8 +58,9 @@ public:
 	// As Find for a bitmap, except that a picture the cache must read is registered at
 	// once with its size, and pending gets the job that reads its pixels.
 	virtual std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) = 0;
-	// Loads a picture from the archives; its index, -1 when it cannot be found.
-	virtual std::int32_t Load(std::string_view name, Kind kind) = 0;
+	// Loads a picture from the archives with a colour key (0 none); its index, -1 when it
+	// cannot be found.
+	virtual std::int32_t Load(std::string_view name, Kind kind, std::uint32_t key) = 0;
 	virtual void Release(std::int32_t index, Kind kind) = 0;
 	virtual std::int32_t Width(std::int32_t index, Kind kind) = 0;
 	virtual std::int32_t Height(std::int32_t index, Kind kind) = 0;
@@ -67,8 +68,8 @@ public:
 	virtual std::uint16_t TopLeftPixel(std::int32_t index) = 0;
 	// A bitmap at x, y with its colour key.
 	virtual void DrawKeyed(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
-	// A part of a tiled JPEG picture at x, y (the whole when w or h is 0).
-	virtual void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y) = 0;
+	// A tiled JPEG picture at x, y with a colour key (0 none).
+	virtual void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y, std::uint32_t key) = 0;
 	// The effect draws: the source part (left, top, right, bottom) at x, y, scaled in percent.
 	virtual void DrawAdditiveScaled(
 	    std::int32_t index, std::int32_t x, std::int32_t y, const TRect &src, std::uint16_t percent, std::uint8_t level)
@@ -161,6 +162,8 @@ struct PresentServices {
 	// Hands the backdrop's three layer pictures and layer 3's name to the minimap frame.
 	std::function<void(std::int32_t layer1, std::int32_t layer2, std::int32_t layer3, std::string_view name)>
 	    layersToMapFrame;
+	// The current scene map's colour key, which the backdrop's pictures load and draw with.
+	std::function<std::uint32_t()> mapColorKey;
 	// The local player's battle-view scrolling flag.
 	std::function<bool()> playerScrollsView;
 	// Starts work on the loading thread; without it pictures load at once.

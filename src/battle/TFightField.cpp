@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/TFightManage.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "platform/Clock.h"
 
@@ -50,6 +51,8 @@ TFightField::TFightField(
 		Zello_BattleMainForm->ClearEntries();
 		Zello_BattleMainForm->BuildCommandBar(Zello_BattleMainForm->BarMode, 0);
 	}
+	// The conditions window starts each battle as new: idle, no slide left over, not closed.
+	if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->Recreate();
 
 	// The battle's own pointer until a command or the field's end sets another.
 	host_.SetBaseCursor(6);

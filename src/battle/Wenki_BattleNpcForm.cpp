@@ -178,6 +178,8 @@ void TWenki_BattleNpcForm::Draw()
 	TJarvo_panel::Draw();
 	const auto f = w->Fighter(slot);
 	if (!f || f->Id == 0) return;
+	// Only the player, the partner and the extra partner have values the frame shows.
+	if (f->Kind != kCmdPlayer && f->Kind != kCmdPartner && f->Kind != kCmdExtra) return;
 	const TPoint at = GetScreenPos();
 	const std::int32_t x = at.X, y = at.Y;
 	const std::int32_t hpPic = UiPicIndex("Icon_HP2");

@@ -141,6 +141,9 @@ TZello_BattleSkillForm::TZello_BattleSkillForm()
 		l->Outline = false;
 		l->DragOut = true;
 		l->MarkPicture = ForbidPic;
+		l->OnMouseDown = [] {
+			if (BattleCommandWorld *w = CmdWorld()) w->PrepareSkillDrag();
+		};
 		return l;
 	};
 	RecentList = list(18, 67, 206, 115, 1, 24);

@@ -26,6 +26,8 @@ void AutoPlayReturnMessage(std::uint8_t reason);
 void AutoPlayEnterWorldMessages();
 void AutoPlayEnterWorldProfile();
 void AutoPlayEnterWorldRemoteProfile();
+// The window reset of a world entry: the settings window's working copy and state cleared.
+void AutoPlayResetSettingsWindow();
 // The return to login: the return messages saved.
 void AutoPlaySaveMessages();
 // 5/18's body: the tool window's mode byte.

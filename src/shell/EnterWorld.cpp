@@ -302,6 +302,7 @@ void TFCtrl::ResetWorldWindows()
 	EntryGuarded(SocialResetWeddingCard);
 	EntryGuarded(ClearRankingPages);
 	EntryGuarded(MallResetWindow);
+	EntryGuarded(AutoPlayResetSettingsWindow);
 	ResetStallCaseWindow();
 	ResetBattleOrgForWorld();
 	ClearSpecialFloorThings();

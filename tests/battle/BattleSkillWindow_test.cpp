@@ -483,6 +483,32 @@ TEST_F(SkillWindowTest, TheFighterFrameShowsLevelExperienceAndShareInDigits)
 	EXPECT_EQ(world.draws, (std::vector<std::string> { "portrait2 2 " + std::to_string(h.X + 16) + "," + std::to_string(h.Y + 4) }));
 }
 
+// Only the player, the partner and the extra partner have values to show: a fighter of
+// another kind (a clone, a foe) in the frame leaves it bare.
+TEST_F(SkillWindowTest, TheFighterFrameShowsValuesOnlyForTheOwnKinds)
+{
+	SolidPic("Icon_HP2", 40, 4, uitest::Red);
+	TWenki_BattleNpcForm *frame = bar->NpcFrames[1];
+	frame->Left = 100;
+	frame->Top = 100;
+	frame->Visible = true;
+	frame->FighterSlot = 2;
+	const TPoint p = frame->GetScreenPos();
+	const struct {
+		std::uint8_t kind;
+		bool shown;
+	} cases[] = { { 1, true }, { 4, true }, { 24, true }, { 32, false }, { 2, false }, { 3, false } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(int(c.kind));
+		ClearBack();
+		world.draws.clear();
+		world.F(2).Kind = c.kind;
+		frame->Draw();
+		EXPECT_EQ(At(p.X + 34, p.Y + 2) == uitest::Red, c.shown);
+		EXPECT_EQ(world.draws.empty(), !c.shown); // the portrait
+	}
+}
+
 TEST_F(SkillWindowTest, TheExperienceHintShowsOnlyInABattle)
 {
 	world.pointerX = 60;

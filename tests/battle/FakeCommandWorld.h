@@ -295,6 +295,7 @@ public:
 
 	// ---- The client.
 	void Notice(std::string_view Text, std::uint32_t Ms) override { notices.emplace_back(std::string(Text), Ms); }
+	void PrepareSkillDrag() override { ++skillDrags; }
 	void SendSkillRecordCode(std::uint8_t Code) override { recordCodes.push_back(Code); }
 	void SendLeaveWatching() override { ++leaveWatching; }
 	void ToggleEquipWindow() override { ++equipToggles; }
@@ -335,6 +336,7 @@ public:
 	std::uint32_t whisper = 0;
 
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
+	int skillDrags = 0; // PrepareSkillDrag calls
 	std::vector<std::uint8_t> recordCodes;
 	std::vector<std::uint16_t> chosen;
 	std::vector<std::int32_t> commands, focused, formChanged, moveRanges, statusIconSlots;

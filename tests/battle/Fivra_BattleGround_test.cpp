@@ -246,6 +246,36 @@ TEST(BattleGround, AMissingLayerLeavesItEmpty)
 	EXPECT_EQ(ground.Layer1Rect, (TRect { 0, 0, 0, 0 }));
 }
 
+// The backdrop's pictures load with the scene map's colour key, and the tiled third layer
+// draws with it; without a map the key is none.
+TEST(BattleGround, TheBackdropTakesTheMapsColourKey)
+{
+	const struct {
+		bool map;
+		std::uint32_t key;
+		const char *sky;
+	} cases[] = { { true, 0x203040, "jpeg Sky 0,0 key 2109504" }, { false, 0, "jpeg Sky 0,0" } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.map);
+		test::PresentClock clock;
+		test::PresentScope scope;
+		if (c.map) Presentation().mapColorKey = [key = c.key] { return key; };
+		scope.pics.Add("Ground", 2000, 600);
+		scope.pics.Add("Hills", 2000, 300);
+		scope.pics.Add("Sky", 800, 600, PresentPics::Kind::Jpeg);
+		Fivra_TBattleGround ground;
+		ground.ResetView();
+		ground.LoadLayer("Ground", 1);
+		ground.LoadLayer("Hills", 2);
+		ground.LoadLayer("Sky", 3);
+		EXPECT_EQ(scope.pics.loads, (std::vector<std::string> { "Ground", "Hills", "Sky" }));
+		EXPECT_EQ(scope.pics.loadKeys, std::vector<std::uint32_t>(3, c.key));
+		ground.Draw();
+		ASSERT_FALSE(scope.pics.draws.empty());
+		EXPECT_EQ(scope.pics.draws.front(), c.sky);
+	}
+}
+
 // The loading thread of the tests: a load's work runs when a wait is let see it end, or
 // when the load goes.
 class HeldLoads {

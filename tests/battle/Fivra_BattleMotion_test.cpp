@@ -78,6 +78,40 @@ TEST(BattleMotion, GlidesThroughItsKeyPointsAndBack)
 	EXPECT_EQ(fighter.facing, fighter.baseFacing + 8); // arrived: standing in its base facing
 }
 
+// The frame counter runs on the way to the first key point too: frame 0's wait over, it
+// shows frame 1 while the fighter still walks, and the wait is not counted as travel; the
+// first arrival starts frame 1 again.
+TEST(BattleMotion, TheApproachAlreadyCountsItsFirstFrame)
+{
+	test::PresentClock clock;
+	test::PresentScope scope;
+	test::FakeFighter fighter;
+	const struct {
+		std::int32_t wait0;
+		std::int32_t frame;
+	} cases[] = { { 0, 1 }, { 200, 0 } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.wait0);
+		Fivra_TBattleMotion m;
+		m.Fighter = &fighter;
+		BuildMotionFromRecord(m, TwoKeyRecord(), 2, { 500, 300 }, { 500, 300 }, { 300, 300 });
+		m.StepWait[0] = c.wait0;
+		clock.Advance(100);
+		MotionFrame(m);
+		EXPECT_EQ(m.Phase, 0);
+		EXPECT_EQ(m.GroundX, 440);
+		EXPECT_EQ(m.Frame, c.frame);
+		EXPECT_EQ(m.WaitingAtKey, 0);
+		EXPECT_DOUBLE_EQ(m.LastElapsed, c.frame == 1 ? 100.0 : 0.0);
+		clock.Advance(1000);
+		MotionFrame(m);
+		EXPECT_EQ(m.GroundX, 250);
+		EXPECT_EQ(m.Phase, 1);
+		EXPECT_EQ(m.Frame, 1);
+		EXPECT_EQ(m.KeyPos, 1);
+	}
+}
+
 TEST(BattleMotion, AWalkPastItsSideCountsAsArrived)
 {
 	test::PresentClock clock;

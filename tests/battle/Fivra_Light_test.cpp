@@ -240,6 +240,70 @@ TEST(BattleLight, SprayChildrenFlyOnCurves)
 	EXPECT_EQ(run.light.Children[2]->State, 1);
 }
 
+// A spray child whose start frame comes does not start then: it waits 101 ms more, plus a
+// random part below the spray's range.
+TEST(BattleLight, ASprayChildDueOnItsFrameWaitsItsRandomDelay)
+{
+	const struct {
+		std::int32_t range;
+	} cases[] = { { 0 }, { 40 } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.range);
+		LightRun run("S900");
+		run.light.ChildCount = 2;
+		run.light.RandomDelayRange = c.range;
+		run.light.Path[1] = { 0, 0 };
+		run.light.Path[2] = { 200, 0 };
+		run.light.PathCount = 2;
+		run.light.Setup(1, 1, 1, 0, 0, 0, 0, 1, 1.0, 50, 1, 5, 5, 0); // all wait for frame 5
+		run.light.Update(4);
+		EXPECT_EQ(run.light.State, 0);
+		run.light.Update(5);
+		ASSERT_EQ(run.light.State, 1);
+		for (std::size_t k = 1; k <= 2; ++k) {
+			const Fivra_TLight &child = *run.light.Children[k];
+			EXPECT_EQ(child.State, 0);
+			EXPECT_GE(child.Delay, 101);
+			EXPECT_LT(child.Delay, 101 + std::max(c.range, 1));
+		}
+		const std::int32_t longest = std::max(run.light.Children[1]->Delay, run.light.Children[2]->Delay);
+		run.clock.Advance(100);
+		run.light.Update(6);
+		EXPECT_EQ(run.light.Children[1]->State, 0);
+		run.clock.Advance(static_cast<std::uint32_t>(longest - 100));
+		run.light.Update(7);
+		EXPECT_EQ(run.light.Children[1]->State, 1);
+		EXPECT_EQ(run.light.Children[2]->State, 1);
+	}
+}
+
+// An effect the camera follows moves through the camera's follower: the view keeps it in
+// the middle and the far layer's parallax moves half as far.
+TEST(BattleLight, AFollowedEffectMovesTheParallax)
+{
+	LightRun run;
+	run.scope.field.follows = true;
+	Fivra_TBattleGround &ground = EnterBattleGround();
+	ground.LayerWidth[1] = 4000;
+	ground.LayerHeight[1] = 2000;
+	ground.ResetView();
+	const std::int32_t startX = ground.ViewX + ground.ViewWidth / 2, y = ground.ViewY + 100;
+	run.light.FollowCamera = 1;
+	run.light.OwnerSlot = 1;
+	run.light.Path[1] = { startX, y };
+	run.light.Path[2] = { startX + 600, y };
+	run.light.PathCount = 2;
+	run.light.Setup(1, 1, 1, startX, y, 0, 0, 1, 1.0, 50, 1, 1, 0, 0);
+	run.light.Update(1);
+	run.clock.Advance(60);
+	run.light.Update(1);
+	EXPECT_EQ(run.light.Pos.x, startX + 60);
+	EXPECT_EQ(ground.ViewX, startX + 60 - ground.ViewWidth / 2);
+	EXPECT_EQ(ground.ParallaxX, 1664 + 30);
+	EXPECT_EQ(run.light.FollowX, 0);
+	FreeBattleGround();
+}
+
 TEST(BattleLight, CloseUpPlacesTheCharacterByTheFieldsLayout)
 {
 	struct Case {

@@ -40,6 +40,7 @@ public:
 	std::vector<Pic> archive;
 	std::vector<std::string> draws;
 	std::vector<std::string> loads;
+	std::vector<std::uint32_t> loadKeys; // the colour key of each load
 
 	void Add(std::string name, std::int32_t w, std::int32_t h, Kind kind = Kind::Bitmap, bool cached = false,
 	    std::uint16_t topLeft = 0)
@@ -85,9 +86,10 @@ public:
 		pending = std::make_unique<PendingRead>(*this, std::string(name));
 		return i;
 	}
-	std::int32_t Load(std::string_view name, Kind kind) override
+	std::int32_t Load(std::string_view name, Kind kind, std::uint32_t key) override
 	{
 		loads.emplace_back(name);
+		loadKeys.push_back(key);
 		const std::int32_t i = IndexOf(name, kind, false);
 		if (i >= 0) archive[static_cast<std::size_t>(i)].cached = true;
 		return i;
@@ -105,7 +107,10 @@ public:
 		    + std::to_string(x) + "," + std::to_string(y) + extra);
 	}
 	void DrawKeyed(std::int32_t index, std::int32_t x, std::int32_t y) override { Record("keyed", index, x, y); }
-	void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y) override { Record("jpeg", index, x, y); }
+	void DrawJpeg(std::int32_t index, std::int32_t x, std::int32_t y, std::uint32_t key) override
+	{
+		Record("jpeg", index, x, y, key != 0 ? " key " + std::to_string(key) : std::string());
+	}
 	void DrawAdditiveScaled(std::int32_t index, std::int32_t x, std::int32_t y, const TRect &, std::uint16_t percent,
 	    std::uint8_t level) override
 	{

@@ -13,6 +13,7 @@
 #include "battle/FakeFieldHost.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
+#include "features/autoplay/AutoSlgPlayForm.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Jarvo_item.h"
@@ -177,6 +178,28 @@ TEST_F(WorldSessionTest, AFailingStepLeavesTheWorldUnenteredAndReturnsToTheServe
 	const std::vector<std::string> memo = form->Memo1();
 	EXPECT_NE(std::find(memo.begin(), memo.end(), "entering the world failed: map file unreadable"), memo.end());
 	EXPECT_TRUE(Windows().Visible("Jarvo_SelectServer"));
+}
+
+// The entry's window reset clears the auto-play settings window: the next character's
+// showing loads its own records instead of the last one's unsaved edits.
+TEST_F(WorldSessionTest, AWorldEntryClearsTheAutoPlaySettingsWindow)
+{
+	Create(&loader);
+	TAutoSlgPlayForm *settings = AutoSlgPlayForm;
+	ASSERT_NE(settings, nullptr);
+	settings->Page = 2;
+	settings->PlayerId = 5001;
+	settings->Dirty = true;
+	settings->RolePopupOpen = 1;
+	settings->PlayerSet.MoveMode = 2;
+	settings->SlotSets[3].Options[1] = 1;
+	form->EnterWorld();
+	EXPECT_EQ(settings->Page, 0);
+	EXPECT_EQ(settings->PlayerId, 0u);
+	EXPECT_FALSE(settings->Dirty);
+	EXPECT_EQ(settings->RolePopupOpen, 0);
+	EXPECT_EQ(static_cast<int>(settings->PlayerSet.MoveMode), 1);
+	EXPECT_EQ(static_cast<int>(settings->SlotSets[3].Options[1]), 0);
 }
 
 TEST_F(WorldSessionTest, TheWorldCountsAsEnteredOnceTheLoginBackgroundIsFreed)

@@ -49,7 +49,7 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_SkillIcon*", "" },
 	// The auto-play rows' targets (4 is the heal rows' default) and their comparison.
 	{ "Btn_Role_1", "Enemy" }, { "Btn_Role_2", "Self" }, { "Btn_Role_3", "Partner" }, { "Btn_Role_4", "Default" },
-	{ "Btn_Smaller", "<" }, { "Btn_Surpass", ">" },
+	{ "Btn_Smaller", "<" }, { "Btn_Surpass", ">" }, { "Btn_Role_Self", "Self" },
 	// The city battle's tactics, the lucky star's bet, the friend list's buttons; marks and frames.
 	{ "Btn_TacForward", "Forward" }, { "Btn_TacStand", "Stand" }, { "Btn_TacBack", "Back" },
 	{ "Btn_TacRetreat", "Retreat" }, { "Btn_ChangBet", "Change Bet" }, { "Btn_RepealBet", "Cancel Bet" },

@@ -109,6 +109,7 @@ constexpr Missing Singles[] = {
 	{ "Btn_Role_3", 67, 75, 3, Look::Panel, Amber },
 	{ "Btn_Role_4", 67, 75, 3, Look::Panel, Leaf },
 	{ "Btn_Smaller", 28, 24, 1, Look::Panel, Steel },
+	{ "Btn_Role_Self", 67, 25, 1, Look::Panel, Leaf },
 	{ "Btn_Surpass", 28, 24, 1, Look::Panel, Steel },
 	{ "Btn_TacForward", 67, 75, 3, Look::Panel, Teal },
 	{ "Btn_TacStand", 67, 75, 3, Look::Panel, Steel },

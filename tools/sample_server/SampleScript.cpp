@@ -260,6 +260,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
+	Scenario { "return-paced", InstallReturnPacedScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "pack", InstallPackScenario },
 	Scenario { "garage", InstallGarageScenario },

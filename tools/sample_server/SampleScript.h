@@ -365,6 +365,9 @@ void InstallPartnerTradeLookScenario(scripted::ScriptedServer &server, const Sam
 // "share-cards" (ScenarioShareCards.cpp): the memory drive in the bag holds enough
 // proficiency for two skill EXP share cards.
 void InstallShareCardsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "return-paced" (ScenarioReturnPaced.cpp): two auto-play return reasons at the entry, the
+// second a timed logout within five seconds of the first.
+void InstallReturnPacedScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "container-drops" (ScenarioContainerDrops.cpp): supplies beside the HP bottle (full),
 // the memory drive and the puppet box in the bag, and a blue card while a prop of its
 // type is in use.

@@ -85,15 +85,13 @@ void TAutoPlayGoHomeSaveForm::Show()
 void TAutoPlayGoHomeSaveForm::AddReturnMessage(std::uint8_t Reason)
 {
 	const double now = platform::Now();
-	// A second reason within 5 seconds gets no line; the timed logout still logs out.
-	const bool paced = (now - LastMessageTime) * 86400000.0 <= kReturnPaceMs;
-	if (!paced) {
-		LastMessageTime = now;
-		if (Messages.size() > kReturnKept - 1)
-			Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(kReturnKept - 1));
-		Messages.insert(Messages.begin(), ReturnMessageStamp(now) + std::string(ReturnReasonText(Reason)));
-		ShownIndex = 1;
-	}
+	// A second reason within 5 seconds is dropped whole, a timed logout's with it.
+	if ((now - LastMessageTime) * 86400000.0 <= kReturnPaceMs) return;
+	LastMessageTime = now;
+	if (Messages.size() > kReturnKept - 1)
+		Messages.erase(Messages.begin() + static_cast<std::ptrdiff_t>(kReturnKept - 1));
+	Messages.insert(Messages.begin(), ReturnMessageStamp(now) + std::string(ReturnReasonText(Reason)));
+	ShownIndex = 1;
 	if (Reason != 6) return;
 	if (Cirva_AutoPlayForm != nullptr) {
 		Cirva_AutoPlayForm->CheckState[8] = false;

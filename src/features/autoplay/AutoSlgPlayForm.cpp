@@ -10,6 +10,8 @@
 #include "data/TFItem.h"
 #include "features/autoplay/AutoPlayHost.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -106,9 +108,16 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 	BtnTarget->OnMouseDown = [this] { TargetModeMouseDown(); };
 	BtnMove = AutoPlayButton(this, "Btn_StandOrigin", 117, 340, 75, 25);
 	BtnMove->OnMouseUp = [this] { MoveModeClick(); };
-	for (std::size_t i = 1; i <= 2; ++i) {
+	// Rows of "self", "smaller than", value: HP, SP and the revive row, whose parts are hidden
+	// but its recovery key.
+	for (std::size_t i = 1; i <= 3; ++i) {
+		const std::int32_t top = 371 + 33 * static_cast<std::int32_t>(i - 1);
+		auto *self = Make<TJarvo_Image>(this);
+		self->Setup("Btn_Role_Self", 59, top, 67, 25);
+		auto *smaller = Make<TJarvo_Image>(this);
+		smaller->Setup("Btn_Smaller", 144, top, 28, 24);
 		auto *e = new TJarvo_Editor(this);
-		e->Setup("", 171, i == 1 ? 374 : 407, 52, 18);
+		e->Setup("", 171, top + 3, 52, 18);
 		e->FontColor = 0xFFFFFF;
 		e->CharFilter = 1;
 		e->MaxLength = 5;
@@ -116,6 +125,9 @@ TAutoSlgPlayForm::TAutoSlgPlayForm()
 		e->PasteAllowed = true;
 		e->PixelHitTest = false;
 		e->SetText("0");
+		const bool shown = i < 3;
+		self->Visible = smaller->Visible = e->Visible = shown;
+		RowLabels[i] = { self, smaller };
 		NumberBoxes[i] = e;
 	}
 	ResetData();
@@ -326,6 +338,8 @@ void TAutoSlgPlayForm::Draw()
 	const TPoint at = GetScreenPos();
 	UiTextBox(at.X + Width / 2 - static_cast<std::int32_t>(8 * name.size()) / 2 + 4, at.Y + 56, 0, 0xFFFFFF, 0x00FFFF,
 	    230, 18, name);
+	if (RolePopupOpen != 0 && Handler != nullptr && Handler->InputDevice != nullptr)
+		TrackRolePopup(Handler->InputDevice->X, Handler->InputDevice->Y);
 	AutoPlaySet *set = PageSet();
 	if (set == nullptr) return;
 	for (std::size_t row = 1; row <= 3; ++row) {

@@ -9,6 +9,7 @@
 
 #include "actors/AutoPlaySet.h"
 #include "features/autoplay/AutoPlayKeys.h"
+#include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -33,7 +34,11 @@ public:
 	std::array<TMorla_MethodKey *, 4> RecoverKeys {}; // rows 1..3
 	std::array<TJarvo_FixedButton *, 4> RoleButtons {}; // rows 1..3
 	std::array<TJarvo_FixedButton *, 4> RoleChoices {}; // roles 1..3
-	std::array<TJarvo_Editor *, 3> NumberBoxes {}; // [1..2]
+	std::array<TJarvo_Editor *, 4> NumberBoxes {}; // [1..2] and the hidden third
+	struct RowLabel {
+		TJarvo_Image *Self = nullptr, *Smaller = nullptr;
+	};
+	std::array<RowLabel, 4> RowLabels {}; // [1..2] and the hidden third
 	TJarvo_FixedButton *BtnCancel = nullptr, *BtnTarget = nullptr, *BtnMove = nullptr;
 
 	void Show() override;
@@ -66,6 +71,9 @@ public:
 	void KeyRightClick(std::uint8_t List, std::int32_t Row);
 	void RoleButtonClick(std::int32_t Row);
 	void RoleChoiceClick(std::int32_t Role);
+	// The pointer is still on the open popup or its row button; off both the popup closes.
+	bool TrackRolePopup(std::int32_t X, std::int32_t Y);
+	void CloseRolePopup();
 
 private:
 	// The working record of the current page; nullptr for a partner without a slot.

@@ -245,10 +245,30 @@ void TAutoSlgPlayForm::RoleChoiceClick(std::int32_t Role)
 	}
 	if (!allowed) return SlgNotice("Can't use on this target");
 	set->ActionRole[row - 1] = static_cast<std::uint8_t>(Role);
+	CloseRolePopup();
+	CompareWithPlayer();
+}
+
+void TAutoSlgPlayForm::CloseRolePopup()
+{
 	RolePopupOpen = 0;
 	for (std::size_t i = 1; i <= 3; ++i)
 		RoleChoices[i]->Visible = false;
-	CompareWithPlayer();
+}
+
+bool TAutoSlgPlayForm::TrackRolePopup(std::int32_t X, std::int32_t Y)
+{
+	if (RolePopupOpen == 0) return false;
+	const TPoint at = GetScreenPos();
+	const auto inside = [X, Y](std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
+		return X >= l && X < l + w && Y >= t && Y < t + h;
+	};
+	// The choices' column beside the row button, from a little above its top.
+	if (inside(at.X + RolePopupX + 67, at.Y + RolePopupY - 26, 67, 75)
+	    || inside(at.X + RolePopupX, at.Y + RolePopupY, 67, 25))
+		return true;
+	CloseRolePopup();
+	return false;
 }
 
 } // namespace orvel

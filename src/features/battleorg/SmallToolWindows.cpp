@@ -97,17 +97,17 @@ void TMemHddForm::StoreAllCards()
 	}
 	CardList.clear();
 	std::string slots;
-	// The taken cards' values add up: the capacity stop and the "nothing to store" check
-	// both look at the sum, not at the last card alone.
-	std::int64_t total = 0;
+	// Each taken card is weighed alone: the capacity stop adds only this card to the drive,
+	// and the last card taken decides whether anything is worth sending.
+	std::int64_t current = 0;
 	for (std::uint8_t s = 1; s <= 50 && slots.size() < 255; ++s) {
 		const BagSlotFacts bag = h->Bag(s);
 		if (!IsMemoryCard(bag.item) || !h->SlotFree(s)) continue;
 		slots.push_back(static_cast<char>(s));
-		total += SlotValue(bag, h->CardGrade(bag.item));
-		if (drive + total >= kCapacity) break;
+		current = SlotValue(bag, h->CardGrade(bag.item));
+		if (drive + current >= kCapacity) break;
 	}
-	if (total == 0) {
+	if (current == 0) {
 		h->Notice("No memory card available", 1500);
 		return;
 	}

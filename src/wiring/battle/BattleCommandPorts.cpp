@@ -8,6 +8,7 @@
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
@@ -122,10 +123,7 @@ public:
 	{
 		if (TJarvo_InputBar *input = MainInputBar()) input->SetFightFlag(0);
 	}
-	void ShowJudgeWindow() override
-	{
-		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
-	}
+	void ShowJudgeWindow() override { OpenJudgeWindow(); }
 	void ShowMainInterfaceUnlessBattleWindow() override
 	{
 		if (!Windows().Visible("Zello_BattleMainForm")) ShowMainInterface(1, false);
@@ -166,5 +164,13 @@ ShellCommandPorts gCommandPorts;
 } // namespace
 
 void InstallShellBattleCommand() { SetCommandPorts(&gCommandPorts); }
+
+void OpenJudgeWindow()
+{
+	if (Windows().Visible("Wenki_BattleJudgeCdnForm")) return;
+	Windows().Show("Wenki_BattleJudgeCdnForm");
+	// Closed for the rest of this battle, the window stays hidden and ignores the slide.
+	if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->SetState(1);
+}
 
 } // namespace orvel

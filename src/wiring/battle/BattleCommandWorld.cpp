@@ -23,16 +23,20 @@
 #include "data/TFNpc.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
+#include "features/skills/Zello_SkillForm.h"
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/StatusValues.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/Clock.h"
+#include "rules/ItemSetRules.h"
 #include "rules/MotionRules.h"
 #include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
@@ -55,6 +59,8 @@ constexpr std::uint8_t kSkillRecordSub = 18;
 constexpr std::uint8_t kLeaveWatchingChoice = 3;
 constexpr std::uint8_t kAttrExperience = 36, kAttrRank = 67, kAttrExploit = 69;
 constexpr std::string_view kNpcSetPortraitFile = "00-1.bmp";
+constexpr int kShareMinTotalLevel = 20;
+constexpr std::uint16_t kShareNpc = 12064, kShareCharm = 25194;
 
 TFightHum *FieldFighter(std::int32_t Slot)
 {
@@ -130,6 +136,9 @@ public:
 		f.AnchorX = h->ScreenX();
 		f.AnchorY = h->ScreenY();
 		f.Name = h->Name;
+		f.CanDrawForm = h->DrawFormTest(true);
+		// The form flag and form number stay 0: no message this client reads gives a fighter
+		// its changed form or form number.
 		return f;
 	}
 	std::int32_t NextFighterSlot(std::int32_t After) const override
@@ -427,10 +436,28 @@ public:
 		if (!p) return std::nullopt;
 		return std::pair<std::int64_t, std::uint32_t> { p->reached, p->need };
 	}
-	// The local player's 16-bit experience-share value: the fighter frame only draws it, and
-	// no message or Part sets it (searched "share value", "experience-share" and the share
-	// card windows, which spend points, not this value), so no partner shows the card.
-	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &) const override { return std::nullopt; }
+	// The active partner shares the player's experience from total level 20 when its record
+	// says so, or when it is of a sharing kind and wears the share charm.
+	std::optional<std::uint16_t> ExpShareOf(const CmdFighter &F) const override
+	{
+		if (Player == nullptr || FNpc == nullptr || F.Kind != kCmdPartner || F.OwnerId != Player->Id)
+			return std::nullopt;
+		const TFollowNpc *p
+		    = PartnerObject(Player->ActivePartnerId != 0 ? Player->PartnerSlotById(Player->ActivePartnerId) : 0);
+		if (p == nullptr || p->Id > 0xFFFF) return std::nullopt;
+		if (TotalLevel(p->Level, p->GetAttr(attr::Rebirth)) < kShareMinTotalLevel) return std::nullopt;
+		const auto npc = static_cast<std::uint16_t>(p->Id);
+		if (FNpc->IndexOfId(npc) == 0) return std::nullopt;
+		if (FNpc->GetNpcByte105(npc) == 0) {
+			const std::uint8_t style = FNpc->GetNpcRecord(npc).Byte89;
+			if (style != 1 && style != 8 && npc != kShareNpc) return std::nullopt;
+			bool charm = false;
+			for (std::size_t slot = 7; slot <= 11; ++slot)
+				charm = charm || p->EquipSlotAt(slot).ItemId == kShareCharm;
+			if (!charm) return std::nullopt;
+		}
+		return Player->ExpShare;
+	}
 
 	void DrawPortrait(const CmdFighter &F, CmdPortrait Style, std::int32_t X, std::int32_t Y) override
 	{
@@ -573,6 +600,18 @@ public:
 	void ShowAutoPlayTool() override
 	{
 		if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->Show();
+	}
+	// The drag's skill is the row's data, which the row's drag-out put in its item id.
+	void PrepareSkillDrag() override
+	{
+		TJarvo_DragItem *drag = TJarvo_ItemImage::SharedDrag();
+		if (drag == nullptr) return;
+		drag->UtensilFlag = 0;
+		drag->OnDrop = [](TJarvo_DragItem &d, TJarvo_GrBasic *target) {
+			const std::uint16_t skill = d.ItemId > 0 && d.ItemId <= 0xFFFF ? static_cast<std::uint16_t>(d.ItemId) : 0;
+			d.Source = nullptr;
+			DropSkillOnKey(skill, target);
+		};
 	}
 	void SetCursorKind(std::uint8_t Kind) override
 	{

@@ -41,6 +41,7 @@
 #include "shell/Managers.h"
 #include "shell/ShellBattleField.h"
 #include "tools/Hobra_FightForm1.h"
+#include "wiring/battle/BattleCommandPorts.h"
 #include "shell/ShellFightManage.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -206,10 +207,7 @@ public:
 		// The main screen's frame, the first of the three.
 		if (Windows().Visible("Jarvo_MapFrame1")) Windows().Hide("Jarvo_MapFrame1");
 	}
-	void ShowJudgeWindow() override
-	{
-		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
-	}
+	void ShowJudgeWindow() override { OpenJudgeWindow(); }
 	void UnloadPicture(std::string_view Name) override
 	{
 		TJarvo_CachePicDB *cache = GetPicCache();

@@ -33,6 +33,7 @@
 #include "shell/ShellBattlePresent.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "world/Kestu_Map.h"
 
 namespace orvel {
 
@@ -165,6 +166,10 @@ void InstallBattlePresentation(TForm1 *form)
 	services.stopStory = [] { StopStoryScene(); };
 	services.layersToMapFrame = [](std::int32_t, std::int32_t, std::int32_t layer3, std::string_view name) {
 		TravelBattleGroundPicture(name, layer3);
+	};
+	services.mapColorKey = [] {
+		const TMap *map = SceneMap();
+		return map != nullptr ? map->KeyColor.AsColor() : 0;
 	};
 	// The field's view follows the pointer and keys while the player is in a battle.
 	services.playerScrollsView = [] { return FightFieldPresentation().PlayerBattleState() != 0; };

@@ -1,6 +1,7 @@
 // The auto-play settings windows' keys and the return messages: which skill or item a
 // key takes (with its refusal), the double-click cycle, the plus window's key checks and
 // role presets, and the return messages' pacing, limit and timed logout.
+#include <array>
 #include <string>
 
 #include "AutoPlayTestSupport.h"
@@ -154,6 +155,64 @@ TEST_F(AutoPlayTest, DoubleClicksCycleTheBasicActions)
 	EXPECT_TRUE(settings->Dirty);
 }
 
+// The HP and SP rows read "self", "smaller than", the value box; the revive row has only its
+// key, its labels and box hidden.
+TEST_F(AutoPlayTest, SettingsThresholdRowsCarryTheirLabels)
+{
+	for (std::size_t row = 1; row <= 3; ++row) {
+		SCOPED_TRACE(row);
+		const bool shown = row < 3;
+		const std::int32_t top = 371 + 33 * static_cast<std::int32_t>(row - 1);
+		const TJarvo_GrBasic *self = settings->RowLabels[row].Self;
+		const TJarvo_GrBasic *smaller = settings->RowLabels[row].Smaller;
+		const TJarvo_Editor *box = settings->NumberBoxes[row];
+		ASSERT_TRUE(self != nullptr && smaller != nullptr && box != nullptr);
+		EXPECT_EQ(self->PicName, "Btn_Role_Self");
+		using Box = std::array<std::int32_t, 4>;
+		const auto bounds = [](const TJarvo_GrBasic *e) { return Box { e->Left, e->Top, e->Width, e->Height }; };
+		EXPECT_EQ(bounds(self), (Box { 59, top, 67, 25 }));
+		EXPECT_EQ(smaller->PicName, "Btn_Smaller");
+		EXPECT_EQ(bounds(smaller), (Box { 144, top, 28, 24 }));
+		EXPECT_EQ(bounds(box), (Box { 171, top + 3, 52, 18 }));
+		EXPECT_EQ(self->Visible, shown);
+		EXPECT_EQ(smaller->Visible, shown);
+		EXPECT_EQ(box->Visible, shown);
+	}
+	settings->RefreshPage(); // shows the two boxes, never the third
+	EXPECT_FALSE(settings->NumberBoxes[3]->Visible);
+}
+
+// An open role popup stays while the pointer is on its choices' column (from 26 pixels above
+// the row button's top, 75 high) or on the row button; anywhere else closes it.
+TEST_F(AutoPlayTest, SettingsRolePopupClosesOffThePointer)
+{
+	settings->PlayerSet.ActionSkill[1] = 20002;
+	settings->RoleButtonClick(1); // the row button at 166, 188
+	ASSERT_EQ(settings->RolePopupOpen, 1);
+	const TPoint at = settings->GetScreenPos();
+	const struct {
+		const char *where;
+		std::int32_t x, y;
+		bool stays;
+	} cases[] = {
+		{ "the column's top left", 233, 162, true },
+		{ "the column's bottom right", 299, 236, true },
+		{ "the row button", 170, 200, true },
+		{ "right of the column", 300, 200, false },
+		{ "above the column", 233, 161, false },
+		{ "below the row button", 200, 213, false },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.where);
+		settings->RoleButtonClick(1);
+		if (settings->RolePopupOpen == 0) settings->RoleButtonClick(1);
+		ASSERT_EQ(settings->RolePopupOpen, 1);
+		EXPECT_EQ(settings->TrackRolePopup(at.X + c.x, at.Y + c.y), c.stays);
+		EXPECT_EQ(settings->RolePopupOpen != 0, c.stays);
+		EXPECT_EQ(settings->RoleChoices[2]->Visible, c.stays);
+	}
+}
+
 TEST_F(AutoPlayTest, SettingsSaveWritesTheSummaries)
 {
 	ASSERT_TRUE(player->AddPartnerQuiet(2, 12009));
@@ -219,7 +278,7 @@ TEST_F(AutoPlayTest, PlusApplyWritesTheSummaryAndModifiedIgnoresKindAndCompare)
 	EXPECT_TRUE(plus->Modified);
 }
 
-TEST_F(AutoPlayTest, ReturnMessagesArePacedButTheTimedLogoutAlwaysLogsOut)
+TEST_F(AutoPlayTest, ReturnMessagesArePacedTheTimedLogoutToo)
 {
 	messages->SetLogOwner(5001);
 	messages->AddReturnMessage(1);
@@ -227,14 +286,20 @@ TEST_F(AutoPlayTest, ReturnMessagesArePacedButTheTimedLogoutAlwaysLogsOut)
 	EXPECT_NE(messages->Messages[0].find("No supplies, return to Saved"), std::string::npos);
 	clock.Advance(3000);
 	tool->CheckState[8] = true;
+	messages->AddReturnMessage(6); // within 5 seconds: dropped whole, no logout
+	EXPECT_EQ(messages->Messages.size(), 1u);
+	EXPECT_EQ(host.resets, 0);
+	EXPECT_TRUE(tool->CheckState[8]);
+	clock.Advance(2001);
 	messages->AddReturnMessage(6);
-	EXPECT_EQ(messages->Messages.size(), 1u); // its line is paced away
-	EXPECT_EQ(host.resets, 1); // but the logout happens
+	ASSERT_EQ(messages->Messages.size(), 2u);
+	EXPECT_NE(messages->Messages[0].find("Time achieved, logging out"), std::string::npos);
+	EXPECT_EQ(host.resets, 1);
 	EXPECT_FALSE(tool->CheckState[8]);
 	// After the window was shown the next one is always recorded.
 	messages->Show();
 	messages->AddReturnMessage(0);
-	ASSERT_EQ(messages->Messages.size(), 2u);
+	ASSERT_EQ(messages->Messages.size(), 3u);
 	EXPECT_EQ(messages->Messages[0], ReturnMessageStamp(clock.Now()));
 	for (std::uint8_t reason = 2; reason <= 5; ++reason) {
 		clock.Advance(6000);

@@ -162,29 +162,40 @@ TEST_F(SmallWindowsTest, MemoryCardsOfGradeTenTimesThree)
 	EXPECT_EQ(drive.CardList, Bytes({ 1, 4 }));
 }
 
-TEST_F(SmallWindowsTest, TheTakenCardsAddUp)
+// The scan looks at each taken card alone: the capacity stop adds only this card to the
+// drive, and the last card taken decides whether anything is worth storing.
+TEST_F(SmallWindowsTest, TheLastTakenCardDecides)
 {
-	// A last card worth nothing still stores the cards before it.
-	host.grades[34237] = 0;
-	host.bag[1] = { 34237, 1, 0, 0 };
-	host.bag[2] = { 34253, 1, 0, 0 };
-	drive.StoreAllCards();
-	EXPECT_EQ(drive.CardList, Bytes({ 2, 1, 2 }));
-	// The capacity stop sees the sum: 79,974,000 + 13,000 + 13,000 reaches it.
-	host.sent.clear();
-	host.bag[2] = { 34237, 1, 0, 0 };
-	host.bag[3] = { 34237, 1, 0, 0 };
-	host.drive = 79974000;
-	drive.StoreAllCards();
-	EXPECT_EQ(drive.CardList, Bytes({ 2, 1, 2 }));
-	// Only a card worth 0: nothing to store.
-	host.bag.clear();
-	host.bag[5] = { 34253, 1, 0, 0 };
-	host.drive = 0;
-	host.sent.clear();
-	drive.StoreAllCards();
-	EXPECT_TRUE(host.sent.empty());
-	EXPECT_EQ(host.notices.back(), "No memory card available");
+	host.grades[34237] = 0; // worth 13,000
+	struct Case {
+		const char *what;
+		std::int32_t drive;
+		std::vector<std::pair<std::uint8_t, std::uint16_t>> cards; // bag slot, item (34253 worth 0)
+		std::string list; // "" nothing sent
+	};
+	const Case cases[] = {
+		{ "a last card worth 0 after a worth one", 0, { { 1, 34237 }, { 2, 34253 } }, "" },
+		{ "a worth card after one worth 0", 0, { { 1, 34253 }, { 2, 34237 } }, Bytes({ 2, 1, 2 }) },
+		{ "three cards under the capacity one by one", 79974000, { { 1, 34237 }, { 2, 34237 }, { 3, 34237 } },
+		    Bytes({ 3, 1, 2, 3 }) },
+		{ "the first card reaches the capacity", 79990000, { { 1, 34237 }, { 2, 34237 } }, Bytes({ 1, 1 }) },
+		{ "only a card worth 0", 0, { { 5, 34253 } }, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.bag.clear();
+		for (const auto &[slot, item] : c.cards)
+			host.bag[slot] = { item, 1, 0, 0 };
+		host.drive = c.drive;
+		host.sent.clear();
+		host.notices.clear();
+		drive.CardList.clear();
+		drive.StoreAllCards();
+		EXPECT_EQ(drive.CardList, c.list);
+		EXPECT_EQ(host.sent.empty(), c.list.empty());
+		EXPECT_EQ(host.notices,
+		    c.list.empty() ? std::vector<std::string> { "No memory card available" } : std::vector<std::string> {});
+	}
 	host.drive = 80000000;
 	drive.StoreAllCards();
 	EXPECT_EQ(host.notices.back(), "Hard Drive full");

@@ -21,12 +21,14 @@
 #include "battle/TFightField.h"
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/Wenki_BattleResultForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "data/DataTables.h"
 #include "data/MethodBtnFile.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
@@ -40,6 +42,8 @@
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/ToolWindows.h"
+#include "items/Jarvo_ItemImage.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -1172,6 +1176,95 @@ TEST_F(BattleCommandSessionTest, ThePartnersExperienceComesFromTheirOwnRecords)
 	EXPECT_FALSE(CmdWorld()->FighterExp(f).has_value());
 }
 
+// A row pressed in either list of the battle skill window readies the drag as the skill
+// window's rows do: the dragged skill dropped on a hot key lands there and the bar sends it.
+TEST_F(BattleCommandSessionTest, ABattleSkillRowDropsOnAHotKey)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TJarvo_HotKeyForm &bar = *HudWindows().HotKeyForm;
+	const struct {
+		const char *list;
+		TZello_ImgListItem *rows;
+		std::int32_t slot;
+	} cases[] = {
+		{ "recent skills", Zello_BattleSkillForm->RecentList, 2 },
+		{ "all skills", Zello_BattleSkillForm->SkillList, 3 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.list);
+		TJarvo_DragItem *drag = TJarvo_ItemImage::SharedDrag();
+		ASSERT_NE(drag, nullptr);
+		drag->Clear(); // what every earlier drop left
+		ASSERT_TRUE(c.rows->OnMouseDown);
+		c.rows->OnMouseDown();
+		ASSERT_TRUE(drag->OnDrop);
+		drag->Source = c.rows;
+		drag->ItemId = 10001; // the row's skill, as its drag-out sets it
+		drag->OnDrop(*drag, bar.SlotIcons[static_cast<std::size_t>(c.slot)]);
+		EXPECT_EQ(bar.SlotIcons[static_cast<std::size_t>(c.slot)]->Kind, HotKeyKind::Skill);
+		const std::string sent = test::Hex("28 01 02 11 27");
+		EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.substr(0, sent.size()) == sent; }));
+	}
+}
+
+// The active partner's frame shows the player's experience share when the partner shares
+// it: from total level 20, by its record's share byte, or by a sharing kind (style 1 or 8,
+// or NPC 12064) wearing the share charm in one of the slots 7..11.
+TEST_F(BattleCommandSessionTest, TheShareCardFollowsThePartnersRecordAndCharm)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::uint8_t byte105, style, level, rebirth;
+		std::size_t charmSlot; // 0: no charm
+		bool shares;
+	};
+	const Case cases[] = {
+		{ "share byte", 20001, 1, 0, 20, 0, 0, true },
+		{ "share byte below level 20", 20002, 1, 0, 19, 0, 0, false },
+		{ "a rebirth counts 120 levels", 20003, 1, 0, 1, 1, 0, true },
+		{ "style 1 with the charm", 20004, 0, 1, 30, 0, 7, true },
+		{ "style 8 with the charm", 20005, 0, 8, 30, 0, 11, true },
+		{ "style 8 without the charm", 20006, 0, 8, 30, 0, 0, false },
+		{ "the charm outside slots 7..11", 20007, 0, 1, 30, 0, 6, false },
+		{ "the charm on another style", 20008, 0, 2, 30, 0, 9, false },
+		{ "NPC 12064 with the charm", 12064, 0, 0, 30, 0, 8, true },
+	};
+	std::vector<rNpcRec> npcs;
+	for (const Case &c : cases) {
+		rNpcRec &r = npcs.emplace_back();
+		r.Id = c.npc;
+		r.Name = "Partner";
+		r.Byte105 = c.byte105;
+		r.Byte89 = c.style;
+	}
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, npcs);
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->ExpShare = 2500;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::uint8_t slot = Player->AddPartner(c.npc);
+		ASSERT_NE(slot, 0);
+		Player->SetActivePartner(c.npc);
+		TFollowNpc &partner = *Player->PartnerSlot[slot];
+		partner.Level = c.level;
+		partner.SecondCareer = c.rebirth;
+		if (c.charmSlot != 0) partner.EquipSlotAt(c.charmSlot).ItemId = 25194;
+		CmdFighter f;
+		f.Kind = kCmdPartner;
+		f.Id = c.npc;
+		f.OwnerId = Player->Id;
+		const auto share = CmdWorld()->ExpShareOf(f);
+		EXPECT_EQ(share.has_value(), c.shares);
+		if (share) EXPECT_EQ(*share, 2500);
+		f.Kind = kCmdExtra; // only the active partner in its own kind
+		EXPECT_FALSE(CmdWorld()->ExpShareOf(f).has_value());
+		Player->RemovePartner(slot);
+	}
+}
+
 // The skill window's seal checks read the two status bytes of the commanding fighter, which
 // are the field's fixed status slots 2 and 3 (178 sealed, 181 SP sealed).
 TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
@@ -1190,6 +1283,41 @@ TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
 	field.Fighter(me).Statuses[2].Code = 181;
 	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte1, 181);
 	EXPECT_EQ(CmdWorld()->Fighter(me)->StatusByte2, 0);
+}
+
+// Each battle starts the conditions window afresh, and both openers (the player's fighter
+// set up, the command phase) slide its banners in; once slid out it stays shut this battle.
+TEST_F(BattleCommandSessionTest, TheConditionsBannersSlideInAtEachBattlesOpening)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TWenki_BattleJudgeCdnForm *judge = Wenki_BattleJudgeCdnForm;
+	ASSERT_NE(judge, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	const struct {
+		const char *opener;
+		std::function<void()> open;
+	} openers[] = {
+		{ "command phase", [] { CommandPorts().ShowJudgeWindow(); } },
+		{ "own fighter", [] { FightManage->Host().ShowJudgeWindow(); } },
+	};
+	for (const auto &o : openers) {
+		SCOPED_TRACE(o.opener);
+		// What the last battle's slide-out left behind.
+		judge->State = 2;
+		judge->SlideOffset = -300;
+		judge->Locked = 1;
+		test::TestBattleField battle;
+		EXPECT_EQ(judge->State, 0);
+		EXPECT_EQ(judge->Locked, 0);
+		o.open();
+		EXPECT_TRUE(Windows().Visible("Wenki_BattleJudgeCdnForm"));
+		EXPECT_EQ(judge->State, 1);
+		EXPECT_TRUE(judge->StateTime.has_value());
+		Windows().Hide("Wenki_BattleJudgeCdnForm");
+		o.open(); // later turns of the same battle
+		EXPECT_FALSE(Windows().Visible("Wenki_BattleJudgeCdnForm"));
+	}
 }
 
 } // namespace

@@ -207,6 +207,11 @@ void AutoPlayEnterWorldRemoteProfile()
 	if (Cirva_AutoPlayForm != nullptr) Cirva_AutoPlayForm->LoadRemoteProfile(false, false);
 }
 
+void AutoPlayResetSettingsWindow()
+{
+	if (AutoSlgPlayForm != nullptr) AutoSlgPlayForm->ResetData();
+}
+
 void AutoPlaySaveMessages()
 {
 	if (AutoPlayGoHomeSaveForm != nullptr) AutoPlayGoHomeSaveForm->SaveMessages();
