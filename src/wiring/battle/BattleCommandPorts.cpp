@@ -8,6 +8,7 @@
 #include "battle/BattleCommandPorts.h"
 #include "battle/FightAutoHost.h"
 #include "battle/TFightField.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "battle/Zello_BattleSkillForm.h"
 #include "features/autoplay/Cirva_AutoPlayForm.h"
@@ -124,7 +125,7 @@ public:
 	}
 	void ShowJudgeWindow() override
 	{
-		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
+		if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->SlideIn();
 	}
 	void ShowMainInterfaceUnlessBattleWindow() override
 	{

@@ -13,6 +13,7 @@
 #include "battle/Fivra_BattleGround.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/TFightField.h"
+#include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
@@ -208,7 +209,7 @@ public:
 	}
 	void ShowJudgeWindow() override
 	{
-		if (!Windows().Visible("Wenki_BattleJudgeCdnForm")) Windows().Show("Wenki_BattleJudgeCdnForm");
+		if (Wenki_BattleJudgeCdnForm != nullptr) Wenki_BattleJudgeCdnForm->SlideIn();
 	}
 	void UnloadPicture(std::string_view Name) override
 	{
