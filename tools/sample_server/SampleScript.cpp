@@ -183,6 +183,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-exp-gain", InstallBattleExpGainScenario },
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-goals-hidden", InstallBattleGoalsHiddenScenario },
+	Scenario { "battle-goal-mark", InstallBattleGoalMarkScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-lift", InstallBattleLiftScenario },
