@@ -188,6 +188,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
+	Scenario { "battle-command-castle", InstallBattleCommandCastleScenario },
 	Scenario { "battle-siege", InstallBattleSiegeScenario },
 	Scenario { "battle-leaves", InstallBattleLeavesScenario },
 	Scenario { "battle-heads", InstallBattleHeadsScenario },
