@@ -367,13 +367,17 @@ public:
 	std::uint8_t GoalTargetFrame = 0;
 
 	// ---- Prompts and goal marks over the field.
-	ScreenPoint HeadPoint(std::int32_t Slot) const;
+	ScreenPoint HeadPoint(std::int32_t Slot);
 	bool AttackPromptShown() const;
 	void DrawViewButton();
 	void DrawAttackPrompt();
 	void DrawTargetPrompt();
 	void DrawFighterGoalMark(std::int32_t Slot);
 	void DrawElementGoalMarks();
+	// The fighter under the view button and "Click to attack". Only the field's set-up and the
+	// passing of command write it, both to 0: nothing in the game names a fighter for the
+	// prompt (searched the battle messages, the pointer and the command passes), so it never
+	// shows.
 	std::int32_t PromptSlot = 0;
 	std::uint8_t PromptOff = 0;
 	std::uint8_t ViewButtonFrame = 0;
@@ -383,7 +387,9 @@ public:
 	// After the character passes: every fighter's front part, the unattended note and the
 	// instance mission status.
 	void DrawForeground();
-	// Icon 1..4 ("Icon_Angle_B", "_R", "_G", "_Y") over the fighter's head.
+	// Icon 1..4 ("Icon_Angle_B", "_R", "_G", "_Y") over the fighter's head. Nothing calls it:
+	// the game never says which fighter carries which icon (searched the field's and the
+	// battle manager's layers and the battle messages).
 	void DrawFighterIcon(std::int32_t Slot, std::int32_t Icon);
 	void MirrorManagerState();
 	// Only the commanding fighter carries the marks in these battles.

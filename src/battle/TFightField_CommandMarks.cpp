@@ -122,6 +122,8 @@ void TFightField::DrawWaitMarks()
 	if (own == 0 || CommandPhase == 0 || ResultsArrived != 0) return;
 	const std::uint8_t side = Fighter(own).Side;
 	const std::uint32_t me = MarksPlayerId();
+	// On a castle map the own side shows no thinking marks.
+	const bool castleMap = FightManage != nullptr && FightManage->Host().OnCastleMap();
 	for (std::int32_t s = 0; s <= 100; ++s) {
 		TFightHum &f = Fighter(s);
 		if (f.Hp == 0 || f.Id == 0 || f.NoSelectMark != 0 || f.WalkPending != 0) continue;
@@ -134,7 +136,7 @@ void TFightField::DrawWaitMarks()
 			continue;
 		}
 		const bool mine = f.Kind == 1 || ((f.Kind == 4 || f.Kind == 24) && f.OwnerId == me);
-		if (mine || IsSpecialNpcFighter(f) || (!f.IsPlayer() && f.Kind != 4 && f.Kind != 24 && LocalSide == side))
+		if (castleMap || mine || IsSpecialNpcFighter(f) || (!f.IsPlayer() && f.Kind != 4 && f.Kind != 24 && LocalSide == side))
 			continue;
 		DrawWaitIcon(PicThink, f);
 	}

@@ -18,11 +18,12 @@ constexpr std::string_view kAngleIconNames[] = { "Icon_Angle_B", "Icon_Angle_R",
 
 } // namespace
 
-ScreenPoint TFightField::HeadPoint(std::int32_t Slot) const
+// Over the fighter's name label, where its figure is drawn: its step offsets and lift count.
+ScreenPoint TFightField::HeadPoint(std::int32_t Slot)
 {
 	if (Slot < 1 || Slot >= FieldSlots) return {};
-	const TFightHum &f = Fighter(Slot);
-	return { f.PosX - ScrollX, f.PosY + GetCellLift(f.CellX, f.CellY) - ScrollY - 55 };
+	TFightHum &f = Fighter(Slot);
+	return { f.ScrollOffsetX() + f.PosX, f.LiftY() + f.PosY - f.LabelHeight - 55 };
 }
 
 bool TFightField::AttackPromptShown() const

@@ -45,10 +45,11 @@ void DrawLight(Fivra_TLight &L, std::int32_t Lift = 0)
 	if (L.State == 1) L.Draw(Lift);
 }
 
-// The lights of the draw-list positions From..To of a performance's motion; numbers
-// outside 1..11 and positions past the list are passed over.
+// The lights of the draw-list positions From..To of a performance's motion, raised with the
+// fighter's cell; numbers outside 1..11 and positions past the list are passed over.
 void DrawLightRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, std::int32_t To)
 {
+	const std::int32_t lift = F.CellLift();
 	const std::int32_t last = std::min<std::int32_t>(To, static_cast<std::int32_t>(M.EffectDrawOrder.size()) - 1);
 	for (std::int32_t n = std::max(From, 1); n <= last; ++n) {
 		const std::uint8_t light = M.EffectDrawOrder[static_cast<std::size_t>(n)];
@@ -61,7 +62,7 @@ void DrawLightRange(TFightHum &F, const TSkillMotionRec &M, std::int32_t From, s
 			}
 			continue;
 		}
-		DrawLight(L);
+		DrawLight(L, lift);
 	}
 }
 
@@ -241,7 +242,7 @@ void TFightField::DrawActionLightsAbove()
 			for (std::int32_t n = std::max(p->LayerPosition() + 1, 1); n <= last; ++n) {
 				const std::uint8_t light = r->EffectDrawOrder[static_cast<std::size_t>(n)];
 				if (light >= 1 && light < f.MotionSets[0]->Lights.size() && f.MotionSets[0]->Lights[light]->State == 1)
-					f.MotionSets[0]->Lights[light]->Draw();
+					f.MotionSets[0]->Lights[light]->Draw(f.CellLift());
 			}
 			continue;
 		}

@@ -679,6 +679,10 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	EXPECT_EQ(marks[0].y, 200 - 90 - field->ScrollY + lift);
 	EXPECT_EQ(marks[3].y, 200 - 90 - field->ScrollY + lift);
 	EXPECT_EQ(marks[6].y, 200 - 90 - 55 + field->GetCellLift(ally.CellX, ally.CellY) - field->ScrollY);
+	// The view button over the prompted foe's name label, at its scroll offset, its cell's
+	// lift added once more.
+	EXPECT_EQ(marks[4].x, foe.ScrollOffsetX() + 300 - 5);
+	EXPECT_EQ(marks[4].y, foe.LiftY() + 200 - 90 - 55 + field->GetCellLift(foe.CellX, foe.CellY));
 	// Standing on a raised cell, the thinking icon rises by the fighter's own lift and by
 	// the cell's once more.
 	rFightCell &raised = field->Cells.At(ally.CellX, ally.CellY);
@@ -692,6 +696,16 @@ TEST_F(CommandTest, TheMarksDrawTheFieldsPicturesAroundTheViewButton)
 	ASSERT_NE(think, host.drawn.end());
 	EXPECT_EQ(think->y, raised.CenterY - 90 - 55 - 50 - 50 - field->ScrollY);
 	raised.Height = 0;
+	// On a castle map the own side thinks without marks; the other side still waits.
+	manageHost.castleMap = true;
+	host.drawn.clear();
+	field->Draw();
+	const auto shown = [&](std::int32_t pic) {
+		return std::any_of(host.drawn.begin(), host.drawn.end(), [&](const test::DrawnPic &d) { return d.pic == pic; });
+	};
+	EXPECT_FALSE(shown(kThink));
+	EXPECT_TRUE(shown(kWait));
+	manageHost.castleMap = false;
 
 	// In a war a soldier ordered back carries the retreat icon, last, in the same frame.
 	field->BattleKind = 13;

@@ -221,6 +221,7 @@ TEST_F(MarkerTest, TheAttackPromptNeedsARunningTurnAndAPresentFighter)
 	f.Id = 9;
 	f.PosX = 300;
 	f.PosY = 400;
+	f.LabelHeight = 90;
 	field->ActingSlot = 1;
 	field->PromptSlot = 4;
 	EXPECT_FALSE(field->AttackPromptShown());
@@ -229,8 +230,8 @@ TEST_F(MarkerTest, TheAttackPromptNeedsARunningTurnAndAPresentFighter)
 	field->DrawAttackPrompt();
 	ASSERT_EQ(host.texts.size(), 1u);
 	EXPECT_EQ(host.texts[0].first, "Click to attack");
-	// Head point (300, 345); half the button 30, a frame of 50 / 3 pixels.
-	EXPECT_EQ(host.texts[0].second, (300 - 30 - 45) * 10000 + (345 + 25 - 16));
+	// Head point (300, 255) over the name label; half the button 30, a frame of 50 / 3 pixels.
+	EXPECT_EQ(host.texts[0].second, (300 - 30 - 45) * 10000 + (255 + 25 - 16));
 	field->PromptOff = 1;
 	EXPECT_FALSE(field->AttackPromptShown());
 	field->PromptOff = 0;

@@ -1105,6 +1105,35 @@ TEST_F(PerformanceTest, StatusLightsStandOnTheFightersRaisedCell)
 	EXPECT_EQ(ys[1], ys[0] - 50);
 }
 
+// A skill's lights drawn over the fighters rise with the actor's cell as its figure does.
+TEST_F(PerformanceTest, AnActionsLightsRiseWithTheActorsCell)
+{
+	test::PresentScope scope;
+	for (int frame = 1; frame <= 9; ++frame)
+		scope.pics.Add(MakeEffectPicName(9002, 0) + "0" + std::to_string(frame), 20, 10);
+	std::vector<std::int32_t> ys; // the second light's drawn top on a flat and a raised cell
+	for (const std::int8_t height : { 0, 1 }) {
+		SCOPED_TRACE(height);
+		field_->Actions->Clear(1);
+		field_->Cells.At(3, 10).Height = height;
+		Place(1, 3, 10, 1);
+		Place(2, 5, 10, 2);
+		Results({ { 3, 10, kToSpecial, 1, Hit(5, 10, { { 25, 30, 1 } }), std::nullopt } });
+		SkillPerformance *p = field_->Actions->Action(1)->Performance();
+		ASSERT_NE(p, nullptr);
+		scope.pics.draws.clear();
+		for (int frame = 0; frame < 50 && scope.pics.draws.empty(); ++frame) {
+			clock.Advance(20);
+			p->Update();
+			field_->DrawActionLightsAbove();
+		}
+		ASSERT_FALSE(scope.pics.draws.empty());
+		const std::string &d = scope.pics.draws.front();
+		ys.push_back(std::stoi(d.substr(d.find(',') + 1)));
+	}
+	EXPECT_EQ(ys[1], ys[0] - 50);
+}
+
 // The 60001 group counts the actor's frames by 20 while its motion plays; other skills
 // keep the count at 0.
 TEST_F(PerformanceTest, TheSequenceCounterOfThe60001Group)

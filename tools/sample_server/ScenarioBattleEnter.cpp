@@ -14,7 +14,8 @@
 // the partner walking from its cell 3,16 to 4,16.
 // "battle-command": the own character has its partner (15/1, 19/1); the same battle, with the
 // Rival as a team mate, and its first turn come right after the entry; the first command
-// (50/1) is answered with the next turn (52/1).
+// (50/1) is answered with the next turn (52/1). "battle-command-castle": the same after the own
+// character has moved to the castle city 10065.
 // "battle-lift": as "battle-watch", with the server's lift of the local player's figure
 // (53/8, 40 pixels) right after the entry.
 // "battle-heads": right after the entry the own character and the Rival (a team mate) stand
@@ -211,10 +212,14 @@ std::vector<std::string> BattleCommandStart(std::uint8_t battleKind)
 	return { CommandEntryBody(battleKind), TurnStartBody() };
 }
 
-void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+namespace {
+
+// The battle of "battle-command", on the map the own character stands on (0: where it entered).
+void InstallBattleCommandOn(scripted::ScriptedServer &server, const SampleServerConfig &config, std::uint16_t Map)
 {
 	InstallSampleScript(server, config);
 	std::vector<std::string> entry { SampleOwnRecordBody() };
+	if (Map != 0) entry.push_back(SampleMapChangeBody(Map, 400, 300));
 	for (std::string &b : BattleCommandCompany())
 		entry.push_back(std::move(b));
 	for (std::string &b : BattleCommandStart(3))
@@ -222,6 +227,18 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	// The first command is answered with the next turn.
 	server.Answer(scripted::KindSub(50, 1), { TurnStartBody() }, 1);
+}
+
+} // namespace
+
+void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallBattleCommandOn(server, config, 0);
+}
+
+void InstallBattleCommandCastleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallBattleCommandOn(server, config, 10065);
 }
 
 void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -18,6 +18,7 @@ void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleSer
 void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleCommandScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleCommandCastleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -8,7 +8,8 @@
 // "battle-exp-gain": the same two fighters, each told an experience gain (11/18).
 // "battle-scene-map": the battle on the entry 59300, whose ground is a scene map with its own
 // ground objects. "battle-goals-hidden": the battle on the tower map 59312001, whose goal
-// window leaves out a win goal of kind 2 beside one of kind 11 and value 4.
+// window leaves out a win goal of kind 2 beside one of kind 11 and value 4. "battle-goal-mark":
+// the battle of "battle-field" with a standing enemy whose death is the goal to win.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -31,15 +32,20 @@ constexpr std::uint8_t kFieldEnterSub = 2; // the choice of a character slot
 constexpr std::int32_t kFieldEnemyId = 5001;
 
 // One 46-byte entrant: entry mode, kind, id, sub-number, owner, cell, the values block
-// with its side byte at 16.
-std::string FieldEntrant(std::uint8_t kind, std::int32_t id, std::uint8_t x, std::uint8_t y, std::uint8_t side)
+// with its HP and maximum HP (0 by default: the fighter enters fallen) and its side byte at 16.
+std::string FieldEntrant(
+    std::uint8_t kind, std::int32_t id, std::uint8_t x, std::uint8_t y, std::uint8_t side, std::uint32_t hp = 0)
 {
 	std::string r = Bytes({ 1, kind });
 	PutU32(r, static_cast<std::uint32_t>(id));
 	r += Bytes({ 0, 0 });
 	PutU32(r, 0);
 	r += Bytes({ x, y });
-	std::string values(32, '\0');
+	std::string values;
+	PutU32(values, hp);
+	values += Bytes({ 0, 0 });
+	PutU32(values, hp);
+	values.resize(32, '\0');
 	values[16] = static_cast<char>(side);
 	return r + values;
 }
@@ -50,14 +56,23 @@ struct FieldCells {
 
 // 11/250: kind number 1, army 0, a battle map (59001 by default), plain entry, battle kind
 // 1, default music.
-std::string FieldEntryBody(std::uint32_t Map = 59001, FieldCells Cells = {})
+std::string FieldEntryBody(std::uint32_t Map = 59001, FieldCells Cells = {}, std::uint32_t EnemyHp = 0)
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	PutU32(b, Map);
 	b += Bytes({ 0, 0, 0, 1, 0, 0, 0 });
 	b += FieldEntrant(2, SampleOwnCharacter().id, Cells.ownX, Cells.ownY, 1);
-	b += FieldEntrant(6, kFieldEnemyId, Cells.enemyX, Cells.enemyY, 2);
+	b += FieldEntrant(6, kFieldEnemyId, Cells.enemyX, Cells.enemyY, 2, EnemyHp);
 	return b;
+}
+
+// 86/3 list kind 1: the enemy's death to win (kind 2, sub-kind 2, value 1, its NPC id), which
+// marks it as the one to kill.
+std::string KillEnemyGoalBody()
+{
+	std::string b = Bytes({ 86, 3, 1, 1, 2, 2, 0, 1, 0 });
+	PutU16(b, static_cast<std::uint16_t>(kFieldEnemyId));
+	return b + Bytes({ 0, 0, 0, 0, 0, 0 });
 }
 
 // 86/3 list kind 1: "Kill Foe" to win, "All Players Killed" to lose.
@@ -165,6 +180,13 @@ void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const Sa
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(59312001), TowerGoalsBody(), Bytes({ 86, 3, 200, 1 }),
 	        Bytes({ 52, 1, 1, 0 }) });
+}
+
+void InstallBattleGoalMarkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(59001, {}, 100), KillEnemyGoalBody() });
 }
 
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

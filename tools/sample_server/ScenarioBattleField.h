@@ -10,6 +10,7 @@ void InstallBattleStructuresScenario(scripted::ScriptedServer &server, const Sam
 void InstallBattleStructureTipScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleGoalMarkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -396,6 +396,39 @@ TEST_F(BattleCommandSessionTest, AnEntrantTurnsTheEquipmentWindowToTheChosenPart
 	Jarvo_EquipForm2 = before;
 }
 
+// The turn start and a late entry of the player's own fighter open the hidden conditions
+// window with its banners sliding in from the sides.
+TEST_F(BattleCommandSessionTest, TheConditionsWindowOpensSlidingIn)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	TWenki_BattleJudgeCdnForm *const judge = Wenki_BattleJudgeCdnForm;
+	ASSERT_NE(judge, nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const auto lateEntry = [&] {
+		FighterValues v;
+		v.MaxHp = v.Hp = 100;
+		v.Side = 1;
+		std::uint8_t entry = 5;
+		ASSERT_NE(field.AddFighter(*Player, 3, 14, 0, true, v, entry), 255);
+	};
+	const std::pair<const char *, std::function<void()>> ways[] = {
+		{ "the turn start", [] { CommandPorts().ShowJudgeWindow(); } },
+		{ "a late entry", lateEntry },
+	};
+	for (const auto &[name, open] : ways) {
+		SCOPED_TRACE(name);
+		judge->Hide();
+		judge->Recreate(); // a new battle: the window may open again
+		open();
+		EXPECT_TRUE(judge->Visible);
+		EXPECT_EQ(judge->State, 1);
+		EXPECT_TRUE(judge->StateTime.has_value());
+	}
+}
+
 // The method window's option in force comes from the player's file at the world entry, and
 // the fighters' walk reads it; OK changes it for the next walks.
 TEST_F(BattleCommandSessionTest, TheMethodFilesOptionSetsTheFightersPaceAndOkChangesIt)
