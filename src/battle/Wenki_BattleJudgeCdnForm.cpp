@@ -70,13 +70,6 @@ void TWenki_BattleJudgeCdnForm::SetState(std::uint8_t n)
 		StateTime = platform::TickCount();
 }
 
-void TWenki_BattleJudgeCdnForm::SlideIn()
-{
-	if (Visible) return;
-	Show();
-	SetState(1);
-}
-
 void TWenki_BattleJudgeCdnForm::Show()
 {
 	if (Closed != 0) return;

@@ -31,8 +31,6 @@ public:
 	void Recreate();
 	// Starts slide n (0 stops), unless hidden or a slide is running.
 	void SetState(std::uint8_t n);
-	// A turn start or a late entry: a hidden window opens with its banners sliding in.
-	void SlideIn();
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
