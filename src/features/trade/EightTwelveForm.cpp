@@ -84,6 +84,7 @@ void TEightTwelveForm::Show()
 
 void TEightTwelveForm::Hide()
 {
+	Money()->HideQuantityPrompt();
 	Money()->ReleaseEventHold();
 	TJarvo_FixedForm::Hide();
 }
@@ -181,8 +182,7 @@ void TEightTwelveForm::AddToCart(std::uint16_t ItemId, std::int32_t Count, std::
 	} else {
 		for (int s = 1; s <= kPointsCartSlots && slot == 0; ++s) {
 			const PointsCartSlot &c = Cart[static_cast<std::size_t>(s)];
-			if (CartUsed[static_cast<std::size_t>(s)] != 0 && c.ItemId == ItemId && c.Bundle == 0
-			    && c.Count + Count <= kPointsStackMax)
+			if (CartUsed[static_cast<std::size_t>(s)] != 0 && c.ItemId == ItemId && c.Count + Count <= kPointsStackMax)
 				slot = s;
 		}
 		if (slot == 0 && Count <= kPointsStackMax) slot = firstFree();

@@ -10,10 +10,14 @@
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Money_Recv.h"
 #include "features/trade/PiggyForm.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/MallAndCouple.h"
+#include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -111,6 +115,23 @@ TEST_F(MoneyTest, ExchangeFeeByHouseAndMap)
 	host.map = 100;
 	host.houseOwner = 99;
 	EXPECT_EQ(exchange.Yield(5), -500);
+}
+
+TEST_F(MoneyTest, TheFeeLabelIsLoadedFromTheDefaultFolder)
+{
+	std::vector<std::uint16_t> back(64 * 64, 0);
+	TJarvo_CachePicDB cache;
+	cache.SetBackBuffer(back.data());
+	SetPicCache(&cache);
+	{
+		const TExchange without;
+		EXPECT_LT(without.FeeLabelPicture, 0) << "no file, no label";
+	}
+	dir.Write("default/Form_headling.bmp", BmpFile16(77, 13, std::vector<std::uint16_t>(77 * 13, 0x1234)));
+	const TExchange exchange;
+	ASSERT_GE(exchange.FeeLabelPicture, 0);
+	EXPECT_EQ(cache.GetPicWidth(exchange.FeeLabelPicture), 77);
+	SetPicCache(nullptr);
 }
 
 TEST_F(MoneyTest, ExchangeLowersPointsToTheGoldLimit)
@@ -224,6 +245,26 @@ TEST_F(PointsStoreTest, SixtyClicksFillTwoStacks)
 	// A row click counts only after a press on the list.
 	store->ListClick(0);
 	EXPECT_EQ(store->TotalCost, 30);
+}
+
+// A single piece stacks onto the first slot of its item, a bundle's slot included.
+TEST_F(PointsStoreTest, APieceJoinsTheFirstSlotOfItsItem)
+{
+	store->AddOffer(kHerb, 100, 5);
+	store->AddOffer(kHerb, 3, 1);
+	Click(0);
+	Click(1);
+	EXPECT_EQ(store->CartCount, 1);
+	EXPECT_EQ(store->Cart[1].Count, 6);
+	EXPECT_EQ(store->TotalCost, 103);
+}
+
+TEST_F(PointsStoreTest, ClosingTheStoreClosesTheQuantityPrompt)
+{
+	store->Show();
+	const int before = host.promptHides;
+	store->Hide();
+	EXPECT_EQ(host.promptHides, before + 1);
 }
 
 // Rows 4 (12 pieces) and 7 (1 piece) in cart slots 1 and 3: count 2, then 4, 12, 7, 1.

@@ -107,7 +107,7 @@ public:
 	{
 		quantity = std::move(chosen);
 	}
-	void HideQuantityPrompt() override { }
+	void HideQuantityPrompt() override { ++promptHides; }
 	bool CtrlHeld() const override { return ctrl; }
 	MoneyMapFrame MapFrame() const override { return frame; }
 	void OpenActivity() override { }
@@ -146,7 +146,7 @@ public:
 	std::function<void(const std::string &)> sendHook; // sees each send as it goes
 	int saleNetShown = 0;
 	std::int32_t id = 7, gold = 0, level = 50, piggy = 0, houseOwner = 0, silver = 0;
-	int holdsReleased = 0;
+	int holdsReleased = 0, promptHides = 0;
 	std::uint16_t server = 1001, map = 100;
 	int freeSlots = 10;
 	std::array<MoneyBagItem, 51> bag {};
