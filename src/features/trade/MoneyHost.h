@@ -47,9 +47,10 @@ public:
 	// ---- Notices, questions, chat and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
-	// A question with a third button beside OK and Cancel (the lottery's bet details).
-	virtual void Ask3(std::string_view text, std::string_view okText, std::function<void()> ok,
-	    std::string_view thirdText, std::function<void()> third)
+	// A question with a third button beside OK and Cancel (the lottery's bet details); OK and
+	// the third button show the pictures named.
+	virtual void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
+	    std::string_view thirdPicture, std::function<void()> third)
 	    = 0;
 	// The chat window's line (TTalkMsgForm.AddMessage, the channel's own colour).
 	virtual void ChatLine(std::int32_t speaker, std::string_view text, std::uint8_t channel) = 0;

@@ -3,6 +3,7 @@
 // cells, the world list of online players, the guild's members and the player's files.
 #include "features/events/Wenki_ActivityForm.h"
 #include "wiring/features/trade/TradeWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 
 #include <utility>
 
@@ -59,19 +60,16 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
-	// The dialogue box offers the two actions as its choice lines.
-	void Ask3(std::string_view text, std::string_view, std::function<void()> ok, std::string_view,
-	    std::function<void()> third) override
+	// The three-button box: OK and the third button widened for their pictures, Cancel idle.
+	void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
+	    std::string_view thirdPicture, std::function<void()> third) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-		if (box == nullptr) return;
-		box->ShowChoices(
-		    text, "Change bet\rWithdraw bet",
-		    [ok = std::move(ok), third = std::move(third)](int line) {
-			    if (line == 0 && ok) ok();
-			    if (line == 1 && third) third();
-		    },
-		    [] { }, false);
+		TJarvo_TalkMsgFormPlus &box = NamedTalkBox("Jarvo_TalkMsgFormPlus2");
+		box.OkButton->Width = 88;
+		box.CloseButton->Width = 88;
+		box.ShowMessage3(text, false, std::move(ok), [] { }, std::move(third));
+		SetTalkButtonPicture(box.OkButton, okPicture);
+		SetTalkButtonPicture(box.CloseButton, thirdPicture);
 	}
 	void ChatLine(std::int32_t speaker, std::string_view text, std::uint8_t channel) override
 	{
