@@ -267,6 +267,32 @@ TEST_F(PointsStoreTest, ClosingTheStoreClosesTheQuantityPrompt)
 	EXPECT_EQ(host.promptHides, before + 1);
 }
 
+TEST_F(PointsStoreTest, LevelOffersNameTheirSpeakerAndTheRefusalItsKeeper)
+{
+	host.level = 40;
+	host.partnerLevel = 9;
+	struct Case {
+		std::uint8_t selector;
+		LevelOfferSpeaker speaker;
+		const char *asked;
+	};
+	const Case cases[] = {
+		{ 3, LevelOfferSpeaker::Player, "Spend #RMall Points41pts/#R LV up to 41?" },
+		{ 5, LevelOfferSpeaker::ActivePartner, "Spend #RMall Points20pts/#R LV up to 10?" },
+	};
+	for (const Case &c : cases) {
+		host.offerSpeaker.reset();
+		TradeBody offer(20, Bytes({ 58, c.selector }));
+		ReceiveLevelOffer(offer.Reader());
+		EXPECT_EQ(host.offerSpeaker, c.speaker) << int(c.selector);
+		EXPECT_EQ(host.asked, c.asked);
+	}
+	TradeBody refused(20, Bytes({ 58, 6, 1 }));
+	ReceiveLevelOffer(refused.Reader());
+	EXPECT_EQ(host.asked, "Can't train, player LV must be above parnter");
+	EXPECT_EQ(host.speakerId, 14273u) << "the store keeper speaks";
+}
+
 // Rows 4 (12 pieces) and 7 (1 piece) in cart slots 1 and 3: count 2, then 4, 12, 7, 1.
 TEST_F(PointsStoreTest, PurchaseBodyOfRowsAndCounts)
 {

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -206,9 +207,34 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->WaitingServer = 0;
 	}
-	void KeeperSays(std::string_view text) override
+	void KeeperSays(const THuman &keeper, std::string_view text) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, nullptr, nullptr);
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetHideUI(true);
+		TCharacterTalkFigure speaker;
+		speaker.Take(keeper);
+		box->SetSpeaker(&speaker, true, true);
+		box->ClearButtons();
+		box->ShowText(text, 0, false, false);
+	}
+	void AskLevelOffer(LevelOfferSpeaker who, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetHideUI(true);
+		const THuman *character = Player == nullptr          ? nullptr
+		    : who == LevelOfferSpeaker::Player ? static_cast<const THuman *>(Player)
+		                                       : Player->ActivePartnerFollower();
+		if (character != nullptr) {
+			TCharacterTalkFigure speaker;
+			speaker.Take(*character);
+			box->SetSpeaker(&speaker, true, true);
+		} else {
+			box->SetSpeaker(nullptr, false, false);
+		}
+		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	void AskQuantity(std::uint16_t item, std::int32_t, std::function<void(int)> chosen) override
 	{

@@ -1,11 +1,15 @@
-// The lottery's bet details as the running client shows them (every window made): a
-// three-button box whose OK and third buttons carry the change and withdraw pictures, each
-// leading to its own question in the general box; Cancel asks nothing.
+// The money services' dialogue boxes as the running client shows them (every window made):
+// the lottery's bet details in a three-button box whose OK and third buttons carry the
+// change and withdraw pictures, each leading to its own question in the general box
+// (Cancel asks nothing); the points store's level offer spoken by the player and its
+// training refusal by the store keeper, the interface hidden.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_Player.h"
+#include "features/trade/EightTwelveForm.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/MoneyCommon.h"
 #include "net/BodyReader.h"
@@ -18,7 +22,7 @@
 namespace orvel {
 namespace {
 
-class LuckyStarBoxTest : public test::WorldWindowTest {
+class MoneyBoxTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
 	{
@@ -41,7 +45,7 @@ protected:
 	TStartupLoader loader;
 };
 
-TEST_F(LuckyStarBoxTest, TheDetailsOfferChangeAndWithdrawAsButtons)
+TEST_F(MoneyBoxTest, TheDetailsOfferChangeAndWithdrawAsButtons)
 {
 	TJarvo_TalkMsgFormPlus *details = Box("Jarvo_TalkMsgFormPlus2");
 	TJarvo_TalkMsgFormPlus *question = Box("Jarvo_TalkMsgFormPlus24");
@@ -76,6 +80,29 @@ TEST_F(LuckyStarBoxTest, TheDetailsOfferChangeAndWithdrawAsButtons)
 			EXPECT_NE(shown.find(asked), std::string::npos) << c.answer << ": " << shown;
 		}
 	}
+}
+
+TEST_F(MoneyBoxTest, LevelOffersAndTheRefusalShowTheirSpeakers)
+{
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 77;
+	box->SetHideUI(false);
+	const std::string offer { 58, 3 }, refusal { 58, 6, 1 };
+	net::BodyReader offered(20, offer);
+	ReceiveLevelOffer(offered);
+	ASSERT_TRUE(box->Visible);
+	EXPECT_EQ(box->SpeakerFigure->Id, static_cast<std::int32_t>(Player->Id)) << "the player offers its own level";
+	EXPECT_TRUE(box->HideUIOnShow);
+	box->ClickCancel();
+	box->SetHideUI(false);
+	net::BodyReader refused(20, refusal);
+	ReceiveLevelOffer(refused);
+	ASSERT_TRUE(box->Visible);
+	EXPECT_EQ(box->SpeakerFigure->Id, 14273) << "the store keeper refuses";
+	EXPECT_TRUE(box->HideUIOnShow);
+	EXPECT_FALSE(box->OkButton->Visible);
 }
 
 } // namespace
