@@ -10,6 +10,9 @@
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Money_Recv.h"
 #include "features/trade/PiggyForm.h"
+#include "gfx/DrawFont.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/MallAndCouple.h"
@@ -463,6 +466,52 @@ TEST(NoticeStrip, TenCharactersRunOutPastOffset600)
 	clock.frozen = false;
 	strip.Tick();
 	EXPECT_EQ(strip.ScrollPos, 0);
+	SetShopSysMsgHost(nullptr);
+}
+
+// The text stays inside its 520 x 15 field from (Left + 8, Top + D): a character scrolled
+// half out on the left, and the one more drawn on the right, leave nothing outside it.
+TEST(NoticeStrip, TheTextIsClippedToItsField)
+{
+	FakeTicker clock;
+	SetShopSysMsgHost(&clock);
+	FontTestFolder fonts;
+	std::unique_ptr<TDrawFont> font = fonts.Load();
+	constexpr int W = 800, H = 100;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	font->SetTarget(W, H, back.data());
+	SetDrawFontInstance(font.get());
+	SetMainSurface({ back.data(), W, H });
+	TShopSysMsgForm strip;
+	strip.AddMessage(std::string(100, 'X'), 0);
+	ASSERT_TRUE(strip.Tick());
+	const std::int32_t fieldLeft = strip.Left + 8, fieldRight = fieldLeft + 520;
+	const std::int32_t fieldTop = strip.Top + strip.VerticalOffset();
+	// The columns of the band's rows where the text colour (0xFFFF00, red low) landed.
+	const auto inked = [&] {
+		std::vector<int> columns;
+		for (int y = 0; y < H; ++y)
+			for (int x = 0; x < W; ++x)
+				if (back[static_cast<std::size_t>(y) * W + x] == 0x07FF) columns.push_back(x);
+		return columns;
+	};
+	for (const std::int32_t offset : { 520, 523 }) {
+		std::fill(back.begin(), back.end(), 0);
+		strip.ScrollPos = offset;
+		ASSERT_TRUE(strip.Tick());
+		const std::vector<int> columns = inked();
+		ASSERT_FALSE(columns.empty()) << offset;
+		EXPECT_GE(*std::min_element(columns.begin(), columns.end()), fieldLeft) << offset;
+		EXPECT_LT(*std::max_element(columns.begin(), columns.end()), fieldRight) << offset;
+		for (int y = 0; y < H; ++y)
+			for (int x = 0; x < W; ++x)
+				if (back[static_cast<std::size_t>(y) * W + x] == 0x07FF) {
+					EXPECT_GE(y, fieldTop);
+					EXPECT_LT(y, fieldTop + 15);
+				}
+	}
+	SetMainSurface({});
+	SetDrawFontInstance(nullptr);
 	SetShopSysMsgHost(nullptr);
 }
 
