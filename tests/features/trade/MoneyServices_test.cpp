@@ -2,6 +2,7 @@
 // lottery and the notice strip.
 #include "TradeTestKit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "features/skills/ShopSysMsgForm.h"
@@ -379,6 +380,25 @@ TEST(LuckyStarGrades, ByLevel)
 		EXPECT_EQ(LuckyGradesFor(c.level), c.grades) << c.level;
 	EXPECT_EQ(ZodiacName(9), "Sagitta");
 	EXPECT_EQ(ZodiacName(13), "");
+}
+
+// Pointed at, the running bet's icon names its sign in a framed hint box.
+TEST_F(MoneyTest, ThePointedBetIconNamesItsSignInAHintBox)
+{
+	constexpr int W = 800, H = 600;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	SetMainSurface({ back.data(), W, H });
+	TOrvelLuckyStarBetInfo icon;
+	PlayerMoney().LuckyStarSign = 3;
+	host.frame = { true, 600, 20, false };
+	const auto framed = [&back] { return std::count(back.begin(), back.end(), std::uint16_t { 0x001F }); };
+	host.pointer = { 100, 300 };
+	icon.Draw();
+	EXPECT_EQ(framed(), 0) << "not pointed at: no name";
+	host.pointer = { 570, 50 };
+	icon.Draw();
+	EXPECT_GT(framed(), 0) << "the hint box's frame (0xFF0000, red low)";
+	SetMainSurface({});
 }
 
 TEST_F(MoneyTest, LuckyStarBetChecks)
