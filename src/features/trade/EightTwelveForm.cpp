@@ -55,6 +55,7 @@ TEightTwelveForm::TEightTwelveForm(TJarvo_GrBasic *AParent)
 	Catalogue->SetBounds(26, 82, 353, 292);
 	Catalogue->SetLineHeight(56);
 	Catalogue->FontColor = 0;
+	Catalogue->BlendHover = true; // the pointed row is tinted half and half, not painted over
 	Catalogue->OnMouseDown = [this] { ArmClick(); };
 	Catalogue->OnClick = [this](std::int32_t index) { ListClick(index); };
 	for (int tag = 1; tag <= kPointsCartSlots; ++tag) {

@@ -17,6 +17,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/MallAndCouple.h"
+#include "ui/Jarvo_UI_Tree.h"
 #include "support/FixtureBmp.h"
 #include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -261,6 +262,22 @@ TEST_F(PointsStoreTest, APieceJoinsTheFirstSlotOfItsItem)
 	EXPECT_EQ(store->CartCount, 1);
 	EXPECT_EQ(store->Cart[1].Count, 6);
 	EXPECT_EQ(store->TotalCost, 103);
+}
+
+// The highlighted row is blended half and half with 0xF0CAA6, never filled with it.
+TEST_F(PointsStoreTest, TheHighlightedRowIsBlended)
+{
+	constexpr int W = 800, H = 600;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	SetMainSurface({ back.data(), W, H });
+	store->AddOffer(kHerb, 3, 1);
+	store->Catalogue->StickyRow = true; // the row stays highlighted without the pointer
+	store->Catalogue->CurrentRow = 0;
+	store->Catalogue->Draw();
+	const std::uint16_t filled = 0xA65E; // 0xF0CAA6 (red low) in 16 bits
+	EXPECT_EQ(std::count(back.begin(), back.end(), filled), 0);
+	EXPECT_GT(std::count_if(back.begin(), back.end(), [](std::uint16_t p) { return p != 0; }), 0) << "the row is tinted";
+	SetMainSurface({});
 }
 
 TEST_F(PointsStoreTest, ClosingTheStoreClosesTheQuantityPrompt)
