@@ -19,6 +19,7 @@ constexpr std::int32_t kTickerStep = 3;
 constexpr std::uint32_t kTickerInterval = 40;
 constexpr std::uint32_t kTickerPartsInterval = 30;
 constexpr TColor kTickerText = 0xFFFF00;
+constexpr std::int32_t kTickerLine = 15; // the field's height
 
 } // namespace
 
@@ -121,12 +122,9 @@ bool TShopSysMsgForm::Tick()
 	}
 	const UiSurface &s = MainSurface();
 	UiFillRectAlpha(s, Left - 1, Top - 1 + d, Width + 1, Height, 0, 120);
-	// The text from ScrollPos pixels on: whole characters skipped, the rest shifted left.
-	const auto first = static_cast<std::size_t>(ScrollPos / CharWidth);
-	const std::int32_t shift = ScrollPos % CharWidth;
-	if (first >= DisplayText.size()) return true;
-	const std::size_t shown = static_cast<std::size_t>(kTickerField / CharWidth) + 1;
-	UiTextLine(Left + 8 - shift, Top + d, 2, kTickerText, FontColor2, std::string_view(DisplayText).substr(first, shown));
+	// The text from ScrollPos pixels on, seen through the field: nothing of it outside.
+	TKilpa_Chinese::DrawTextScrolled(
+	    Left + 8, Top + d, 2, kTickerText, FontColor2, kTickerField, kTickerLine, DisplayText, ScrollPos);
 	return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/TBasicConnect.h"
 #include "rules/MallAndCouple.h"
@@ -322,7 +323,12 @@ TExchange::TExchange(TJarvo_GrBasic *AParent)
 	MoneyButton(this, "Btn_Close_2", 109, 200, 39, 20)->OnMouseUp = [this] { Hide(); };
 	MoneyButton(this, "Btn_ok_2", 49, 200, 39, 20)->OnMouseUp = [this] { ExchangeClick(); };
 	PointsEditor = TellerAmountEditor(this, 65, 106, 80, 20, 4);
-	FeeLabelPicture = UiPicIndex("Form_headling");
+	// The fee label is a loose picture of the "default" folder; one more try when the first fails.
+	if (TJarvo_CachePicDB *cache = GetPicCache())
+		for (int attempt = 0; attempt < 2 && FeeLabelPicture < 0; ++attempt) {
+			cache->LoadPicFile("default\\", "Form_headling", 0, true);
+			FeeLabelPicture = cache->GetPicIndex("Form_headling");
+		}
 	if (ExchangeForm == nullptr) ExchangeForm = this;
 }
 

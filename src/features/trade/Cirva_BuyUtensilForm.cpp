@@ -132,8 +132,8 @@ TCirva_BuyUtensilForm::~TCirva_BuyUtensilForm()
 
 void TCirva_BuyUtensilForm::Layout(int n)
 {
-	const bool known = UiPicIndex(kUtensilLayouts[std::clamp(n, 1, 3)].picture) >= 0;
-	if (!known) n = 1;
+	// A count without its own picture (none, or more than three) takes the one-good window.
+	if (UiPicIndex("Form_Buy" + std::to_string(n) + "Utensil_1") < 0) n = 1;
 	if (n < 1 || n > 3) return;
 	const UtensilLayout &l = kUtensilLayouts[n];
 	Setup(l.picture, 171, 92, l.width, 416);
@@ -232,6 +232,7 @@ void TCirva_BuyUtensilForm::ClearChoice()
 	for (int i = 1; i <= 3; ++i) {
 		const auto p = static_cast<std::size_t>(i);
 		PositionImages[p]->Selected = false;
+		PositionImages[p]->Hint.clear();
 		ReservedCells[p] = 0;
 	}
 	CellMap = {};
@@ -329,8 +330,12 @@ void TCirva_BuyUtensilForm::Draw()
 	for (int i = 1; i <= 3; ++i)
 		if (PositionImages[static_cast<std::size_t>(i)]->Selected)
 			UiBlendRectHalf(MainSurface(), at.X + 19 + 182 * (i - 1), at.Y + 49, 176, 280, 0x00E0F8);
-	// The total shown is the one the purchase is checked against.
-	TotalEditor->SetText(std::to_string(ChoiceCost()));
+	// The total shown adds the prices alone; the purchase is checked against price x count.
+	std::int64_t shown = 0;
+	for (std::size_t i = 1; i <= 3; ++i)
+		if (!PriceEditors[i]->Text.empty() && PositionImages[i]->Selected)
+			shown += DecimalOf(PriceEditors[i]->Text).value_or(0);
+	TotalEditor->SetText(std::to_string(shown));
 	GoldEditor->SetText(std::to_string(Player != nullptr ? Player->Gold : 0));
 }
 

@@ -392,8 +392,8 @@ void TCirva_UtensilStallForm::OpenStallClick()
 
 void TCirva_UtensilStallForm::StopStallClick()
 {
-	// A stall the server never confirmed is stopped too, so it does not stick.
-	if (!StallOpen && (Player == nullptr || Player->UtensilStallOpen == 0)) return;
+	// Only a stall the server opened is stopped: an unconfirmed one stays until world entry.
+	if (Player == nullptr || Player->UtensilStallOpen == 0) return;
 	if (ItemWindowHost *h = ItemWindows().Host) h->Send(23, 66, 0);
 	Hide();
 	StallOpen = false;

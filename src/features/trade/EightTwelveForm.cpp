@@ -8,6 +8,7 @@
 
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
 #include "items/windows/Hobra_EquipImage.h"
@@ -25,6 +26,7 @@ TEightTwelveForm *EightTwelveForm = nullptr;
 namespace {
 
 constexpr std::int32_t kPointsMs = 1500;
+constexpr std::uint16_t kPointsKeeperNpc = 14273;
 const char *const kPointsSound = "sound\\wav0152.wav";
 
 void PointsNotice(std::string_view text, std::int32_t ms = kPointsMs)
@@ -53,6 +55,7 @@ TEightTwelveForm::TEightTwelveForm(TJarvo_GrBasic *AParent)
 	Catalogue->SetBounds(26, 82, 353, 292);
 	Catalogue->SetLineHeight(56);
 	Catalogue->FontColor = 0;
+	Catalogue->BlendHover = true; // the pointed row is tinted half and half, not painted over
 	Catalogue->OnMouseDown = [this] { ArmClick(); };
 	Catalogue->OnClick = [this](std::int32_t index) { ListClick(index); };
 	for (int tag = 1; tag <= kPointsCartSlots; ++tag) {
@@ -71,6 +74,13 @@ TEightTwelveForm::TEightTwelveForm(TJarvo_GrBasic *AParent)
 		close->ReleaseSound = true;
 		close->OnMouseUp = [this] { Hide(); };
 	}
+	// Named from its record where the table has it; a game without it keeps the bare figure
+	// rather than warn of a missing expansion at start-up.
+	Keeper = std::make_unique<THuman>(-2);
+	if (FNpc != nullptr && FNpc->IndexOfId(kPointsKeeperNpc) != 0)
+		Keeper->SetNpc(kPointsKeeperNpc);
+	else
+		Keeper->Id = kPointsKeeperNpc;
 	if (EightTwelveForm == nullptr) EightTwelveForm = this;
 }
 
@@ -84,6 +94,7 @@ void TEightTwelveForm::Show()
 
 void TEightTwelveForm::Hide()
 {
+	Money()->HideQuantityPrompt();
 	Money()->ReleaseEventHold();
 	TJarvo_FixedForm::Hide();
 }
@@ -181,8 +192,7 @@ void TEightTwelveForm::AddToCart(std::uint16_t ItemId, std::int32_t Count, std::
 	} else {
 		for (int s = 1; s <= kPointsCartSlots && slot == 0; ++s) {
 			const PointsCartSlot &c = Cart[static_cast<std::size_t>(s)];
-			if (CartUsed[static_cast<std::size_t>(s)] != 0 && c.ItemId == ItemId && c.Bundle == 0
-			    && c.Count + Count <= kPointsStackMax)
+			if (CartUsed[static_cast<std::size_t>(s)] != 0 && c.ItemId == ItemId && c.Count + Count <= kPointsStackMax)
 				slot = s;
 		}
 		if (slot == 0 && Count <= kPointsStackMax) slot = firstFree();
@@ -322,7 +332,7 @@ void TEightTwelveForm::OfferPlayerLevel()
 {
 	MoneyHost *h = Money();
 	const std::string l = std::to_string(h->TotalLevel() + 1);
-	h->Ask("Spend #RMall Points" + l + "pts/#R LV up to " + l + "?",
+	h->AskLevelOffer(LevelOfferSpeaker::Player, "Spend #RMall Points" + l + "pts/#R LV up to " + l + "?",
 	    [this] {
 		    MoneyHost *m = Money();
 		    if (m->InBattle()) return;
@@ -342,7 +352,8 @@ void TEightTwelveForm::OfferPartnerLevel()
 	if (!h->HasActivePartner()) return;
 	const std::int32_t level = h->ActivePartnerLevel() + 1;
 	const std::string l = std::to_string(level);
-	h->Ask("Spend #RMall Points" + std::to_string(2 * level) + "pts/#R LV up to " + l + "?",
+	h->AskLevelOffer(LevelOfferSpeaker::ActivePartner,
+	    "Spend #RMall Points" + std::to_string(2 * level) + "pts/#R LV up to " + l + "?",
 	    [this] {
 		    MoneyHost *m = Money();
 		    if (m->InBattle()) return;
@@ -359,7 +370,7 @@ void TEightTwelveForm::OfferPartnerLevel()
 void TEightTwelveForm::RefuseTraining(net::BodyReader &Body)
 {
 	if (Body.Length() >= 4 && Body.U8(3) == 1)
-		Money()->KeeperSays("Can't train, player LV must be above parnter");
+		Money()->KeeperSays(*Keeper, "Can't train, player LV must be above parnter");
 }
 
 // ---- The points balance and the level offers.

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actors/Kestu_Human.h"
 #include "ui/Jarvo_UI_Form.h"
 
 namespace orvel {
@@ -64,6 +66,8 @@ public:
 	std::uint8_t ClickArmed = 0;
 	std::vector<PointsOffer> Offers; // the catalogue, by row
 	TZello_ImgListItem *Catalogue = nullptr;
+	// The store keeper's figure, the speaker of the training refusal.
+	std::unique_ptr<THuman> Keeper;
 
 	void Show() override;
 	void Hide() override;

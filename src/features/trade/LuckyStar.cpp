@@ -10,6 +10,7 @@
 #include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_HintBox.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -338,7 +339,7 @@ void TOrvelLuckyStarBetInfo::Draw()
 		else if (TJarvo_CachePicDB *cache = GetPicCache())
 			cache->DrawPicAlpha(SignPic, x, y, 180);
 	}
-	if (over) UiTextBox(f.left - 5, f.top + 80, 2, 0xFFFFFF, 0xFF0000, 200, 16, ZodiacName(sign));
+	if (over) DrawTextHintBox(f.left - 5, f.top + 80, ZodiacName(sign), 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	Setup("", x, y, 40, 40);
 }
 

@@ -15,6 +15,11 @@
 
 namespace orvel {
 
+class THuman;
+
+// Who speaks a level offer of the points store.
+enum class LevelOfferSpeaker { Player, ActivePartner };
+
 // A bag item with the instance fields the auction and the money windows read.
 struct MoneyBagItem {
 	std::uint16_t id = 0;
@@ -47,9 +52,10 @@ public:
 	// ---- Notices, questions, chat and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
-	// A question with a third button beside OK and Cancel (the lottery's bet details).
-	virtual void Ask3(std::string_view text, std::string_view okText, std::function<void()> ok,
-	    std::string_view thirdText, std::function<void()> third)
+	// A question with a third button beside OK and Cancel (the lottery's bet details); OK and
+	// the third button show the pictures named.
+	virtual void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
+	    std::string_view thirdPicture, std::function<void()> third)
 	    = 0;
 	// The chat window's line (TTalkMsgForm.AddMessage, the channel's own colour).
 	virtual void ChatLine(std::int32_t speaker, std::string_view text, std::uint8_t channel) = 0;
@@ -105,8 +111,13 @@ public:
 	// The event manager's hold byte set and its waiting byte cleared.
 	virtual void ReleaseEventHold() = 0;
 	virtual void ClearEventWaiting() = 0;
-	// The points store's keeper speaking in the NPC talk box, without a time limit.
-	virtual void KeeperSays(std::string_view text) = 0;
+	// The points store's keeper speaking in the NPC talk box, the interface hidden, without a
+	// time limit.
+	virtual void KeeperSays(const THuman &keeper, std::string_view text) = 0;
+	// A level offer's question with its speaker beside it, the interface hidden.
+	virtual void AskLevelOffer(LevelOfferSpeaker speaker, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel)
+	    = 0;
 	// The quantity prompt in its purchase mode; chosen gets the number typed.
 	virtual void AskQuantity(std::uint16_t item, std::int32_t price, std::function<void(int)> chosen) = 0;
 	// Hides the prompt when it is open in its purchase mode.

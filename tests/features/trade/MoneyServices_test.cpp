@@ -2,6 +2,7 @@
 // lottery and the notice strip.
 #include "TradeTestKit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "features/skills/ShopSysMsgForm.h"
@@ -10,10 +11,18 @@
 #include "features/trade/LuckyStar.h"
 #include "features/trade/Money_Recv.h"
 #include "features/trade/PiggyForm.h"
+#include "gfx/DrawFont.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/ReceiveRegistry.h"
 #include "rules/MallAndCouple.h"
+#include "ui/Jarvo_UI_Tree.h"
+#include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -111,6 +120,23 @@ TEST_F(MoneyTest, ExchangeFeeByHouseAndMap)
 	host.map = 100;
 	host.houseOwner = 99;
 	EXPECT_EQ(exchange.Yield(5), -500);
+}
+
+TEST_F(MoneyTest, TheFeeLabelIsLoadedFromTheDefaultFolder)
+{
+	std::vector<std::uint16_t> back(64 * 64, 0);
+	TJarvo_CachePicDB cache;
+	cache.SetBackBuffer(back.data());
+	SetPicCache(&cache);
+	{
+		const TExchange without;
+		EXPECT_LT(without.FeeLabelPicture, 0) << "no file, no label";
+	}
+	dir.Write("default/Form_headling.bmp", BmpFile16(77, 13, std::vector<std::uint16_t>(77 * 13, 0x1234)));
+	const TExchange exchange;
+	ASSERT_GE(exchange.FeeLabelPicture, 0);
+	EXPECT_EQ(cache.GetPicWidth(exchange.FeeLabelPicture), 77);
+	SetPicCache(nullptr);
 }
 
 TEST_F(MoneyTest, ExchangeLowersPointsToTheGoldLimit)
@@ -226,6 +252,68 @@ TEST_F(PointsStoreTest, SixtyClicksFillTwoStacks)
 	EXPECT_EQ(store->TotalCost, 30);
 }
 
+// A single piece stacks onto the first slot of its item, a bundle's slot included.
+TEST_F(PointsStoreTest, APieceJoinsTheFirstSlotOfItsItem)
+{
+	store->AddOffer(kHerb, 100, 5);
+	store->AddOffer(kHerb, 3, 1);
+	Click(0);
+	Click(1);
+	EXPECT_EQ(store->CartCount, 1);
+	EXPECT_EQ(store->Cart[1].Count, 6);
+	EXPECT_EQ(store->TotalCost, 103);
+}
+
+// The highlighted row is blended half and half with 0xF0CAA6, never filled with it.
+TEST_F(PointsStoreTest, TheHighlightedRowIsBlended)
+{
+	constexpr int W = 800, H = 600;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	SetMainSurface({ back.data(), W, H });
+	store->AddOffer(kHerb, 3, 1);
+	store->Catalogue->StickyRow = true; // the row stays highlighted without the pointer
+	store->Catalogue->CurrentRow = 0;
+	store->Catalogue->Draw();
+	const std::uint16_t filled = 0xA65E; // 0xF0CAA6 (red low) in 16 bits
+	EXPECT_EQ(std::count(back.begin(), back.end(), filled), 0);
+	EXPECT_GT(std::count_if(back.begin(), back.end(), [](std::uint16_t p) { return p != 0; }), 0) << "the row is tinted";
+	SetMainSurface({});
+}
+
+TEST_F(PointsStoreTest, ClosingTheStoreClosesTheQuantityPrompt)
+{
+	store->Show();
+	const int before = host.promptHides;
+	store->Hide();
+	EXPECT_EQ(host.promptHides, before + 1);
+}
+
+TEST_F(PointsStoreTest, LevelOffersNameTheirSpeakerAndTheRefusalItsKeeper)
+{
+	host.level = 40;
+	host.partnerLevel = 9;
+	struct Case {
+		std::uint8_t selector;
+		LevelOfferSpeaker speaker;
+		const char *asked;
+	};
+	const Case cases[] = {
+		{ 3, LevelOfferSpeaker::Player, "Spend #RMall Points41pts/#R LV up to 41?" },
+		{ 5, LevelOfferSpeaker::ActivePartner, "Spend #RMall Points20pts/#R LV up to 10?" },
+	};
+	for (const Case &c : cases) {
+		host.offerSpeaker.reset();
+		TradeBody offer(20, Bytes({ 58, c.selector }));
+		ReceiveLevelOffer(offer.Reader());
+		EXPECT_EQ(host.offerSpeaker, c.speaker) << int(c.selector);
+		EXPECT_EQ(host.asked, c.asked);
+	}
+	TradeBody refused(20, Bytes({ 58, 6, 1 }));
+	ReceiveLevelOffer(refused.Reader());
+	EXPECT_EQ(host.asked, "Can't train, player LV must be above parnter");
+	EXPECT_EQ(host.speakerId, 14273u) << "the store keeper speaks";
+}
+
 // Rows 4 (12 pieces) and 7 (1 piece) in cart slots 1 and 3: count 2, then 4, 12, 7, 1.
 TEST_F(PointsStoreTest, PurchaseBodyOfRowsAndCounts)
 {
@@ -309,6 +397,25 @@ TEST(LuckyStarGrades, ByLevel)
 		EXPECT_EQ(LuckyGradesFor(c.level), c.grades) << c.level;
 	EXPECT_EQ(ZodiacName(9), "Sagitta");
 	EXPECT_EQ(ZodiacName(13), "");
+}
+
+// Pointed at, the running bet's icon names its sign in a framed hint box.
+TEST_F(MoneyTest, ThePointedBetIconNamesItsSignInAHintBox)
+{
+	constexpr int W = 800, H = 600;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	SetMainSurface({ back.data(), W, H });
+	TOrvelLuckyStarBetInfo icon;
+	PlayerMoney().LuckyStarSign = 3;
+	host.frame = { true, 600, 20, false };
+	const auto framed = [&back] { return std::count(back.begin(), back.end(), std::uint16_t { 0x001F }); };
+	host.pointer = { 100, 300 };
+	icon.Draw();
+	EXPECT_EQ(framed(), 0) << "not pointed at: no name";
+	host.pointer = { 570, 50 };
+	icon.Draw();
+	EXPECT_GT(framed(), 0) << "the hint box's frame (0xFF0000, red low)";
+	SetMainSurface({});
 }
 
 TEST_F(MoneyTest, LuckyStarBetChecks)
@@ -396,6 +503,52 @@ TEST(NoticeStrip, TenCharactersRunOutPastOffset600)
 	clock.frozen = false;
 	strip.Tick();
 	EXPECT_EQ(strip.ScrollPos, 0);
+	SetShopSysMsgHost(nullptr);
+}
+
+// The text stays inside its 520 x 15 field from (Left + 8, Top + D): a character scrolled
+// half out on the left, and the one more drawn on the right, leave nothing outside it.
+TEST(NoticeStrip, TheTextIsClippedToItsField)
+{
+	FakeTicker clock;
+	SetShopSysMsgHost(&clock);
+	FontTestFolder fonts;
+	std::unique_ptr<TDrawFont> font = fonts.Load();
+	constexpr int W = 800, H = 100;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(W) * H, 0);
+	font->SetTarget(W, H, back.data());
+	SetDrawFontInstance(font.get());
+	SetMainSurface({ back.data(), W, H });
+	TShopSysMsgForm strip;
+	strip.AddMessage(std::string(100, 'X'), 0);
+	ASSERT_TRUE(strip.Tick());
+	const std::int32_t fieldLeft = strip.Left + 8, fieldRight = fieldLeft + 520;
+	const std::int32_t fieldTop = strip.Top + strip.VerticalOffset();
+	// The columns of the band's rows where the text colour (0xFFFF00, red low) landed.
+	const auto inked = [&] {
+		std::vector<int> columns;
+		for (int y = 0; y < H; ++y)
+			for (int x = 0; x < W; ++x)
+				if (back[static_cast<std::size_t>(y) * W + x] == 0x07FF) columns.push_back(x);
+		return columns;
+	};
+	for (const std::int32_t offset : { 520, 523 }) {
+		std::fill(back.begin(), back.end(), 0);
+		strip.ScrollPos = offset;
+		ASSERT_TRUE(strip.Tick());
+		const std::vector<int> columns = inked();
+		ASSERT_FALSE(columns.empty()) << offset;
+		EXPECT_GE(*std::min_element(columns.begin(), columns.end()), fieldLeft) << offset;
+		EXPECT_LT(*std::max_element(columns.begin(), columns.end()), fieldRight) << offset;
+		for (int y = 0; y < H; ++y)
+			for (int x = 0; x < W; ++x)
+				if (back[static_cast<std::size_t>(y) * W + x] == 0x07FF) {
+					EXPECT_GE(y, fieldTop);
+					EXPECT_LT(y, fieldTop + 15);
+				}
+	}
+	SetMainSurface({});
+	SetDrawFontInstance(nullptr);
 	SetShopSysMsgHost(nullptr);
 }
 

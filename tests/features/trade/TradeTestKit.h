@@ -15,6 +15,7 @@
 
 #include "data/DataTables.h"
 #include "data/ItemRecord.h"
+#include "actors/Kestu_Human.h"
 #include "data/TFItem.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
@@ -102,12 +103,22 @@ public:
 	std::int32_t EquipWindowTop() const override { return 0; }
 	void ReleaseEventHold() override { ++holdsReleased; }
 	void ClearEventWaiting() override { }
-	void KeeperSays(std::string_view text) override { asked = std::string(text); }
+	void KeeperSays(const THuman &keeper, std::string_view text) override
+	{
+		asked = std::string(text);
+		speakerId = keeper.Id;
+	}
+	void AskLevelOffer(LevelOfferSpeaker who, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel) override
+	{
+		Ask(text, std::move(ok), std::move(cancel));
+		offerSpeaker = who;
+	}
 	void AskQuantity(std::uint16_t, std::int32_t, std::function<void(int)> chosen) override
 	{
 		quantity = std::move(chosen);
 	}
-	void HideQuantityPrompt() override { }
+	void HideQuantityPrompt() override { ++promptHides; }
 	bool CtrlHeld() const override { return ctrl; }
 	MoneyMapFrame MapFrame() const override { return frame; }
 	void OpenActivity() override { }
@@ -115,8 +126,8 @@ public:
 	bool CalendarFirstFlag() const override { return false; }
 	void ClearCalendarSecondFlag() override { }
 	void StopEventBlink() override { }
-	bool HasActivePartner() const override { return false; }
-	std::int32_t ActivePartnerLevel() const override { return 0; }
+	bool HasActivePartner() const override { return partnerLevel != 0; }
+	std::int32_t ActivePartnerLevel() const override { return partnerLevel; }
 
 	double LocalNow() const override { return now; }
 	std::uint32_t TickNow() const override { return 0; }
@@ -146,7 +157,10 @@ public:
 	std::function<void(const std::string &)> sendHook; // sees each send as it goes
 	int saleNetShown = 0;
 	std::int32_t id = 7, gold = 0, level = 50, piggy = 0, houseOwner = 0, silver = 0;
-	int holdsReleased = 0;
+	std::int32_t partnerLevel = 0; // 0: no active partner
+	int holdsReleased = 0, promptHides = 0;
+	std::uint32_t speakerId = 0; // the keeper who spoke last
+	std::optional<LevelOfferSpeaker> offerSpeaker;
 	std::uint16_t server = 1001, map = 100;
 	int freeSlots = 10;
 	std::array<MoneyBagItem, 51> bag {};

@@ -5,9 +5,14 @@
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/StallHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect_Send_Stall.h"
+#include "support/FixtureBmp.h"
+#include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -152,12 +157,18 @@ TEST_F(UtensilStallTest, ASaleEmptiesItsPositionButKeepsTheCount)
 	EXPECT_EQ(w.store.chat.front(), "SoldCrate1pcs |77|10");
 }
 
-TEST_F(UtensilStallTest, AStallTheServerNeverConfirmedCanStillBeStopped)
+TEST_F(UtensilStallTest, StoppingActsOnlyOnAStallTheServerOpened)
 {
 	Put("500");
 	stall->OpenStallClick();
 	w.TakeSent();
 	ASSERT_EQ(w.player.UtensilStallOpen, 0);
+	stall->StopStallClick();
+	EXPECT_TRUE(w.TakeSent().empty()) << "no stall on the map: nothing to stop";
+	EXPECT_TRUE(stall->StallOpen);
+	EXPECT_TRUE(UtensilStallMark(11));
+	EXPECT_EQ(Positions(), (std::vector<int> { 11, 0, 0 }));
+	w.player.UtensilStallOpen = 1;
 	stall->StopStallClick();
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 23, 66, 0 } }));
 	EXPECT_FALSE(stall->StallOpen);
@@ -239,6 +250,8 @@ TEST_F(BuyUtensilTest, TheCostCountsThePiecesAndTheBodyNamesTheSlots)
 	EXPECT_EQ(w.Notices().back(), (ShownText { "Select furniture", 1500 }));
 	Click(1);
 	EXPECT_EQ(buy->ChoiceCost(), 200);
+	buy->Draw();
+	EXPECT_EQ(buy->TotalEditor->Text, "100") << "the total shown leaves the count out";
 	w.player.Gold = 150;
 	buy->BuyClick();
 	EXPECT_EQ(w.Notices().back(), (ShownText { "Not enough gold", 1200 }));
@@ -256,6 +269,30 @@ TEST_F(BuyUtensilTest, ABottleOnSaleShowsWhatItsChargeHasLeft)
 	TJarvo_PopInfoForm pop;
 	pop.ShowItemInfo(buy->PositionImages[1]);
 	EXPECT_NE(std::find(pop.Lines.begin(), pop.Lines.end(), "380/500"), pop.Lines.end());
+}
+
+TEST_F(BuyUtensilTest, TheWindowTakesTheLayoutOfItsCountOrTheOneGoodLayout)
+{
+	std::vector<std::uint16_t> back(64 * 64, 0);
+	TJarvo_CachePicDB cache;
+	cache.SetBackBuffer(back.data());
+	for (const char *name : { "Form_Buy1Utensil_1", "Form_Buy2Utensil_1", "Form_Buy3Utensil_1" })
+		cache.LoadBmpFromStream(test::BmpFile16(2, 2, std::vector<std::uint16_t>(4, 0)), name, "", 0, true);
+	SetPicCache(&cache);
+	struct Case {
+		int goods;
+		std::int32_t width, buyLeft;
+	};
+	for (const Case c : { Case { 2, 392, 124 }, Case { 5, 211, 39 }, Case { 3, 572, 214 }, Case { 0, 211, 39 } }) {
+		std::string goods;
+		for (int k = 0; k < c.goods; ++k)
+			goods += UtensilGoods(static_cast<std::uint8_t>(k + 1), Plank2x1, 1, 10);
+		Receive(goods);
+		EXPECT_EQ(buy->Width, c.width) << c.goods << " goods";
+		EXPECT_EQ(buy->BuyButton->Left, c.buyLeft) << c.goods << " goods";
+	}
+	EXPECT_TRUE(buy->PositionImages[1]->Hint.empty()) << "showing the window clears the choice and its hints";
+	SetPicCache(nullptr);
 }
 
 TEST_F(BuyUtensilTest, ALongBodyFillsThreePositionsAtMost)

@@ -3,9 +3,11 @@
 // cells, the world list of online players, the guild's members and the player's files.
 #include "features/events/Wenki_ActivityForm.h"
 #include "wiring/features/trade/TradeWiring.h"
+#include "wiring/features/village/VillageWiring.h"
 
 #include <utility>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -59,19 +61,16 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
-	// The dialogue box offers the two actions as its choice lines.
-	void Ask3(std::string_view text, std::string_view, std::function<void()> ok, std::string_view,
-	    std::function<void()> third) override
+	// The three-button box: OK and the third button widened for their pictures, Cancel idle.
+	void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
+	    std::string_view thirdPicture, std::function<void()> third) override
 	{
-		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
-		if (box == nullptr) return;
-		box->ShowChoices(
-		    text, "Change bet\rWithdraw bet",
-		    [ok = std::move(ok), third = std::move(third)](int line) {
-			    if (line == 0 && ok) ok();
-			    if (line == 1 && third) third();
-		    },
-		    [] { }, false);
+		TJarvo_TalkMsgFormPlus &box = NamedTalkBox("Jarvo_TalkMsgFormPlus2");
+		box.OkButton->Width = 88;
+		box.CloseButton->Width = 88;
+		box.ShowMessage3(text, false, std::move(ok), [] { }, std::move(third));
+		SetTalkButtonPicture(box.OkButton, okPicture);
+		SetTalkButtonPicture(box.CloseButton, thirdPicture);
 	}
 	void ChatLine(std::int32_t speaker, std::string_view text, std::uint8_t channel) override
 	{
@@ -208,9 +207,34 @@ public:
 	{
 		if (EventManage != nullptr) EventManage->WaitingServer = 0;
 	}
-	void KeeperSays(std::string_view text) override
+	void KeeperSays(const THuman &keeper, std::string_view text) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, nullptr, nullptr);
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetHideUI(true);
+		TCharacterTalkFigure speaker;
+		speaker.Take(keeper);
+		box->SetSpeaker(&speaker, true, true);
+		box->ClearButtons();
+		box->ShowText(text, 0, false, false);
+	}
+	void AskLevelOffer(LevelOfferSpeaker who, std::string_view text, std::function<void()> ok,
+	    std::function<void()> cancel) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetHideUI(true);
+		const THuman *character = Player == nullptr          ? nullptr
+		    : who == LevelOfferSpeaker::Player ? static_cast<const THuman *>(Player)
+		                                       : Player->ActivePartnerFollower();
+		if (character != nullptr) {
+			TCharacterTalkFigure speaker;
+			speaker.Take(*character);
+			box->SetSpeaker(&speaker, true, true);
+		} else {
+			box->SetSpeaker(nullptr, false, false);
+		}
+		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	void AskQuantity(std::uint16_t item, std::int32_t, std::function<void(int)> chosen) override
 	{
