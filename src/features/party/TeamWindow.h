@@ -16,6 +16,7 @@
 namespace orvel {
 
 class THuman;
+class TWorldPlayer;
 class TJarvo_FixedButton;
 class TJarvo_Component;
 class TJarvo_Editor;
