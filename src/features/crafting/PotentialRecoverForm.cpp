@@ -163,7 +163,7 @@ void TPotentialRecoverForm::ConfirmClick()
 	ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
 	PendingPartner = slot;
-	const std::string question = CutBig5Bytes("Want to " + CutBig5Bytes(partner.Name, 25) + " reset potential?", 41);
+	const std::string question = CutBig5Bytes(CutBig5Bytes("Want to " + partner.Name, 25) + " reset potential?", 41);
 	h->Ask(
 	    question, [this] { SendReset(); }, [this] { DialogCancelled(); });
 }

@@ -126,7 +126,8 @@ TEST_F(PotentialRecoverTest, ALongNameLosesTheQuestionsEnd)
 	form.OpenWithTool(1, 0);
 	form.ConfirmClick();
 	ASSERT_EQ(w.host.questions.size(), 1u);
-	EXPECT_EQ(w.host.questions[0], "Want to Abcdefghijklmnopqrstuvwxy reset p");
+	// "Want to " and the name are cut to 25 together, the whole to 41: only the "?" goes.
+	EXPECT_EQ(w.host.questions[0], "Want to Abcdefghijklmnopq reset potential");
 }
 
 TEST_F(PotentialRecoverTest, OkSendsTheResetAndCloses)
