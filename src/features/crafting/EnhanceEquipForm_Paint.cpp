@@ -191,7 +191,7 @@ void TEnhanceEquipForm::ChooseMaterial()
 
 void TEnhanceEquipForm::DrawPageAndNames()
 {
-	const CraftingHost *h = CraftingHostOf();
+	CraftingHost *h = CraftingHostOf();
 	PageCount = h->PartnerCount() / 5 + 1;
 	const TPoint at = GetScreenPos();
 	const std::string page = std::to_string(Page) + " / " + std::to_string(PageCount);
@@ -202,7 +202,11 @@ void TEnhanceEquipForm::DrawPageAndNames()
 	};
 	const ItemWindowHost *items = CraftWindowHost();
 	ShownCharacter player;
-	if (Page == 1 && items != nullptr && items->Character(0, player)) name(0, player.Name);
+	if (Page == 1 && items != nullptr && items->Character(0, player)) {
+		name(0, player.Name);
+		const TPoint p = RowPanels[0]->GetScreenPos();
+		h->DrawPlayerFigure(p.X + 16, p.Y - 3);
+	}
 	WalkPage(Page, true, [&](int n, int, const CraftPartner &partner) { name(static_cast<std::size_t>(n), partner.Name); });
 }
 

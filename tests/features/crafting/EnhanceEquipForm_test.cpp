@@ -260,6 +260,20 @@ TEST_F(ForgeTest, TheRowsShowThePartnersOfThePage)
 	EXPECT_EQ(form.Grid[5][3]->Top, 85);
 }
 
+// The player's figure stands beside its name on the first page only.
+TEST_F(ForgeTest, TheFirstPageDrawsThePlayersFigure)
+{
+	for (int n = 1; n <= 5; ++n)
+		w.craft.partners.push_back({ true, false, false, "Pal" + std::to_string(n) });
+	TJarvo_HInputDevice input;
+	form.Paint(input);
+	const TPoint row = form.RowPanels[0]->GetScreenPos();
+	EXPECT_EQ(w.craft.figures, (std::vector<FakeCraftingHost::Figure> { { 0, row.X + 16, row.Y - 3 } }));
+	form.NextPageClick();
+	form.Paint(input);
+	EXPECT_EQ(w.craft.figures.size(), 1u);
+}
+
 // A partner number without a partner: the rows after it still show, their names do not.
 TEST_F(ForgeTest, TheNamesStopAtAPartnerNumberWithoutAPartner)
 {
