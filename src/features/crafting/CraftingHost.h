@@ -50,6 +50,13 @@ public:
 	virtual bool UtensilIsWasher(int utensilNo) const = 0;
 	// The status and equipment window's place.
 	virtual WindowPlace EquipWindow() const = 0;
+	// The forging window's first row: a copy of the player standing with its feet at the
+	// screen point, drawn from its body type's head models (types 3 and 4 only).
+	virtual void DrawPlayerFigure(std::int32_t x, std::int32_t y) = 0;
+	// The potential recovery window's partner in slot 1..10, the window at the screen point
+	// (left, top): a sprite partner (NPC type 11 or 12, word 122 clear) in motion 11 at
+	// (153, 165), any other standing in motion 13 at (130, 165).
+	virtual void DrawPartnerFigure(int slot, std::int32_t left, std::int32_t top) = 0;
 };
 
 void SetCraftingHost(CraftingHost *host);

@@ -139,7 +139,7 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 		if (Ulvo_plierForm != nullptr) Ulvo_plierForm->RevGemRemoved(body);
 	});
 	// The item model's 23/140: a repair kit or plier of the bag running out of uses closes
-	// its window before the item goes; a wear report may finish a sent repair.
+	// its window before the item goes.
 	registry.AddHook(23, 140, net::HookStage::Before, [](net::BodyReader &body) {
 		if (body.U8(2) != 2 || body.U8(3) != 1) return;
 		const TFItem *items = CraftItems();
@@ -147,9 +147,6 @@ void RegisterCraftingRoutes(net::ReceiveRegistry &registry)
 		if (items == nullptr || id == 0) return;
 		if (RepairForm != nullptr && items->GetItemSubKind(id) == 130) RepairForm->CloseWindow();
 		if (Ulvo_plierForm != nullptr && (id == 34152 || id == 34155)) Ulvo_plierForm->CancelTool();
-	});
-	registry.AddHook(23, 140, net::HookStage::After, [](net::BodyReader &body) {
-		if (RepairForm != nullptr && body.U8(2) == 1) RepairForm->CheckRepaired();
 	});
 }
 

@@ -59,8 +59,9 @@ bool HeldCells::TakeTool(int slot)
 {
 	if (!IsBagSlot(slot)) return false;
 	if (IsBagSlot(ToolSlot)) {
-		ReleaseSlotLock(ToolSlot, Code);
-		ReleaseItem();
+		FreeReplaced(ToolSlot);
+		FreeReplaced(ItemSlot);
+		ItemSlot = 0;
 	}
 	ToolSlot = static_cast<std::uint8_t>(slot);
 	SetSlotLock(slot, Code);
@@ -69,9 +70,18 @@ bool HeldCells::TakeTool(int slot)
 
 void HeldCells::TakeItem(int slot)
 {
-	ReleaseItem();
+	FreeReplaced(ItemSlot);
 	ItemSlot = static_cast<std::uint8_t>(slot);
 	SetSlotLock(slot, Code);
+}
+
+void HeldCells::FreeReplaced(int slot) const
+{
+	if (!IsBagSlot(slot)) return;
+	if (ReplaceFreesAny)
+		SetSlotLock(slot, 0);
+	else
+		ReleaseSlotLock(slot, Code);
 }
 
 void HeldCells::ReleaseItem()

@@ -39,10 +39,12 @@ std::uint8_t SlotLock(int slot);
 void SetSlotLock(int slot, std::uint8_t code);
 // A window releases only its own code.
 void ReleaseSlotLock(int slot, std::uint8_t code);
-// A tool of the bag and the item placed with it, both held under one lock code. A new tool
-// or a replacing item frees the old cells of this code only.
+// A tool of the bag and the item placed with it, both held under one lock code. Closing
+// frees the cells of this code only; a new tool or a replacing item frees the old cells of
+// this code only, or whatever they hold when ReplaceFreesAny is set.
 struct HeldCells {
 	std::uint8_t Code = 0;
+	bool ReplaceFreesAny = false;
 	std::uint8_t ToolSlot = 0;
 	std::uint8_t ItemSlot = 0;
 	// The tool's cell taken (the old tool and item given back); false for a slot outside 1..50.
@@ -50,6 +52,9 @@ struct HeldCells {
 	void TakeItem(int slot);
 	void ReleaseItem();
 	void ReleaseAll();
+
+private:
+	void FreeReplaced(int slot) const;
 };
 
 // The request of a window that works an item with a tool of the bag, read by the send builder.

@@ -29,13 +29,15 @@ constexpr std::array<std::size_t, 9> kButtonOfMode { 0, 0, 1, 2, 3, 4, 5, 3, 4 }
 // The effect kinds of the seven rows: ATK, DEF, MATK, MDEF, SPD, MaxHp, MaxSp.
 constexpr std::array<std::uint16_t, 7> kRowKinds { 210, 211, 215, 216, 214, 207, 208 };
 
-// The partner numbers of a page: 1..4 on the first, 5(p - 1) .. 5p - 1 after.
-template <class F> void WalkPage(std::int32_t page, F visit)
+// The partner numbers of a page: 1..4 on the first, 5(p - 1) .. 5p - 1 after. The rows go
+// on past a number without a partner; the names stop there.
+template <class F> void WalkPage(std::int32_t page, bool stopAtGap, F visit)
 {
 	const CraftingHost *h = CraftingHostOf();
 	const int first = page == 1 ? 1 : 5 * (page - 1);
 	for (int n = first; n <= 5 * page - 1 && n <= 10; ++n) {
 		const int s = h->PartnerSlotByNo(n);
+		if (s == 0 && stopAtGap) return;
 		if (s == 0) continue;
 		const CraftPartner partner = h->Partner(s);
 		// A partner the NPC table lacks ends the walk; a mercenary is left out.
@@ -90,7 +92,7 @@ void TEnhanceEquipForm::RefreshPage()
 		RowPanels[0]->Visible = true;
 		fillRow(0, 0);
 	}
-	WalkPage(Page, [&](int n, int s, const CraftPartner &) {
+	WalkPage(Page, false, [&](int n, int s, const CraftPartner &) {
 		fillRow(static_cast<std::size_t>(n), static_cast<std::uint8_t>(s));
 		TZello_MiniPetInfo *panel = RowPanels[static_cast<std::size_t>(n)];
 		panel->Visible = true;
@@ -145,9 +147,8 @@ void TEnhanceEquipForm::CountMaterials()
 		for (int s = 1; s <= 50 && things != nullptr; ++s) {
 			const TThing &thing = BagThing(s);
 			if (thing.ItemId != kForgeMaterialOfMode[m] || thing.Count == 0) continue;
-			// Counted silently: a notice every frame for a locked material would flood the
-			// notice window; the forge action keeps its text.
-			if (things->CheckSlotLock(s, false, 0) != 0 || !things->CanUseSlot(s)) continue;
+			// With its text: a locked material keeps telling why it is not counted.
+			if (things->CheckSlotLock(s, true, 0) != 0 || !things->CanUseSlot(s)) continue;
 			sum += thing.Count;
 			if (sum >= 1000) {
 				sum = 999;
@@ -190,7 +191,7 @@ void TEnhanceEquipForm::ChooseMaterial()
 
 void TEnhanceEquipForm::DrawPageAndNames()
 {
-	const CraftingHost *h = CraftingHostOf();
+	CraftingHost *h = CraftingHostOf();
 	PageCount = h->PartnerCount() / 5 + 1;
 	const TPoint at = GetScreenPos();
 	const std::string page = std::to_string(Page) + " / " + std::to_string(PageCount);
@@ -201,8 +202,12 @@ void TEnhanceEquipForm::DrawPageAndNames()
 	};
 	const ItemWindowHost *items = CraftWindowHost();
 	ShownCharacter player;
-	if (Page == 1 && items != nullptr && items->Character(0, player)) name(0, player.Name);
-	WalkPage(Page, [&](int n, int, const CraftPartner &partner) { name(static_cast<std::size_t>(n), partner.Name); });
+	if (Page == 1 && items != nullptr && items->Character(0, player)) {
+		name(0, player.Name);
+		const TPoint p = RowPanels[0]->GetScreenPos();
+		h->DrawPlayerFigure(p.X + 16, p.Y - 3);
+	}
+	WalkPage(Page, true, [&](int n, int, const CraftPartner &partner) { name(static_cast<std::size_t>(n), partner.Name); });
 }
 
 void TEnhanceEquipForm::DrawEffectRows()

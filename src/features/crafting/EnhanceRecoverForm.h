@@ -24,7 +24,7 @@ public:
 	THobra_EquipImage *BeforeIcon = nullptr, *MaterialIcon = nullptr, *AfterIcon = nullptr;
 	std::uint16_t ToolId = 0;
 	std::uint16_t ItemId = 0;
-	HeldCells Held { lock::EnhanceRecover };
+	HeldCells Held { lock::EnhanceRecover, true };
 
 	void Show() override;
 	void Hide() override;

@@ -156,6 +156,9 @@ std::string TWenki_UsePointEncForm::ItemName() const
 	return items != nullptr ? items->GetItemName(CurrentItem()) : std::string {};
 }
 
+// Uncut, unlike the forging window's.
+std::string TWenki_UsePointEncForm::MaxText() const { return ItemName() + " forged to max"; }
+
 void TWenki_UsePointEncForm::Show()
 {
 	const CraftingHost *host = CraftingHostOf();
@@ -303,7 +306,7 @@ void TWenki_UsePointEncForm::StartSingleTry()
 	const std::uint8_t level = CurrentLevel();
 	if (Mode == 1) {
 		if (!InBag && !PartnerUsable(false)) return;
-		if (level + 1 >= 11) return CraftNotice(ForgedToMaxText(ItemName()), 2000);
+		if (level + 1 >= 11) return CraftNotice(MaxText(), 2000);
 		Goal = static_cast<std::uint8_t>(level + 1);
 		if (!CanForgeItem(CurrentItem())) return;
 	} else if (Mode == 2) {
@@ -331,7 +334,7 @@ void TWenki_UsePointEncForm::StartAutoTries()
 		if (!InBag) {
 			if (!PartnerUsable(false)) return;
 			const bool atMax = PartnerSlot != 0 ? level >= kPointMaxLevel : level > kPointMaxLevel;
-			if (atMax) return CraftNotice(ForgedToMaxText(ItemName()), 2000);
+			if (atMax) return CraftNotice(MaxText(), 2000);
 		}
 		if (level >= goal) return CraftNotice("Cant set less existing", 2000);
 		Goal = static_cast<std::uint8_t>(goal);
@@ -366,8 +369,8 @@ void TWenki_UsePointEncForm::AutoStep()
 		    : level > kPointMaxLevel         ? "Enhance done"
 		                                     : nullptr;
 		if (why != nullptr) {
-			// Only an item at the top level is forged to max.
-			if (level >= kPointMaxLevel) CraftNotice(ForgedToMaxText(ItemName()), 2000);
+			// Every stop of a forging run says so, whatever the level reached.
+			CraftNotice(MaxText(), 2000);
 			const bool ownWorn = !InBag && PartnerSlot == 0 && level > kPointMaxLevel;
 			return StopWith(why, ownWorn ? 2000 : 3000);
 		}

@@ -66,6 +66,7 @@ private:
 	std::uint16_t CurrentLook() const;
 	std::uint16_t CurrentSpar() const;
 	std::string ItemName() const;
+	std::string MaxText() const;
 	// The partner checks of a try; false (after its notice) when it stops.
 	bool PartnerUsable(bool potential) const;
 	void AskOrStart(bool autoRun);

@@ -135,11 +135,17 @@ void TPotentialRecoverForm::Draw()
 	TJarvo_Form::Draw();
 	LoadPartner(PartnerIndex);
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + 202, at.Y + 53, 0, 0xFFFFFF, 0, 40, 18, std::to_string(ShownLevel));
+	ItemWindowHost *items = CraftWindowHost();
+	ShownCharacter shown;
+	if (items != nullptr && items->Character(PartnerIndex + 1, shown)) {
+		items->DrawRankIcon(shown.Rank, shown.RankValue, at.X + 50, at.Y + 55);
+		items->DrawLevelAt(shown.Level, at.X + 202, at.Y + 53);
+	}
 	const std::size_t nameBytes = ShownName.size();
 	const std::int32_t nameX = nameBytes == 4 ? 132 : nameBytes == 6 ? 126 : nameBytes == 8 ? 121 : 110;
 	UiTextBox(at.X + nameX, at.Y + 54, 0, 0xFFFFFF, 0, 180, 18, ShownName);
 	ElementIcon->Setup(ShownElement, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
+	if (const int slot = SlotOfPartnerIndex(PartnerIndex); slot != 0) CraftingHostOf()->DrawPartnerFigure(slot, at.X, at.Y);
 	for (std::size_t k = 0; k < Stats.size(); ++k) {
 		const std::int32_t y = at.Y + 102 + 14 * static_cast<std::int32_t>(k);
 		UiTextBox(at.X + 50, y, 0, 0xFFFFFF, 0, 100, 16, std::to_string(Stats[k]));
@@ -163,7 +169,7 @@ void TPotentialRecoverForm::ConfirmClick()
 	ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
 	PendingPartner = slot;
-	const std::string question = CutBig5Bytes("Want to " + CutBig5Bytes(partner.Name, 25) + " reset potential?", 41);
+	const std::string question = CutBig5Bytes(CutBig5Bytes("Want to " + partner.Name, 25) + " reset potential?", 41);
 	h->Ask(
 	    question, [this] { SendReset(); }, [this] { DialogCancelled(); });
 }

@@ -1,8 +1,6 @@
 // The repair window.
 #include "features/crafting/RepairForm.h"
 
-#include <algorithm>
-
 #include "data/TFItem.h"
 #include "features/crafting/CraftingHost.h"
 #include "features/crafting/CraftingWindows.h"
@@ -85,23 +83,11 @@ void TYorva_RepairForm::OkClick()
 	const TThing &thing = BagThing(Held.ItemSlot);
 	if (thing.Damage == 0 || (thing.ItemId >= 26501 && thing.ItemId <= 26513)) return;
 	CraftSend(23, 84);
-	// The notice and the sound wait for the server's wear report: a refused repair is no fix.
-	Sent.push_back({ Held.ItemSlot, thing.ItemId, thing.Damage, RepairKind });
-	ReleaseItem();
-}
-
-void TYorva_RepairForm::CheckRepaired()
-{
 	const TFItem *items = CraftItems();
-	std::erase_if(Sent, [items](const SentRepair &sent) {
-		const TThing &thing = BagThing(sent.Slot);
-		if (thing.ItemId != sent.ItemId) return true;
-		if (thing.Damage != 0) return false;
-		const std::string name = items != nullptr && items->IndexOfId(sent.ItemId) != 0 ? items->GetItemName(sent.ItemId) : "";
-		CraftNotice(RepairDoneText(sent.Kind, name, sent.Wear), 1000);
-		CraftSound("sound\\wav0152.wav");
-		return true;
-	});
+	const std::string name = items != nullptr && items->IndexOfId(thing.ItemId) != 0 ? items->GetItemName(thing.ItemId) : "";
+	CraftNotice(RepairDoneText(RepairKind, name, thing.Damage), 1000);
+	CraftSound("sound\\wav0152.wav");
+	ReleaseItem();
 }
 
 void TYorva_RepairForm::ReleaseItem()
@@ -127,7 +113,7 @@ void TYorva_RepairForm::Hide()
 std::string TYorva_RepairForm::Describe() const
 {
 	return "repair tool " + std::to_string(Held.ToolSlot) + " item " + std::to_string(Held.ItemSlot) + " kind "
-	    + std::to_string(RepairKind) + " sent " + std::to_string(Sent.size());
+	    + std::to_string(RepairKind);
 }
 
 } // namespace orvel

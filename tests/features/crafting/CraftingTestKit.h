@@ -187,6 +187,8 @@ public:
 	std::string PlayerName() const override { return "Hero"; }
 	void ChatLine(std::string_view text) override { chat.emplace_back(text); }
 	bool UtensilIsWasher(int utensilNo) const override { return utensilNo == washerNo; }
+	void DrawPlayerFigure(std::int32_t x, std::int32_t y) override { figures.push_back({ 0, x, y }); }
+	void DrawPartnerFigure(int slot, std::int32_t left, std::int32_t top) override { figures.push_back({ slot, left, top }); }
 
 	bool interServer = false;
 	std::vector<CraftPartner> partners;
@@ -196,6 +198,13 @@ public:
 	std::uint8_t playerPotential = 0;
 	std::vector<std::string> chat;
 	int washerNo = 0;
+	// The figures drawn: holder 0 the player (at its feet), else the partner slot (at the window).
+	struct Figure {
+		int holder;
+		std::int32_t x, y;
+		bool operator==(const Figure &) const = default;
+	};
+	std::vector<Figure> figures;
 };
 
 // The skills, the action lock and the options file of the compounding and life skills

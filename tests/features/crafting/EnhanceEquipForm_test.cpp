@@ -8,6 +8,10 @@
 #include "features/crafting/EnhanceEquipForm.h"
 #include "features/crafting/PointForgeForm.h"
 #include "features/party/Zello_MiniPetInfo.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "net/BodyReader.h"
@@ -173,7 +177,7 @@ TEST_F(ForgeTest, NothingIsSentWithoutMaterialOrBeyondTheHighestLevel)
 	EXPECT_TRUE(w.host.sent.empty());
 }
 
-TEST_F(ForgeTest, MaterialsAreCountedSilentlyAndCapped)
+TEST_F(ForgeTest, MaterialsAreCappedAndALockedOneTellsItsLock)
 {
 	for (int slot = 10; slot < 30; ++slot)
 		w.Hold(slot, Stone3, 50);
@@ -182,9 +186,9 @@ TEST_F(ForgeTest, MaterialsAreCountedSilentlyAndCapped)
 	form.CountMaterials();
 	EXPECT_EQ(form.MaterialCounts[3], 999);
 	EXPECT_EQ(form.MaterialCounts[2], 0);
-	// A locked material shows no notice, frame after frame.
+	// A locked material tells its lock, frame after frame.
 	form.CountMaterials();
-	EXPECT_TRUE(w.host.notices.empty());
+	EXPECT_EQ(w.Notices(), (std::vector<std::string> { "Item selected for compounding", "Item selected for compounding" }));
 	// The tray: Stone Three first, then Stone One, which always has a place.
 	EXPECT_TRUE(form.MaterialIcons[3]->Visible);
 	EXPECT_EQ(form.MaterialIcons[3]->Left, 32);
@@ -254,6 +258,54 @@ TEST_F(ForgeTest, TheRowsShowThePartnersOfThePage)
 	EXPECT_EQ(form.Grid[5][3]->ItemId, Blade);
 	EXPECT_EQ(form.Grid[5][3]->Count, 4);
 	EXPECT_EQ(form.Grid[5][3]->Top, 85);
+}
+
+// The player's figure stands beside its name on the first page only.
+TEST_F(ForgeTest, TheFirstPageDrawsThePlayersFigure)
+{
+	for (int n = 1; n <= 5; ++n)
+		w.craft.partners.push_back({ true, false, false, "Pal" + std::to_string(n) });
+	TJarvo_HInputDevice input;
+	form.Paint(input);
+	const TPoint row = form.RowPanels[0]->GetScreenPos();
+	EXPECT_EQ(w.craft.figures, (std::vector<FakeCraftingHost::Figure> { { 0, row.X + 16, row.Y - 3 } }));
+	form.NextPageClick();
+	form.Paint(input);
+	EXPECT_EQ(w.craft.figures.size(), 1u);
+}
+
+// A partner number without a partner: the rows after it still show, their names do not.
+TEST_F(ForgeTest, TheNamesStopAtAPartnerNumberWithoutAPartner)
+{
+	struct GapHost : FakeCraftingHost {
+		int PartnerSlotByNo(int partnerNo) const override
+		{
+			return partnerNo == 2 ? 0 : FakeCraftingHost::PartnerSlotByNo(partnerNo);
+		}
+	} gap;
+	for (int n = 1; n <= 3; ++n)
+		gap.partners.push_back({ true, false, false, "Pal" + std::to_string(n) });
+	SetCraftingHost(&gap);
+	FontTestFolder fonts;
+	std::vector<std::uint16_t> back(800 * 600);
+	const std::unique_ptr<TDrawFont> font = fonts.Load();
+	font->SetTarget(800, 600, back.data());
+	SetDrawFontInstance(font.get());
+	SetTextRecording(true);
+	(void)TakeDrawnTexts();
+	TJarvo_HInputDevice input;
+	form.Show();
+	form.Paint(input);
+	const std::vector<DrawnText> drawn = TakeDrawnTexts();
+	SetTextRecording(false);
+	SetDrawFontInstance(nullptr);
+	SetCraftingHost(&w.craft);
+	const auto drew = [&](std::string_view text) {
+		return std::any_of(drawn.begin(), drawn.end(), [text](const DrawnText &t) { return t.Text == text; });
+	};
+	EXPECT_TRUE(form.RowPanels[3]->Visible);
+	EXPECT_TRUE(drew("Pal1"));
+	EXPECT_FALSE(drew("Pal3"));
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(EnhanceRecoverWindow, AFullBagRefusesAndKeepsTheItem)
 	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:23", "2:23" }));
 }
 
-TEST(EnhanceRecoverWindow, ASecondToolAndTheClosesFreeOnlyTheirOwnCode)
+TEST(EnhanceRecoverWindow, ASecondToolFreesTheOldCellsWhateverTheyHoldTheClosesOnlyTheirOwnCode)
 {
 	CraftWorld w;
 	TEquipEnhanceRecoverForm form;
@@ -95,11 +95,12 @@ TEST(EnhanceRecoverWindow, ASecondToolAndTheClosesFreeOnlyTheirOwnCode)
 	form.DropBagItem(2, Blade);
 	w.lists.SlotState(1).LockCode = 2; // taken over meanwhile
 	form.OpenWithTool(3);
-	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:2", "3:23" }));
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "3:23" });
 	form.DropBagItem(2, Blade);
+	w.lists.SlotState(3).LockCode = 2;
 	form.CloseButton->OnMouseUp();
 	EXPECT_FALSE(form.Visible);
-	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:2" });
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "3:2" });
 }
 
 } // namespace

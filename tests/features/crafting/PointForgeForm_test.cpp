@@ -124,6 +124,16 @@ TEST_F(PointForgeTest, OneTryOnABagItem)
 	EXPECT_EQ(Tries().size(), 1u);
 }
 
+// The forging window cuts its text to 26 characters; this window shows the whole name.
+TEST_F(PointForgeTest, AnItemAtTheTopLevelIsForgedToMaxByItsWholeName)
+{
+	w.Hold(2, Tank, 1, 0, 10);
+	form.OpenForItem(0, 2, true);
+	form.StartSingleTry();
+	EXPECT_EQ(w.LastNotice(), "A Very Long Ta forged to max"); // all 28 characters
+	EXPECT_TRUE(Tries().empty());
+}
+
 TEST_F(PointForgeTest, ReplyCodesSetTheGoalShown)
 {
 	struct Case {
@@ -193,6 +203,7 @@ TEST_F(PointForgeTest, AnAutomaticRunWaitsASecondAfterEachReply)
 	// The third reply ends the run before the goal.
 	EXPECT_EQ(Tries().size(), 3u);
 	EXPECT_FALSE(form.Running);
+	EXPECT_EQ(w.Notices().end()[-3], "Bound Blade forged to max");
 	EXPECT_EQ(w.Notices().end()[-2], "Tries finished");
 	EXPECT_EQ(w.LastNotice(), "Stop upgrade");
 	for (const std::string &r : requests)
@@ -227,13 +238,13 @@ TEST_F(PointForgeTest, AutomaticStartRefusals)
 	}
 }
 
-TEST_F(PointForgeTest, ARunStopsAtTheGoalAndOnlyTheTopLevelIsForgedToMax)
+TEST_F(PointForgeTest, EveryStopOfARunFirstTellsTheItemForgedToMax)
 {
 	struct Case {
 		std::uint8_t reached;
 		std::vector<std::string> notices;
 	} cases[] = {
-		{ 5, { "Equip upgraded!", "Goal reached", "Stop upgrade" } },
+		{ 5, { "Equip upgraded!", "Bound Blade forged to max", "Goal reached", "Stop upgrade" } },
 		{ 10, { "Equip upgraded!", "Bound Blade forged to max", "Goal reached", "Stop upgrade" } },
 	};
 	for (const Case &c : cases) {

@@ -86,6 +86,22 @@ TEST_F(PotentialRecoverTest, TheShownPartnerLosesByItsLevel)
 	EXPECT_EQ(kPotentialLoss[8], 10);
 }
 
+TEST_F(PotentialRecoverTest, TheShownPartnersRankLevelAndFigure)
+{
+	ShownCharacter bo;
+	bo.IsPlayer = false;
+	bo.Rank = 4;
+	bo.RankValue = 7;
+	bo.Level = 33;
+	w.windows.partners[2] = bo;
+	form.OpenWithTool(1, 1);
+	form.Draw();
+	const TPoint at = form.GetScreenPos();
+	EXPECT_EQ(w.windows.drawn, (std::vector<FakeWindowHost::Drawn> { { "rank 7", 4, at.X + 50, at.Y + 55 },
+	                               { "level", 33, at.X + 202, at.Y + 53 } }));
+	EXPECT_EQ(w.craft.figures, (std::vector<FakeCraftingHost::Figure> { { 2, at.X, at.Y } }));
+}
+
 TEST_F(PotentialRecoverTest, ConfirmChecks)
 {
 	struct Case {
@@ -126,7 +142,8 @@ TEST_F(PotentialRecoverTest, ALongNameLosesTheQuestionsEnd)
 	form.OpenWithTool(1, 0);
 	form.ConfirmClick();
 	ASSERT_EQ(w.host.questions.size(), 1u);
-	EXPECT_EQ(w.host.questions[0], "Want to Abcdefghijklmnopqrstuvwxy reset p");
+	// "Want to " and the name are cut to 25 together, the whole to 41: only the "?" goes.
+	EXPECT_EQ(w.host.questions[0], "Want to Abcdefghijklmnopq reset potential");
 }
 
 TEST_F(PotentialRecoverTest, OkSendsTheResetAndCloses)

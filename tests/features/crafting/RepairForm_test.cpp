@@ -1,5 +1,5 @@
-// The repair window on the item windows' harness: its drop checks by kit, the request and
-// the fix reported only on the server's wear report, and the lock codes it leaves.
+// The repair window on the item windows' harness: its drop checks by kit, the request with
+// the fix told at once, and the lock codes it leaves.
 #include <gtest/gtest.h>
 
 #include "CraftingTestKit.h"
@@ -63,23 +63,27 @@ TEST_F(RepairTest, OpensBesideTheEquipmentWindowWithTheKitLocked)
 	EXPECT_EQ(form.Left, 480);
 }
 
-TEST(RepairWindow, DropChecksByKit)
+TEST(RepairWindow, DropChecksByKitAndTheFixText)
 {
 	struct Case {
 		const char *what;
 		std::uint16_t kit, item;
 		std::uint8_t wear;
 		const char *notice; // "" placed
+		const char *fixed = ""; // the text OK then shows
 	} cases[] = {
 		{ "gun kit and a sword", GunKit, Blade, 90, "Repair only firearms" },
-		{ "gun kit and a firearm with uses", GunKit, LoadedMusket, 90, "" },
+		{ "gun kit and a firearm with uses", GunKit, LoadedMusket, 90, "", "Loaded Musketequipped" },
 		{ "general kit and a firearm", GeneralKit, Musket, 90, "Unable to repair gun" },
 		{ "general kit, a firearm of no forging kind", GeneralKit, Musket, 0, "Unable to repair gun" },
 		{ "general kit and an item with uses", GeneralKit, Wand, 90, "Can't place" },
+		{ "general kit and a worn blade", GeneralKit, Blade, 250, "", "Blade fixed" },
 		{ "an item of kind 0", PlainKit, Charm, 90, "Can't place" },
 		{ "a refused id", PlainKit, BarredRelic, 90, "Can't place" },
 		{ "no wear", PlainKit, Blade, 0, "Do not need repair" },
-		{ "fine kit and a worn blade", FineKit, Blade, 90, "" },
+		{ "fine kit and a worn blade", FineKit, Blade, 90, "", "Blade fixed3" },
+		{ "fine kit, wear 8", FineKit, Blade, 8, "", "Blade fixed3" },
+		{ "fine kit, wear 7", FineKit, Robe, 7, "", "Robe fixed" },
 	};
 	for (const Case &c : cases) {
 		CraftWorld fresh;
@@ -92,6 +96,9 @@ TEST(RepairWindow, DropChecksByKit)
 		const bool placed = std::string(c.notice).empty();
 		EXPECT_EQ(window.Held.ItemSlot, placed ? 2 : 0) << c.what;
 		EXPECT_EQ(fresh.Lock(2), placed ? 11 : 0) << c.what;
+		if (!placed) continue;
+		window.OkClick();
+		EXPECT_EQ(fresh.LastNotice(), c.fixed) << c.what;
 	}
 }
 
@@ -109,7 +116,7 @@ TEST_F(RepairTest, LockedOrMissingItemsAreNotPlaced)
 	EXPECT_EQ(form.Held.ItemSlot, 0);
 }
 
-TEST_F(RepairTest, OkSendsAndTheFixWaitsForTheWearReport)
+TEST_F(RepairTest, OkSendsTellsTheFixAndKeepsTheKit)
 {
 	Open(PlainKit);
 	w.Hold(2, Blade, 1, 90);
@@ -123,33 +130,15 @@ TEST_F(RepairTest, OkSendsAndTheFixWaitsForTheWearReport)
 	EXPECT_EQ(seen[0].ItemId, Blade);
 	EXPECT_EQ(seen[0].ItemSlot, 2);
 	EXPECT_EQ(seen[0].ToolSlot, 1);
-	// Sent, not yet fixed: the item is released, the kit stays.
-	EXPECT_TRUE(w.host.notices.empty());
-	EXPECT_TRUE(w.sounds.empty());
-	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:11" });
-	EXPECT_TRUE(form.Visible);
-	// A report that leaves wear changes nothing; wear 0 is the fix.
-	WearReport(2, 40);
-	EXPECT_TRUE(w.host.notices.empty());
-	WearReport(2, 0);
+	// The fix is told with the request, before any reply; the item is released, the kit stays.
 	EXPECT_EQ(w.Notices(), std::vector<std::string> { "Blade fixed" });
 	EXPECT_EQ(w.sounds, (std::vector<PlayedSound> { { "sound\\wav0152.wav", 0 } }));
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:11" });
+	EXPECT_TRUE(form.Visible);
+	// The item model's wear report that follows adds nothing.
 	WearReport(2, 0);
 	EXPECT_EQ(w.host.notices.size(), 1u);
-}
-
-TEST_F(RepairTest, FineKitTellsHeavyWearApart)
-{
-	Open(FineKit);
-	w.Hold(2, Blade, 1, 8);
-	w.Hold(3, Robe, 1, 7);
-	form.DropBagItem(2, Blade);
-	form.OkClick();
-	form.DropBagItem(3, Robe);
-	form.OkClick();
-	WearReport(3, 0);
-	WearReport(2, 0);
-	EXPECT_EQ(w.Notices(), (std::vector<std::string> { "Robe fixed", "Blade fixed3" }));
+	EXPECT_EQ(w.sounds.size(), 1u);
 }
 
 TEST_F(RepairTest, OkWithoutAWornItemSendsNothing)
@@ -163,22 +152,26 @@ TEST_F(RepairTest, OkWithoutAWornItemSendsNothing)
 	EXPECT_TRUE(w.host.sent.empty());
 }
 
-TEST_F(RepairTest, TheWindowReleasesOnlyItsOwnCode)
+TEST_F(RepairTest, ReplacingFreesTheOldCellsWhateverTheyHoldClosingOnlyItsOwnCode)
 {
 	Open(PlainKit);
 	w.Hold(2, Blade, 1, 90);
 	w.Hold(3, Robe, 1, 90);
 	form.DropBagItem(2, Blade);
-	// Another window took the placed cell meanwhile: a replacing drop leaves its code.
+	// The placed cell carries another code meanwhile: a replacing drop frees it all the same.
 	w.lists.SlotState(2).LockCode = 2;
 	form.DropBagItem(3, Robe);
-	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:11", "2:2", "3:11" }));
-	// A second kit: the first kit's and the item's cells lose this window's code only.
+	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:11", "3:11" }));
+	// A second kit: the first kit's and the item's cells are freed, whatever they hold.
 	w.Hold(5, GeneralKit);
 	w.lists.SlotState(1).LockCode = 3;
 	form.OpenWithTool(5);
-	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:3", "2:2", "5:11" }));
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "5:11" });
 	EXPECT_EQ(form.RepairKind, 1);
+	// Closing clears only an 11 it finds.
+	w.lists.SlotState(5).LockCode = 3;
+	form.Hide();
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "5:3" });
 }
 
 TEST(RepairWindow, EveryWayOfClosingFreesBothCells)

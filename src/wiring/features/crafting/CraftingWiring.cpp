@@ -21,6 +21,7 @@
 #include "features/crafting/TacticsBag.h"
 #include "features/crafting/ToolServiceForms.h"
 #include "features/crafting/WasherForm.h"
+#include "features/party/PotentialForm.h"
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
 #include "items/Kestu_Thing.h"
@@ -183,11 +184,12 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 		if (taken) EquipEnhanceRecoverForm->OpenWithTool(slot);
 		return true;
 	}
-	// The equipment window's equipment tab: the forging window on its page 3 (its last page
-	// when it has fewer).
+	// The equipment window's equipment tab: the forging window with material mode 3, on its
+	// page 3 (its last page when it has fewer).
 	if (target == ItemHandOff::EnhanceTab) {
 		if ((taken = EnhanceEquipForm != nullptr)) {
 			EnhanceEquipForm->Show();
+			EnhanceEquipForm->SetMaterialMode(3);
 			EnhanceEquipForm->Page = std::max(1, std::min(3, EnhanceEquipForm->PageCount));
 			EnhanceEquipForm->RefreshPage();
 		}
@@ -203,6 +205,11 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 	}
 	taken = forge != nullptr && value >= 1 && value <= 8;
 	if (!taken) return true;
+	// A material is for one window at a time: the partner potential window gives way.
+	if (PotentialForm != nullptr) {
+		PotentialForm->ResetState();
+		PotentialForm->Hide();
+	}
 	forge->SetMaterialMode(static_cast<std::uint8_t>(value));
 	forge->BroughtToFront = false;
 	forge->Show();

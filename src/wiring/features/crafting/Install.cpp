@@ -12,6 +12,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "features/crafting/BalanceForm.h"
@@ -37,6 +39,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "shell/UtensilShell.h"
 #include "shell/StartupWiring.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/features/crafting/EquipSetWiring.h"
 #include "wiring/features/crafting/MakingWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -89,6 +92,46 @@ public:
 		if (Jarvo_EquipForm2 == nullptr) return {};
 		return { Jarvo_EquipForm2->Left, Jarvo_EquipForm2->Top, Jarvo_EquipForm2->Width };
 	}
+	// The copy stands on foot: no vehicle, no riding pet.
+	void DrawPlayerFigure(std::int32_t x, std::int32_t y) override
+	{
+		if (Player == nullptr) return;
+		playerFigure_.CopyLookFrom(*Player);
+		playerFigure_.OnRidePet = 0;
+		playerFigure_.RidingFlag = 0;
+		DrawHeadModelAt(playerFigure_, x, y, 4641, 5641);
+	}
+	void DrawPartnerFigure(int slot, std::int32_t left, std::int32_t top) override
+	{
+		const auto *who = dynamic_cast<const TFollowNpc *>(slot >= 1 && slot <= 10 ? EquipHolder(slot) : nullptr);
+		if (who == nullptr || FNpc == nullptr || who->Id == 0 || who->Id > 0xFFFF) return;
+		const auto npc = static_cast<std::uint16_t>(who->Id);
+		if (FNpc->IndexOfId(npc) == 0) return;
+		const rNpcRec &rec = FNpc->GetNpcRecord(npc);
+		THuman &f = partnerFigure_;
+		f.CopyFrom(*who);
+		f.PointerOver = 0;
+		if (who->Kind == KindFollower && (rec.Type == 11 || rec.Type == 12) && rec.Word122 == 0) {
+			const std::uint16_t look = who->AlteredLookId;
+			const std::int32_t picture = look == 0 ? who->LookNo + 2000
+			    : FNpc->IndexOfId(look) != 0     ? FNpc->GetNpcRecord(look).PicWord
+			                                     : 0;
+			f.ScreenX = f.MapX = left + 153;
+			f.ScreenY = f.MapY = top + 165;
+			f.Motion = 11;
+			if (Trole_show *show = picture > 0 ? RoleShowForPicNo(picture, "001") : nullptr)
+				show->Draw(picture, f.Motion, f.FrameCount, f.FrameNo, f, 0, 255, 1, 255, 0, false, 0, 0);
+			return;
+		}
+		f.ScreenX = f.MapX = left + 130;
+		f.ScreenY = f.MapY = top + 165;
+		f.Motion = 13;
+		f.DrawWindowFigure();
+	}
+
+private:
+	THuman playerFigure_ { -2 };
+	THuman partnerFigure_ { -1 };
 };
 
 ShellCraftingHost gHost;

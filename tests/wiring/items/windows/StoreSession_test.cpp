@@ -568,8 +568,9 @@ TEST_F(StoreSessionTest, TheHeadWindowShowsThePartnerShown)
 }
 
 // The status window's potential and equipment tabs and its riding-pet EXP button open
-// their windows: the potential window in mode 2, the forging window, the conversion for the
-// partner shown.
+// their windows: the potential window in mode 2, the forging window with material mode 3,
+// the conversion for the partner shown; a forging material opens the forging window instead
+// of the potential window.
 TEST_F(StoreSessionTest, TheStatusWindowsTabsReachTheirWindows)
 {
 	scripted::ScriptedServer server;
@@ -584,7 +585,18 @@ TEST_F(StoreSessionTest, TheStatusWindowsTabsReachTheirWindows)
 	PotentialForm->Hide();
 	EXPECT_TRUE(host.HandTo(ItemHandOff::EnhanceTab, 0, 0));
 	EXPECT_TRUE(EnhanceEquipForm->Visible);
+	EXPECT_EQ(EnhanceEquipForm->MaterialMode, 3);
 	EnhanceEquipForm->Hide();
+	// A forging material used from the bag: the potential window gives way to the forging window.
+	PotentialForm->Show();
+	MaterialChosenByUse = false;
+	EXPECT_TRUE(host.HandTo(ItemHandOff::Enhance, 4, 2));
+	EXPECT_FALSE(PotentialForm->Visible);
+	EXPECT_TRUE(EnhanceEquipForm->Visible);
+	EXPECT_EQ(EnhanceEquipForm->MaterialMode, 2);
+	EXPECT_TRUE(MaterialChosenByUse);
+	EnhanceEquipForm->Hide();
+	MaterialChosenByUse = false;
 	EXPECT_FALSE(host.HandTo(ItemHandOff::RideExpConvert, 3, 0)); // no such partner
 	const std::uint8_t slot = Player->AddPartner(1001);
 	ASSERT_NE(slot, 0);
