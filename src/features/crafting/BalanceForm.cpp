@@ -122,6 +122,13 @@ void TBalanceForm::OpenWithTool()
 	Show();
 }
 
+void TBalanceForm::OpenAtFurniture(int utensilNo)
+{
+	Source = 0;
+	UtensilNo = static_cast<std::uint8_t>(utensilNo >= 0 && utensilNo <= 255 ? utensilNo : 0);
+	Show();
+}
+
 void TBalanceForm::Show()
 {
 	TJarvo_Form::Show();
