@@ -41,6 +41,7 @@
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/items/EquipHost.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
@@ -169,6 +170,7 @@ public:
 	const THuman *Character(int holder) const override { return holder >= 0 && holder <= 10 ? EquipHolder(holder) : nullptr; }
 	bool IsPet(int slot) const override { return EquipHolder(slot) != nullptr && EquipPartnerOfSlot(slot).IsPet; }
 	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
+	void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
 };
 
 ShellDyeHost gDyeHost;
