@@ -109,7 +109,9 @@ void TUlvo_plierForm::Hide()
 void TUlvo_plierForm::RevGemRemoved(net::BodyReader &body)
 {
 	const int slot = body.U8(4);
-	if (!IsBagSlot(slot) || body.U8(3) != 1) return;
+	if (!IsBagSlot(slot)) return;
+	// The wear report goes where its holder kind says; the gem leaves only a bag item.
+	const bool bag = body.U8(3) == 1;
 	const TFItem *items = CraftItems();
 	TThingManage *things = CraftThings();
 	const TThing &thing = BagThing(slot);
@@ -117,7 +119,7 @@ void TUlvo_plierForm::RevGemRemoved(net::BodyReader &body)
 	CraftNotice(name + "Recycled", 1000);
 	if (things == nullptr) return;
 	// The wear report applies to a single item only; the gem goes with it.
-	const bool updates = thing.Count != 0 && items != nullptr && !items->IsStackable(thing.ItemId);
+	const bool updates = bag && thing.Count != 0 && items != nullptr && !items->IsStackable(thing.ItemId);
 	things->RevDurability(body);
 	if (updates) things->Lists().Bag(slot).SocketItemId = 0;
 }

@@ -122,6 +122,14 @@ TEST(PlierWindow, TheReplyTakesTheGemOutAndAUsedUpToolCloses)
 	EXPECT_EQ(w.LastNotice(), "BladeRecycled");
 	EXPECT_EQ(w.lists.Bag(3).SocketItemId, 0);
 	EXPECT_EQ(w.lists.Bag(3).Damage, 12);
+	// A report for another holder still names the bag slot's item; its gem stays.
+	w.lists.Bag(3).SocketItemId = Gem;
+	const std::string worn = Bytes({ 143, 0, 2, 3, 12, 0, 0, 0, 0 });
+	net::BodyReader wornBody(23, worn);
+	w.host.notices.clear();
+	registry.SubSlot(23, 143)->handler(wornBody);
+	EXPECT_EQ(w.LastNotice(), "BladeRecycled");
+	EXPECT_EQ(w.lists.Bag(3).SocketItemId, Gem);
 	// A slot past the bag is dropped.
 	w.host.notices.clear();
 	const std::string far = Bytes({ 143, 0, 1, 51, 0, 0, 0, 0, 0 });
