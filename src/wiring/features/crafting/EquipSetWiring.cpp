@@ -219,6 +219,8 @@ public:
 	{
 		return Of(WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr);
 	}
+	// The magnet's question box of its own is in no window the loader creates (its list was
+	// searched for it), so the question and its closing by a result use the main dialogue box.
 	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel,
 	    std::function<void()> onHide) override
 	{
