@@ -2,7 +2,8 @@
 // (slot 2) and a sun petal (slot 3). A compound request (23/14) takes both materials: the
 // bag comes back with the book and an elixir in the main material's cell (23/5), and the
 // result (23/13) sends the elixir flying into that cell. A tactics bag of three places
-// (slot 4, bag number 1 by 99/10) and a battle charm (slot 5) lie in the bag too: the bag's
+// (slot 4, bag number 1 by 99/10), a battle charm (slot 5) and a stack of three moon dusts
+// (slot 6, which the compound takes away with the rest) lie in the bag too: the bag's
 // use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
 // (99/3) with the put-in done (99/3).
 #include <cstdint>
@@ -33,7 +34,7 @@ std::string Kind99(std::initializer_list<int> rest)
 std::vector<std::string> CompoundAfterEntry()
 {
 	return { SampleBagBody({ { 1, SampleAlchemyBook, 1 }, { 2, SampleMoonDust, 1 }, { 3, SampleSunPetal, 1 },
-	             { 4, SampleTacticsBag, 1 }, { 5, SampleBattleCharm, 1 } }),
+	             { 4, SampleTacticsBag, 1 }, { 5, SampleBattleCharm, 1 }, { 6, SampleMoonDust, 3 } }),
 		SampleServerTimeBody(), Kind99({ 10, 4, 1 }) };
 }
 

@@ -46,7 +46,7 @@ TJarvo_ScrollButton *BalanceSlider(TJarvo_GrBasic *parent, std::int32_t x)
 	auto *s = new TJarvo_ScrollButton(parent);
 	s->Vertical = false;
 	s->Setup("rail_w4", x, 154, 96, 4);
-	s->SetThumbPicture("bar_w3", 0, 0, 0, 0);
+	s->SetThumbPicture("bar_w3", 0, 0, 130, 12);
 	s->SetCapSizes(10, 12);
 	s->SetRange(20, 1);
 	return s;
@@ -119,6 +119,13 @@ void TBalanceForm::OpenWithTool()
 	if (CraftPlayerInBattle()) return CraftNotice("Can't use in battle", 2000);
 	RaisedOnce = 0;
 	Source = 1;
+	Show();
+}
+
+void TBalanceForm::OpenAtFurniture(int utensilNo)
+{
+	Source = 0;
+	UtensilNo = static_cast<std::uint8_t>(utensilNo >= 0 && utensilNo <= 255 ? utensilNo : 0);
 	Show();
 }
 

@@ -64,6 +64,8 @@ public:
 	void RevBalance(net::BodyReader &body);
 	// Opened with the transfusion tool (Source 1).
 	void OpenWithTool();
+	// Opened by a furniture piece (Source 0); its number is kept, not sent.
+	void OpenAtFurniture(int utensilNo);
 	std::string Describe() const;
 
 private:

@@ -142,32 +142,35 @@ void TCirva_blueprintForm::Draw()
 	}
 	const blueprint::Cells product = CellsOf(items, recipe.MainId);
 	const blueprint::Layout l = blueprint::LayoutFor(n, product, cells);
-	if (l.Valid) {
-		materials_ = n;
-		PicIndex = UiPicIndex(l.Picture);
-		SetSize(l.Width, l.Height);
-		CloseButton->SetPosition(l.Close.X, l.Close.Y);
-		CloseSmallButton->SetPosition(l.CloseSmall.X, l.CloseSmall.Y);
-		const auto icon = [&](TJarvo_panel &p, blueprint::Place at, blueprint::Cells c, std::uint16_t id) {
-			p.Setup("", at.X, at.Y, 34 * c.Across, 34 * c.Down, true, 0, 0, 34 * c.Across, 34 * c.Down);
-			p.PicIndex = items != nullptr && id != 0 && items->IndexOfId(id) != 0 ? items->GetItemPicIndex(id) : -1;
-		};
-		icon(*ProductPanel, l.Product, product, recipe.MainId);
-		labels_[0] = { l.Finish.X, l.Finish.Y, "Finish" };
-		for (int i = 1; i <= 5; ++i) {
-			const TCompoundMaterial &m = recipe.Materials[static_cast<std::size_t>(i - 1)];
-			labels_[static_cast<std::size_t>(i)] = {};
-			if (m.ItemId == 0 || i > n) continue;
-			icon(*MaterialPanels[static_cast<std::size_t>(i)], l.Materials[static_cast<std::size_t>(i)],
-			    cells[static_cast<std::size_t>(i)], m.ItemId);
-			if (m.Count == 0) continue;
-			const std::string text = (items != nullptr && items->IndexOfId(m.ItemId) != 0 ? items->GetItemName(m.ItemId) : "")
-			    + " x " + std::to_string(m.Count);
-			const blueprint::Place c = l.Labels[static_cast<std::size_t>(i)];
-			labels_[static_cast<std::size_t>(i)] = { c.X - static_cast<std::int32_t>(text.size() / 2) * 9, c.Y, text };
-		}
+	if (!l.Valid) {
+		// The window keeps the last layout's picture and places, but no texts.
+		materials_ = 0;
+		labels_ = {};
+		return;
 	}
-	if (materials_ == 0) return;
+	materials_ = n;
+	PicIndex = UiPicIndex(l.Picture);
+	SetSize(l.Width, l.Height);
+	CloseButton->SetPosition(l.Close.X, l.Close.Y);
+	CloseSmallButton->SetPosition(l.CloseSmall.X, l.CloseSmall.Y);
+	const auto icon = [&](TJarvo_panel &p, blueprint::Place at, blueprint::Cells c, std::uint16_t id) {
+		p.Setup("", at.X, at.Y, 34 * c.Across, 34 * c.Down, true, 0, 0, 34 * c.Across, 34 * c.Down);
+		p.PicIndex = items != nullptr && id != 0 && items->IndexOfId(id) != 0 ? items->GetItemPicIndex(id) : -1;
+	};
+	icon(*ProductPanel, l.Product, product, recipe.MainId);
+	labels_[0] = { l.Finish.X, l.Finish.Y, "Finish" };
+	for (int i = 1; i <= 5; ++i) {
+		const TCompoundMaterial &m = recipe.Materials[static_cast<std::size_t>(i - 1)];
+		labels_[static_cast<std::size_t>(i)] = {};
+		if (m.ItemId == 0 || i > n) continue;
+		icon(*MaterialPanels[static_cast<std::size_t>(i)], l.Materials[static_cast<std::size_t>(i)],
+		    cells[static_cast<std::size_t>(i)], m.ItemId);
+		if (m.Count == 0) continue;
+		const std::string text = (items != nullptr && items->IndexOfId(m.ItemId) != 0 ? items->GetItemName(m.ItemId) : "")
+		    + " x " + std::to_string(m.Count);
+		const blueprint::Place c = l.Labels[static_cast<std::size_t>(i)];
+		labels_[static_cast<std::size_t>(i)] = { c.X - static_cast<std::int32_t>(text.size() / 2) * 9, c.Y, text };
+	}
 	for (const Label &label : labels_)
 		if (!label.Text.empty()) UiTextBox(Left + label.X, Top + label.Y, 0, kBlueprintText, 0, 200, 0, label.Text);
 }

@@ -179,10 +179,11 @@ void TCirva_ChangeColorForm::Draw()
 	PreviewLeft->SetMotion(PetMode ? 2 : 1);
 	PreviewLeft->ScreenX = Left + 69;
 	PreviewLeft->ScreenY = Top + (PetMode ? 120 : 100);
-	PreviewLeft->DrawFigure(0, 1, 0, 255);
+	gDyeHost.Get().DrawWindowFigure(*PreviewLeft, PreviewLeft->ScreenX, PreviewLeft->ScreenY);
+	// Outside a battle a figure with no map position draws nothing: a pet's copy has none.
 	PreviewRight->SetMotion(11);
-	PreviewRight->ScreenX = Left + 185;
-	PreviewRight->ScreenY = Top + 140;
+	PreviewRight->ScreenX = PreviewRight->MapX = Left + 185;
+	PreviewRight->ScreenY = PreviewRight->MapY = Top + 140;
 	PreviewRight->DrawFigure(0, 1, 0, 255);
 	if (ModeIconPic != -1) UiDrawPic(ModeIconPic, Left + 49, Top + 45);
 	for (int i = 1; i <= 3; ++i) {

@@ -23,6 +23,9 @@ public:
 	virtual const THuman *Character(int holder) const = 0;
 	virtual bool IsPet(int slot) const = 0;
 	virtual std::uint8_t PlayerBodyType() const = 0;
+	// The window figure of a character (its standing frame of the drawn motion's facing) at
+	// the screen position given.
+	virtual void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 };
 void SetDyeHost(DyeHost *host);
 

@@ -38,12 +38,12 @@ TRuvo_Compound_2Menu::TRuvo_Compound_2Menu(TZello_CompoundForm &owner)
 	DecButton = CraftButton(this, "btn_Dec_1", 41, 60, 13, 23);
 	DecButton->OnMouseUp = [this] { DecClick(); };
 	CountSlider = new TJarvo_ScrollButton(this);
-	CountSlider->Setup("rail_w4", 56, 69, 96, 4);
-	CountSlider->Vertical = false;
-	CountSlider->TrackCap = 10;
-	CountSlider->ThumbCap = 12;
-	CountSlider->Max = 20;
-	CountSlider->Page = 1;
+	CountSlider->Setup("rail_w4", 56, 69, 96, 4, true, 0, 0, 143, 4);
+	CountSlider->SetThumbPicture("bar_w3", 0, 0, 130, 12);
+	CountSlider->SetCapSizes(10, 12);
+	CountSlider->SetVertical(false);
+	CountSlider->SetRange(50, 1);
+	CountSlider->SetRange(20, 1);
 	AddButton = CraftButton(this, "btn_Add_1", 154, 60, 13, 23);
 	AddButton->OnMouseUp = [this] { AddClick(); };
 	MaxButton = CraftButton(this, "Max", 169, 62, 34, 19);
@@ -66,8 +66,7 @@ void TRuvo_Compound_2Menu::OpenForSlot(int Slot)
 	ItemIcon->AssignEquip(shown, items);
 	ItemIcon->HasHint = true;
 	MaterialSlot = Slot;
-	CountSlider->Max = thing.Count;
-	CountSlider->Page = 1;
+	CountSlider->SetRange(thing.Count, 1);
 	if (const ItemWindowHost *h = CraftWindowHost()) {
 		Left = h->PointerX() - Width / 2;
 		Top = h->PointerY() - Height / 2;
@@ -78,7 +77,7 @@ void TRuvo_Compound_2Menu::OpenForSlot(int Slot)
 void TRuvo_Compound_2Menu::Show()
 {
 	TJarvo_Form::Show();
-	CountSlider->Position = 0;
+	CountSlider->SetPosition(0);
 }
 
 void TRuvo_Compound_2Menu::Draw()
@@ -88,15 +87,16 @@ void TRuvo_Compound_2Menu::Draw()
 	if (CountEdit->Text != shown) CountEdit->SetText(shown);
 }
 
-void TRuvo_Compound_2Menu::MinClick() { CountSlider->Position = 0; }
-void TRuvo_Compound_2Menu::MaxClick() { CountSlider->Position = std::max(0, CountSlider->Max - 1); }
+// Through SetPosition, so the thumb follows.
+void TRuvo_Compound_2Menu::MinClick() { CountSlider->SetPosition(0); }
+void TRuvo_Compound_2Menu::MaxClick() { CountSlider->SetPosition(std::max(0, CountSlider->Max - 1)); }
 void TRuvo_Compound_2Menu::DecClick()
 {
-	if (CountSlider->Position > 0) --CountSlider->Position;
+	if (CountSlider->Position > 0) CountSlider->SetPosition(CountSlider->Position - 1);
 }
 void TRuvo_Compound_2Menu::AddClick()
 {
-	if (CountSlider->Position < CountSlider->Max - 1) ++CountSlider->Position;
+	if (CountSlider->Position < CountSlider->Max - 1) CountSlider->SetPosition(CountSlider->Position + 1);
 }
 
 void TRuvo_Compound_2Menu::OkClick()

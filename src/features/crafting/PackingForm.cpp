@@ -118,10 +118,11 @@ void TPackingForm::DoOpen()
 
 void TPackingForm::RevPack(std::uint8_t result)
 {
-	if (result == 1) CraftNotice("Pack success", 3000);
-	// A refused packing frees the cells as well: they would stay held with nothing to
-	// give them back.
+	// A refused packing only ends the wait; the cells are let go when the box or the
+	// place is used again.
 	Done = 0;
+	if (result != 1) return;
+	CraftNotice("Pack success", 3000);
 	ClearAll();
 }
 

@@ -38,9 +38,12 @@ TUlvo_plierForm::~TUlvo_plierForm()
 void TUlvo_plierForm::OpenWithTool(int Slot, std::uint8_t ToolMode)
 {
 	BroughtToFront = false;
-	if (!Held.TakeTool(Slot)) return;
-	ShownItemId = 0;
-	ClearItemIcon(*ItemIcon);
+	if (!IsBagSlot(Slot)) return;
+	// Only the tool moves: the old tool's cell is let go whatever holds it, a placed
+	// equipment stays.
+	if (IsBagSlot(Held.ToolSlot)) SetSlotLock(Held.ToolSlot, 0);
+	Held.ToolSlot = static_cast<std::uint8_t>(Slot);
+	SetSlotLock(Slot, Held.Code);
 	Mode = ToolMode;
 	TJarvo_Form::Show();
 }
@@ -61,9 +64,9 @@ void TUlvo_plierForm::PlaceItem(int Slot, std::uint16_t ItemId)
 	if (!things->CanUseSlot(Slot)) return CraftNotice("Can't place", 1000);
 	const std::uint16_t gem = BagThing(Slot).SocketItemId;
 	if (gem == 0) return CraftNotice("Can't recycle", 2000);
-	// A replacing drop gives the first item back (only this window's code is cleared).
-	if (Held.ItemSlot != 0) {
-		Held.ReleaseItem();
+	// A replacing drop gives the first item's cell back whatever holds it now.
+	if (IsBagSlot(Held.ItemSlot)) {
+		SetSlotLock(Held.ItemSlot, 0);
 		ClearItemIcon(*ItemIcon);
 	}
 	if (GemRefusedByMode(gem)) return CraftNotice("Can't recycle gem", 2000);
@@ -106,7 +109,9 @@ void TUlvo_plierForm::Hide()
 void TUlvo_plierForm::RevGemRemoved(net::BodyReader &body)
 {
 	const int slot = body.U8(4);
-	if (!IsBagSlot(slot) || body.U8(3) != 1) return;
+	if (!IsBagSlot(slot)) return;
+	// The wear report goes where its holder kind says; the gem leaves only a bag item.
+	const bool bag = body.U8(3) == 1;
 	const TFItem *items = CraftItems();
 	TThingManage *things = CraftThings();
 	const TThing &thing = BagThing(slot);
@@ -114,7 +119,7 @@ void TUlvo_plierForm::RevGemRemoved(net::BodyReader &body)
 	CraftNotice(name + "Recycled", 1000);
 	if (things == nullptr) return;
 	// The wear report applies to a single item only; the gem goes with it.
-	const bool updates = thing.Count != 0 && items != nullptr && !items->IsStackable(thing.ItemId);
+	const bool updates = bag && thing.Count != 0 && items != nullptr && !items->IsStackable(thing.ItemId);
 	things->RevDurability(body);
 	if (updates) things->Lists().Bag(slot).SocketItemId = 0;
 }

@@ -270,14 +270,15 @@ void TMorla_SewingKitForm::RevShapeResult(net::BodyReader &body)
 
 void TMorla_SewingKitForm::ClearAll()
 {
-	// Nothing waits any more, so the design's and target's cells are given back too.
-	Busy = false;
+	// While a request waits the icons stay (EmptyIcon does nothing then); the wait ends
+	// here all the same, so entering the world never leaves the window stuck.
 	for (int i = 1; i <= 3; ++i)
 		EmptyIcon(i);
 	ReleaseSlotLock(ToolSlot, lock::SewingKit);
 	ToolSlot = 0;
 	KitKind = 0;
 	Request.clear();
+	Busy = false;
 }
 
 void TMorla_SewingKitForm::Draw()

@@ -118,7 +118,8 @@ void TToolServiceForm::ClearItem()
 {
 	ClearItemIcon(*SourceIcon);
 	if (ResultIcon != nullptr) ClearItemIcon(*ResultIcon);
-	ReleaseSlotLock(LockedSlot, layout_.LockCode);
+	// The item's cell is given back whatever holds it; only the tool's keeps another lock.
+	if (IsBagSlot(LockedSlot)) SetSlotLock(LockedSlot, 0);
 	LockedSlot = 0;
 }
 

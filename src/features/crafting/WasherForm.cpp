@@ -115,8 +115,8 @@ void TwasherForm::EmptyIcon(int Index)
 	if (Index < 1 || Index > 3) return;
 	const auto i = static_cast<std::size_t>(Index);
 	ClearItemIcon(*Icons[i]);
-	// The place gives back only its own lock.
-	ReleaseSlotLock(Slots[i], lock::Washer);
+	// The place's cell is given back whatever holds it (closing frees only code 18).
+	if (IsBagSlot(Slots[i])) SetSlotLock(Slots[i], 0);
 	Slots[i] = 0;
 }
 

@@ -130,6 +130,7 @@ public:
 	{
 		if (OpenHousingWindow(className, utensilId)) return;
 		if (className == "TwasherForm" && CraftingOpenWasher(utensilId)) return;
+		if (className == "TBalanceForm" && CraftingOpenBalance(utensilId)) return;
 		if (className == "TZello_MakeThingForm") return OpenMakingTree(utensilId);
 		// The car case shows once the server's 62/51 answers.
 		if (className == "TUseCarCaseForm") {

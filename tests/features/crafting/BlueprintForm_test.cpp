@@ -2,7 +2,11 @@
 // boxes by their cells, and the toggling.
 #include <gtest/gtest.h>
 
+#include "data/DataTables.h"
+#include "data/TFCompound2.h"
 #include "features/crafting/BlueprintForm.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
 
 namespace orvel {
 namespace {
@@ -58,6 +62,34 @@ TEST(BlueprintWindow, ToggleShowsAndHides)
 	EXPECT_EQ(form.Describe(), "blueprint 40001 materials 0:");
 	form.ToggleVisible();
 	EXPECT_FALSE(form.Visible);
+}
+
+// A blueprint no recipe names, shown after one that had a recipe, keeps the old layout but
+// draws none of its labels.
+TEST(BlueprintWindow, ABlueprintWithoutMaterialsDrawsNoLabels)
+{
+	rCompound2Rec recipe;
+	recipe.MainId = 48003;
+	recipe.ToolId = 40002;
+	recipe.Materials[0] = { 1101, 3 };
+	recipe.Materials[1] = { 1102, 1 };
+	test::TempDir dir;
+	test::WriteTable<rCompound2Rec>(dir, TFCompound2::Spec, { recipe });
+	TFCompound2 table;
+	{
+		test::ScopedGameFolder scope(dir.Path());
+		ASSERT_TRUE(table.ReadFile());
+	}
+	FCompound2 = &table;
+	TCirva_blueprintForm form;
+	form.BlueprintId = 40002;
+	form.ToggleVisible();
+	form.Draw();
+	EXPECT_EQ(form.Describe(), "blueprint 40002 materials 2: [Finish] [ x 3] [ x 1]");
+	form.BlueprintId = 40001;
+	form.Draw();
+	EXPECT_EQ(form.Describe(), "blueprint 40001 materials 0:");
+	FCompound2 = nullptr;
 }
 
 } // namespace

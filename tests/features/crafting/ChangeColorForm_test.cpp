@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "CraftingTestKit.h"
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_Human.h"
 #include "features/crafting/ChangeColorForm.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel {
 namespace {
@@ -33,6 +36,13 @@ public:
 	}
 	bool IsPet(int slot) const override { return pets.contains(slot) && pets.at(slot); }
 	std::uint8_t PlayerBodyType() const override { return 3; }
+	struct Drawn {
+		const THuman *figure;
+		std::int32_t x, y;
+		bool operator==(const Drawn &) const = default;
+	};
+	std::vector<Drawn> drawn;
+	void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) override { drawn.push_back({ &figure, x, y }); }
 };
 
 class DyeTest : public ::testing::Test {
@@ -107,6 +117,23 @@ TEST_F(DyeTest, PetsInCyclicOrder)
 	form.ConfirmDye();
 	EXPECT_EQ(sent.back()[4], 7);
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 150, 0 }));
+}
+
+// A pet's copy has no map position: the left preview is drawn as a window figure, the right
+// one where it stands on the window.
+TEST_F(DyeTest, APetsPreviewsAreDrawnOnTheWindow)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	host.Add(2, true, { 1, 1, 1 });
+	form.PetMode = true;
+	form.Show();
+	ASSERT_TRUE(form.Visible);
+	form.Draw();
+	SetActorWorld(nullptr);
+	ASSERT_EQ(host.drawn, (std::vector<FakeDyeHost::Drawn> { { form.PreviewLeft.get(), form.Left + 69, form.Top + 120 } }));
+	EXPECT_EQ(form.PreviewRight->MapX, form.Left + 185);
+	EXPECT_EQ(form.PreviewRight->MapY, form.Top + 140);
 }
 
 TEST_F(DyeTest, PreviewsFollowThePlayersBodyType)

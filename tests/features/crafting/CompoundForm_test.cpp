@@ -11,6 +11,7 @@
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
 #include "support/LogCapture.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "support/NeutralLightHost.h"
 #include "world/LightHost.h"
 #include "world/Kestu_Light.h"
@@ -185,7 +186,12 @@ TEST(CompoundPlacing, AStackAsksForTheQuantityAndOkPlacesIt)
 	EXPECT_EQ(w.MaterialSlot(1), 0);
 	w.form->CountMenu->MaxClick();
 	EXPECT_EQ(w.form->CountMenu->Quantity(), 3);
+	// The slider's thumb follows the buttons: at the track's end for the whole stack.
+	const TJarvo_ScrollButton &slider = *w.form->CountMenu->CountSlider;
+	EXPECT_EQ(slider.ThumbPos, slider.Width - slider.ThumbLength);
 	w.form->CountMenu->DecClick();
+	EXPECT_GT(slider.ThumbPos, 0);
+	EXPECT_LT(slider.ThumbPos, slider.Width - slider.ThumbLength);
 	w.form->CountMenu->OkClick();
 	EXPECT_EQ(w.MaterialSlot(1), 6);
 	EXPECT_EQ(w.form->PlacedCountOfSlot(6), 2);

@@ -103,7 +103,8 @@ TEST_F(PackingTest, PackingAsksThenSendsAndHoldsUntilTheReply)
 	EXPECT_EQ(form.Done, 0);
 }
 
-TEST_F(PackingTest, ARefusedPackingFreesBothCellsWithoutANotice)
+// A refused packing only ends the wait: the cells stay held until the box is used again.
+TEST_F(PackingTest, ARefusedPackingKeepsBothCellsUntilTheBoxIsUsedAgain)
 {
 	form.OpenWithItem(1);
 	form.PlaceItem(2);
@@ -111,8 +112,10 @@ TEST_F(PackingTest, ARefusedPackingFreesBothCellsWithoutANotice)
 	w.host.ok();
 	Reply(0);
 	EXPECT_TRUE(w.host.notices.empty());
-	EXPECT_TRUE(w.HeldSlots().empty());
+	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:22", "2:22" }));
 	EXPECT_EQ(form.Done, 0);
+	form.OpenWithItem(1);
+	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:22" });
 }
 
 TEST_F(PackingTest, ASecondDropReplacesTheFirstAndClosingFreesAll)

@@ -85,7 +85,9 @@ TEST(PlierWindow, AFullBagStillClosesWithoutSending)
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
-TEST(PlierWindow, AReplacedDropAndASecondToolFreeOnlyTheirOwnCode)
+// A replacing drop and a second tool let go of the old cell whatever holds it by then;
+// the second tool keeps the placed equipment.
+TEST(PlierWindow, AReplacedDropAndASecondToolFreeTheirOldCell)
 {
 	CraftWorld w;
 	TUlvo_plierForm form;
@@ -97,11 +99,14 @@ TEST(PlierWindow, AReplacedDropAndASecondToolFreeOnlyTheirOwnCode)
 	form.PlaceItem(2, Blade);
 	w.lists.SlotState(2).LockCode = 2;
 	form.PlaceItem(3, Robe);
-	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:13", "2:2", "3:13" }));
+	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:13", "3:13" }));
+	w.lists.SlotState(1).LockCode = 2;
 	form.OpenWithTool(5, 1);
-	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "2:2", "5:13" }));
+	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "3:13", "5:13" }));
+	EXPECT_EQ(form.ItemIcon->ItemId, Robe);
+	EXPECT_EQ(form.PendingRequest().ItemSlot, 3);
 	form.CancelButton->OnMouseUp();
-	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "2:2" });
+	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
 TEST(PlierWindow, TheReplyTakesTheGemOutAndAUsedUpToolCloses)
@@ -117,6 +122,14 @@ TEST(PlierWindow, TheReplyTakesTheGemOutAndAUsedUpToolCloses)
 	EXPECT_EQ(w.LastNotice(), "BladeRecycled");
 	EXPECT_EQ(w.lists.Bag(3).SocketItemId, 0);
 	EXPECT_EQ(w.lists.Bag(3).Damage, 12);
+	// A report for another holder still names the bag slot's item; its gem stays.
+	w.lists.Bag(3).SocketItemId = Gem;
+	const std::string worn = Bytes({ 143, 0, 2, 3, 12, 0, 0, 0, 0 });
+	net::BodyReader wornBody(23, worn);
+	w.host.notices.clear();
+	registry.SubSlot(23, 143)->handler(wornBody);
+	EXPECT_EQ(w.LastNotice(), "BladeRecycled");
+	EXPECT_EQ(w.lists.Bag(3).SocketItemId, Gem);
 	// A slot past the bag is dropped.
 	w.host.notices.clear();
 	const std::string far = Bytes({ 143, 0, 1, 51, 0, 0, 0, 0, 0 });

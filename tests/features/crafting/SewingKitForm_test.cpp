@@ -159,7 +159,9 @@ TEST_F(SewingTest, OkAsksSendsAndTheReplyGivesTheNewLook)
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
-TEST_F(SewingTest, EnteringTheWorldGivesEveryCellBack)
+// Entering the world while a request waits ends the wait and gives the kit back; the
+// placed design and target stay until the window is next emptied.
+TEST_F(SewingTest, EnteringTheWorldEndsTheWaitAndKeepsThePlacedItems)
 {
 	form.OpenWithTool(1);
 	form.PlaceItem(3, 2);
@@ -167,6 +169,10 @@ TEST_F(SewingTest, EnteringTheWorldGivesEveryCellBack)
 	form.SendRequest();
 	ResetCraftingWindowsForEntry();
 	EXPECT_FALSE(form.Busy);
+	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "2:15", "3:15" }));
+	EXPECT_EQ(form.Icons[1]->ItemId, SwordLook);
+	EXPECT_EQ(form.Icons[2]->ItemId, Rapier);
+	form.Hide();
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 

@@ -167,6 +167,8 @@ TEST(ToolServiceWindows, RestoreAndResetFollowTheirReplies)
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
+// Closing leaves the tool's cell to another operation's lock but gives the item's cell back
+// whatever holds it.
 TEST(ToolServiceWindows, ClosingLeavesAToolLockOfAnotherOperation)
 {
 	CraftWorld w;
@@ -176,6 +178,7 @@ TEST(ToolServiceWindows, ClosingLeavesAToolLockOfAnotherOperation)
 	form.OpenWithTool(1);
 	form.PlaceItem(2, Blade);
 	w.lists.SlotState(1).LockCode = 2;
+	w.lists.SlotState(2).LockCode = 2;
 	form.CloseButton->OnMouseUp();
 	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:2" });
 	// A right press on the item gives back only the item.

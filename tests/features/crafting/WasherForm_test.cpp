@@ -106,6 +106,8 @@ TEST_F(WasherTest, OnlyAWashingMachineOpensItAndEmptyingAPlaceFreesItsCell)
 	form.OpenAtMachine(9);
 	form.PlaceItem(1, Blade);
 	form.PlaceItem(2, Blade);
+	// The place's cell is given back whatever holds it by then.
+	w.lists.SlotState(1).LockCode = 2;
 	form.Icons[1]->OnRightMouseDown();
 	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "2:18" });
 	form.CloseButton->OnMouseUp();

@@ -10,6 +10,7 @@
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
+#include "features/crafting/BalanceForm.h"
 #include "features/crafting/MakingHost.h"
 #include "features/housing/TUseApronForm.h"
 #include "features/social/PotoBookForm.h"
@@ -230,6 +231,37 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	use(3);
 	EXPECT_EQ(StarSystem->Phase, 4);
 	EXPECT_EQ(StarSystem->SkyOnly, 1);
+}
+
+// The transfusion piece opens the transfusion window as furniture: the request it sends
+// then says so (source 0), also after the tool had opened the window.
+TEST_F(HouseSessionTest, TheTransfusionPieceOpensItsWindowAsFurniture)
+{
+	constexpr std::uint16_t kTransfusion = 39348, kRedBottle = 34284, kBlueBottle = 34286;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { SessionItem(kTransfusion, "Transfusion"), SessionItem(kRedBottle, "Red Bottle"),
+	        SessionItem(kBlueBottle, "Blue Bottle") });
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(7, kTransfusion, 30, 40)));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(7) != 0; }));
+	// The bag outlives one test: what an earlier one left is taken out first.
+	Items().Lists().Bag(1).Clear();
+	Items().Lists().Bag(2).Clear();
+	Items().Lists().Bag(1).AddItem(FItem, &Items().Host(), 0, kRedBottle, 1, {});
+	Items().Lists().Bag(2).AddItem(FItem, &Items().Host(), 0, kBlueBottle, 1, {});
+	Items().Lists().RefreshCells();
+	ASSERT_NE(BalanceForm, nullptr);
+	BalanceForm->OpenWithTool();
+	ASSERT_EQ(BalanceForm->Source, 1);
+
+	TGdUtensil &piece = u.Utensil(u.IndexOfId(7));
+	Player->MapX = piece.PosX;
+	Player->MapY = piece.PosY;
+	u.SelectedSlot = static_cast<std::uint16_t>(u.IndexOfId(7));
+	u.UseInPlace(piece);
+	EXPECT_TRUE(BalanceForm->Visible);
+	EXPECT_EQ(BalanceForm->Source, 0);
+	EXPECT_EQ(BalanceForm->UtensilNo, 7);
 }
 
 // The video player used in place by a television: 23/80 names the player's piece and the

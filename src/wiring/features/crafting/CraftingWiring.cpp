@@ -325,6 +325,13 @@ bool CraftingOpenWasher(int utensilNo)
 	return true;
 }
 
+bool CraftingOpenBalance(int utensilNo)
+{
+	if (BalanceForm == nullptr) return false;
+	BalanceForm->OpenAtFurniture(utensilNo);
+	return true;
+}
+
 net::AssortedBytes CraftingMagicSparFields()
 {
 	return MagicSparForm != nullptr ? net::AssortedBytes { MagicSparForm->SparSlot, MagicSparForm->EquipSlot, 0 }

@@ -48,6 +48,8 @@ std::string CraftingTransferRequest();
 std::string CraftingEquipRestoreRequest();
 // The house's washing machine used: false without the washer window.
 bool CraftingOpenWasher(int utensilNo);
+// The same for the transfusion furniture: false without the transfusion window.
+bool CraftingOpenBalance(int utensilNo);
 std::uint8_t CraftingVehicleRepairSlot();
 // The tactics-bag manager's parameter of every kind-99 request, and a bag's content.
 std::string CraftingTacticsBagText();

@@ -40,6 +40,7 @@
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/items/EquipHost.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/rules/RulePlayer.h"
 
 namespace orvel {
@@ -167,6 +168,7 @@ public:
 	const THuman *Character(int holder) const override { return holder >= 0 && holder <= 10 ? EquipHolder(holder) : nullptr; }
 	bool IsPet(int slot) const override { return EquipHolder(slot) != nullptr && EquipPartnerOfSlot(slot).IsPet; }
 	std::uint8_t PlayerBodyType() const override { return Player != nullptr ? Player->BodyType : 0; }
+	void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
 };
 
 ShellDyeHost gDyeHost;
@@ -215,6 +217,8 @@ public:
 	{
 		return Of(WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr);
 	}
+	// The magnet's question box of its own is in no window the loader creates (its list was
+	// searched for it), so the question and its closing by a result use the main dialogue box.
 	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel,
 	    std::function<void()> onHide) override
 	{

@@ -202,6 +202,8 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
+	// The item-service windows' own question box is in no window the loader creates (its
+	// list was searched for it): their timed questions use the main dialogue box too.
 	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
