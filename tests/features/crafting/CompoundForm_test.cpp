@@ -504,15 +504,15 @@ TEST(CompoundOptionsFile, ReadAndWrite)
 	}
 	// Saving twice keeps one line of each and the other owners' keys.
 	const std::vector<std::string> kept { "User=7", "[System]", "musicOn=1" };
-	const auto once = WriteCompoundOptions(&kept, 7, { true, 3 });
-	EXPECT_EQ(WriteCompoundOptions(&once, 7, { true, 3 }),
+	const auto once = WriteCompoundOptions(&kept, { true, 3 });
+	EXPECT_EQ(WriteCompoundOptions(&once, { true, 3 }),
 	    (std::vector<std::string> { "User=7", "[System]", "musicOn=1", "MiddleCompoundUse=1", "HighCompoundUse=3" }));
-	// No file: the owner's line and both keys, so the next read takes them.
-	const auto fresh = WriteCompoundOptions(nullptr, 7, { true, 0 });
-	EXPECT_EQ(fresh, (std::vector<std::string> { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=0" }));
+	// No file: an empty one, which the next read leaves alone.
+	const auto fresh = WriteCompoundOptions(nullptr, { true, 0 });
+	EXPECT_TRUE(fresh.empty());
 	CompoundOptions read;
 	ReadCompoundOptions(fresh, 7, read);
-	EXPECT_TRUE(read.MiddleUse);
+	EXPECT_FALSE(read.MiddleUse);
 }
 
 TEST(CompoundWindow, ALockedActionKeepsItHiddenAndHideFreesEverything)
@@ -539,7 +539,8 @@ TEST(CompoundWindow, ShowReadsAndHideWritesTheOptions)
 	CompoundWorld w;
 	w.windows.player.Id = 7;
 	w.form->Hide();
-	EXPECT_EQ(w.compound.file, (std::vector<std::string> { "User=7", "MiddleCompoundUse=0", "HighCompoundUse=0" }));
+	// No file yet: an empty one.
+	EXPECT_EQ(w.compound.file, std::vector<std::string> {});
 	w.compound.file = { "User=7", "MiddleCompoundUse=1" };
 	w.form->Show();
 	EXPECT_TRUE(w.form->MiddleUse);
