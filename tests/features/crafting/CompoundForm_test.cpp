@@ -406,16 +406,19 @@ TEST(CompoundResults, EveryHiddenCellOfSeveralEntriesShowsAgain)
 	EXPECT_EQ(w.form->HiddenCount, 0);
 }
 
-TEST(CompoundResults, AnUnknownItemDropsItsChannelAndShowsItsCell)
+TEST(CompoundResults, AnUnknownItemFliesNowhereAndKeepsItsCellHiddenUntilHide)
 {
 	CompoundWorld w;
 	w.form->Show();
 	w.Receive(Result({ { 999, 5 } }));
 	EXPECT_FALSE(w.EquipCellShown(5));
 	w.Frames(30, 30);
+	EXPECT_FALSE(w.EquipCellShown(5));
+	EXPECT_EQ(w.form->HiddenCount, 1);
+	EXPECT_EQ(w.form->Channels[2].ItemId, 999);
+	EXPECT_EQ(w.form->Lights[2]->Active, 0);
+	w.form->Hide();
 	EXPECT_TRUE(w.EquipCellShown(5));
-	EXPECT_EQ(w.form->HiddenCount, 0);
-	EXPECT_EQ(w.form->Channels[2].ItemId, 0);
 }
 
 TEST(CompoundResults, HiddenWindowKeepsNothingAndHidingShowsCells)
