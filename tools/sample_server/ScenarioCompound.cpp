@@ -5,7 +5,8 @@
 // (slot 4, bag number 1 by 99/10), a battle charm (slot 5) and a stack of three moon dusts
 // (slot 6, which the compound takes away with the rest) lie in the bag too: the bag's
 // use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
-// (99/3) with the put-in done (99/3).
+// (99/3) with the put-in done (99/3), the close of bag 1 (99/6) with a close of bag 2, whose
+// window never opened (99/6).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -72,6 +73,11 @@ void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServe
 	server.Respond(scripted::KindSub(kTacticsKind, 3), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 6) return {};
 		return { Kind99({ 3, static_cast<std::uint8_t>(body[2]), static_cast<std::uint8_t>(body[3]), 1 }) };
+	});
+	// 99/6: the bag number; bag 1's close is answered once with the close of bag 2.
+	server.Respond(scripted::KindSub(kTacticsKind, 6), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3 || body[2] != 1) return {};
+		return { Kind99({ 6, 2 }) };
 	});
 }
 

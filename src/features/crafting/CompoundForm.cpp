@@ -540,10 +540,10 @@ void TZello_CompoundForm::Draw()
 			Channel &c = Channels[static_cast<std::size_t>(channel)];
 			if (c.ItemId == 0) continue;
 			const std::uint16_t index = items->IndexOfId(c.ItemId);
-			if (index == 0 || !IsBagSlot(c.Cell)) {
-				// An item the table does not know cannot fly: its cell shows again at once.
-				SetEquipCellShown(c.Cell, true);
-				if (c.Cell != 0 && HiddenCount > 0) --HiddenCount;
+			// An item the table does not know ends the frame's drawing here; its channel
+			// and hidden cell stay until the next result or the window's Hide.
+			if (index == 0) return;
+			if (!IsBagSlot(c.Cell)) {
 				c = {};
 				continue;
 			}

@@ -51,10 +51,9 @@ struct CompoundOptions {
 // Reads the two keys from the file's lines when its "User" is the player; else unchanged.
 // What was damaged and done instead, for the log line; empty for a sound file.
 std::string ReadCompoundOptions(const std::vector<std::string> &lines, std::int32_t playerId, CompoundOptions &options);
-// The lines with the two keys replaced or appended; a file that did not exist starts with
-// the owner's "User" line so the next read takes it as this player's.
-std::vector<std::string> WriteCompoundOptions(
-    const std::vector<std::string> *lines, std::int32_t playerId, const CompoundOptions &options);
+// The lines with the two keys replaced or appended; no lines for a file that did not exist
+// (an empty file is written, and the next read leaves the options as they are).
+std::vector<std::string> WriteCompoundOptions(const std::vector<std::string> *lines, const CompoundOptions &options);
 
 class TZello_CompoundForm : public TZello_ItemGridForm {
 public:

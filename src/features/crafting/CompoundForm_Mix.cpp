@@ -269,11 +269,10 @@ std::string ReadCompoundOptions(const std::vector<std::string> &lines, std::int3
 	return damage;
 }
 
-std::vector<std::string> WriteCompoundOptions(
-    const std::vector<std::string> *lines, std::int32_t playerId, const CompoundOptions &options)
+std::vector<std::string> WriteCompoundOptions(const std::vector<std::string> *lines, const CompoundOptions &options)
 {
-	std::vector<std::string> out = lines != nullptr ? *lines : std::vector<std::string> {};
-	if (lines == nullptr) SetOption(out, "User", std::to_string(playerId));
+	if (lines == nullptr) return {};
+	std::vector<std::string> out = *lines;
 	SetOption(out, "MiddleCompoundUse", options.MiddleUse ? "1" : "0");
 	SetOption(out, "HighCompoundUse", std::to_string(options.Level));
 	return out;
@@ -299,7 +298,7 @@ void TZello_CompoundForm::SaveOptions()
 	CompoundHost *host = CompoundHostOf();
 	if (h == nullptr) return;
 	const auto lines = host->ReadOptionsFile();
-	host->WriteOptionsFile(WriteCompoundOptions(lines ? &*lines : nullptr, h->Player().Id, { MiddleUse, Level }));
+	host->WriteOptionsFile(WriteCompoundOptions(lines ? &*lines : nullptr, { MiddleUse, Level }));
 }
 
 } // namespace orvel

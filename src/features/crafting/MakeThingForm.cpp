@@ -46,8 +46,8 @@ std::uint16_t ParseFormulaIndex(std::string_view text)
 	return static_cast<std::uint16_t>(value);
 }
 
-// A product's icon in a square cell: a several-cell item is drawn from its footprint,
-// shrunk by one factor to fit the cell.
+} // namespace
+
 void FillItemIcon(TNodePicture &pic, std::uint16_t itemId, std::int32_t cell)
 {
 	const TFItem *items = CraftItems();
@@ -69,8 +69,6 @@ void FillItemIcon(TNodePicture &pic, std::uint16_t itemId, std::int32_t cell)
 	pic.PicWidth = static_cast<std::int32_t>(std::lround(w * r));
 	pic.PicHeight = static_cast<std::int32_t>(std::lround(h * r));
 }
-
-} // namespace
 
 void SetMakingHost(MakingHost *host) { gMakingHost.Set(host); }
 MakingHost *MakingHostOf() { return &gMakingHost.Get(); }

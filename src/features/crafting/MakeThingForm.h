@@ -24,6 +24,7 @@ class TJarvo_ScrollButton;
 class TZello_ImgListItem;
 class TZello_TreeList;
 class TZello_TreeLine;
+struct TNodePicture;
 struct TNodeText;
 
 namespace net {
@@ -46,6 +47,9 @@ struct ShownMakingTime {
 ShownMakingTime MakingTime(std::int32_t minutes, std::uint16_t productId);
 // A line's text cell, left-aligned and vertically centred in its box.
 void SetLineText(TNodeText &cell, std::string text, std::int32_t x, std::int32_t width, std::int32_t height, TColor colour);
+// An item's icon in a square cell: a several-cell item is drawn from its footprint,
+// shrunk by one factor to fit the cell.
+void FillItemIcon(TNodePicture &pic, std::uint16_t itemId, std::int32_t cell);
 // A craft entry with its speed-up shown makes the product.
 bool IsProductSpeededUp(std::uint16_t productId);
 // Extra pieces from furniture standing near the work item.

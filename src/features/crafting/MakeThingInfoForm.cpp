@@ -137,9 +137,7 @@ void TZello_MakeThingInfoForm::SetFormula(int index)
 		SetLineText(rec.Texts[1], Padded3(0), 197, 45, 30, 0xFFFFFF);
 		SetLineText(rec.Texts[2], Padded3(m.Count), 228, 45, 30, 0xFFFFFF);
 		TNodePicture &icon = rec.Pictures[0];
-		icon.PicIndex = UiPicIndex(std::to_string(items->IconNumber(items->IndexOfId(m.ItemId), 0)));
-		icon.PicWidth = UiPicWidth(icon.PicIndex);
-		icon.PicHeight = UiPicHeight(icon.PicIndex);
+		FillItemIcon(icon, m.ItemId, 68);
 		icon.Y = -19;
 		icon.BoxWidth = icon.BoxHeight = 68;
 		icon.HAlign = icon.VAlign = 3;
@@ -331,7 +329,8 @@ void TZello_MakeThingInfoForm::AskBuyResources()
 
 void TZello_MakeThingInfoForm::BuyResources()
 {
-	if (EditorValue(QuantityText()) == 0) SetQuantityText("1");
+	// Only an empty field buys once; a typed 0 goes out as 0.
+	if (QuantityText().empty()) SetQuantityText("1");
 	BuyFormula = Formula;
 	BuyQuantity = static_cast<std::uint16_t>(std::clamp(EditorValue(QuantityText()), 0, 0xFFFF));
 	CraftSend(23, 152);

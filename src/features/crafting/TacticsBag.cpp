@@ -251,9 +251,9 @@ void TRuvo_TacticsBagForm::Draw()
 
 void TRuvo_TacticsBagForm::Hide()
 {
-	const bool wasShown = Visible;
 	TJarvo_FixedForm::Hide();
-	if (Index() >= 1 && wasShown) SendBagRequest(6, { static_cast<char>(Index()) });
+	// Every close of a numbered bag tells the server, a window already hidden too.
+	if (Index() >= 1) SendBagRequest(6, { static_cast<char>(Index()) });
 	EquipIcon = 0;
 }
 

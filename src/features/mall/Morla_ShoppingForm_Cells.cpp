@@ -215,7 +215,7 @@ void TMorla_ShoppingForm::DrawPageCell(const MallOffer &entry, std::int32_t k, s
 	    && MallTwoForOne(*h) && IsSendOneItem(entry.ItemId);
 	if (sendOne) CellPic("Icon_SendOne", a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(entry) || entry.BuyTwoMark != 0 ? 8 : 18;
-	if (!sendOne) DrawCellBadge(entry, a, dy, savedPage ? 2 : cellMode);
+	if (!sendOne) DrawCellBadge(entry, a, dy, cellMode);
 	DrawCellPriceBlock(entry, a, dy, cellMode);
 	DrawExtraBadges(entry, a);
 	const std::uint8_t c = entry.Category;

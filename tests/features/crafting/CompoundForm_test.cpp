@@ -412,16 +412,19 @@ TEST(CompoundResults, EveryHiddenCellOfSeveralEntriesShowsAgain)
 	EXPECT_EQ(w.form->HiddenCount, 0);
 }
 
-TEST(CompoundResults, AnUnknownItemDropsItsChannelAndShowsItsCell)
+TEST(CompoundResults, AnUnknownItemFliesNowhereAndKeepsItsCellHiddenUntilHide)
 {
 	CompoundWorld w;
 	w.form->Show();
 	w.Receive(Result({ { 999, 5 } }));
 	EXPECT_FALSE(w.EquipCellShown(5));
 	w.Frames(30, 30);
+	EXPECT_FALSE(w.EquipCellShown(5));
+	EXPECT_EQ(w.form->HiddenCount, 1);
+	EXPECT_EQ(w.form->Channels[2].ItemId, 999);
+	EXPECT_EQ(w.form->Lights[2]->Active, 0);
+	w.form->Hide();
 	EXPECT_TRUE(w.EquipCellShown(5));
-	EXPECT_EQ(w.form->HiddenCount, 0);
-	EXPECT_EQ(w.form->Channels[2].ItemId, 0);
 }
 
 TEST(CompoundResults, HiddenWindowKeepsNothingAndHidingShowsCells)
@@ -510,15 +513,15 @@ TEST(CompoundOptionsFile, ReadAndWrite)
 	}
 	// Saving twice keeps one line of each and the other owners' keys.
 	const std::vector<std::string> kept { "User=7", "[System]", "musicOn=1" };
-	const auto once = WriteCompoundOptions(&kept, 7, { true, 3 });
-	EXPECT_EQ(WriteCompoundOptions(&once, 7, { true, 3 }),
+	const auto once = WriteCompoundOptions(&kept, { true, 3 });
+	EXPECT_EQ(WriteCompoundOptions(&once, { true, 3 }),
 	    (std::vector<std::string> { "User=7", "[System]", "musicOn=1", "MiddleCompoundUse=1", "HighCompoundUse=3" }));
-	// No file: the owner's line and both keys, so the next read takes them.
-	const auto fresh = WriteCompoundOptions(nullptr, 7, { true, 0 });
-	EXPECT_EQ(fresh, (std::vector<std::string> { "User=7", "MiddleCompoundUse=1", "HighCompoundUse=0" }));
+	// No file: an empty one, which the next read leaves alone.
+	const auto fresh = WriteCompoundOptions(nullptr, { true, 0 });
+	EXPECT_TRUE(fresh.empty());
 	CompoundOptions read;
 	ReadCompoundOptions(fresh, 7, read);
-	EXPECT_TRUE(read.MiddleUse);
+	EXPECT_FALSE(read.MiddleUse);
 }
 
 TEST(CompoundWindow, ALockedActionKeepsItHiddenAndHideFreesEverything)
@@ -545,7 +548,8 @@ TEST(CompoundWindow, ShowReadsAndHideWritesTheOptions)
 	CompoundWorld w;
 	w.windows.player.Id = 7;
 	w.form->Hide();
-	EXPECT_EQ(w.compound.file, (std::vector<std::string> { "User=7", "MiddleCompoundUse=0", "HighCompoundUse=0" }));
+	// No file yet: an empty one.
+	EXPECT_EQ(w.compound.file, std::vector<std::string> {});
 	w.compound.file = { "User=7", "MiddleCompoundUse=1" };
 	w.form->Show();
 	EXPECT_TRUE(w.form->MiddleUse);

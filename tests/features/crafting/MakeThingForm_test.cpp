@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "CraftingTestKit.h"
+#include "gfx/PicCacheTestKit.h"
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "features/crafting/MakeThingForm.h"
@@ -43,6 +44,7 @@ enum MakingItem : std::uint16_t {
 	Shelf = 39077,
 	MakingCrate = 39018, // a container
 	Tray = 39302, // quantity furniture
+	Log = 2219, // a material two bag cells wide
 };
 
 class MakingItems : public ItemTableFixture {
@@ -55,10 +57,11 @@ public:
 			CraftRecord(Hammer, "Hammer", 1, 0), CraftRecord(Locked, "Locked", 1, 0),
 			CraftRecord(Plank, "Plank", 29, 0), CraftRecord(Bound, "Ring", 1, 0), CraftRecord(Stove, "Stove", 29, 0),
 			CraftRecord(Pot, "Pot", 29, 0), CraftRecord(Shelf, "Shelf", 29, 0),
-			CraftRecord(MakingCrate, "Crate", 29, 0), CraftRecord(Tray, "Tray", 29, 0) };
+			CraftRecord(MakingCrate, "Crate", 29, 0), CraftRecord(Tray, "Tray", 29, 0), CraftRecord(Log, "Log", 29, 0) };
 		for (rItemRec &r : records) {
 			if (r.Id == Chair) r.HouseSize = { 1, 1, 1 }, r.TurnedPic = 5;
 			if (r.Id == Locked) r.Lock = 1;
+			if (r.Id == Log) r.BodyPic[0] = 777, r.SecondIcon = 0, r.BagCellsAcross = 2, r.BagCellsDown = 1;
 		}
 		Write(records);
 	}
@@ -296,14 +299,49 @@ TEST(MakingMaterials, MissingResourcesAreBoughtForPoints)
 	w.host.ok();
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 152, 0 }));
 	EXPECT_EQ(ToHex(net::EncodeMakeFromFormula(w.info->BuyFormula, w.info->BuyQuantity)), "17 98 01 00 01 00");
-	// A count reading as nothing is bought once, and the editor shows so.
-	for (const char *text : { "", "0" }) {
-		SCOPED_TRACE(text);
-		w.info->Quantity->SetText(text);
+	// An empty count is bought once, and the editor shows so; a typed 0 is sent as it stands.
+	struct Case {
+		const char *text;
+		std::uint16_t quantity;
+		const char *shown;
+	} cases[] = { { "", 1, "1" }, { "0", 0, "0" }, { "4", 4, "4" } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.text);
+		w.info->Quantity->SetText(c.text);
 		w.info->BuyResources();
-		EXPECT_EQ(w.info->BuyQuantity, 1);
-		EXPECT_EQ(w.info->Quantity->Text, "1");
+		EXPECT_EQ(w.info->BuyQuantity, c.quantity);
+		EXPECT_EQ(w.info->Quantity->Text, c.shown);
 	}
+}
+
+// The formula window on a picture cache.
+class MakingPicturesTest : public testkit::PicCacheTest {
+protected:
+	MakingPicturesTest() { SetPicCache(&cache); }
+	~MakingPicturesTest() override
+	{
+		SetPicCache(nullptr);
+		FItem = savedItems_;
+	}
+
+private:
+	TFItem *savedItems_ = FItem;
+};
+
+TEST_F(MakingPicturesTest, ATwoCellMaterialIsDrawnFromItsFootprint)
+{
+	MakingWorld w;
+	FItem = const_cast<TFItem *>(w.items.Table());
+	dir.Write("menu/skins/default/777.bmp", testkit::SolidBmp(40, 36, { 1, 2, 3 }));
+	w.Recipes({ Formula(Bread, Bench, { { Log, 1 } }) });
+	w.info->SetFormula(1);
+	ASSERT_EQ(w.info->Materials->GetCount(), 1);
+	const TNodePicture &icon = w.info->Materials->Records[0].Pictures[0];
+	EXPECT_EQ(icon.PicIndex, cache.GetPicIndex("777"));
+	// Two cells and the gap between them, centred in the picture; it fits 68 pixels unscaled.
+	EXPECT_EQ(icon.SrcRect, (TRect { 0, 1, 66, 33 }));
+	EXPECT_EQ(icon.PicWidth, 66);
+	EXPECT_EQ(icon.PicHeight, 32);
 }
 
 TEST(MakingMaterials, ThePointsAnswerGoesToTheChat)

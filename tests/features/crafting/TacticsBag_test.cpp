@@ -253,5 +253,26 @@ TEST(TacticsBagMessages, OpenPutInTakeOutAndClose)
 	EXPECT_EQ(w.Bodies(), (std::vector<std::string> { Bytes({ 99, 6, 1 }) }));
 }
 
+TEST(TacticsBagWindow, EveryCloseOfANumberedWindowTellsTheServer)
+{
+	struct Case {
+		const char *what;
+		int window;
+		bool open;
+		std::vector<std::string> bodies;
+	} cases[] = {
+		{ "an open window", 1, true, { Bytes({ 99, 6, 1 }) } },
+		{ "a window never opened", 2, false, { Bytes({ 99, 6, 2 }) } },
+		{ "window 0", 0, false, {} },
+	};
+	for (const Case &c : cases) {
+		BagWorld w;
+		if (c.open) w.OpenSmallBag();
+		w.bags.Windows[static_cast<std::size_t>(c.window)]->Hide();
+		EXPECT_FALSE(w.bags.Windows[static_cast<std::size_t>(c.window)]->Visible) << c.what;
+		EXPECT_EQ(w.Bodies(), c.bodies) << c.what;
+	}
+}
+
 } // namespace
 } // namespace orvel

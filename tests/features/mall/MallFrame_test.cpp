@@ -4,6 +4,7 @@
 #include "MallTestKit.h"
 
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
+#include "gfx/PicCacheTestKit.h"
 
 namespace orvel::test {
 namespace {
@@ -133,6 +134,46 @@ TEST_F(MallFrameTest, AFrontPageRowPastItsLastPageShowsThatPageCentred)
 	window->ClickFrontPage(x + 242 + 95, y + 59);
 	EXPECT_EQ(info.Entry.ItemId, 307);
 	Wenki_ShoppingIndexItemForm = nullptr;
+}
+
+// A limited offer with none left is marked sold out on the normal goods' pages only: the
+// saved list draws the same offer without the mark.
+TEST_F(MallFrameTest, TheSoldOutMarkIsForNormalGoodsOnly)
+{
+	dir.Write("menu/skins/default/Icon_SoldOut.bmp", testkit::SolidBmp(4, 4, { 200, 40, 40 }));
+	testkit::FakeHost pictures;
+	pictures.screenWidth = 800;
+	pictures.screenHeight = 600;
+	testkit::FakeDrawControl control(800, 600);
+	std::vector<std::uint16_t> back(800 * 600 + 8, testkit::Untouched);
+	TJarvo_CachePicDB cache { &pictures };
+	cache.SetDrawControl(&control);
+	cache.SetBackBuffer(back.data());
+	cache.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
+	cache.SetPixelLimit(DefaultPixelLimit);
+	SetPicCache(&cache);
+	UseItems({ { 401, "Cap" } });
+	Catalogue({ { 401, 1, 10, 100, 4, 1, 0, 0, 7, 0 } }); // limited, category 1, none left
+	manager.AddToSavedList(401, 7, false, 1, 1);
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::int32_t tab;
+		bool marked;
+	} cases[] = { { "normal goods", 2, 2, true }, { "the saved list", 6, 1, false } };
+	// The first cell's anchor, where the mark's corner goes.
+	const std::int32_t x = window->Left + 86, y = window->Top + 90;
+	for (const Case &c : cases) {
+		std::fill(back.begin(), back.end(), testkit::Untouched);
+		window->Mode = c.mode;
+		window->Tab = c.tab;
+		manager.Page = 1;
+		if (c.mode == 6) window->DrawSavedListPage();
+		else window->DrawCatalogPage();
+		EXPECT_EQ(back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)] != testkit::Untouched, c.marked)
+		    << c.what;
+	}
+	SetPicCache(nullptr);
 }
 
 TEST_F(MallFrameTest, TheBannerIntervalMustBePassedStrictly)
