@@ -23,7 +23,6 @@ class TJarvo_Editor;
 class TJarvo_panel;
 class TZello_ElementIconPanel;
 class TZello_MiniPetInfo;
-class TWorldPlayer;
 
 class TWenki_TeamForm final : public TJarvo_FixedForm {
 public:
