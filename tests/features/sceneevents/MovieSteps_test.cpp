@@ -6,6 +6,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
+#include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
 #include "world/TGroundObj.h"
 
@@ -185,6 +186,69 @@ TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
 		const bool seat = c.kind <= 100424;
 		const bool other = std::string(c.name) == "Lead" || std::string(c.name) == "Mate";
 		EXPECT_EQ(fresh.TeamShown, seat && other ? 1 : 0) << c.kind << (c.inTeam ? " in a team" : " alone");
+	}
+	Players.FreeAll();
+	HumManage = nullptr;
+	Player = nullptr;
+}
+
+// The speakers a talk code names: the player, a team seat (three code groups), a numbered
+// or the active partner, or an NPC; a code that names nobody skips its line.
+TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
+{
+	rNpcRec quiet; // an active partner whose record does not let it speak
+	quiet.Id = 501;
+	quiet.Name = "Quiet";
+	rNpcRec talker = quiet;
+	talker.Id = 600;
+	talker.Name = "Talker";
+	talker.Byte105 = 1;
+	test::RulesTables tables;
+	tables.Npcs({ quiet, talker });
+	TPlayer player;
+	player.Id = 7;
+	player.Name = "Me";
+	Player = &player;
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &mate = Players.Make(6);
+	mate.Id = 66;
+	mate.Name = "Mate";
+	manage.RecountPlayers();
+	player.TeamMember[0].Id = 66;
+	for (const std::size_t slot : { 1, 4 }) {
+		auto partner = std::make_unique<TFollowNpc>(1, 0);
+		partner->Id = 70 + static_cast<std::uint32_t>(slot);
+		partner->NpcTableIndex = FNpc->IndexOfId(slot == 1 ? 501 : 600);
+		player.PartnerSlot[slot] = std::move(partner);
+	}
+	struct Case {
+		std::int32_t code;
+		std::size_t active; // the active partner's slot, 0 none
+		std::uint32_t id; // the portrait's id, 0 when the line is skipped
+		const char *name;
+	} cases[] = {
+		{ 65535, 0, 7, "Me" },
+		{ 99901, 0, 7, "Me" }, // seat 1 without a team is the player
+		{ 99910, 0, 66, "Mate" }, // seat 2 of the second group
+		{ 99916, 0, 0, "" }, // member entry 2 is empty
+		{ 99905, 0, 501, "Quiet" }, // partner 1 speaks whatever its record says
+		{ 99908, 0, 600, "Talker" },
+		{ 99906, 0, 0, "" }, // no partner 2
+		{ 99913, 1, 0, "" }, // the active partner's record keeps it silent
+		{ 99913, 4, 600, "Talker" },
+		{ 99913, 0, 0, "" },
+		{ 600, 0, 600, "Talker" },
+		{ 999, 0, 0, "" }, // no such NPC
+	};
+	for (const Case &c : cases) {
+		player.ActivePartner = static_cast<std::uint8_t>(c.active);
+		player.ActivePartnerId = c.active != 0 ? 70 + static_cast<std::uint32_t>(c.active) : 0;
+		THuman figure(-2);
+		EXPECT_EQ(MovieTalkSpeaker(c.code, figure), c.id != 0) << c.code;
+		if (c.id == 0) continue;
+		EXPECT_EQ(figure.Id, c.id) << c.code;
+		EXPECT_EQ(figure.Name, c.name) << c.code;
 	}
 	Players.FreeAll();
 	HumManage = nullptr;
