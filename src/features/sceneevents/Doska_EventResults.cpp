@@ -211,6 +211,9 @@ void TEventManage::RunKind0()
 				npc.SetCountdown(ms);
 			else
 				npc.SetCountdownB(ms);
+		} else if (r.P2 == 5) {
+			const char body[] = { 1, static_cast<char>(r.P1 & 0xFF), static_cast<char>(r.P1 >> 8), static_cast<char>(r.Value & 0xFF) };
+			host.SetMapNpcShowState(std::string_view(body, sizeof body));
 		}
 		return;
 	}
@@ -276,7 +279,8 @@ void TEventManage::RunTalk()
 			npc.Hold();
 		}
 	}
-	TakeTalkPose(NpcTurns);
+	// A gathering player keeps the gathering pose through the line its NPC says.
+	if (Player->Collecting == 0) TakeTalkPose(NpcTurns);
 	if (r.Op == 3 && r.P1 != 0) {
 		NpcLine = TalkText(r.P3);
 		const TMapNpc &npc = NpcOrThrow(r.P1);

@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/NpcPartnerOffer.h"
 #include "features/party/PartnerMenus.h"
+#include "features/party/TeamManage.h"
 #include "base/Log.h"
 #include "battle/TFightField.h"
 #include "features/events/SceneTitle.h"
@@ -85,6 +86,7 @@ public:
 		const MapTarget &chosen = HumManage->Chosen;
 		OfferNpcAsPartner({ chosen.Active != 0, chosen.Kind, chosen.Index }, *Player, MapNpc, *Hobra_FNpcTeamMenu);
 	}
+	void SetMapNpcShowState(std::string_view body) override { THobra_TeamManage::RevMapNpcShowState(body); }
 	void DebugLine(std::string_view text) override
 	{
 		if (Form1 != nullptr) Form1->AddMemoLine(text);
