@@ -342,6 +342,8 @@ void TEventManage::ClickNpc()
 		    || std::abs(npc->MapY - Player->MapY) >= 170)
 			return;
 	}
+	// NPC 38010 would first react to the click on its own; no message or file of the game
+	// says how, so its event starts like any other.
 	TriggerScene = EventFileNo;
 	TriggerNpc = static_cast<std::uint16_t>(i);
 	TriggerKind = 1;

@@ -443,6 +443,8 @@ void TEventManage::RunMovie()
 	if (GameMasterId()) return;
 	if (r.P2 == 1 || r.P2 == 3) {
 		NextResultDue = 1;
+		// No "Points:" notice comes first: no message or file of the game sets the player's
+		// pending points notice that it would show.
 		host.SetMovieState(1);
 	} else if (r.P2 == 2 || r.P2 == 4) {
 		NextResultDue = 1;
