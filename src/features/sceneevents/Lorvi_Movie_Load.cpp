@@ -318,6 +318,11 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			} else {
 				pic.PicIndex = host.BmpPicture(stem);
 			}
+			// The picture's own size, which its cells and anchors are cut from.
+			if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && pic.PicIndex >= 0 && !pic.Jma) {
+				pic.Width = pic.Jpg ? cache->GetJpgPicWidth(pic.PicIndex) : cache->GetPicWidth(pic.PicIndex);
+				pic.Height = pic.Jpg ? cache->GetJpgPicHeight(pic.PicIndex) : cache->GetPicHeight(pic.PicIndex);
+			}
 			for (std::int32_t k = 0; k <= pic.LastPoint; ++k) {
 				TPicturePoint &p = pic.Points[static_cast<std::size_t>(k)];
 				p.X = in.I32();

@@ -167,6 +167,11 @@ public:
 	void SetMotion(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
 	void Move();
 	bool IsFrameDue(std::int32_t Ms);
+	// A named series of frame pictures (a name without a "."), rather than one picture.
+	bool IsSeries() const { return Name.find('.') == std::string::npos; }
+	// The frame of this drawing: a point's fixed frame, or the next one when the interval
+	// has passed, with the passes of LoopCount counted down; nothing once they are played.
+	void ChooseFrame();
 };
 
 struct TLorvi_Talk {

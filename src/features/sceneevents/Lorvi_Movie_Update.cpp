@@ -111,6 +111,36 @@ bool TLorvi_Picture::IsFrameDue(std::int32_t Ms)
 	return true;
 }
 
+void TLorvi_Picture::ChooseFrame()
+{
+	if (LoopCount == 0) return;
+	const bool series = IsSeries();
+	const std::int32_t fixed = Points[static_cast<std::size_t>(std::clamp(PointIndex, 0, 256))].Frame;
+	if (fixed != 0) {
+		CurrentFrame = fixed;
+	} else if (LoopCount > 0 && IsFrameDue(FrameInterval)) {
+		if (!series || FirstFrame < LastFrame) ++CurrentFrame;
+		else if (FirstFrame > LastFrame) --CurrentFrame;
+		else CurrentFrame = FirstFrame;
+	}
+	const auto passPlayed = [this] {
+		if (LoopForever == 0) --LoopCount;
+	};
+	if (series && FirstFrame < LastFrame && CurrentFrame > LastFrame) {
+		CurrentFrame = LoopCount == 1 ? LastFrame : FirstFrame;
+		passPlayed();
+	} else if (series && FirstFrame > LastFrame && CurrentFrame < LastFrame) {
+		// A descending series holds its last frame until its last pass.
+		CurrentFrame = LoopCount == 1 ? FirstFrame : LastFrame;
+		passPlayed();
+	} else if (series && FirstFrame == LastFrame) {
+		CurrentFrame = FirstFrame;
+	} else if (!series && static_cast<std::int64_t>(FirstFrame) * LastFrame < CurrentFrame) {
+		CurrentFrame = 1;
+		passPlayed();
+	}
+}
+
 TLorvi_Picture::TLorvi_Picture() = default;
 TLorvi_Picture::~TLorvi_Picture() = default;
 

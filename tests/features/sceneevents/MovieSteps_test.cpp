@@ -255,6 +255,40 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 	Player = nullptr;
 }
 
+// The frames a picture shows at each interval: a series plays its passes and holds its last
+// frame, a one-frame series and a point's fixed frame stay, a strip wraps to its first cell.
+TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
+{
+	struct Case {
+		const char *name;
+		std::int32_t first, last, loops, fixed;
+		std::vector<std::int32_t> frames; // after each interval of 201 ms
+	} cases[] = {
+		{ "Glow", 1, 4, 2, 0, { 2, 3, 4, 1, 2, 3, 4, 4, 4 } },
+		{ "Glow", 3, 3, 2, 0, { 3, 3, 3 } },
+		{ "Glow", 1, 4, 2, 2, { 2, 2, 2 } }, // the point's frame, whatever the timer
+		{ "Glow", 1, 4, 0, 2, { 1, 1 } }, // no passes left: nothing changes
+		{ "Strip.bmp", 2, 1, 1, 0, { 2, 1, 1 } }, // two cells down, one pass
+	};
+	for (const Case &c : cases) {
+		TLorvi_Picture pic;
+		pic.Name = c.name;
+		pic.FirstFrame = c.first;
+		pic.LastFrame = c.last;
+		pic.LoopCount = c.loops;
+		pic.CurrentFrame = pic.IsSeries() ? c.first : 1;
+		pic.Points[0].Frame = c.fixed;
+		pic.FrameTime = platform::Now();
+		std::vector<std::int32_t> shown;
+		for (std::size_t n = 0; n < c.frames.size(); ++n) {
+			clock.Advance(201);
+			pic.ChooseFrame();
+			shown.push_back(pic.CurrentFrame);
+		}
+		EXPECT_EQ(shown, c.frames) << c.name << " " << c.first << ".." << c.last << " fixed " << c.fixed;
+	}
+}
+
 TEST_F(MovieStepsTest, AFileOfOneBackgroundPerKeyChangesItWhenTheCameraArrives)
 {
 	test::StyMovie file;
