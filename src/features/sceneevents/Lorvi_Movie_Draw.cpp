@@ -213,7 +213,14 @@ void TMovie::StepShake(std::uint8_t Kind, int Timer)
 		}
 		break;
 	case 3: BackgroundOn = 0; break;
-	default: (void)Timer; break;
+	case 4:
+		if (Effects.IsTimeUp(30, Timer)) MovieHosts().CloseZoomStep();
+		break;
+	case 5:
+		if (Effects.IsTimeUp(30, Timer)) MovieHosts().OpenZoomStep();
+		break;
+	case 6: MovieHosts().CloseZoomAtOnce(); break;
+	default: break;
 	}
 }
 

@@ -237,6 +237,11 @@ public:
 	// centred on the player again after a movie that showed a map.
 	virtual std::unique_ptr<TMap> MakeMovieMap() = 0;
 	virtual void CenterSceneOnPlayer() = 0;
+	// The main window's zoom rectangle: one closing step (at most nine), one opening step,
+	// or closed at once by 200 by 150 pixels unless it is closed already.
+	virtual void CloseZoomStep() = 0;
+	virtual void OpenZoomStep() = 0;
+	virtual void CloseZoomAtOnce() = 0;
 };
 
 void SetMovieHost(MovieHost *Host);

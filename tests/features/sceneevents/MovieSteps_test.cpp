@@ -2,12 +2,16 @@
 // pattern, and a queued movie starting in the frame that frees the old one.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
+#include "support/NeutralMovieHost.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -104,6 +108,47 @@ TEST_F(MovieStepsTest, TheSecondShakeQuickensBy8MsAChange)
 	movie.Update();
 	EXPECT_EQ(movie.ShakeInterval, 164);
 	EXPECT_EQ(movie.ShakeX, -2);
+}
+
+// The zoom shakes: kind 4 closes the main window's rectangle a step every 30 ms, kind 5
+// opens it a step (on the second channel's timer here), kind 6 closes it at once.
+TEST_F(MovieStepsTest, ZoomShakesStepTheRectangleEvery30Ms)
+{
+	struct ZoomRecorder final : test::NeutralMovieHost {
+		std::vector<std::string> calls;
+		void CloseZoomStep() override { calls.emplace_back("close"); }
+		void OpenZoomStep() override { calls.emplace_back("open"); }
+		void CloseZoomAtOnce() override { calls.emplace_back("closed"); }
+	} zoom;
+	SetMovieHost(&zoom);
+	struct Case {
+		std::uint8_t shakeA, shakeB;
+		std::vector<std::string> after30, after31; // calls after frames 30 and 31 ms in
+	} cases[] = {
+		{ 4, 0, {}, { "close" } },
+		{ 0, 5, {}, { "open" } },
+		{ 6, 0, { "closed" }, { "closed", "closed" } },
+	};
+	for (const Case &c : cases) {
+		test::StyMovie file;
+		file.Waits = { 0, 100000 };
+		file.Effects = { {}, { 0, c.shakeA, c.shakeB } };
+		TMovie fresh;
+		const std::string bytes = test::StyFile(file);
+		fresh.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		fresh.Running = 1;
+		fresh.Start();
+		clock.Advance(1);
+		fresh.Update(); // step 1 begins and its timers start
+		zoom.calls.clear();
+		clock.Advance(30);
+		fresh.Update();
+		EXPECT_EQ(zoom.calls, c.after30) << int(c.shakeA) << " " << int(c.shakeB);
+		clock.Advance(1);
+		fresh.Update();
+		EXPECT_EQ(zoom.calls, c.after31) << int(c.shakeA) << " " << int(c.shakeB);
+	}
+	SetMovieHost(nullptr);
 }
 
 TEST_F(MovieStepsTest, AQueuedMovieStartsInTheFrameThatFreesTheOldOne)
