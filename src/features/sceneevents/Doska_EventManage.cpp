@@ -236,6 +236,11 @@ void TEventManage::ConvertRole(std::int32_t i)
 	npc.NpcParamA = r->AreaW;
 	npc.NpcParamB = r->AreaH;
 	npc.CountdownState = r->StateA != 0 ? 2 : (r->StateB != 0 ? 1 : npc.CountdownState);
+	// NPC 38021 is drawn at half its width under its own scale state, as the visitor is.
+	if (r->Id == 38021) {
+		npc.DrawScaleX = 5;
+		npc.ScaleStateByte = 172;
+	}
 	if (r->MoveKind == 3) {
 		npc.WanderOriginX = r->Waypoints[1].X + host.MapOriginX();
 		npc.WanderOriginY = r->Waypoints[1].Y + host.MapOriginY();
