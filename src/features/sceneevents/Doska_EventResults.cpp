@@ -220,8 +220,13 @@ void TEventManage::RunKind0()
 	case 8: {
 		if (FNpc == nullptr || FNpc->IndexOfId(r.P1) == 0) throw std::out_of_range("NPC " + std::to_string(r.P1));
 		const std::string name = FNpc->GetNpcName(r.P1);
-		if (r.P2 == 1) host.MessageBox(("^__^" + name).substr(0, 14) + " \xA5\x5B\xA4\x4A");
-		if (r.P2 == 2) host.MessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D");
+		// "The dark forces grew..." with "joins", "The dark forces weakened..." with "leaves".
+		if (r.P2 == 1)
+			host.CaptionedMessageBox(("^__^" + name).substr(0, 14) + " \xA5\x5B\xA4\x4A",
+			    "\xB6\xC2\xB7\x74\xAA\xBA\xB6\xD5\xA4\x4F\xA4\x53\xBC\x57\xA5\x5B\xA4\x46...");
+		if (r.P2 == 2)
+			host.CaptionedMessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D",
+			    "\xB6\xC2\xB7\x74\xAA\xBA\xB6\xD5\xA4\x4F\xAB\x64\xAE\x7A\xA4\x46...");
 		return;
 	}
 	default: return;

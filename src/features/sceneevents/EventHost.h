@@ -22,6 +22,8 @@ public:
 	virtual void Notice(std::string_view big5, int ms) = 0;
 	// A message box that leaves the frame running; Big5 text.
 	virtual void MessageBox(std::string_view big5) = 0;
+	// The same with a caption of its own (Big5 too).
+	virtual void CaptionedMessageBox(std::string_view big5, std::string_view captionBig5) = 0;
 	// The NPC partner window asks whether the chosen map NPC may join the player's party.
 	virtual void OfferChosenNpcAsPartner() = 0;
 	// A map NPC's show state set as message 22/1 sets it; Body is 22/1's body after its kind

@@ -72,12 +72,14 @@ public:
 		if (Zello_NpcStoreForm != nullptr) Zello_NpcStoreForm->OpenFromEvent(style, itemIds);
 	}
 	void Notice(std::string_view big5, int ms) override { ShowNoticeText(big5, ms); }
-	void MessageBox(std::string_view big5) override
+	void MessageBox(std::string_view big5) override { CaptionedMessageBox(big5, {}); }
+	void CaptionedMessageBox(std::string_view big5, std::string_view captionBig5) override
 	{
 		const std::string text = platform::Big5ToUtf8(big5);
+		const std::string caption = platform::Big5ToUtf8(captionBig5);
 		base::LogWarn(text);
 		if (Form1 == nullptr) return;
-		Form1->GetPlatform().GetLoop().PostDelayed(0, [text] { platform::ShowMessage(text); });
+		Form1->GetPlatform().GetLoop().PostDelayed(0, [text, caption] { platform::ShowMessage(text, caption); });
 	}
 	// The chosen target stands for the event's result: its valid flag, kind and slot.
 	void OfferChosenNpcAsPartner() override
