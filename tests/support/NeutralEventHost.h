@@ -14,6 +14,8 @@ public:
 	void Notice(std::string_view, int) override { }
 	void MessageBox(std::string_view) override { }
 	void OfferChosenNpcAsPartner() override { }
+	void CaptionedMessageBox(std::string_view, std::string_view) override { }
+	void SetMapNpcShowState(std::string_view) override { }
 	void DebugLine(std::string_view) override { }
 	void HideBattleWindows() override { }
 	void HideDialogueBox() override { }

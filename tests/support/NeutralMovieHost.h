@@ -33,6 +33,9 @@ public:
 	void After(std::uint32_t, std::function<void()> Work) override { Work(); }
 	std::unique_ptr<TMap> MakeMovieMap() override { return nullptr; }
 	void CenterSceneOnPlayer() override { }
+	void CloseZoomStep() override { }
+	void OpenZoomStep() override { }
+	void CloseZoomAtOnce() override { }
 
 private:
 	std::uint8_t state_ = 0;

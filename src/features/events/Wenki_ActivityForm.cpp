@@ -330,7 +330,7 @@ void TWenki_ActivityForm::GuildPath()
 			if (QuestWindows() != nullptr) QuestWindows()->GuildBaseTrip();
 		});
 	else
-		host->Notice("不符合參加此活動資格", 2000);
+		host->Notice(kGuildTripRefusal, 2000);
 }
 
 void TWenki_ActivityForm::RowDoubleClick(std::int32_t r)

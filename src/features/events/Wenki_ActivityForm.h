@@ -44,6 +44,11 @@ const char *ActivityStateRefusal(std::uint8_t state);
 std::string ActivityLine(const rActivityRec &a);
 
 inline constexpr std::uint16_t kGuildBaseMap = 63251;
+// The guild base's place name and the refusal of a guild trip without a guild, Big5 as the
+// font draws them.
+inline constexpr std::string_view kGuildBasePlace = "\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";
+inline constexpr std::string_view kGuildTripRefusal
+    = "\xA4\xA3\xB2\xC5\xA6\x58\xB0\xD1\xA5\x5B\xA6\xB9\xAC\xA1\xB0\xCA\xB8\xEA\xAE\xE6";
 inline constexpr std::uint8_t kLuckyStarActivity = 21;
 
 class TWenki_ActivityForm : public TJarvo_FixedForm {

@@ -68,7 +68,7 @@ std::string TWenki_ActivitySubInfo::PlaceText()
 		return {};
 	}
 	GoButton->Visible = Player == nullptr || a->MapNo != Player->MapNo;
-	if (a->MapNo == kGuildBaseMap) return "軍團據點";
+	if (a->MapNo == kGuildBaseMap) return std::string(kGuildBasePlace);
 	return QuestWindows() != nullptr ? QuestWindows()->SceneName(a->MapNo) : std::string {};
 }
 
@@ -108,7 +108,7 @@ void TWenki_ActivitySubInfo::GoToEvent()
 	const bool guildBase = a->MapNo == kGuildBaseMap;
 	if (guildBase || a->Kind == 22 || a->Kind == 23) {
 		if (!host->InGuild())
-			host->Notice("不符合參加此活動資格", 2000);
+			host->Notice(kGuildTripRefusal, 2000);
 		else
 			host->GuildBaseTrip();
 		if (!guildBase) Hide();

@@ -76,6 +76,8 @@ TWenki_ForumForm::~TWenki_ForumForm()
 	if (Wenki_ForumForm == this) Wenki_ForumForm = nullptr;
 }
 
+// Nothing in the game calls this: no button, menu or message opens the news window (the
+// minimap's forum button opens the forum boards window).
 void TWenki_ForumForm::Show()
 {
 	RefreshTopics();

@@ -236,6 +236,11 @@ void TEventManage::ConvertRole(std::int32_t i)
 	npc.NpcParamA = r->AreaW;
 	npc.NpcParamB = r->AreaH;
 	npc.CountdownState = r->StateA != 0 ? 2 : (r->StateB != 0 ? 1 : npc.CountdownState);
+	// NPC 38021 is drawn at half its width under its own scale state, as the visitor is.
+	if (r->Id == 38021) {
+		npc.DrawScaleX = 5;
+		npc.ScaleStateByte = 172;
+	}
 	if (r->MoveKind == 3) {
 		npc.WanderOriginX = r->Waypoints[1].X + host.MapOriginX();
 		npc.WanderOriginY = r->Waypoints[1].Y + host.MapOriginY();
@@ -342,6 +347,8 @@ void TEventManage::ClickNpc()
 		    || std::abs(npc->MapY - Player->MapY) >= 170)
 			return;
 	}
+	// NPC 38010 would first react to the click on its own; no message or file of the game
+	// says how, so its event starts like any other.
 	TriggerScene = EventFileNo;
 	TriggerNpc = static_cast<std::uint16_t>(i);
 	TriggerKind = 1;

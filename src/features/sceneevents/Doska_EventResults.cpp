@@ -211,14 +211,22 @@ void TEventManage::RunKind0()
 				npc.SetCountdown(ms);
 			else
 				npc.SetCountdownB(ms);
+		} else if (r.P2 == 5) {
+			const char body[] = { 1, static_cast<char>(r.P1 & 0xFF), static_cast<char>(r.P1 >> 8), static_cast<char>(r.Value & 0xFF) };
+			host.SetMapNpcShowState(std::string_view(body, sizeof body));
 		}
 		return;
 	}
 	case 8: {
 		if (FNpc == nullptr || FNpc->IndexOfId(r.P1) == 0) throw std::out_of_range("NPC " + std::to_string(r.P1));
 		const std::string name = FNpc->GetNpcName(r.P1);
-		if (r.P2 == 1) host.MessageBox(("^__^" + name).substr(0, 14) + " \xA5\x5B\xA4\x4A");
-		if (r.P2 == 2) host.MessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D");
+		// "The dark forces grew..." with "joins", "The dark forces weakened..." with "leaves".
+		if (r.P2 == 1)
+			host.CaptionedMessageBox(("^__^" + name).substr(0, 14) + " \xA5\x5B\xA4\x4A",
+			    "\xB6\xC2\xB7\x74\xAA\xBA\xB6\xD5\xA4\x4F\xA4\x53\xBC\x57\xA5\x5B\xA4\x46...");
+		if (r.P2 == 2)
+			host.CaptionedMessageBox(("=__=" + name).substr(0, 14) + " \xC2\xF7\xB6\x7D",
+			    "\xB6\xC2\xB7\x74\xAA\xBA\xB6\xD5\xA4\x4F\xAB\x64\xAE\x7A\xA4\x46...");
 		return;
 	}
 	default: return;
@@ -276,7 +284,8 @@ void TEventManage::RunTalk()
 			npc.Hold();
 		}
 	}
-	TakeTalkPose(NpcTurns);
+	// A gathering player keeps the gathering pose through the line its NPC says.
+	if (Player->Collecting == 0) TakeTalkPose(NpcTurns);
 	if (r.Op == 3 && r.P1 != 0) {
 		NpcLine = TalkText(r.P3);
 		const TMapNpc &npc = NpcOrThrow(r.P1);
@@ -439,6 +448,8 @@ void TEventManage::RunMovie()
 	if (GameMasterId()) return;
 	if (r.P2 == 1 || r.P2 == 3) {
 		NextResultDue = 1;
+		// No "Points:" notice comes first: no message or file of the game sets the player's
+		// pending points notice that it would show.
 		host.SetMovieState(1);
 	} else if (r.P2 == 2 || r.P2 == 4) {
 		NextResultDue = 1;

@@ -22,8 +22,13 @@ public:
 	virtual void Notice(std::string_view big5, int ms) = 0;
 	// A message box that leaves the frame running; Big5 text.
 	virtual void MessageBox(std::string_view big5) = 0;
+	// The same with a caption of its own (Big5 too).
+	virtual void CaptionedMessageBox(std::string_view big5, std::string_view captionBig5) = 0;
 	// The NPC partner window asks whether the chosen map NPC may join the player's party.
 	virtual void OfferChosenNpcAsPartner() = 0;
+	// A map NPC's show state set as message 22/1 sets it; Body is 22/1's body after its kind
+	// byte (the sub-code 1, the NPC slot as two bytes, the state).
+	virtual void SetMapNpcShowState(std::string_view body) = 0;
 	// A line of the main window's hidden debug memo.
 	virtual void DebugLine(std::string_view text) = 0;
 	virtual void HideBattleWindows() = 0;

@@ -2,6 +2,7 @@
 // pictures, the fades and the shakes; and the actors' facing and pacing rules.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "actors/Kestu_HumManage.h"
@@ -212,7 +213,14 @@ void TMovie::StepShake(std::uint8_t Kind, int Timer)
 		}
 		break;
 	case 3: BackgroundOn = 0; break;
-	default: (void)Timer; break;
+	case 4:
+		if (Effects.IsTimeUp(30, Timer)) MovieHosts().CloseZoomStep();
+		break;
+	case 5:
+		if (Effects.IsTimeUp(30, Timer)) MovieHosts().OpenZoomStep();
+		break;
+	case 6: MovieHosts().CloseZoomAtOnce(); break;
+	default: break;
 	}
 }
 
@@ -318,25 +326,77 @@ void TMovie::DrawFigurePicture(TLorvi_Picture &Pic)
 
 void TMovie::DrawPicture(TLorvi_Picture &Pic)
 {
+	Pic.ChooseFrame();
+	Pic.FirstFrame = std::max(Pic.FirstFrame, 1);
+	Pic.LastFrame = std::max(Pic.LastFrame, 1);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	const bool series = Pic.IsSeries();
+	std::string prefix = Pic.Name.substr(0, 2);
+	std::transform(prefix.begin(), prefix.end(), prefix.begin(), [](unsigned char c) { return std::toupper(c); });
+	if (series && cache != nullptr) {
+		// Each frame of a series is a picture of its own, the name and the frame in two digits.
+		char digits[16];
+		std::snprintf(digits, sizeof digits, "%.2d", Pic.CurrentFrame);
+		const std::string frame = Pic.Name + digits;
+		MovieHost &host = MovieHosts();
+		Pic.PicIndex = Pic.Jpg ? host.JpgPicture(frame) : host.BmpPicture(frame);
+		if (Pic.PicIndex >= 0 && Pic.Jpg) {
+			Pic.Width = cache->GetJpgPicWidth(Pic.PicIndex);
+			Pic.Height = cache->GetJpgPicHeight(Pic.PicIndex);
+		} else if (Pic.PicIndex >= 0) {
+			const std::uint16_t *pixels = cache->PreparePic(Pic.PicIndex) ? cache->GetPicPixels(Pic.PicIndex) : nullptr;
+			Pic.Additive = pixels != nullptr && pixels[0] != 0 ? 1 : 0;
+			host.NoteLoadedPicture(frame);
+			Pic.Width = cache->GetPicWidth(Pic.PicIndex);
+			Pic.Height = cache->GetPicHeight(Pic.PicIndex);
+		}
+	}
 	if (Pic.Jma) {
 		if (Running != 0 && FadeBusy == 0 && Pic.Alpha == 255) DrawFigurePicture(Pic);
 		return;
 	}
-	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr || Pic.PicIndex < 0 || Running == 0) return;
 	const std::int32_t vx = Ground.ViewX + ShakeX, vy = Ground.ViewY + ShakeY;
-	if (Pic.Jpg) {
-		cache->DrawJpgPic(Pic.PicIndex, Pic.X - Pic.Width / 2, Pic.Y - Pic.Height / 2, 0);
+	const std::int32_t cellW = Pic.Width / Pic.LastFrame, cellH = Pic.Height / Pic.FirstFrame;
+	// A frame past the strip's rows reads no further than its last row.
+	const std::int32_t row = std::clamp(Pic.CurrentFrame, 1, Pic.FirstFrame);
+	const TRect cell { 0, (row - 1) * cellH, cellW, row * cellH };
+	const TRect whole { 0, 0, Pic.Width, Pic.Height };
+	const std::int32_t centreX = Pic.X - Pic.Width / 2 - vx, centreY = Pic.Y - Pic.Height / 2 - vy;
+	const std::int32_t footX = Pic.X - cellW / 2 - vx, footY = Pic.Y - cellH - vy;
+	const auto percent = static_cast<std::uint16_t>(Pic.Points[0].Scale == 0 ? 100 : Pic.Points[0].Scale);
+	const auto alpha = static_cast<std::uint8_t>(std::clamp(Pic.Alpha, 0, 255));
+	// A JPEG (an "AJ" series or a ".JPG" picture) has no pixels of the bitmap cache to add.
+	const bool jpg = Pic.Jpg;
+	const std::size_t dot = Pic.Name.find('.');
+	std::string kind = series ? std::string {} : Pic.Name.substr(dot + 1, 3);
+	std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return std::toupper(c); });
+	if (FadeBusy != 0) {
+		if (jpg) return;
+		if (series)
+			cache->DrawPicScaledAdd(Pic.PicIndex, centreX, centreY, whole, 30, percent);
+		else
+			cache->DrawPicPartAdd(Pic.PicIndex, footX, footY, cell, alpha);
 		return;
 	}
-	const std::int32_t first = std::max(Pic.FirstFrame, 1), last = std::max(Pic.LastFrame, 1);
-	const std::int32_t cellW = Pic.Width / last, cellH = Pic.Height / first;
-	const std::int32_t frame = std::clamp(Pic.CurrentFrame, 1, first);
-	const TRect cell { 0, (frame - 1) * cellH, cellW, frame * cellH };
-	if (Pic.Alpha == 255)
-		cache->DrawPicRect(Pic.PicIndex, Pic.X - cellW / 2 - vx, Pic.Y - cellH - vy, cell, true, static_cast<std::uint32_t>(Pic.ColourKey));
+	if (Pic.Alpha == 255) {
+		if (jpg)
+			cache->DrawJpgPic(Pic.PicIndex, Pic.X - Pic.Width / 2, Pic.Y - Pic.Height / 2, 0);
+		else if (series && prefix == "AB")
+			cache->DrawPic(Pic.PicIndex, centreX, centreY, true, static_cast<std::uint32_t>(Pic.ColourKey));
+		else if (series && Pic.Additive != 0)
+			cache->DrawPicScaledAdd(Pic.PicIndex, centreX, centreY, whole, 30, percent);
+		else if (series)
+			cache->DrawPicScaled(Pic.PicIndex, centreX, centreY, whole, percent);
+		else if (kind == "BMP")
+			cache->DrawPicRect(Pic.PicIndex, footX, footY, cell, true, static_cast<std::uint32_t>(Pic.ColourKey));
+		return;
+	}
+	if (jpg) return;
+	if (series && prefix == "AB")
+		cache->DrawPicAdd(Pic.PicIndex, centreX, centreY, alpha);
 	else
-		cache->DrawPicPartAdd(Pic.PicIndex, Pic.X - cellW / 2 - vx, Pic.Y - cellH - vy, cell, static_cast<std::uint8_t>(Pic.Alpha));
+		cache->DrawPicPartAdd(Pic.PicIndex, footX, footY, cell, alpha);
 }
 
 void TMovie::Draw()

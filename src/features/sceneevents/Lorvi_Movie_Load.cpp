@@ -98,45 +98,6 @@ void CopyCharacter(TLorvi_Role &role, const THuman &from)
 	role.BodyKind = from.BodyType;
 }
 
-// The character a team seat 1..4 shows: seat 1 the leader in a team, else the player;
-// seats 2..4 the team's member entries 1..3 (a fixed seat only in a team); nullptr when
-// the seat holds nobody on the map.
-const THuman *SeatCharacter(int seat, bool randomSeat)
-{
-	if (Player == nullptr || seat < 1 || seat > 4) return nullptr;
-	const bool inTeam = Player->TeamState > 0;
-	std::uint32_t id = 0;
-	if (seat == 1) {
-		if (!inTeam) return Player;
-		id = Player->TeamLeaderId;
-	} else {
-		if (!randomSeat && !inTeam) return nullptr;
-		id = Player->TeamMember[static_cast<std::size_t>(seat - 2)].Id;
-	}
-	if (id == Player->Id) return Player;
-	if (id == 0 || HumManage == nullptr) return nullptr;
-	const std::int32_t slot = HumManage->IndexOfId(id);
-	return slot >= 1 ? Players.At(slot) : nullptr;
-}
-
-// The partner an actor code names: a numbered partner slot, or the active partner.
-const TFollowNpc *PartnerOf(std::int32_t kind)
-{
-	if (Player == nullptr) return nullptr;
-	std::size_t slot = 0;
-	if (kind >= 100417 && kind <= 100420) slot = static_cast<std::size_t>(kind - 100416);
-	else if (kind >= 100431 && kind <= 100434) slot = static_cast<std::size_t>(kind - 100430);
-	else if (kind == 100440) slot = 10;
-	else if (kind == 100441) slot = 5;
-	else if (kind == 100425 || kind == 100439 || kind == 100442) {
-		if (Player->ActivePartnerId == 0) return nullptr;
-		slot = Player->ActivePartner;
-	}
-	if (slot == 0 || slot >= TBasePlayer::PartnerSlotCount) return nullptr;
-	const TFollowNpc *partner = Player->PartnerSlot[slot].get();
-	return partner != nullptr && partner->Id != 0 ? partner : nullptr;
-}
-
 // Dresses the actor as the NPC; false when the NPC is not in the table.
 bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool takeId)
 {
@@ -156,6 +117,48 @@ bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool tak
 }
 
 } // namespace
+
+// The character a team seat 1..4 shows: seat 1 the leader in a team, else the player;
+// seats 2..4 the team's member entries 1..3 (a fixed seat only in a team); nullptr when
+// the seat holds nobody on the map.
+const THuman *MovieSeatCharacter(int seat, bool randomSeat)
+{
+	if (Player == nullptr || seat < 1 || seat > 4) return nullptr;
+	const bool inTeam = Player->TeamState > 0;
+	std::uint32_t id = 0;
+	if (seat == 1) {
+		if (!inTeam) return Player;
+		id = Player->TeamLeaderId;
+	} else {
+		if (!randomSeat && !inTeam) return nullptr;
+		id = Player->TeamMember[static_cast<std::size_t>(seat - 2)].Id;
+	}
+	if (id == Player->Id) return Player;
+	if (id == 0 || HumManage == nullptr) return nullptr;
+	const std::int32_t slot = HumManage->IndexOfId(id);
+	return slot >= 1 ? Players.At(slot) : nullptr;
+}
+
+// The partner an actor or talk code names: a numbered partner slot, or the active partner.
+const TFollowNpc *MoviePartnerOf(std::int32_t kind)
+{
+	if (Player == nullptr) return nullptr;
+	std::size_t slot = 0;
+	if (kind >= 100417 && kind <= 100420) slot = static_cast<std::size_t>(kind - 100416);
+	else if (kind >= 100431 && kind <= 100434) slot = static_cast<std::size_t>(kind - 100430);
+	else if (kind == 100440) slot = 10;
+	else if (kind == 100441) slot = 5;
+	else if (kind >= 99905 && kind <= 99908) slot = static_cast<std::size_t>(kind - 99904);
+	else if (kind == 99928) slot = 10;
+	else if (kind == 100425 || kind == 100439 || kind == 100442 || kind == 99913) {
+		if (Player->ActivePartnerId == 0) return nullptr;
+		slot = Player->ActivePartner;
+	}
+	if (slot == 0 || slot >= TBasePlayer::PartnerSlotCount) return nullptr;
+	const TFollowNpc *partner = Player->PartnerSlot[slot].get();
+	return partner != nullptr && partner->Id != 0 ? partner : nullptr;
+}
+
 
 void TMovie::LoadBackground(std::string Name)
 {
@@ -240,7 +243,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 						role.RandomFlag = host.RandomBelow(2);
 					}
 				}
-				const THuman *who = seat != 0 ? SeatCharacter(seat, kind <= 100416) : nullptr;
+				const THuman *who = seat != 0 ? MovieSeatCharacter(seat, kind <= 100416) : nullptr;
 				if (who != nullptr && who != Player) TeamShown = 1;
 				if (who == nullptr)
 					role.Kind = 0;
@@ -249,7 +252,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 			} else if (kind == 100430 || kind == 100443 || (kind >= 100435 && kind <= 100438)) {
 				// Character actors: the player, or a team seat (an empty seat keeps the
 				// character as it was made).
-				const THuman *who = kind >= 100435 ? SeatCharacter(kind - 100434, false) : Player;
+				const THuman *who = kind >= 100435 ? MovieSeatCharacter(kind - 100434, false) : Player;
 				if (who != nullptr) CopyCharacter(role, *who);
 				if (kind == 100443)
 					for (std::size_t s = 1; s <= 12; ++s)
@@ -257,7 +260,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				role.Form = 1;
 			} else if ((kind >= 100431 && kind <= 100434) || kind == 100439 || kind == 100441) {
 				// Character actors of a partner: its whole character, or nobody.
-				if (const TFollowNpc *partner = PartnerOf(kind)) {
+				if (const TFollowNpc *partner = MoviePartnerOf(kind)) {
 					CopyCharacter(role, *partner);
 					role.Form = 1;
 				} else {
@@ -265,7 +268,7 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				}
 			} else if ((kind >= 100417 && kind <= 100420) || kind == 100440 || kind == 100425 || kind == 100442) {
 				// The NPC picture of a partner; a numbered partner's character first copies it.
-				const TFollowNpc *partner = PartnerOf(kind);
+				const TFollowNpc *partner = MoviePartnerOf(kind);
 				const bool numbered = kind != 100425 && kind != 100442;
 				if (partner != nullptr && numbered) CopyCharacter(role, *partner);
 				role.Points[1].Motion = role.Points[0].Motion;
@@ -314,6 +317,11 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				if (jma.Valid && set != "004CG" && set != "005CG") pic.Sprites = std::make_unique<Trole_show>(jma.Set, true);
 			} else {
 				pic.PicIndex = host.BmpPicture(stem);
+			}
+			// The picture's own size, which its cells and anchors are cut from.
+			if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && pic.PicIndex >= 0 && !pic.Jma) {
+				pic.Width = pic.Jpg ? cache->GetJpgPicWidth(pic.PicIndex) : cache->GetPicWidth(pic.PicIndex);
+				pic.Height = pic.Jpg ? cache->GetJpgPicHeight(pic.PicIndex) : cache->GetPicHeight(pic.PicIndex);
 			}
 			for (std::int32_t k = 0; k <= pic.LastPoint; ++k) {
 				TPicturePoint &p = pic.Points[static_cast<std::size_t>(k)];

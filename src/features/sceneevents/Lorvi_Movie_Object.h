@@ -33,6 +33,16 @@ constexpr std::int32_t MovieSum(std::int64_t a, std::int64_t b)
 // One movement step from (x, y) toward (tx, ty) by Step pixels along the straight line.
 void MovieMoveToward(std::int32_t &X, std::int32_t &Y, std::int32_t TX, std::int32_t TY, std::int64_t Step);
 
+// The character a team seat 1..4 shows: seat 1 the leader in a team, else the player;
+// seats 2..4 the team's member entries 1..3 (for a fixed seat only in a team); nullptr
+// when the seat holds nobody on the map.
+const THuman *MovieSeatCharacter(int Seat, bool AnyTeamState);
+// The player's partner an actor or talk code names, nullptr when there is none.
+const TFollowNpc *MoviePartnerOf(std::int32_t Code);
+// The portrait of a talk's speaker code: the player (65535), a team seat, a partner or an
+// NPC; false when the code names nobody, and the line is then skipped.
+bool MovieTalkSpeaker(std::int32_t Code, THuman &Figure);
+
 struct TMovieKey { // a camera key, 33 bytes in the file
 	std::int32_t X = 400, Y = 300;
 	std::uint8_t Reached = 0;
@@ -157,6 +167,11 @@ public:
 	void SetMotion(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
 	void Move();
 	bool IsFrameDue(std::int32_t Ms);
+	// A named series of frame pictures (a name without a "."), rather than one picture.
+	bool IsSeries() const { return Name.find('.') == std::string::npos; }
+	// The frame of this drawing: a point's fixed frame, or the next one when the interval
+	// has passed, with the passes of LoopCount counted down; nothing once they are played.
+	void ChooseFrame();
 };
 
 struct TLorvi_Talk {
@@ -222,6 +237,11 @@ public:
 	// centred on the player again after a movie that showed a map.
 	virtual std::unique_ptr<TMap> MakeMovieMap() = 0;
 	virtual void CenterSceneOnPlayer() = 0;
+	// The main window's zoom rectangle: one closing step (at most nine), one opening step,
+	// or closed at once by 200 by 150 pixels unless it is closed already.
+	virtual void CloseZoomStep() = 0;
+	virtual void OpenZoomStep() = 0;
+	virtual void CloseZoomAtOnce() = 0;
 };
 
 void SetMovieHost(MovieHost *Host);

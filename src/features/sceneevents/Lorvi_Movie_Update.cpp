@@ -11,6 +11,7 @@
 #include "data/TFTalk.h"
 #include "actors/Trole_show.h"
 #include "base/Installed.h"
+#include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -108,6 +109,36 @@ bool TLorvi_Picture::IsFrameDue(std::int32_t Ms)
 	if (ElapsedMs(FrameTime) <= Ms) return false;
 	FrameTime = platform::Now();
 	return true;
+}
+
+void TLorvi_Picture::ChooseFrame()
+{
+	if (LoopCount == 0) return;
+	const bool series = IsSeries();
+	const std::int32_t fixed = Points[static_cast<std::size_t>(std::clamp(PointIndex, 0, 256))].Frame;
+	if (fixed != 0) {
+		CurrentFrame = fixed;
+	} else if (LoopCount > 0 && IsFrameDue(FrameInterval)) {
+		if (!series || FirstFrame < LastFrame) ++CurrentFrame;
+		else if (FirstFrame > LastFrame) --CurrentFrame;
+		else CurrentFrame = FirstFrame;
+	}
+	const auto passPlayed = [this] {
+		if (LoopForever == 0) --LoopCount;
+	};
+	if (series && FirstFrame < LastFrame && CurrentFrame > LastFrame) {
+		CurrentFrame = LoopCount == 1 ? LastFrame : FirstFrame;
+		passPlayed();
+	} else if (series && FirstFrame > LastFrame && CurrentFrame < LastFrame) {
+		// A descending series holds its last frame until its last pass.
+		CurrentFrame = LoopCount == 1 ? FirstFrame : LastFrame;
+		passPlayed();
+	} else if (series && FirstFrame == LastFrame) {
+		CurrentFrame = FirstFrame;
+	} else if (!series && static_cast<std::int64_t>(FirstFrame) * LastFrame < CurrentFrame) {
+		CurrentFrame = 1;
+		passPlayed();
+	}
 }
 
 TLorvi_Picture::TLorvi_Picture() = default;
@@ -228,18 +259,44 @@ const TStepEffect &TMovie::Effect() const
 	return Effects.Steps[static_cast<std::size_t>(CurrentStep)];
 }
 
+bool MovieTalkSpeaker(std::int32_t Code, THuman &Figure)
+{
+	if (Code == 65535) {
+		if (Player == nullptr) return false;
+		Figure.CopyFrom(*Player);
+		return Figure.Id != 0;
+	}
+	int seat = 0;
+	if (Code >= 99901 && Code <= 99904) seat = Code - 99900;
+	if (Code >= 99909 && Code <= 99912) seat = Code - 99908;
+	if (Code >= 99914 && Code <= 99917) seat = Code - 99913;
+	if (seat != 0) {
+		const THuman *who = MovieSeatCharacter(seat, true);
+		if (who == nullptr) return false;
+		Figure.CopyFrom(*who);
+		return Figure.Id != 0;
+	}
+	std::uint32_t npc = static_cast<std::uint32_t>(Code);
+	const bool partner = (Code >= 99905 && Code <= 99908) || Code == 99928 || Code == 99913;
+	if (partner) {
+		const TFollowNpc *p = MoviePartnerOf(Code);
+		npc = p != nullptr ? PartnerNpcId(*p) : 0;
+	}
+	if (FNpc == nullptr || npc == 0 || npc > 65535 || FNpc->IndexOfId(static_cast<std::uint16_t>(npc)) == 0) return false;
+	// The active partner speaks only when its record allows it (byte 105) or it is 12064.
+	if (Code == 99913 && FNpc->GetNpcRecord(static_cast<std::uint16_t>(npc)).Byte105 == 0 && npc != 12064) return false;
+	Figure.SetNpc(npc);
+	Figure.Id = npc;
+	Figure.Kind = partner ? KindFollower : KindMapNpc;
+	return true;
+}
+
 // A talk of the step in the story box, with its speaker's portrait and voice.
 void TMovie::ShowTalk(const TLorvi_Talk &Talk)
 {
 	TLorvi_Talk &talk = Talks[static_cast<std::size_t>(&Talk - Talks.data())];
 	THuman figure(-2);
-	if (talk.Speaker == 65535 && Player != nullptr) {
-		figure.CopyFrom(*Player);
-	} else if (talk.Speaker > 0 && talk.Speaker <= 65535 && FNpc != nullptr
-	    && FNpc->IndexOfId(static_cast<std::uint16_t>(talk.Speaker)) != 0) {
-		figure.SetNpc(static_cast<std::uint32_t>(talk.Speaker));
-		figure.Id = static_cast<std::uint32_t>(talk.Speaker);
-	}
+	if (!MovieTalkSpeaker(talk.Speaker, figure)) figure.Id = 0;
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
 	if (figure.Id == 0 || box == nullptr) {
 		talk.Done = 1;

@@ -11,6 +11,7 @@
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "platform/Clock.h"
+#include "platform/TextCodec.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -248,7 +249,7 @@ TEST_F(Calendar, TheTripAsksStopsTheWalkAndSendsTheActivity)
 
 	calendar.SelectRow(3); // the guild base
 	calendar.GoToClick();
-	EXPECT_EQ(host.notices.back(), "不符合參加此活動資格 2000");
+	EXPECT_EQ(platform::Big5ToUtf8(host.notices.back()), "不符合參加此活動資格 2000"); // Big5, as the font reads it
 	host.inGuild = true;
 	calendar.RowDoubleClick(3);
 	host.Ok();
@@ -307,10 +308,10 @@ TEST_F(Calendar, TheDetailWindowsPlaceButtonsAndRefusals)
 	EXPECT_EQ(detail.PlaceText(), "Scene 10001");
 	EXPECT_FALSE(detail.GoButton->Visible); // the player stands there
 	detail.ShowActivity(2);
-	EXPECT_EQ(detail.PlaceText(), "軍團據點");
+	EXPECT_EQ(platform::Big5ToUtf8(detail.PlaceText()), "軍團據點");
 	EXPECT_TRUE(detail.GoButton->Visible);
 	detail.GoToEvent();
-	EXPECT_EQ(host.notices.back(), "不符合參加此活動資格 2000");
+	EXPECT_EQ(platform::Big5ToUtf8(host.notices.back()), "不符合參加此活動資格 2000"); // Big5, as the font reads it
 	EXPECT_TRUE(detail.Visible); // the guild base keeps the window
 	detail.ShowActivity(3);
 	detail.GoToEvent();

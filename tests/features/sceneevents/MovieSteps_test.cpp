@@ -2,11 +2,16 @@
 // pattern, and a queued movie starting in the frame that frees the old one.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
+#include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
+#include "support/NeutralMovieHost.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -105,6 +110,47 @@ TEST_F(MovieStepsTest, TheSecondShakeQuickensBy8MsAChange)
 	EXPECT_EQ(movie.ShakeX, -2);
 }
 
+// The zoom shakes: kind 4 closes the main window's rectangle a step every 30 ms, kind 5
+// opens it a step (on the second channel's timer here), kind 6 closes it at once.
+TEST_F(MovieStepsTest, ZoomShakesStepTheRectangleEvery30Ms)
+{
+	struct ZoomRecorder final : test::NeutralMovieHost {
+		std::vector<std::string> calls;
+		void CloseZoomStep() override { calls.emplace_back("close"); }
+		void OpenZoomStep() override { calls.emplace_back("open"); }
+		void CloseZoomAtOnce() override { calls.emplace_back("closed"); }
+	} zoom;
+	SetMovieHost(&zoom);
+	struct Case {
+		std::uint8_t shakeA, shakeB;
+		std::vector<std::string> after30, after31; // calls after frames 30 and 31 ms in
+	} cases[] = {
+		{ 4, 0, {}, { "close" } },
+		{ 0, 5, {}, { "open" } },
+		{ 6, 0, { "closed" }, { "closed", "closed" } },
+	};
+	for (const Case &c : cases) {
+		test::StyMovie file;
+		file.Waits = { 0, 100000 };
+		file.Effects = { {}, { 0, c.shakeA, c.shakeB } };
+		TMovie fresh;
+		const std::string bytes = test::StyFile(file);
+		fresh.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		fresh.Running = 1;
+		fresh.Start();
+		clock.Advance(1);
+		fresh.Update(); // step 1 begins and its timers start
+		zoom.calls.clear();
+		clock.Advance(30);
+		fresh.Update();
+		EXPECT_EQ(zoom.calls, c.after30) << int(c.shakeA) << " " << int(c.shakeB);
+		clock.Advance(1);
+		fresh.Update();
+		EXPECT_EQ(zoom.calls, c.after31) << int(c.shakeA) << " " << int(c.shakeB);
+	}
+	SetMovieHost(nullptr);
+}
+
 TEST_F(MovieStepsTest, AQueuedMovieStartsInTheFrameThatFreesTheOldOne)
 {
 	StartStoryMovie("sty\\1.sty");
@@ -189,6 +235,103 @@ TEST_F(MovieStepsTest, SeatAndPartnerActorsShowWhoTheyName)
 	Players.FreeAll();
 	HumManage = nullptr;
 	Player = nullptr;
+}
+
+// The speakers a talk code names: the player, a team seat (three code groups), a numbered
+// or the active partner, or an NPC; a code that names nobody skips its line.
+TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
+{
+	rNpcRec quiet; // an active partner whose record does not let it speak
+	quiet.Id = 501;
+	quiet.Name = "Quiet";
+	rNpcRec talker = quiet;
+	talker.Id = 600;
+	talker.Name = "Talker";
+	talker.Byte105 = 1;
+	test::RulesTables tables;
+	tables.Npcs({ quiet, talker });
+	TPlayer player;
+	player.Id = 7;
+	player.Name = "Me";
+	Player = &player;
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &mate = Players.Make(6);
+	mate.Id = 66;
+	mate.Name = "Mate";
+	manage.RecountPlayers();
+	player.TeamMember[0].Id = 66;
+	for (const std::size_t slot : { 1, 4 }) {
+		auto partner = std::make_unique<TFollowNpc>(1, 0);
+		partner->Id = 70 + static_cast<std::uint32_t>(slot);
+		partner->NpcTableIndex = FNpc->IndexOfId(slot == 1 ? 501 : 600);
+		player.PartnerSlot[slot] = std::move(partner);
+	}
+	struct Case {
+		std::int32_t code;
+		std::size_t active; // the active partner's slot, 0 none
+		std::uint32_t id; // the portrait's id, 0 when the line is skipped
+		const char *name;
+	} cases[] = {
+		{ 65535, 0, 7, "Me" },
+		{ 99901, 0, 7, "Me" }, // seat 1 without a team is the player
+		{ 99910, 0, 66, "Mate" }, // seat 2 of the second group
+		{ 99916, 0, 0, "" }, // member entry 2 is empty
+		{ 99905, 0, 501, "Quiet" }, // partner 1 speaks whatever its record says
+		{ 99908, 0, 600, "Talker" },
+		{ 99906, 0, 0, "" }, // no partner 2
+		{ 99913, 1, 0, "" }, // the active partner's record keeps it silent
+		{ 99913, 4, 600, "Talker" },
+		{ 99913, 0, 0, "" },
+		{ 600, 0, 600, "Talker" },
+		{ 999, 0, 0, "" }, // no such NPC
+	};
+	for (const Case &c : cases) {
+		player.ActivePartner = static_cast<std::uint8_t>(c.active);
+		player.ActivePartnerId = c.active != 0 ? 70 + static_cast<std::uint32_t>(c.active) : 0;
+		THuman figure(-2);
+		EXPECT_EQ(MovieTalkSpeaker(c.code, figure), c.id != 0) << c.code;
+		if (c.id == 0) continue;
+		EXPECT_EQ(figure.Id, c.id) << c.code;
+		EXPECT_EQ(figure.Name, c.name) << c.code;
+	}
+	Players.FreeAll();
+	HumManage = nullptr;
+	Player = nullptr;
+}
+
+// The frames a picture shows at each interval: a series plays its passes and holds its last
+// frame, a one-frame series and a point's fixed frame stay, a strip wraps to its first cell.
+TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
+{
+	struct Case {
+		const char *name;
+		std::int32_t first, last, loops, fixed;
+		std::vector<std::int32_t> frames; // after each interval of 201 ms
+	} cases[] = {
+		{ "Glow", 1, 4, 2, 0, { 2, 3, 4, 1, 2, 3, 4, 4, 4 } },
+		{ "Glow", 3, 3, 2, 0, { 3, 3, 3 } },
+		{ "Glow", 1, 4, 2, 2, { 2, 2, 2 } }, // the point's frame, whatever the timer
+		{ "Glow", 1, 4, 0, 2, { 1, 1 } }, // no passes left: nothing changes
+		{ "Strip.bmp", 2, 1, 1, 0, { 2, 1, 1 } }, // two cells down, one pass
+	};
+	for (const Case &c : cases) {
+		TLorvi_Picture pic;
+		pic.Name = c.name;
+		pic.FirstFrame = c.first;
+		pic.LastFrame = c.last;
+		pic.LoopCount = c.loops;
+		pic.CurrentFrame = pic.IsSeries() ? c.first : 1;
+		pic.Points[0].Frame = c.fixed;
+		pic.FrameTime = platform::Now();
+		std::vector<std::int32_t> shown;
+		for (std::size_t n = 0; n < c.frames.size(); ++n) {
+			clock.Advance(201);
+			pic.ChooseFrame();
+			shown.push_back(pic.CurrentFrame);
+		}
+		EXPECT_EQ(shown, c.frames) << c.name << " " << c.first << ".." << c.last << " fixed " << c.fixed;
+	}
 }
 
 TEST_F(MovieStepsTest, AFileOfOneBackgroundPerKeyChangesItWhenTheCameraArrives)

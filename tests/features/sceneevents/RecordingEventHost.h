@@ -10,6 +10,7 @@
 
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
+#include "platform/TextCodec.h"
 #include "support/NeutralEventHost.h"
 
 namespace orvel {
@@ -42,6 +43,12 @@ public:
 	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
+	// Each box as "caption / text", read from Big5.
+	void CaptionedMessageBox(std::string_view text, std::string_view caption) override
+	{
+		boxes.push_back(platform::Big5ToUtf8(caption) + " / " + platform::Big5ToUtf8(text));
+	}
+	std::vector<std::string> boxes;
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
 	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
 	bool IsPlaceMap(std::uint16_t map) const override { return map >= 63251 && map <= 63260; }

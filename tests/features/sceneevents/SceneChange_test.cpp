@@ -347,6 +347,22 @@ TEST_F(SceneNpcsTest, TheScenesFlatNpcsAreListedForTheirOwnPass)
 	FlatNpcList.fill(0);
 }
 
+// NPC 38021 takes its fixed drawing values (half width under scale state 172) as the scene
+// loads; another NPC keeps the normal ones.
+TEST_F(SceneNpcsTest, Npc38021TakesItsFixedLookValues)
+{
+	tables.Npcs({ NpcRecord(38021, 0), NpcRecord(600, 0) });
+	Role(1, 1).Id = 38021;
+	Role(2, 1);
+	events.LoadSceneEvents();
+	ASSERT_NE(MapNpc.At(1), nullptr);
+	ASSERT_NE(MapNpc.At(2), nullptr);
+	EXPECT_EQ(MapNpc.At(1)->DrawScaleX, 5);
+	EXPECT_EQ(MapNpc.At(1)->ScaleStateByte, 172);
+	EXPECT_EQ(MapNpc.At(2)->DrawScaleX, 10);
+	EXPECT_EQ(MapNpc.At(2)->ScaleStateByte, 0);
+}
+
 // A wanderer's route starts at its box's corner and fills 29 points inside the box.
 TEST_F(SceneNpcsTest, AWanderersRouteStartsAtItsCornerWithTwentyNinePointsInItsBox)
 {

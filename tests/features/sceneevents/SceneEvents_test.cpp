@@ -12,6 +12,7 @@
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/sceneevents/Yorva_DupMis.h"
+#include "rules/RulesTables.h"
 #include "support/FixtureEveFile.h"
 #include "support/FixtureTables.h"
 #include "support/NeutralStoryScenePort.h"
@@ -119,6 +120,21 @@ TEST_F(EventResultsTest, MusicOverridesNameTheirFileByFourDigitsAtLeast)
 	}
 	Run(15, 2, 0, 0, 0);
 	EXPECT_TRUE(events.MusicOverride.empty());
+}
+
+// The boxes of an NPC joining or leaving the dark forces: each with its own caption, the
+// face and the NPC's name before "joins" or "leaves".
+TEST_F(EventResultsTest, TheDarkForcesBoxesCarryTheirCaptions)
+{
+	rNpcRec wolf;
+	wolf.Id = 12345;
+	wolf.Name = "Wolf";
+	test::RulesTables tables;
+	tables.Npcs({ wolf });
+	Run(0, 8, 12345, 1, 0);
+	Run(0, 8, 12345, 2, 0);
+	EXPECT_EQ(host.boxes,
+	    (std::vector<std::string> { "黑暗的勢力又增加了... / ^__^Wolf 加入", "黑暗的勢力削弱了... / =__=Wolf 離開" }));
 }
 
 TEST_F(EventResultsTest, AnUnknownKindOnlyMarksTheEventRunning)

@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/NpcPartnerOffer.h"
 #include "features/party/PartnerMenus.h"
+#include "features/party/TeamManage.h"
 #include "base/Log.h"
 #include "battle/TFightField.h"
 #include "features/events/SceneTitle.h"
@@ -71,12 +72,14 @@ public:
 		if (Zello_NpcStoreForm != nullptr) Zello_NpcStoreForm->OpenFromEvent(style, itemIds);
 	}
 	void Notice(std::string_view big5, int ms) override { ShowNoticeText(big5, ms); }
-	void MessageBox(std::string_view big5) override
+	void MessageBox(std::string_view big5) override { CaptionedMessageBox(big5, {}); }
+	void CaptionedMessageBox(std::string_view big5, std::string_view captionBig5) override
 	{
 		const std::string text = platform::Big5ToUtf8(big5);
+		const std::string caption = platform::Big5ToUtf8(captionBig5);
 		base::LogWarn(text);
 		if (Form1 == nullptr) return;
-		Form1->GetPlatform().GetLoop().PostDelayed(0, [text] { platform::ShowMessage(text); });
+		Form1->GetPlatform().GetLoop().PostDelayed(0, [text, caption] { platform::ShowMessage(text, caption); });
 	}
 	// The chosen target stands for the event's result: its valid flag, kind and slot.
 	void OfferChosenNpcAsPartner() override
@@ -85,6 +88,7 @@ public:
 		const MapTarget &chosen = HumManage->Chosen;
 		OfferNpcAsPartner({ chosen.Active != 0, chosen.Kind, chosen.Index }, *Player, MapNpc, *Hobra_FNpcTeamMenu);
 	}
+	void SetMapNpcShowState(std::string_view body) override { THobra_TeamManage::RevMapNpcShowState(body); }
 	void DebugLine(std::string_view text) override
 	{
 		if (Form1 != nullptr) Form1->AddMemoLine(text);

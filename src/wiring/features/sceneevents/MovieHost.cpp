@@ -131,6 +131,21 @@ public:
 	}
 	std::unique_ptr<TMap> MakeMovieMap() override { return MakeMovieSceneMap(); }
 	void CenterSceneOnPlayer() override { CenterMapOnPlayer(); }
+	void CloseZoomStep() override
+	{
+		if (Form1 != nullptr) Form1->ShrinkZoomRect();
+	}
+	void OpenZoomStep() override
+	{
+		if (Form1 != nullptr) Form1->GrowZoomRect();
+	}
+	void CloseZoomAtOnce() override
+	{
+		if (Form1 == nullptr || Form1->ZoomStep == 9) return;
+		const TRect &r = Form1->ZoomRect;
+		Form1->ZoomRect = { r.Left + 200, r.Top + 150, r.Right - 200, r.Bottom - 150 };
+		Form1->ZoomStep = 9;
+	}
 
 private:
 	std::mt19937 random_ { std::random_device {}() };
