@@ -189,9 +189,8 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 		JoinButtons[i + 1]->Visible = true;
 	}
 	// The pop-up of the row under the pointer: its creator, or that the creator has left.
-	const std::int32_t px = Input.X - l.X, py = Input.Y - l.Y;
-	const std::int32_t row = py >= 0 ? py / 69 : -1;
-	if (px < 0 || px >= RoomList->Width || row < 0 || row >= rows || py - 69 * row >= 59) return;
+	const std::int32_t row = RoomList->RowAt(Input.X, Input.Y);
+	if (row < 0) return;
 	const TPoint w = GetScreenPos();
 	const RoomInfoPanel p = ShowInfoPanel(RoomList->Creators[static_cast<std::size_t>(row)], w.X, RoomList->Left,
 	    RoomList->Top - 3 + 69 * row, RoomList->Width);

@@ -437,6 +437,33 @@ TEST_F(InstanceTest, PagingStaysWithinThePages)
 	}
 }
 
+TEST_F(InstanceTest, APressOnAListedRowAsksForThatRoomsDetails)
+{
+	dup.RoomList->AddRoom(kRoom, "Echo", 1, "");
+	dup.RoomList->AddRoom(kRoom + 1, "Ace", 2, "");
+	const TPoint at = dup.RoomList->GetScreenPos();
+	struct Case {
+		const char *where;
+		std::int32_t dx, dy;
+		int asks; // 85/4 sent
+		std::uint16_t map;
+	};
+	const Case cases[] = {
+		{ "first row", 10, 5, 1, kRoom },
+		{ "second row's last line", 340, 69 + 58, 1, kRoom + 1 },
+		{ "gap between the rows", 10, 62, 0, 0 },
+		{ "below the last room", 10, 2 * 69 + 5, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.where);
+		host.sent.clear();
+		dup.RoomList->RequestBody.clear();
+		dup.RoomList->MouseDown({}, at.X + c.dx, at.Y + c.dy);
+		EXPECT_EQ(SentOf(85, 4).size(), static_cast<std::size_t>(c.asks));
+		EXPECT_EQ(dup.RoomList->RequestBody, c.asks != 0 ? base::ByteWriter().U16(c.map).Take() : std::string {});
+	}
+}
+
 TEST_F(InstanceTest, MinuteTickCountsDownStrictlyAfterAMinute)
 {
 	JoinRoom(1);
