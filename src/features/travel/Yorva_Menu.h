@@ -15,6 +15,8 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel::net {
 class ReceiveRegistry;
@@ -192,6 +194,10 @@ public:
 	};
 	std::vector<MemberLine> Members;
 	TJarvo_FixedButton *JoinButton = nullptr;
+	// The members as shown: one line each (the name, the id as its data), scrolled by the
+	// arrows and the bar.
+	TJarvo_SelectText *MemberList = nullptr;
+	TJarvo_ScrollButton *MemberBar = nullptr;
 
 	void RevRoomDetail(std::string_view Body);
 	void RevJoinResult(std::string_view Body);

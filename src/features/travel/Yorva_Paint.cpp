@@ -290,6 +290,18 @@ TDupDetailForm::TDupDetailForm(TJarvo_GrBasic *AParent)
 	TravelButton(this, "Btn_Close_2", 157, 447, 67, 25, [this] { Hide(); });
 	JoinButton = TravelButton(this, "Btn_Join", 76, 447, 67, 25, [this] { JoinClick(); });
 	TravelButton(this, "Btn_Close_s_1", 276, 23, 17, 17, [this] { Hide(); });
+	MemberList = new TJarvo_SelectText(this);
+	MemberList->SetBounds(21, 323, 247, 113);
+	MemberList->LineHeight = 24;
+	MemberList->SetFontColor(kRoomTextColour);
+	MemberBar = new TJarvo_ScrollButton(this);
+	MemberBar->Setup("Rail_H4", 270, 337, 13, 85);
+	MemberBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	MemberBar->SetCapSizes(7, 16);
+	MemberBar->FocusCandidate = false;
+	MemberList->SetScrollBar(MemberBar);
+	TravelButton(this, "Btn_ArrowUp_1", 271, 324, 11, 13, [this] { MemberList->ScrollUp(); });
+	TravelButton(this, "Btn_ArrowDn_1", 271, 422, 11, 13, [this] { MemberList->ScrollDown(); });
 	Visible = false;
 }
 
@@ -328,6 +340,7 @@ void TDupDetailForm::AddMember(std::int32_t Id, std::uint8_t Count, std::uint16_
 		return;
 	Detail.MemberCount = Count;
 	Members.push_back({ name, Id });
+	MemberList->AddItem(name, {}, std::to_string(Id));
 }
 
 void TDupDetailForm::RemoveMember(std::int32_t Id, std::uint8_t Count, std::uint16_t RoomMap)
@@ -336,6 +349,7 @@ void TDupDetailForm::RemoveMember(std::int32_t Id, std::uint8_t Count, std::uint
 	const auto it = std::find_if(Members.begin(), Members.end(), [Id](const MemberLine &m) { return m.Id == Id; });
 	if (it == Members.end()) return;
 	Detail.MemberCount = Count;
+	MemberList->Delete(static_cast<std::int32_t>(it - Members.begin()));
 	Members.erase(it);
 }
 
@@ -353,12 +367,6 @@ void TDupDetailForm::Paint(TJarvo_HInputDevice &Input)
 	text("Limit: None", 23, 79);
 	text("Time:" + Detail.TimeText, 155, 79);
 	text(Detail.Description, 24, 137);
-	std::int32_t y = 323;
-	for (const MemberLine &m : Members) {
-		if (y > 323 + 113 - 24) break;
-		text(m.Name, 21, y);
-		y += 24;
-	}
 }
 
 TEnterDupMsgForm::TEnterDupMsgForm(TJarvo_GrBasic *AParent)

@@ -778,6 +778,28 @@ TEST_F(CreationTest, OkRefusalsInOrder)
 	EXPECT_TRUE(message.Visible);
 }
 
+// The detail window's member list shows four lines; its down arrow brings the later
+// members into view, and joins and leaves keep the lines in step with the members.
+TEST_F(InstanceTest, DetailMembersScrollPastTheFourthLine)
+{
+	std::string body = base::ByteWriter().U16(kRoom).U8(6).Take();
+	for (std::int32_t id = 11; id <= 16; ++id) body += Str8("M" + std::to_string(id)) + base::ByteWriter().I32(id).Take();
+	detail.RevRoomDetail(Body(4, body));
+	ASSERT_EQ(detail.MemberList->GetCount(), 6);
+	TJarvo_GrBasic *down = nullptr;
+	for (TJarvo_GrBasic *c : detail.Children)
+		if (c->PicName == "Btn_ArrowDn_1") down = c;
+	ASSERT_NE(down, nullptr);
+	down->OnMouseUp();
+	EXPECT_EQ(detail.MemberList->TopIndex, 1);
+	host.worldPlayers[17] = "Late";
+	detail.AddMember(17, 7, kRoom);
+	detail.RemoveMember(12, 6, kRoom);
+	std::vector<std::string> lines;
+	for (std::int32_t i = 0; i < detail.MemberList->GetCount(); ++i) lines.push_back(detail.MemberList->GetLines()[static_cast<std::size_t>(i)].Text);
+	EXPECT_EQ(lines, (std::vector<std::string> { "M11", "M13", "M14", "M15", "M16", "Late" }));
+}
+
 TEST_F(InstanceTest, DetailJoinAndItsMembers)
 {
 	detail.RevRoomDetail(Body(4, base::ByteWriter().U16(kRoom).U8(1).Take() + Str8("Echo") + base::ByteWriter().I32(9).Take()));
