@@ -151,6 +151,8 @@ public:
 	// ---- Vehicles and the car case.
 	virtual RoomVehicle Vehicle() const = 0;
 	virtual void StartTransmitEffect() = 0;
+	// The main window's hidden developer jump panel (scene number and cell editors).
+	virtual void HideJumpPanel() = 0;
 	virtual std::uint16_t UtensilItem(std::uint16_t utensilNo) const = 0; // 0 none
 	// The item in a car case cell 1..4 (the utensil manager's slot record), 0 empty.
 	virtual std::uint16_t CarCaseItem(std::uint16_t utensilNo, std::uint8_t cell) const = 0;

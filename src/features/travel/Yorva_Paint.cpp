@@ -291,8 +291,8 @@ TDupDetailForm::TDupDetailForm(TJarvo_GrBasic *AParent)
 	JoinButton = TravelButton(this, "Btn_Join", 76, 447, 67, 25, [this] { JoinClick(); });
 	TravelButton(this, "Btn_Close_s_1", 276, 23, 17, 17, [this] { Hide(); });
 	MemberList = new TJarvo_SelectText(this);
+	MemberList->LineHeight = 24; // before the bounds, which count the rows shown
 	MemberList->SetBounds(21, 323, 247, 113);
-	MemberList->LineHeight = 24;
 	MemberList->SetFontColor(kRoomTextColour);
 	MemberBar = new TJarvo_ScrollButton(this);
 	MemberBar->Setup("Rail_H4", 270, 337, 13, 85);
