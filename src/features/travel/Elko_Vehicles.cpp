@@ -64,12 +64,7 @@ TElko_TransmiForm::TElko_TransmiForm(TJarvo_GrBasic *AParent)
 	List->SetFontColor(0xFFFFFF);
 	List->SetBounds(28, 74, 180, 300);
 	List->OnClick = [this](std::int32_t index) { SelectDestination(index); };
-	Bar = new TJarvo_ScrollButton(this);
-	Bar->Setup("Rail_H5", 217, 78, 17, 270);
-	Bar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
-	Bar->SetCapSizes(7, 16);
-	Bar->FocusCandidate = false;
-	List->SetScrollBar(Bar);
+	Bar = TravelListBar(List, "Rail_H5", 217, 78, 17, 270);
 	TravelButton(this, "Btn_ArrowUp_1", 217, 61, 17, 17, [this] { List->ScrollUp(); });
 	TravelButton(this, "Btn_ArrowDn_1", 217, 349, 17, 17, [this] { List->ScrollDown(); });
 	Visible = false;

@@ -213,6 +213,13 @@ TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::in
 TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y,
     std::int32_t w, std::int32_t h, std::function<void()> onUp);
 
+// A list's scroll bar of these windows: the track picture and place, the "bar_H4" thumb
+// (11 x 17), end caps 7 and 16, no focus; the list is attached to it.
+class TJarvo_ScrollButton;
+class TJarvo_SelectText;
+TJarvo_ScrollButton *TravelListBar(TJarvo_SelectText *list, const char *track, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h);
+
 inline constexpr std::uint32_t kRoomTextColour = 0xFFFFFF;
 
 void SetTravelRoomHost(TravelRoomHost *host);

@@ -294,12 +294,7 @@ TDupDetailForm::TDupDetailForm(TJarvo_GrBasic *AParent)
 	MemberList->LineHeight = 24; // before the bounds, which count the rows shown
 	MemberList->SetBounds(21, 323, 247, 113);
 	MemberList->SetFontColor(kRoomTextColour);
-	MemberBar = new TJarvo_ScrollButton(this);
-	MemberBar->Setup("Rail_H4", 270, 337, 13, 85);
-	MemberBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
-	MemberBar->SetCapSizes(7, 16);
-	MemberBar->FocusCandidate = false;
-	MemberList->SetScrollBar(MemberBar);
+	MemberBar = TravelListBar(MemberList, "Rail_H4", 270, 337, 13, 85);
 	TravelButton(this, "Btn_ArrowUp_1", 271, 324, 11, 13, [this] { MemberList->ScrollUp(); });
 	TravelButton(this, "Btn_ArrowDn_1", 271, 422, 11, 13, [this] { MemberList->ScrollDown(); });
 	Visible = false;
