@@ -140,8 +140,8 @@ void TWenki_MissionReviewForm::Draw()
 		const rMarkRec &rec = FMark->RecordAt(q);
 		TJarvo_FixedButton *b = RowButtons[r];
 		const std::int32_t x = at.X + 58, y = at.Y + 90 + 54 * static_cast<std::int32_t>(r - 1);
+		// A locked row draws over its button, which only a page change or Show hides.
 		if (rows[r - 1].starts_with("locked")) {
-			b->Visible = false;
 			if (const std::int32_t pic = UiPicIndex("Icon_MissonList_2"); pic >= 0) UiDrawPic(pic, x, y);
 			TKilpa_Chinese::DrawTextBox(x + 12 + (110 - 8 * static_cast<std::int32_t>(rec.Name.size())) / 2, y + 4, 0,
 			    kReviewWhite, 0, 134, 16, rec.Name);

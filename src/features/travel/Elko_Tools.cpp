@@ -149,6 +149,7 @@ TSendtoNpcForm::TSendtoNpcForm(TJarvo_GrBasic *AParent)
 	TravelButton(this, "Btn_Close_s_1", 419, 24, 17, 17, [this] { Hide(); });
 	List = new TJarvo_SelectText(this);
 	List->SetBounds(23, 68, 417, 170);
+	List->SetFontColor(0xFFF5);
 	List->OnDblClick = [this](std::int32_t row) { SendToNpcDblClick(row); };
 	TravelButton(this, "Btn_PrePage_1", 145, 265, 56, 20, [this] { PrevPageClick(); });
 	TravelButton(this, "Btn_NextPage_1", 211, 265, 56, 20, [this] { NextPageClick(); });

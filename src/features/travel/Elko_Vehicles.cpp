@@ -60,9 +60,11 @@ TElko_TransmiForm::TElko_TransmiForm(TJarvo_GrBasic *AParent)
 	TravelButton(this, "Btn_Close_s_1", 215, 24, 18, 18, [this] { Hide(); });
 	TravelButton(this, "btn_Close_1", 105, 380, 56, 20, [this] { Hide(); })->SetHint("[ESC]");
 	List = new TJarvo_SelectText(this);
+	List->LineHeight = 26; // before the bounds, which count the rows shown
+	List->SetFontColor(0xFFFFFF);
 	List->SetBounds(28, 74, 180, 300);
-	List->LineHeight = 26;
 	List->OnClick = [this](std::int32_t index) { SelectDestination(index); };
+	Bar = TravelListBar(List, "Rail_H5", 217, 78, 17, 270);
 	TravelButton(this, "Btn_ArrowUp_1", 217, 61, 17, 17, [this] { List->ScrollUp(); });
 	TravelButton(this, "Btn_ArrowDn_1", 217, 349, 17, 17, [this] { List->ScrollDown(); });
 	Visible = false;
@@ -77,7 +79,7 @@ void TElko_TransmiForm::Show()
 {
 	List->Clear();
 	if (Kind < 1 || Kind > 3) return;
-	for (const std::string &d : Destinations(Kind)) List->AddColorItem(d, 0xFFFF, {}, "0");
+	for (const std::string &d : Destinations(Kind)) List->AddItem(d, {}, "0");
 	TJarvo_FixedForm::Show();
 }
 
@@ -107,6 +109,7 @@ void TElko_TransmiForm::SelectDestination(std::int32_t Index)
 		}
 		h->StartTransmitEffect();
 	}
+	h->HideJumpPanel();
 	Hide();
 }
 

@@ -11,6 +11,7 @@
 
 #include "features/travel/RoomHost.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -23,6 +24,7 @@ public:
 	explicit TElko_TransmiForm(TJarvo_GrBasic *AParent = nullptr);
 	~TElko_TransmiForm() override;
 	TJarvo_SelectText *List = nullptr;
+	TJarvo_ScrollButton *Bar = nullptr; // scrolls the destinations with the arrows
 	std::int32_t Chosen = 0; // 1-based
 	std::uint8_t Sent = 0; // 0 while a request waits for the casting effect
 	std::int32_t Kind = 0; // 1..3

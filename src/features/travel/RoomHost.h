@@ -151,6 +151,8 @@ public:
 	// ---- Vehicles and the car case.
 	virtual RoomVehicle Vehicle() const = 0;
 	virtual void StartTransmitEffect() = 0;
+	// The main window's hidden developer jump panel (scene number and cell editors).
+	virtual void HideJumpPanel() = 0;
 	virtual std::uint16_t UtensilItem(std::uint16_t utensilNo) const = 0; // 0 none
 	// The item in a car case cell 1..4 (the utensil manager's slot record), 0 empty.
 	virtual std::uint16_t CarCaseItem(std::uint16_t utensilNo, std::uint8_t cell) const = 0;
@@ -210,6 +212,13 @@ TJarvo_FixedButton *TravelButton(TJarvo_GrBasic *owner, const char *pic, std::in
 // the given size stands in while the picture is not there.
 TJarvo_FixedButton *TravelPictureButton(TJarvo_GrBasic *owner, const char *pic, std::int32_t x, std::int32_t y,
     std::int32_t w, std::int32_t h, std::function<void()> onUp);
+
+// A list's scroll bar of these windows: the track picture and place, the "bar_H4" thumb
+// (11 x 17), end caps 7 and 16, no focus; the list is attached to it.
+class TJarvo_ScrollButton;
+class TJarvo_SelectText;
+TJarvo_ScrollButton *TravelListBar(TJarvo_SelectText *list, const char *track, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h);
 
 inline constexpr std::uint32_t kRoomTextColour = 0xFFFFFF;
 

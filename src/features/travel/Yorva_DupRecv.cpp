@@ -416,6 +416,7 @@ void TDupDetailForm::RevRoomDetail(std::string_view Body)
 {
 	Detail = rDupRoomRec {};
 	Members.clear();
+	MemberList->Clear();
 	RoomCursor c(Body);
 	std::uint16_t map = 0;
 	std::uint8_t n = 0;
@@ -423,6 +424,7 @@ void TDupDetailForm::RevRoomDetail(std::string_view Body)
 	for (int i = 0; i < n; ++i) {
 		MemberLine line;
 		if (!c.Str(line.Name) || !c.I32(line.Id)) return;
+		MemberList->AddItem(line.Name, {}, std::to_string(line.Id));
 		Members.push_back(std::move(line));
 	}
 	SetDetail(map, n);

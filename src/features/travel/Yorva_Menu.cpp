@@ -342,6 +342,35 @@ void TDupMisForm::KickClick(std::int32_t i)
 	}, [] {});
 }
 
+TDupOrderList::TDupOrderList(TJarvo_GrBasic *AParent)
+    : TJarvo_Component(AParent)
+{
+	ClassText = "TDupOrderList";
+	PixelHitTest = false; // no picture: the rows draw themselves
+	FocusCandidate = false;
+	EscapeCloses = false;
+}
+
+std::int32_t TDupOrderList::RowAt(std::int32_t X, std::int32_t Y) const
+{
+	const TPoint s = GetScreenPos();
+	const std::int32_t px = X - s.X, py = Y - s.Y;
+	if (px < 0 || px >= Width || py < 0) return -1;
+	const std::int32_t row = py / 69;
+	if (row >= std::min(Count(), 5) || py - 69 * row >= 59) return -1;
+	return row;
+}
+
+void TDupOrderList::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_Component::MouseDown(Shift, X, Y);
+	const std::int32_t row = RowAt(X, Y);
+	if (row < 0 || TravelRooms() == nullptr) return;
+	const std::uint16_t map = static_cast<std::uint16_t>(std::stoul(Maps[static_cast<std::size_t>(row)]));
+	RequestBody = base::ByteWriter().U16(map).Take();
+	TravelRooms()->Send(85, 4, 0);
+}
+
 void TDupOrderList::AddRoom(std::uint16_t Map, std::string_view CreatorName, std::uint8_t PlayersIn, std::string_view Extra)
 {
 	if (DupMisManage == nullptr || !DupMisManage->IsInstanceMap(Map)) return;

@@ -15,6 +15,8 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel::net {
 class ReceiveRegistry;
@@ -78,15 +80,20 @@ void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dup
     std::int32_t Step, std::int32_t Style, std::uint32_t Colour, bool Progress, bool Icons);
 
 // The room list of the instance window.
-class TDupOrderList : public TJarvo_GrBasic {
+// The instance window's room list: it takes presses, and a press on a listed row asks the
+// server for that room's details (85/4), as the row's join button does.
+class TDupOrderList : public TJarvo_Component {
 public:
-	using TJarvo_GrBasic::TJarvo_GrBasic;
+	explicit TDupOrderList(TJarvo_GrBasic *AParent = nullptr);
 	std::vector<std::string> Titles, Creators, Levels, Maps, Extras, Players;
 	std::string RequestBody;
 	void AddRoom(std::uint16_t Map, std::string_view CreatorName, std::uint8_t PlayersIn, std::string_view Extra);
 	void Clear();
 	std::int32_t Count() const { return static_cast<std::int32_t>(Maps.size()); }
 	std::int32_t RowOf(std::uint16_t map) const; // -1 none
+	// The listed row under the screen point (rows 59 high, 69 apart), -1 none.
+	std::int32_t RowAt(std::int32_t X, std::int32_t Y) const;
+	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 };
 
 class TJarvo_panel;
@@ -187,6 +194,10 @@ public:
 	};
 	std::vector<MemberLine> Members;
 	TJarvo_FixedButton *JoinButton = nullptr;
+	// The members as shown: one line each (the name, the id as its data), scrolled by the
+	// arrows and the bar.
+	TJarvo_SelectText *MemberList = nullptr;
+	TJarvo_ScrollButton *MemberBar = nullptr;
 
 	void RevRoomDetail(std::string_view Body);
 	void RevJoinResult(std::string_view Body);

@@ -189,9 +189,8 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 		JoinButtons[i + 1]->Visible = true;
 	}
 	// The pop-up of the row under the pointer: its creator, or that the creator has left.
-	const std::int32_t px = Input.X - l.X, py = Input.Y - l.Y;
-	const std::int32_t row = py >= 0 ? py / 69 : -1;
-	if (px < 0 || px >= RoomList->Width || row < 0 || row >= rows || py - 69 * row >= 59) return;
+	const std::int32_t row = RoomList->RowAt(Input.X, Input.Y);
+	if (row < 0) return;
 	const TPoint w = GetScreenPos();
 	const RoomInfoPanel p = ShowInfoPanel(RoomList->Creators[static_cast<std::size_t>(row)], w.X, RoomList->Left,
 	    RoomList->Top - 3 + 69 * row, RoomList->Width);
@@ -291,6 +290,13 @@ TDupDetailForm::TDupDetailForm(TJarvo_GrBasic *AParent)
 	TravelButton(this, "Btn_Close_2", 157, 447, 67, 25, [this] { Hide(); });
 	JoinButton = TravelButton(this, "Btn_Join", 76, 447, 67, 25, [this] { JoinClick(); });
 	TravelButton(this, "Btn_Close_s_1", 276, 23, 17, 17, [this] { Hide(); });
+	MemberList = new TJarvo_SelectText(this);
+	MemberList->LineHeight = 24; // before the bounds, which count the rows shown
+	MemberList->SetBounds(21, 323, 247, 113);
+	MemberList->SetFontColor(kRoomTextColour);
+	MemberBar = TravelListBar(MemberList, "Rail_H4", 270, 337, 13, 85);
+	TravelButton(this, "Btn_ArrowUp_1", 271, 324, 11, 13, [this] { MemberList->ScrollUp(); });
+	TravelButton(this, "Btn_ArrowDn_1", 271, 422, 11, 13, [this] { MemberList->ScrollDown(); });
 	Visible = false;
 }
 
@@ -329,6 +335,7 @@ void TDupDetailForm::AddMember(std::int32_t Id, std::uint8_t Count, std::uint16_
 		return;
 	Detail.MemberCount = Count;
 	Members.push_back({ name, Id });
+	MemberList->AddItem(name, {}, std::to_string(Id));
 }
 
 void TDupDetailForm::RemoveMember(std::int32_t Id, std::uint8_t Count, std::uint16_t RoomMap)
@@ -337,6 +344,7 @@ void TDupDetailForm::RemoveMember(std::int32_t Id, std::uint8_t Count, std::uint
 	const auto it = std::find_if(Members.begin(), Members.end(), [Id](const MemberLine &m) { return m.Id == Id; });
 	if (it == Members.end()) return;
 	Detail.MemberCount = Count;
+	MemberList->Delete(static_cast<std::int32_t>(it - Members.begin()));
 	Members.erase(it);
 }
 
@@ -354,12 +362,6 @@ void TDupDetailForm::Paint(TJarvo_HInputDevice &Input)
 	text("Limit: None", 23, 79);
 	text("Time:" + Detail.TimeText, 155, 79);
 	text(Detail.Description, 24, 137);
-	std::int32_t y = 323;
-	for (const MemberLine &m : Members) {
-		if (y > 323 + 113 - 24) break;
-		text(m.Name, 21, y);
-		y += 24;
-	}
 }
 
 TEnterDupMsgForm::TEnterDupMsgForm(TJarvo_GrBasic *AParent)

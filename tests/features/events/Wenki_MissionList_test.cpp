@@ -257,6 +257,16 @@ TEST_F(QuestList, TheReviewPagesAndItsChain)
 	player->SetMarkFlag(100, 1);
 	EXPECT_EQ(review->RowStates()[0], "finished Review");
 	EXPECT_EQ(review->RowStates()[1], "open Review");
+	// A row's button, once shown, outlives its row turning locked until the page changes.
+	review->Draw();
+	EXPECT_TRUE(review->RowButtons[2]->Visible);
+	player->SetMarkFlag(100, 0);
+	review->Draw();
+	EXPECT_EQ(review->RowStates()[1], "locked Review");
+	EXPECT_TRUE(review->RowButtons[2]->Visible);
+	review->PrevPage();
+	EXPECT_FALSE(review->RowButtons[2]->Visible);
+	player->SetMarkFlag(100, 1);
 	review->NextPage();
 	review->NextPage();
 	EXPECT_EQ(review->RowStates(), std::vector<std::string> { "locked Review" });

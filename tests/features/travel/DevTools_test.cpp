@@ -67,6 +67,7 @@ TEST_F(DevToolsTest, SendToNpcListsMarkedNpcsAndFlaggedDoors)
 	form.Show();
 	ASSERT_EQ(form.List->GetCount(), 3);
 	EXPECT_EQ(form.List->GetItem(2), "Door 2");
+	for (const TListLine &line : form.List->GetLines()) EXPECT_EQ(line.Color, 0xFFF5u);
 	form.SendToNpcDblClick(0);
 	form.SendToNpcDblClick(2);
 	form.SendToNpcDblClick(3); // no such row

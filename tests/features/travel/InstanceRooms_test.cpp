@@ -437,6 +437,33 @@ TEST_F(InstanceTest, PagingStaysWithinThePages)
 	}
 }
 
+TEST_F(InstanceTest, APressOnAListedRowAsksForThatRoomsDetails)
+{
+	dup.RoomList->AddRoom(kRoom, "Echo", 1, "");
+	dup.RoomList->AddRoom(kRoom + 1, "Ace", 2, "");
+	const TPoint at = dup.RoomList->GetScreenPos();
+	struct Case {
+		const char *where;
+		std::int32_t dx, dy;
+		int asks; // 85/4 sent
+		std::uint16_t map;
+	};
+	const Case cases[] = {
+		{ "first row", 10, 5, 1, kRoom },
+		{ "second row's last line", 340, 69 + 58, 1, kRoom + 1 },
+		{ "gap between the rows", 10, 62, 0, 0 },
+		{ "below the last room", 10, 2 * 69 + 5, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.where);
+		host.sent.clear();
+		dup.RoomList->RequestBody.clear();
+		dup.RoomList->MouseDown({}, at.X + c.dx, at.Y + c.dy);
+		EXPECT_EQ(SentOf(85, 4).size(), static_cast<std::size_t>(c.asks));
+		EXPECT_EQ(dup.RoomList->RequestBody, c.asks != 0 ? base::ByteWriter().U16(c.map).Take() : std::string {});
+	}
+}
+
 TEST_F(InstanceTest, MinuteTickCountsDownStrictlyAfterAMinute)
 {
 	JoinRoom(1);
@@ -749,6 +776,28 @@ TEST_F(CreationTest, OkRefusalsInOrder)
 	create.OkClick();
 	EXPECT_EQ(host.NoticeTexts(), (std::vector<std::string> { "Select instance to make", "Leave instance first", "Player can't create" }));
 	EXPECT_TRUE(message.Visible);
+}
+
+// The detail window's member list shows four lines; its down arrow brings the later
+// members into view, and joins and leaves keep the lines in step with the members.
+TEST_F(InstanceTest, DetailMembersScrollPastTheFourthLine)
+{
+	std::string body = base::ByteWriter().U16(kRoom).U8(6).Take();
+	for (std::int32_t id = 11; id <= 16; ++id) body += Str8("M" + std::to_string(id)) + base::ByteWriter().I32(id).Take();
+	detail.RevRoomDetail(Body(4, body));
+	ASSERT_EQ(detail.MemberList->GetCount(), 6);
+	TJarvo_GrBasic *down = nullptr;
+	for (TJarvo_GrBasic *c : detail.Children)
+		if (c->PicName == "Btn_ArrowDn_1") down = c;
+	ASSERT_NE(down, nullptr);
+	down->OnMouseUp();
+	EXPECT_EQ(detail.MemberList->TopIndex, 1);
+	host.worldPlayers[17] = "Late";
+	detail.AddMember(17, 7, kRoom);
+	detail.RemoveMember(12, 6, kRoom);
+	std::vector<std::string> lines;
+	for (std::int32_t i = 0; i < detail.MemberList->GetCount(); ++i) lines.push_back(detail.MemberList->GetLines()[static_cast<std::size_t>(i)].Text);
+	EXPECT_EQ(lines, (std::vector<std::string> { "M11", "M13", "M14", "M15", "M16", "Late" }));
 }
 
 TEST_F(InstanceTest, DetailJoinAndItsMembers)

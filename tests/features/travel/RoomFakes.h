@@ -133,6 +133,8 @@ public:
 	std::map<std::uint8_t, std::uint16_t> carCells;
 	RoomVehicle Vehicle() const override { return vehicle; }
 	void StartTransmitEffect() override { ++transmits; }
+	void HideJumpPanel() override { ++jumpPanelHides; }
+	int jumpPanelHides = 0;
 	std::uint16_t UtensilItem(std::uint16_t no) const override { return utensils.count(no) ? utensils.at(no) : 0; }
 	std::uint16_t CarCaseItem(std::uint16_t, std::uint8_t cell) const override
 	{

@@ -58,6 +58,23 @@ TEST_F(VehicleTest, FuelForGradesZeroAndTen)
 		EXPECT_EQ(host.NoticeTexts(), c.casts ? std::vector<std::string> {} : std::vector<std::string> { "Not enough fuel" });
 		EXPECT_FALSE(transport.Visible);
 	}
+	EXPECT_EQ(host.jumpPanelHides, 3); // every click that ends hides the developer jump panel
+}
+
+// Kind 1's twelve destinations take one line more than the list shows: the bar follows
+// the list and the down arrow reaches the last one.
+TEST_F(VehicleTest, LongDestinationListScrolls)
+{
+	transport.Kind = 1;
+	transport.Show();
+	ASSERT_NE(transport.Bar, nullptr);
+	EXPECT_EQ(transport.Bar->Max, 12);
+	EXPECT_EQ(transport.List->VisibleRows, 11);
+	for (TJarvo_GrBasic *c : transport.Children)
+		if (c->PicName == "Btn_ArrowDn_1") c->OnMouseUp();
+	EXPECT_EQ(transport.List->TopIndex, 1);
+	EXPECT_EQ(transport.Bar->Position, 1);
+	EXPECT_EQ(transport.List->GetLines()[0].Color, 0xFFFFFFu); // white destinations
 }
 
 TEST_F(VehicleTest, SubmarineFollowsTheSea)
@@ -78,6 +95,8 @@ TEST_F(VehicleTest, SubmarineFollowsTheSea)
 		transport.SelectDestination(c.index);
 		EXPECT_EQ(host.transmits, c.casts ? 1 : 0);
 		EXPECT_EQ(transport.Visible, !c.casts); // a dropped click leaves the window open
+		EXPECT_EQ(host.jumpPanelHides, c.casts ? 1 : 0);
+		host.jumpPanelHides = 0;
 	}
 }
 

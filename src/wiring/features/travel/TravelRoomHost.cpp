@@ -28,6 +28,7 @@
 #include "features/travel/TravelHost.h"
 #include "features/skills/CareerForm.h"
 #include "hud/HudShell.h"
+#include "shell/DevPanel.h"
 #include "hud/StatusValues.h"
 #include "hud/HudWorld.h"
 #include "items/Kestu_Thing.h"
@@ -261,6 +262,10 @@ public:
 	void StartTransmitEffect() override
 	{
 		if (orvel::Player != nullptr) orvel::Player->StartTransmitEffect();
+	}
+	void HideJumpPanel() override
+	{
+		if (TDevPanel *panel = DevPanel()) panel->JumpPanel().Hide();
 	}
 	std::uint16_t UtensilItem(std::uint16_t utensilNo) const override
 	{
