@@ -41,6 +41,8 @@ public:
 	}
 	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
+	void MessageBox(std::string_view text) override { boxes.emplace_back(text); }
+	std::vector<std::string> boxes;
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
 	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
