@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/TextLines.h"
+#include "features/events/Gormi_SelectText.h"
 #include "platform/Files.h"
 #include "shell/AgreementFile.h"
 #include "shell/Managers.h"
@@ -113,7 +114,9 @@ TLorvi_OfficerView::TLorvi_OfficerView(TJarvo_GrBasic *AParent)
 	NameLine->SetBounds(362, 63, 190, 20);
 	NameLine->SetFontColor(kAgreeTitleColor);
 
-	OfficerList = Make<TJarvo_SelectText>(this);
+	auto *officers = Make<TGormi_SelectText>(this);
+	officers->NoWheelScroll = 1; // paged by its own buttons only
+	OfficerList = officers;
 	OfficerList->SetBounds(65, 58, 185, 230);
 	OfficerList->SetLineHeight(23);
 	OfficerList->SetHeight(230);

@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "base/ByteReader.h"
+#include "features/events/Zello_EveStruct.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 // Neither reader has a game around it: the neutral hosts answer the pack and the movie.
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	const std::uint8_t choice = input.Byte();
 	const std::string_view rest = input.Rest();
 	if (choice % 2 == 0) {
+		// A broken entry's texts would pile up in the box of a run without a screen.
+		orvel::SetReaderMessageBox([](std::string_view) {});
 		orvel::TEventManage events(false);
 		events.Pack.Open(std::string(rest));
 		for (std::size_t k = 1; k < events.Pack.PackIndex.size(); ++k) {

@@ -1,6 +1,7 @@
 // "mall": after the first world entry the server pushes the mall's catalogue (75/1) of three
 // categories (the straw hat, new, in the first category; five red herbs among the training
-// goods; two blue herbs on the showcase) and names the straw hat for the saved list (75/14).
+// goods; two blue herbs on the showcase), after the status scenario's attributes (5/3), and
+// names the straw hat for the saved list (75/14).
 // Every 34/1 is answered with the points balance (35/4), 1,000 points at first; the first
 // purchase in points (75/1) is taken (75/3, the balance lowered by its price), every later
 // one refused as the server is busy (75/5 reason 1). The item information window's quantity
@@ -18,6 +19,7 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -143,7 +145,8 @@ void InstallMallScenarioWith(
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [account, afterEntry]() -> std::vector<std::string> {
 		const std::lock_guard<std::mutex> hold(account->lock);
-		std::vector<std::string> bodies { SampleBagBody(), MallCatalogueBody() };
+		// The attributes fill the status card beside the dressing model.
+		std::vector<std::string> bodies { SampleBagBody(), SampleAttributesBody(), MallCatalogueBody() };
 		// The saved offer is named once; a later entry finds it in the player's file.
 		if (account->entries++ == 0) bodies.push_back(MallSavedOfferBody(kMallCatalogue[0]));
 		bodies.insert(bodies.end(), afterEntry.begin(), afterEntry.end());

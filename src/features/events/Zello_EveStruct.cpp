@@ -229,10 +229,10 @@ bool ReadEveRecords(RecordStream &stream, std::uint16_t &count, std::size_t high
     const std::function<bool(std::uint16_t id)> &readRecord)
 {
 	stream.Read(count);
+	// The list and sub-list numbers are cleared with the section only: a record that fails
+	// still names the last list entries read before it.
 	for (int r = 1; r <= count; ++r) {
 		state.Err1 = r;
-		state.Err2 = 0;
-		state.Err3 = 0;
 		if (r > kRecordLimit) return false;
 		if (stream.AtEnd()) return true; // the data ended: the rest keeps its defaults
 		std::uint16_t id = 0;
@@ -251,7 +251,6 @@ bool ReadEveRecord(RecordStream &stream, TEveData &eve, std::string_view stepNam
 	if (eve.CdnCount > 0) state.Step = "Read " + std::string(stepName) + "->Cdn.";
 	for (std::size_t c = 1; c <= eve.CdnCount; ++c) {
 		state.Err2 = static_cast<int>(c);
-		state.Err3 = 0;
 		if (c > kCdnBound) return false;
 		TCdnData &cdn = eve.Cdns.Make(c);
 		stream.ReadRaw(cdn.Block.data(), cdn.Block.size());

@@ -346,7 +346,9 @@ TFurMailBoxForm::TFurMailBoxForm()
 	for (int k = 1; k <= 3; ++k)
 		SourceChecks[static_cast<std::size_t>(k)]
 		    = MailButton(NamePanel, "btn_Check_1", 24 + 56 * (k - 1), 49, 16, 16, [this, k] { ToggleNameSource(k); });
-	Names = Make<TGormi_SelectText>(NamePanel);
+	auto *names = Make<TGormi_SelectText>(NamePanel);
+	names->NoWheelScroll = 1; // moved by its arrows and bar only
+	Names = names;
 	Names->SetBounds(25, 70, 164, 204);
 	Names->SetLineHeight(20);
 	Names->SetBounds(25, 70, 164, 200);

@@ -50,6 +50,7 @@ struct MallPlayerCard {
 	std::uint32_t LevelExp = 0; // the EXP total of the player's level
 	std::uint32_t NextLevelExp = 0; // the EXP of the next level
 	std::uint8_t Job = 0, Element = 0, RankIcon = 0, BodyType = 0;
+	std::uint8_t ExpFlag = 0; // the EXP formulas' flag (second career)
 };
 
 class MallHost {

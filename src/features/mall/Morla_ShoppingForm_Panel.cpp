@@ -79,6 +79,7 @@ void TMorla_ShoppingForm::ResetCharacterPanel()
 	PanelInfo.Level = static_cast<std::uint8_t>(h->PlayerLevel());
 	PanelInfo.Job = card.Job;
 	PanelInfo.RankIcon = card.RankIcon;
+	PanelInfo.ExpFlag = card.ExpFlag;
 	PanelInfo.Element = card.Element;
 	PanelInfo.Hp = card.Hp;
 	PanelInfo.Sp = card.Sp;

@@ -99,8 +99,8 @@ bool ConvertSceneEvents(std::span<const std::uint8_t> File, TEventCatalogue &Out
 {
 	Out.Clear();
 	TZello_Scene scene;
-	const auto report = [](std::string_view big5) { (void)big5; };
-	if (!ReadEventFile(File, scene, report)) return false;
+	// The reader shows its own step and record numbers before the caller's message.
+	if (!ReadEventFile(File, scene)) return false;
 	std::size_t slot = 0;
 	for (std::size_t p = 1, found = 0; p <= 100 && found < scene.NpcCount; ++p)
 		if (const TZello_Npc *npc = scene.Npcs.At(p)) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "features/events/Gormi_SelectText.h"
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "ui/Jarvo_UI_Button.h"
@@ -147,7 +148,10 @@ TSendtoNpcForm::TSendtoNpcForm(TJarvo_GrBasic *AParent)
 	ClassText = "TSendtoNpcForm";
 	Setup("Form_onLineInfo_1", 0, 0, 469, 300);
 	TravelButton(this, "Btn_Close_s_1", 419, 24, 17, 17, [this] { Hide(); });
-	List = new TJarvo_SelectText(this);
+	// Paged by its own buttons only: the wheel leaves it alone.
+	auto *list = new TGormi_SelectText(this);
+	list->NoWheelScroll = 1;
+	List = list;
 	List->SetBounds(23, 68, 417, 170);
 	List->SetFontColor(0xFFF5);
 	List->OnDblClick = [this](std::int32_t row) { SendToNpcDblClick(row); };

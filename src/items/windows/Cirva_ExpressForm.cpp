@@ -6,6 +6,7 @@
 #include "base/ByteWriter.h"
 #include "base/DamagedSave.h"
 #include "data/TFItem.h"
+#include "features/events/Gormi_SelectText.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/ItemWindowHost.h"
@@ -70,7 +71,9 @@ TCirva_ExpressForm::TCirva_ExpressForm()
 		check->OnMouseUp = [this, i] { ToggleCheck(i); };
 		CheckButtons[static_cast<std::size_t>(i)] = check;
 	}
-	Names = new TJarvo_SelectText(NamePanel);
+	auto *names = new TGormi_SelectText(NamePanel);
+	names->NoWheelScroll = 1; // moved by its arrows and bar only
+	Names = names;
 	Names->SetLineHeight(20);
 	Names->SetBounds(25, 70, 164, 200);
 	Names->FontColor = 0xFFFFFF;

@@ -70,6 +70,7 @@ struct IdCase {
 	std::uint16_t Count;
 	std::string Step;
 	std::string FileStep;
+	int ErrNo2 = 0; // the last list entry read in the section, by an earlier record too
 };
 
 TEST(SceneEventFile, IdPastTheHighestFailsItsSection)
@@ -80,7 +81,7 @@ TEST(SceneEventFile, IdPastTheHighestFailsItsSection)
 	tooHigh.Id = 101;
 	const std::vector<IdCase> cases {
 		{ "npc 101", 0, test::NpcRecord({}) + test::NpcRecord(tooHigh), 2, "Read Npc.", "Read Npc." },
-		{ "npc 101 after nodes", 0, test::NpcRecord(withNodes) + test::NpcRecord(tooHigh), 2, "Read Npc:: ParaNode", "Read Npc." },
+		{ "npc 101 after nodes", 0, test::NpcRecord(withNodes) + test::NpcRecord(tooHigh), 2, "Read Npc:: ParaNode", "Read Npc.", 1 },
 		{ "mine 31", 2, test::MineRecord(4, 1, 1) + test::MineRecord(5, 1, 1) + test::MineRecord(31, 1, 1), 3, "Read Mine.",
 		    "Read Mine." },
 		{ "interaction 51", 7, test::InteractRecord(51, 1, {}), 1, "Read Interact.", "Read Interact." },
@@ -91,7 +92,8 @@ TEST(SceneEventFile, IdPastTheHighestFailsItsSection)
 		Messages messages;
 		EXPECT_FALSE(ReadEve(EveFileWriter().Section(c.FileOrder, c.Count, c.Records).Build(), scene, messages));
 		EXPECT_EQ(messages.Texts,
-		    (std::vector<std::string> { kSectionFailed + c.Step + "; ErrNo1: " + std::to_string(c.Count) + "; ErrNo2: 0; ErrNo3: 0",
+		    (std::vector<std::string> { kSectionFailed + c.Step + "; ErrNo1: " + std::to_string(c.Count) + "; ErrNo2: "
+		            + std::to_string(c.ErrNo2) + "; ErrNo3: 0",
 		        "Fail!! When " + c.FileStep, kReadFailed + c.FileStep }));
 	}
 }

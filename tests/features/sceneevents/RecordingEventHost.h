@@ -42,6 +42,8 @@ public:
 	}
 	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
+	void MessageBox(std::string_view text) override { boxes.emplace_back(text); }
+	std::vector<std::string> boxes;
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
 	// Each box as "caption / text", read from Big5.
 	void CaptionedMessageBox(std::string_view text, std::string_view caption) override

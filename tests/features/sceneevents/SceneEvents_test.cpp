@@ -8,6 +8,7 @@
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
 #include "data/TFTalk.h"
+#include "features/events/Zello_EveStruct.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
@@ -75,6 +76,38 @@ TEST(EventPack, AnEntryPastTheEndIsNotListedAndAnEmptyPackSaysSo)
 	EXPECT_FALSE(pack.Find("10500").has_value());
 	EXPECT_EQ(pack.Open(std::string(12, '\0')), TEventPack::OpenResult::Empty);
 	EXPECT_EQ(pack.Open(std::string(5, '\0')), TEventPack::OpenResult::Empty); // a cut header reads as 0
+}
+
+TEST(EventPack, ABrokenEntryShowsTheReadersTextsBeforeTheManagersOwn)
+{
+	const std::string readFailed = "\xC5\xAA\xC0\xC9\xA5\xA2\xB1\xD1!!!\r"; // "讀檔失敗!!!"
+	const std::string sectionFailed = "\xB5\x6F\xA5\xCD\xBF\xF9\xBB\x7E!! TMainForm.ReadClsFmt()\r";
+	test::NpcSpec tooHigh;
+	tooHigh.Id = 101;
+	struct Case {
+		const char *label;
+		std::string file;
+		std::vector<std::string> shown;
+	};
+	const Case cases[] = {
+		{ "wrong version", test::EveFileWriter().Version(115).Build(),
+		    { "Event file ver:115 Editorevent ver:116NotMatch", readFailed + "Read SceneHead.", "Open EveMrg Error!!" } },
+		{ "npc id 101", test::EveFileWriter().Section(0, 1, test::NpcRecord(tooHigh)).Build(),
+		    { sectionFailed + "Read Npc.; ErrNo1: 1; ErrNo2: 0; ErrNo3: 0", "Fail!! When Read Npc.", readFailed + "Read Npc.",
+		        "Open EveMrg Error!!" } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.label);
+		RecordingEventHost host;
+		SetEventHost(&host);
+		SetReaderMessageBox([&host](std::string_view text) { host.boxes.emplace_back(text); });
+		TEventManage m(false);
+		ASSERT_EQ(m.Pack.Open(Pack({ { 10500, c.file } })), TEventPack::OpenResult::Ok);
+		m.LoadEventFile("10500");
+		SetReaderMessageBox({});
+		SetEventHost(nullptr);
+		EXPECT_EQ(host.boxes, c.shown);
+	}
 }
 
 class EventResultsTest : public ::testing::Test {

@@ -66,6 +66,7 @@
 #include "support/ByteString.h"
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"

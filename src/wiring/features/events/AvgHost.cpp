@@ -7,6 +7,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -196,9 +197,9 @@ public:
 		auto shared = std::make_shared<AvgAnswer>(std::move(answer));
 		const auto code = [shared](std::uint8_t value) { return [shared, value] { (*shared)(value); }; };
 		if (!choices.empty()) {
-			// The box counts its lines from 0; the answer names them from 1 ("3" and the line).
+			// The box counts its lines from 0; the answer names them from 1.
 			box->ShowChoices(question, choices,
-			    [shared](std::int32_t index) { (*shared)(static_cast<std::uint8_t>(30 + index + 1)); }, code(40), true);
+			    [shared](std::int32_t index) { (*shared)(ChoiceAnswerCode(index + 1)); }, code(40), true);
 		} else if (buttons == 2) {
 			box->ShowMessage(question, true, code(20), code(21));
 		} else {
@@ -310,6 +311,12 @@ void InstallAvgManage()
 		if (Form1 == nullptr) return std::make_unique<StandInManager>("TAvgManage");
 		return std::make_unique<AvgManageObject>(*Form1);
 	});
+}
+
+std::uint8_t ChoiceAnswerCode(std::int32_t line)
+{
+	const std::string text = "3" + std::to_string(line);
+	return static_cast<std::uint8_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
 bool InteractWithMapNpc(int slot)

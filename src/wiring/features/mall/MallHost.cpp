@@ -16,6 +16,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/housing/TChangeBody.h"
 #include "features/housing/Zello_Furniture.h"
 #include "features/mall/MallHost.h"
 #include "features/social/FriendTable.h"
@@ -38,6 +39,7 @@
 #include "platform/Clock.h"
 #include "rules/EquipChecks.h"
 #include "rules/MallAndCouple.h"
+#include "rules/RuleActors.h"
 #include "rules/TCalculator.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
@@ -55,6 +57,9 @@ namespace orvel {
 namespace {
 
 bool MallBagSlot(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
+
+// The local player's attribute codes of the free points, the power and the rank.
+constexpr std::uint8_t kFreePointsCode = 37, kPowCode = 66, kRankCode = 67;
 
 class ShellMallHost final : public MallHost {
 public:
@@ -120,14 +125,25 @@ public:
 		c.Job = me.Job;
 		c.Element = me.Element;
 		c.BodyType = me.BodyType;
-		c.Stat[0] = me.MaxHp;
-		c.Stat[1] = me.MaxSp;
-		static constexpr std::size_t kStatCodes[5] = { 210, 211, 215, 216, 214 };
+		c.ExpFlag = static_cast<std::uint8_t>(me.GetAttr(attr::Rebirth));
+		c.RankIcon = static_cast<std::uint8_t>(me.GetAttr(kRankCode));
+		c.Pow = me.GetAttr(kPowCode);
+		// The free points and the attributes as the status window reads them.
+		c.FreePoints = me.AttrValues[kFreePointsCode];
+		static constexpr int kAttributes[5] = { attr::Str, attr::Con, attr::Int, attr::Wis, attr::Agi };
 		for (std::size_t i = 0; i < 5; ++i)
-			c.Stat[i + 2] = me.AttrValues[kStatCodes[i]];
+			c.Attr[i] = me.AttrValues[static_cast<std::size_t>(kAttributes[i])];
+		// The stats without what the equipment totals add to them (the card adds the worn
+		// items' own effects back); the totals are the equipment bonus values.
+		c.Stat[0] = me.MaxHp - me.AttrValues[attr::MaxHpBonus];
+		c.Stat[1] = me.MaxSp - me.AttrValues[attr::MaxSpBonus];
+		static constexpr int kStats[5] = { attr::Atk, attr::Def, attr::Matk, attr::Mdef, attr::Spd };
+		static constexpr int kTotals[5] = { attr::AtkBonus, attr::DefBonus, attr::MatkBonus, attr::MdefBonus, attr::SpdBonus };
+		for (std::size_t i = 0; i < 5; ++i)
+			c.Stat[i + 2] = me.GetAttr(static_cast<std::uint8_t>(kStats[i])) - me.AttrValues[static_cast<std::size_t>(kTotals[i])];
 		if (Calculator != nullptr) {
-			c.LevelExp = Calculator->TotalExpOfLevel(me.Level, false);
-			c.NextLevelExp = Calculator->ExpOfLevel(static_cast<std::uint8_t>(me.Level + 1), false);
+			c.LevelExp = Calculator->TotalExpOfLevel(me.Level, c.ExpFlag != 0);
+			c.NextLevelExp = Calculator->ExpOfLevel(static_cast<std::uint8_t>(me.Level + 1), c.ExpFlag != 0);
 		}
 		return c;
 	}
@@ -224,9 +240,12 @@ public:
 	bool CanUseSlot(int slot) override { return Items().Things().CanUseSlot(slot); }
 	int FindFreeGridCell(std::uint16_t item) override { return Items().Things().FindFreeGridCell(item); }
 
+	// The copy wears the player's own look: a transformation ends on it.
 	void CopyPlayerLook(THuman &model) override
 	{
-		if (Player != nullptr) model.CopyFrom(*Player);
+		if (Player == nullptr) return;
+		model.CopyFrom(*Player);
+		if (ChangeBody != nullptr) ChangeBody->RestoreBody(model, false);
 	}
 	// The composed figure standing at the point; the head models of body types 3 and 4 too.
 	void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) override
