@@ -572,6 +572,15 @@ std::vector<SampleTableFile> SampleTableFiles()
 	// whack-a-mole, by their flags 21 and 22.
 	marks.push_back({ "Robot game", 50023, 21, "", 0, 1, 0, 0, 0, 0, 0, 0 });
 	marks.push_back({ "Whack-a-mole", 11001, 22, "", 0, 1, 0, 0, 0, 0, 0, 0 });
+	// The main line's next ten stories (orders 2 to 11), each done by its flag 32 to 41: ten
+	// done missions and an offered eleventh fill the mission page's first page.
+	for (int k = 2; k <= 11; ++k) {
+		const std::string name = "Story " + std::to_string(k);
+		marks.push_back({ name, static_cast<std::uint16_t>(13100 + k), 0, "#01 Go on.", 0, 0,
+		    static_cast<std::uint8_t>(k), 0, 0, 10003, 10, 20 });
+		marks.push_back({ name + " done", static_cast<std::uint16_t>(13200 + k), static_cast<std::uint16_t>(30 + k), "",
+		    0, 0, 0, 0, 0, 0, 0, 0 });
+	}
 	std::vector<rTalkRec> talk { { 10001, "Welcome to the sample town." }, { 10002, "Good luck." },
 		{ 10003, "The glade keeps a story." }, { 10004, "Will you watch it?" }, { 10005, "Not now" },
 		{ 10006, "Show me" } };

@@ -208,6 +208,7 @@ constexpr std::array Scenarios {
 	Scenario { "career-transformed", InstallCareerTransformedScenario },
 	Scenario { "skill-trees", InstallSkillTreesScenario },
 	Scenario { "minimap", InstallMinimapScenario },
+	Scenario { "mission-pages", InstallMissionPagesScenario },
 	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "minimap-game", InstallMinimapGameScenario },
 	Scenario { "quests", InstallQuestsScenario },

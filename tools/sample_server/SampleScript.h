@@ -73,6 +73,7 @@ void InstallMapChangeScript(scripted::ScriptedServer &server, const SampleServer
 // The mission page's guide and teleport answers, and the minimap frames' scenario.
 void InstallStageAnswers(scripted::ScriptedServer &server);
 void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The chat lines move the own character into an instance, its house, its city and a
 // stronghold, one a line.
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

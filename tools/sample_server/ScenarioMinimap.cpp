@@ -7,8 +7,11 @@
 // second shows the loading window
 // (88/8), the third ends it (88/5, third byte 3), the fourth starts the duel with the
 // Rival and a Slime, fighters on both sides.
+// "mission-pages": the own character on the meadow with the first ten main-line stories
+// done (flags 2 and 32 to 40), so the mission page offers the eleventh.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
@@ -26,6 +29,9 @@ constexpr std::uint8_t kStageKind = 88;
 constexpr std::uint8_t kStageGo = 11, kStageTeleport = 18, kStageLoading = 8, kStageState = 5;
 constexpr std::uint8_t kMarkFlagSub = 5;
 constexpr std::uint16_t kIntroQuestFlag = 1;
+// The first main-line story's done flag, and that of "Story 2" (the sample game's stories 2
+// to 11 have the flags 32 to 41).
+constexpr std::uint16_t kSampleQuestDoneFlag = 2, kFirstStoryDoneFlag = 32;
 constexpr std::uint16_t kMeadow = 10003, kPass = 10004;
 
 std::string Body(std::initializer_list<int> bytes)
@@ -60,6 +66,19 @@ void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServer
 	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageState, 3 }) }, 1);
 	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageLoading }) }, 1);
 	server.Answer(scripted::Kind(kChatKind), { SampleMapChangeBody(kMeadow, SamplePlayerX, SamplePlayerY) }, 1);
+}
+
+void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord own = SampleOwnCharacter();
+	own.map = kMeadow;
+	std::vector<std::string> entry { PlayerRecordBody(SampleOwnRecordKind, own) };
+	for (const std::uint16_t flag : { std::uint16_t { kIntroQuestFlag }, kSampleQuestDoneFlag })
+		entry.push_back(Body({ kMarkKind, kMarkFlagSub, flag & 0xFF, flag >> 8, 1 }));
+	for (std::uint16_t flag = kFirstStoryDoneFlag; flag < kFirstStoryDoneFlag + 9; ++flag)
+		entry.push_back(Body({ kMarkKind, kMarkFlagSub, flag & 0xFF, flag >> 8, 1 }));
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 }
 
 } // namespace orvel::sample

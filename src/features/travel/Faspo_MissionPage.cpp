@@ -224,9 +224,12 @@ void TFaspo_Stage_MissionSubForm::CountMainShown()
 			++MainShownCount;
 			continue;
 		}
-		// The first open entry, taken or offered, is shown too and so counts for the pages.
-		if (InProgress(r) || IsPassed(MainLine[static_cast<std::size_t>(n - 1)])) ++MainShownCount;
-		break;
+		// Only a taken entry counts besides the passed ones: the offered next one is shown on
+		// its page but gives no page of its own.
+		if (InProgress(r)) {
+			++MainShownCount;
+			break;
+		}
 	}
 	MainPageCount = MainShownCount / 10 + (MainShownCount % 10 > 0 ? 1 : 0);
 }

@@ -389,6 +389,9 @@ bool TJarvo_SmallMap::DrawBlocks(const SmallMapScene &scene, SmallMapPicture &pi
 	return true;
 }
 
+// Only the battle build calls this: a scene map's block cells are set when its file loads
+// (the map reader is the only writer of the cells), and nothing during play changes one, so
+// the scene picture has no redraw to make.
 void TJarvo_SmallMap::RedrawBlockOverlay(std::int32_t Row, std::int32_t Col, bool ToBattle)
 {
 	TravelHost *host = Travel();

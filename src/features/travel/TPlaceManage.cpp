@@ -13,10 +13,11 @@ void TPlaceManage::AddPlace(std::uint16_t, std::uint16_t)
 	Last = Count;
 }
 
-// The range stops at the last registered map: one past it would have no base to load.
+// The range runs one map past the last registered one; that map has no entry, so
+// BaseMapOf gives it no base and its own map file is loaded.
 bool TPlaceManage::IsPlaceMap(std::uint16_t mapNo) const
 {
-	return mapNo >= FirstPlaceMap && mapNo < FirstPlaceMap + Last;
+	return mapNo >= FirstPlaceMap && mapNo <= FirstPlaceMap + Last;
 }
 
 std::uint16_t TPlaceManage::BaseMapOf(std::uint16_t mapNo) const

@@ -142,8 +142,8 @@ void TRuvo_SpaForm::TeleportClick()
 void TRuvo_SpaForm::TeleportConfirmed()
 {
 	if (!PrepareTravel()) return;
-	// A route from an earlier choice never rides along with this one.
-	RouteIndex = 0;
+	// Without a route to this spa the one found last in this showing goes with the request;
+	// Show starts each showing at 0.
 	const std::vector<RoomRouteStep> steps = TravelRooms()->RouteSteps();
 	for (std::size_t k = 0; k < steps.size(); ++k) {
 		if (static_cast<std::int32_t>(steps[k].id) == SpaTarget) {

@@ -141,6 +141,9 @@ void DescribeTravel(std::string &out)
 		const TFaspo_SelectText &list = page->ListKind == 1 ? *page->MainList : *page->NormalList;
 		for (std::int32_t i = 0; i < list.GetCount(); ++i)
 			out += "mission-row " + std::to_string(i) + " " + list.GetItem(i) + "\n";
+		const bool main = page->ListKind == 1;
+		out += "mission-page " + std::to_string(main ? page->MainPage : page->NormalPage) + " / "
+		    + std::to_string(main ? page->MainPageCount : page->NormalPageCount) + "\n";
 	}
 	if (Faspo_LoadingForm != nullptr && Faspo_LoadingForm->Visible)
 		out += "loading-window frame " + std::to_string(Faspo_LoadingForm->Frame) + "\n";

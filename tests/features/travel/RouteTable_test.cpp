@@ -131,7 +131,7 @@ TEST(SceneRouteTable, ALoadReplacesTheEarlierLinks)
 	EXPECT_FALSE(t.FindSceneRoute(10001, 10002));
 }
 
-TEST(PlaceMapRange, EndsAtTheLastRegisteredMap)
+TEST(PlaceMapRange, EndsOneMapPastTheLastRegistered)
 {
 	struct Case {
 		int registered;
@@ -143,11 +143,15 @@ TEST(PlaceMapRange, EndsAtTheLastRegisteredMap)
 		{ 150, 63251, true, 11197 },
 		{ 150, 63400, true, 11197 },
 		{ 150, 63250, false, 0 },
-		{ 150, 63401, false, 0 },
+		{ 150, 63401, true, 0 }, // one past the last: a place map without a base
+		{ 150, 63402, false, 0 },
 		{ 3, 63253, true, 11197 },
-		{ 3, 63254, false, 0 },
-		{ 0, 63251, false, 0 },
-		{ 151, 63401, false, 0 },
+		{ 3, 63254, true, 0 },
+		{ 3, 63255, false, 0 },
+		{ 0, 63251, true, 0 },
+		{ 0, 63252, false, 0 },
+		{ 151, 63401, true, 0 },
+		{ 151, 63402, false, 0 },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << c.registered << " places, map " << c.map);

@@ -94,7 +94,12 @@ TEST_F(SpaTest, TeleportWaitsForTheServerThenSendsTheRoute)
 	spa.SendPending();
 	EXPECT_EQ(host.queued.back(), Value(88, 19, 2));
 	EXPECT_EQ(spa.PendingAction, 0);
-	// A later teleport to a spa no route leads to carries no earlier route.
+	// In the same showing a spa no route leads to keeps the route found before.
+	spa.NextPage(); // page 4: 11568
+	spa.TeleportConfirmed();
+	spa.SendPending();
+	EXPECT_EQ(host.queued.back(), Value(88, 19, 2));
+	// A new showing starts without a route.
 	spa.Show();
 	spa.TeleportConfirmed();
 	spa.SendPending();

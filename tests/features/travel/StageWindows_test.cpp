@@ -77,7 +77,7 @@ TEST_F(MissionPageTest, MainLineShowsPassedThenTheNextOne)
 	const Case cases[] = {
 		{ 5, 0, 0, 0 }, // the first needs its own record's mark
 		{ 5, 2, 3, 1 },
-		{ 12, 10, 10, 2 }, // the 11th is reachable on the second page
+		{ 12, 10, 10, 1 }, // the offered 11th gives no second page
 		{ 10, 10, 10, 1 },
 	};
 	for (const Case &c : cases) {
@@ -93,16 +93,35 @@ TEST_F(MissionPageTest, MainLineShowsPassedThenTheNextOne)
 	}
 }
 
-TEST_F(MissionPageTest, SecondPageOffersTheEleventh)
+TEST_F(MissionPageTest, OnlyATakenEleventhIsOnAReachablePage)
 {
 	MainLine(12, 10);
 	Open();
+	page.NextPage(); // offered only: the page count stays 1
+	EXPECT_EQ(page.MainPage, 1);
+	EXPECT_EQ(page.MainList->GetCount(), 10);
+
+	stage.Hide();
+	host.markList[311] = 1;
+	Open();
+	EXPECT_EQ(page.MainPageCount, 2);
 	page.NextPage();
 	EXPECT_EQ(page.MainPage, 2);
 	ASSERT_EQ(page.MainList->GetCount(), 1);
 	EXPECT_EQ(page.MainList->GetItem(0), "Mission 11");
 	EXPECT_EQ(page.MainList->Rows[0], 21);
-	
+	stage.Hide();
+}
+
+// An entry neither passed nor taken counts nothing, and the count goes on past it.
+TEST_F(MissionPageTest, PassedEntriesAfterAnOpenOneStillCount)
+{
+	MainLine(14, 9);
+	host.marks.insert(511); // the 11th passed too, the 10th left open
+	host.marks.insert(512);
+	Open();
+	EXPECT_EQ(page.MainShownCount, 11);
+	EXPECT_EQ(page.MainPageCount, 2);
 }
 
 TEST_F(MissionPageTest, OrderAboveHundredIsLeftOut)

@@ -133,10 +133,11 @@ namespace orvel {
 namespace {
 
 // A window that raises itself once after it opened: on a press on an item cell it comes to
-// the front, its own flag set (each window clears its flag when it is shown).
-template <class Form, class Flag> void RaiseOnce(Form *form, Flag Form::*raised)
+// the front, its own flag set (each window clears its flag when it is shown). A window that
+// is never shown, as the EXP card's, is raised while hidden: its card use clears the flag.
+template <class Form, class Flag> void RaiseOnce(Form *form, Flag Form::*raised, bool hiddenToo = false)
 {
-	if (form == nullptr || !form->Visible || form->*raised) return;
+	if (form == nullptr || (!hiddenToo && !form->Visible) || form->*raised) return;
 	form->SetActive(true);
 	form->*raised = static_cast<Flag>(1);
 }
@@ -178,7 +179,7 @@ void RaiseItemWindows()
 	RaiseOnce(EnhanceEquipForm, &TEnhanceEquipForm::BroughtToFront);
 	RaiseOnce(Ulvo_plierForm, &TUlvo_plierForm::BroughtToFront);
 	RaiseOnce(PotentialRecoverForm, &TPotentialRecoverForm::BroughtToFront);
-	RaiseOnce(NpcExpCardForm, &TNpcExpCardForm::RaisedOnce);
+	RaiseOnce(NpcExpCardForm, &TNpcExpCardForm::RaisedOnce, true);
 	RaiseOnce(MagicSparForm, &TMagicSparForm::BroughtToFront);
 	RaiseOnce(SkillTreeViewForm, &TSkillTreeViewForm::ItemRaised);
 	RaiseOnce(VillageCardForm, &TVillageCardForm::Raised);

@@ -3,9 +3,12 @@
 
 #include "actors/Kestu_Player.h"
 #include "features/battleorg/SmallStatusWindows.h"
+#include "features/party/NpcExpCardForm.h"
 #include "items/windows/ItemWindowHost.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "wiring/items/windows/Install.h"
 
 namespace orvel {
 namespace {
@@ -26,6 +29,26 @@ TEST_F(ItemWindowHostTest, ARunningVoucherIsTheAutoTeachIconsState)
 		AutoTeachInfo->Active = active;
 		EXPECT_EQ(ItemWindows().Host->Player().AutoTeachRunning, active == 1) << int(active);
 	}
+}
+
+// The EXP card window is never shown, yet the first press on an item cell brings it to the
+// top once; later presses leave the order alone while its flag stays set.
+TEST_F(ItemWindowHostTest, AnItemPressRaisesTheHiddenExpCardWindowOnce)
+{
+	Create(&loader);
+	ASSERT_NE(NpcExpCardForm, nullptr);
+	ASSERT_NE(NpcExpCardForm->Handler, nullptr);
+	ASSERT_NE(AutoTeachInfo, nullptr);
+	TJarvo_UIHandler &handler = *NpcExpCardForm->Handler;
+	ASSERT_FALSE(NpcExpCardForm->Visible);
+	EXPECT_EQ(NpcExpCardForm->RaisedOnce, 0);
+	RaiseItemWindows();
+	EXPECT_EQ(NpcExpCardForm->RaisedOnce, 1);
+	EXPECT_EQ(handler.TopWindow(), NpcExpCardForm);
+	EXPECT_FALSE(NpcExpCardForm->Visible);
+	AutoTeachInfo->SetActive(true);
+	RaiseItemWindows();
+	EXPECT_EQ(handler.TopWindow(), AutoTeachInfo);
 }
 
 } // namespace
