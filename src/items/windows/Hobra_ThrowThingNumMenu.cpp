@@ -120,12 +120,12 @@ void THobra_ThrowThingNumMenu::OpenWithMode(std::uint8_t mode, int slot, int hol
 
 void THobra_ThrowThingNumMenu::LessClick()
 {
-	if (CountEdit->Text.empty()) {
+	// An emptied box starts again at one piece, unless the stall entry is sold only whole.
+	const int value = CountEdit->Text.empty() ? 0 : std::atoi(CountEdit->Text.c_str());
+	if (CountEdit->Text.empty())
 		CountEdit->Text = "1";
-		return;
-	}
-	const int value = std::atoi(CountEdit->Text.c_str());
-	if (value > 1) CountEdit->Text = std::to_string(value - 1);
+	else if (value > 1)
+		CountEdit->Text = std::to_string(value - 1);
 	KeepWholeStack();
 }
 

@@ -280,9 +280,10 @@ TEST(QuantityPromptTest, AStallEntryOfOneStackAlwaysBuysItWhole)
 	struct Case {
 		const char *what;
 		bool wholeStack;
-		const char *opened, *afterLess;
+		const char *opened, *afterLess, *emptiedThenLess;
 	};
-	for (const Case &c : { Case { "sold by the piece", false, "1", "4" }, { "sold whole", true, "5", "5" } }) {
+	for (const Case &c :
+	    { Case { "sold by the piece", false, "1", "4", "1" }, { "sold whole", true, "5", "5", "5" } }) {
 		WindowWorld w;
 		w.windows.stores = { { 7, 5 } };
 		if (c.wholeStack) w.windows.wholeStacks = { { 2, 5 } };
@@ -291,6 +292,9 @@ TEST(QuantityPromptTest, AStallEntryOfOneStackAlwaysBuysItWhole)
 		w.prompt->MaxClick();
 		w.prompt->LessClick();
 		EXPECT_EQ(w.prompt->CountEdit->Text, c.afterLess) << c.what;
+		w.prompt->CountEdit->Text.clear();
+		w.prompt->LessClick();
+		EXPECT_EQ(w.prompt->CountEdit->Text, c.emptiedThenLess) << c.what;
 	}
 }
 
