@@ -148,6 +148,12 @@ TEST_F(GuildBoardTest, AnErasedNoticeNamesItsAuthorCutToTwentyCharacters)
 	w.U8(15).I32(14).Bytes("Abcdefghijklmn").I32(4).Bytes("Raid");
 	Receive(&TOrgNoticeForm::ShowErased, w.Take());
 	EXPECT_EQ(host.notices, std::vector<std::string> { "Erased Abcdefghijklm[Raid] message" });
+	// A title past the board's 30 characters is not cut.
+	const std::string title(34, 't');
+	base::ByteWriter longer;
+	longer.U8(15).I32(3).Bytes("Ann").I32(34).Bytes(title);
+	Receive(&TOrgNoticeForm::ShowErased, longer.Take());
+	EXPECT_EQ(host.notices.back(), "Erased Ann[" + title + "] message");
 }
 
 } // namespace
