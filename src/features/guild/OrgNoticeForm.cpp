@@ -177,6 +177,9 @@ TOrgSendNoticeForm::TOrgSendNoticeForm()
 	ClassText = "TOrgSendNoticeForm";
 	BoardKind = TNoticeBoardForm::kGuildBoard;
 	PostSub = kOrgPostSub;
+	// The guild board's writing window has its two buttons one pixel lower.
+	for (TJarvo_GrBasic *child : Children)
+		if (child->PicName == "Btn_OK_2" || child->PicName == "Btn_Close_1") ++child->Top;
 	if (OrgSendNoticeForm == nullptr) OrgSendNoticeForm = this;
 }
 

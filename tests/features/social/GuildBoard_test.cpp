@@ -142,6 +142,16 @@ TEST_F(GuildBoardTest, APostGoesOutTrimmedWithEightTwoSeven)
 	EXPECT_EQ(host.sent.size(), 1u);
 }
 
+TEST_F(GuildBoardTest, TheWritingWindowsButtonsStandOnePixelBelowThePublicOnes)
+{
+	TOrgSendNoticeForm write;
+	std::vector<std::string> places;
+	for (const TJarvo_GrBasic *child : write.Children)
+		if (child->PicName == "Btn_OK_2" || child->PicName == "Btn_Close_1")
+			places.push_back(child->PicName + " " + std::to_string(child->Left) + "," + std::to_string(child->Top));
+	EXPECT_EQ(places, (std::vector<std::string> { "Btn_Close_1 166,243", "Btn_OK_2 177,218" }));
+}
+
 TEST_F(GuildBoardTest, AnErasedNoticeNamesItsAuthorCutToTwentyCharacters)
 {
 	base::ByteWriter w;
