@@ -222,7 +222,7 @@ void TJarvo_DonateForm::SlotClick(int Tag)
 	}
 }
 
-// The army's ceiling is tested here and at OK: an amount refused here must not be sent.
+// The army's ceiling is tested while typing; OK tests only the player's gold.
 void TJarvo_DonateForm::GoldChanged()
 {
 	const std::optional<std::int64_t> n = EditorNumber(GoldEditor);
