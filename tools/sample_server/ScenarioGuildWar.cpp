@@ -97,6 +97,9 @@ void InstallGuildWarScenario(scripted::ScriptedServer &server, const SampleServe
 		bodies.push_back(WarNotice(23, GuildAndId("Hawks", kHawks)));
 		bodies.push_back(MercBattleBody(1, 1, kHawks, 7));
 		bodies.push_back(MercBattleBody(2, 2, kWolves, 9));
+		// A battle whose parameter is 0 leaves its place free: battle 4 takes it.
+		bodies.push_back(MercBattleBody(3, 1, kWolves, 0));
+		bodies.push_back(MercBattleBody(4, 2, kHawks, 5));
 		bodies.push_back(Head(39, 74) + std::string(1, '\2'));
 		bodies.push_back(BulletinBody(0));
 		bodies.push_back(BulletinBody(1, "Guild War tonight at seven."));

@@ -188,12 +188,13 @@ void TShopInfoForm::UpdateTotals()
 	FoodQty = static_cast<std::int32_t>(Number(FoodQtyEdit));
 }
 
-// The order must be paid by the gold: the prices count, not the bare quantities.
+// The frame's clamp has already cut the quantities to what the gold pays; OK only weighs
+// the bare count against the gold, and the server prices the order.
 void TShopInfoForm::OkClick()
 {
 	Body.clear();
 	if ((OreQty == 0 && FoodQty == 0)) return;
-	if (OreQty * kOrePrice + FoodQty * kFoodPrice > ShopWindowHost().CityGold()) return;
+	if (static_cast<std::int64_t>(OreQty) + FoodQty > ShopWindowHost().CityGold()) return;
 	Body = QuantitiesBody(OreQty, FoodQty);
 	ShopWindowHost().Send(kCityOrderKind, 1);
 	Hide();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "features/guild/GuildHost.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
@@ -59,7 +61,10 @@ void TContributiveInfoForm::RefreshValues()
 {
 	const rGuildMemberRec &r = GuildMembers[static_cast<std::size_t>(std::clamp(MemberIndex, 0, kGuildRows))];
 	MemberName = r.Name;
-	ShownRank = r.LevelExtra; // the member's army rank
+	// The member's army rank; for the local player its own rank, newer than its row.
+	constexpr std::uint8_t kAttrArmyRank = 67;
+	const bool own = Player != nullptr && static_cast<std::uint32_t>(r.Id) == Player->Id;
+	ShownRank = own ? static_cast<std::uint8_t>(Player->GetAttr(kAttrArmyRank)) : r.LevelExtra;
 	const GuildHost *host = Hobra_OrganManage != nullptr ? Hobra_OrganManage->Host() : nullptr;
 	const std::uint16_t prosperity = host != nullptr ? host->VillageProsperityOfName(MemberName) : 0;
 	const std::int32_t values[] { 0, r.Value3, r.Value2, prosperity, r.Contribution };

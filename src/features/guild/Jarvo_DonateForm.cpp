@@ -222,7 +222,7 @@ void TJarvo_DonateForm::SlotClick(int Tag)
 	}
 }
 
-// The army's ceiling is tested here and at OK: an amount refused here must not be sent.
+// The army's ceiling is tested while typing; OK tests only the player's gold.
 void TJarvo_DonateForm::GoldChanged()
 {
 	const std::optional<std::int64_t> n = EditorNumber(GoldEditor);
@@ -246,7 +246,6 @@ void TJarvo_DonateForm::OkClick()
 	std::int32_t gold = 0;
 	if (n) {
 		if (*n > h->PlayerGold()) return DonateNotice("Gold exceeds", 1200);
-		if (ArmyStock(1) + *n > kArmyGoldLimit) return DonateNotice("Gold above limit", 1200);
 		gold = static_cast<std::int32_t>(*n);
 	}
 	const auto u = static_cast<std::uint32_t>(gold);
@@ -361,12 +360,14 @@ void TJarvo_ArmyWeaponBank::WithdrawClick()
 {
 	Body.clear();
 	for (int k = 1; k <= 7; ++k) {
-		const std::optional<std::int64_t> n = EditorNumber(WeaponEditors[static_cast<std::size_t>(k)]);
-		if (n && (*n < 0 || *n > 0xFFFF)) return; // nothing sent, every text kept
-	}
-	for (int k = 1; k <= 7; ++k) {
 		TJarvo_Editor *e = WeaponEditors[static_cast<std::size_t>(k)];
 		if (const std::optional<std::int64_t> n = EditorNumber(e)) {
+			// Past 16 bits the withdrawal is abandoned: the editors before it are already
+			// back at "0", this one and the later ones keep their texts.
+			if (*n < 0 || *n > 0xFFFF) {
+				Body.clear();
+				return;
+			}
 			const auto v = static_cast<std::uint16_t>(*n);
 			Body += { static_cast<char>(k), static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) };
 		}

@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::uint8_t kOrgBoardKind = 82;
 constexpr std::uint8_t kOrgPostSub = 7, kOrgListSub = 8, kOrgReadSub = 9, kOrgDeleteSub = 10, kOrgAskSub = 11;
-constexpr std::size_t kOrgNameBytes = 14, kOrgTitleBytes = 30;
+constexpr std::size_t kOrgNameBytes = 14;
 constexpr TColor kOrgRowYellow = 0x00FFFF, kOrgPageWhite = 0xFFFFFF;
 
 void OrgBoardSend(std::uint8_t sub)
@@ -146,7 +146,8 @@ void TOrgNoticeForm::ShowErased(net::BodyReader &Body)
 {
 	Body.Seek(2);
 	const std::string name = ReadLongText(Body, kOrgNameBytes);
-	const std::string title = ReadLongText(Body, kOrgTitleBytes);
+	// The title is shown whole: only the name and the "Erased " part are cut.
+	const std::string title = ReadLongText(Body, Body.Remaining());
 	OrgBoardNotice(("Erased " + name).substr(0, 20) + "[" + title + "]" + " message", 2500);
 }
 
@@ -176,6 +177,9 @@ TOrgSendNoticeForm::TOrgSendNoticeForm()
 	ClassText = "TOrgSendNoticeForm";
 	BoardKind = TNoticeBoardForm::kGuildBoard;
 	PostSub = kOrgPostSub;
+	// The guild board's writing window has its two buttons one pixel lower.
+	for (TJarvo_GrBasic *child : Children)
+		if (child->PicName == "Btn_OK_2" || child->PicName == "Btn_Close_1") ++child->Top;
 	if (OrgSendNoticeForm == nullptr) OrgSendNoticeForm = this;
 }
 

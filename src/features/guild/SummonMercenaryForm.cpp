@@ -234,13 +234,13 @@ void TSummonMercenaryForm::SetupMercBattles(int Group)
 		    kMercBattleSlots, kBattlesPerFight[static_cast<std::size_t>(Group)] * FightCounts[static_cast<std::size_t>(Group)]));
 }
 
-// Only an entry with all four fields 0 is free: a running battle whose Param is 0 must
-// not be overwritten by the next one.
+// An entry with any of its four fields 0 is free, so a battle whose Param is 0 gives its
+// place to the next one added.
 void TSummonMercenaryForm::AddMercBattle(const rMercBattleRec &Battle)
 {
 	for (int i = 1; i <= MercBattleLimit; ++i) {
 		rMercBattleRec &e = MercBattles[static_cast<std::size_t>(i)];
-		if (!e.Empty()) continue;
+		if (e.Number != 0 && e.Kind != 0 && e.GuildId != 0 && e.Param != 0) continue;
 		e = Battle;
 		MercBattleCount = std::max<std::uint16_t>(MercBattleCount, static_cast<std::uint16_t>(i));
 		return;

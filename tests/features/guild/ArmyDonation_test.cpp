@@ -141,12 +141,12 @@ TEST_F(ArmyDonationTest, OkSendsTheGoldAndTheSelectedSlots)
 	EXPECT_EQ(capture.bodies[0], (std::pair<std::uint8_t, std::string> { 15, std::string("\0\0\0\0\x03\x0c", 6) }));
 	EXPECT_EQ(form.Slots[3]->Selected, 0);
 	EXPECT_TRUE(form.Body.empty());
-	// An amount at the army's ceiling is refused at OK too.
+	// OK tests only the player's gold: an amount past the army's ceiling still goes out.
 	guild.Resources[1] = 2000000000;
 	form.GoldEditor->SetText("1");
 	form.OkClick();
-	EXPECT_EQ(capture.bodies.size(), 1u);
-	EXPECT_EQ(capture.notices.back(), "Gold above limit");
+	ASSERT_EQ(capture.bodies.size(), 2u);
+	EXPECT_EQ(capture.bodies[1].second, std::string("\x01\0\0\0", 4));
 	guild.Resources[1] = 0;
 	form.GoldEditor->SetText("258");
 	form.OkClick();
@@ -193,12 +193,18 @@ TEST_F(ArmyDonationTest, WithdrawalsAndDeposits)
 	    (std::pair<std::uint8_t, std::string> {
 	        52, std::string("\x01\x03\x00\x03\x00\x00\x04\x00\x00\x05\x00\x00\x06\x00\x00\x07\x2c\x01", 18) }));
 	EXPECT_EQ(bank.WeaponEditors[7]->Text, "0");
-	// A number above 65,535 anywhere sends nothing and leaves every editor as it was.
+	// A number above 65,535 sends nothing: the editors before it are back at "0", that one
+	// and the later ones keep their texts.
 	bank.WeaponEditors[1]->SetText("5");
 	bank.WeaponEditors[4]->SetText("70000");
+	bank.WeaponEditors[6]->SetText("8");
 	bank.WithdrawClick();
 	EXPECT_EQ(capture.bodies.size(), 1u);
-	EXPECT_EQ(bank.WeaponEditors[1]->Text, "5");
+	std::vector<std::string> texts;
+	for (std::size_t k = 1; k <= 7; ++k)
+		texts.push_back(bank.WeaponEditors[k]->Text);
+	EXPECT_EQ(texts, (std::vector<std::string> { "0", "0", "0", "70000", "0", "8", "0" }));
+	EXPECT_TRUE(bank.Body.empty());
 	// Deposits take the selected weapons of slots 1..25 only.
 	host.bag = { { 2, Goods(53005, 0, 53) }, { 30, Goods(53006, 0, 53) }, { 5, Goods(100, 5) } };
 	bank.RefreshSlots();

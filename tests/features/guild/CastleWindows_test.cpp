@@ -176,11 +176,15 @@ TEST_F(CastleWindowsTest, SummonRefusalCodes)
 	EXPECT_EQ(host.notices, (std::vector<std::string> { "Can't summon, battle is full", "Go to branch 1 for Guild War" }));
 }
 
-TEST_F(CastleWindowsTest, AnEntryIsFreeOnlyWithAllFourFieldsZero)
+TEST_F(CastleWindowsTest, AnEntryWithAnyFieldZeroIsTakenByTheNextBattle)
 {
 	summon.AddMercBattle(Battle(1, 1, 5001, 0));
 	summon.AddMercBattle(Battle(2, 2, 5002, 3));
-	EXPECT_EQ(Battles(), (std::vector<rMercBattleRec> { Battle(1, 1, 5001, 0), Battle(2, 2, 5002, 3) }));
+	EXPECT_EQ(Battles(), (std::vector<rMercBattleRec> { Battle(2, 2, 5002, 3) }));
+	EXPECT_EQ(summon.MercBattleCount, 1);
+	// A full entry keeps its place.
+	summon.AddMercBattle(Battle(3, 1, 5001, 4));
+	EXPECT_EQ(Battles(), (std::vector<rMercBattleRec> { Battle(2, 2, 5002, 3), Battle(3, 1, 5001, 4) }));
 }
 
 TEST_F(CastleWindowsTest, RemovingTheSecondOfThreeMovesTheThirdUp)

@@ -91,14 +91,14 @@ TEST_F(CityShopTest, TheQuantityJustChangedGivesWayToTheGold)
 	EXPECT_EQ(buy.FoodQtyEdit->Text, "0");
 }
 
-TEST_F(CityShopTest, BuyOrderIsPaidByTheGoldNotByTheCount)
+TEST_F(CityShopTest, BuyOrderWeighsTheCountAgainstTheGold)
 {
 	Type(buy.OreQtyEdit, "3", buy);
 	Type(buy.FoodQtyEdit, "2", buy);
-	city.gold = 150; // 5 pieces cost 210: refused although 5 < 150
+	city.gold = 4; // 5 pieces and 4 gold: refused
 	buy.OkClick();
 	EXPECT_TRUE(city.orders.empty());
-	city.gold = 210;
+	city.gold = 5; // the count, not the price of 210, is weighed
 	buy.OkClick();
 	ASSERT_EQ(city.orders.size(), 1u);
 	EXPECT_EQ(city.orders[0], (std::pair<std::uint8_t, std::string> { 1, Quantities(3, 2) }));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "features/guild/AllianceInfoForm.h"
 #include "features/guild/ContributiveInfoForm.h"
@@ -185,6 +187,17 @@ TEST_F(AllianceTest, TheContributionWindowReadsTheMemberEveryFrame)
 	GuildMembers[4].Contribution = 11;
 	window.RefreshValues();
 	EXPECT_EQ(window.ValueEditors[4]->Text, "11");
+	// The member is the local player: the rank is the player's own, not the row's.
+	TPlayer own;
+	own.Id = 44;
+	own.AttrValues[67] = 9; // the army rank
+	Player = &own;
+	window.RefreshValues();
+	EXPECT_EQ(window.ShownRank, 9);
+	own.Id = 45;
+	window.RefreshValues();
+	EXPECT_EQ(window.ShownRank, 3);
+	Player = nullptr;
 	GuildMembers.fill(rGuildMemberRec {});
 	EXPECT_EQ(ArmyRankNames[0], "");
 	EXPECT_EQ(ArmyRankNames[11], "Colonel");

@@ -142,12 +142,28 @@ TEST_F(GuildBoardTest, APostGoesOutTrimmedWithEightTwoSeven)
 	EXPECT_EQ(host.sent.size(), 1u);
 }
 
+TEST_F(GuildBoardTest, TheWritingWindowsButtonsStandOnePixelBelowThePublicOnes)
+{
+	TOrgSendNoticeForm write;
+	std::vector<std::string> places;
+	for (const TJarvo_GrBasic *child : write.Children)
+		if (child->PicName == "Btn_OK_2" || child->PicName == "Btn_Close_1")
+			places.push_back(child->PicName + " " + std::to_string(child->Left) + "," + std::to_string(child->Top));
+	EXPECT_EQ(places, (std::vector<std::string> { "Btn_Close_1 166,243", "Btn_OK_2 177,218" }));
+}
+
 TEST_F(GuildBoardTest, AnErasedNoticeNamesItsAuthorCutToTwentyCharacters)
 {
 	base::ByteWriter w;
 	w.U8(15).I32(14).Bytes("Abcdefghijklmn").I32(4).Bytes("Raid");
 	Receive(&TOrgNoticeForm::ShowErased, w.Take());
 	EXPECT_EQ(host.notices, std::vector<std::string> { "Erased Abcdefghijklm[Raid] message" });
+	// A title past the board's 30 characters is not cut.
+	const std::string title(34, 't');
+	base::ByteWriter longer;
+	longer.U8(15).I32(3).Bytes("Ann").I32(34).Bytes(title);
+	Receive(&TOrgNoticeForm::ShowErased, longer.Take());
+	EXPECT_EQ(host.notices.back(), "Erased Ann[" + title + "] message");
 }
 
 } // namespace
