@@ -355,6 +355,21 @@ TEST_F(MarriageSessionTest, TheSocialWindowLeftOnItsMarriagePageOpensTheCardAgai
 	}
 }
 
+// The couple card's guild tab leaves the card for the social window's guild page.
+TEST_F(MarriageSessionTest, TheCouplesCardGuildTabOpensTheGuildPage)
+{
+	Player->MarryToken = kVisitorId;
+	ASSERT_TRUE(Jarvo_EmotiomForm != nullptr && MarryCard != nullptr);
+	Jarvo_EmotiomForm->Hide();
+	Jarvo_EmotiomForm->SocialPage = 4;
+	MarryCard->Show();
+	MarryCard->GuildTab->OnMouseUp();
+	EXPECT_FALSE(MarryCard->Visible);
+	EXPECT_TRUE(Jarvo_EmotiomForm->Visible);
+	EXPECT_EQ(Jarvo_EmotiomForm->SocialPage, 5);
+	EXPECT_EQ(Jarvo_EmotiomForm->GuildPageOpen, 1);
+}
+
 // The friend list and the guild page do not stay under the business menu.
 TEST_F(MarriageSessionTest, TheFriendListAndTheGuildPageCloseTheBusinessMenu)
 {
