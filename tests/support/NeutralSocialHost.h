@@ -58,6 +58,7 @@ public:
 	bool InGuild() const override { return false; }
 	bool PlayerMarried() const override { return false; }
 	void OpenMarriagePage(std::int32_t, std::int32_t) override { }
+	void HideBusinessMenu() override { }
 	void SetMailNoticeBlink(bool on) override { blinking = on; }
 	bool MailNoticeBlinking() const override { return blinking; }
 	void OpenMailReader(const SocialOpenedMail &mail) override { opened.push_back(mail); }

@@ -229,6 +229,7 @@ void TJarvo_EmotiomForm::OpenFriendTab()
 void TJarvo_EmotiomForm::ShowFriendList()
 {
 	ProfileChanged = 0;
+	if (SocialHost *host = GetSocialHost()) host->HideBusinessMenu();
 	HideGuildPageWidgets();
 	for (TJarvo_FixedButton *b : GuildPageButtons)
 		if (b != nullptr) b->Visible = false;
@@ -254,6 +255,7 @@ void TJarvo_EmotiomForm::OpenGuildPage()
 {
 	// Left on the marriage page, the window hands over to the couple card again.
 	if (SocialPage == 4) return MarryClick();
+	if (SocialHost *host = GetSocialHost()) host->HideBusinessMenu();
 	const bool guild = InGuild();
 	SetTabRow(5);
 	if (!guild) GuildTabA->Visible = false;
@@ -263,7 +265,8 @@ void TJarvo_EmotiomForm::OpenGuildPage()
 	ShowGameButtons(false);
 	GuildPageOpen = 1;
 	SocialPage = 5;
-	if (guild) ShowGuildPage(GuildPageNo);
+	// Without a guild the kept tab still opens; the tabs that need one refuse by themselves.
+	ShowGuildPage(GuildPageNo);
 }
 
 void TJarvo_EmotiomForm::ToggleVisible()

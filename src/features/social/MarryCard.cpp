@@ -26,6 +26,7 @@ constexpr std::uint16_t kFreeTeleportSkill = 14059;
 constexpr std::uint16_t kLoveHeart = 34203, kLifeHeart = 34252;
 constexpr std::uint8_t kSocialMarriagePage = 4;
 constexpr std::uint8_t kDivorceLock = 33;
+constexpr std::uint8_t kLastLockedSlot = 49;
 constexpr TColor kCardWhite = 0xFFFFFF;
 
 MarriageHost *CardHost() { return GetMarriageHost(); }
@@ -426,8 +427,8 @@ void TMarryDivorce::Open()
 	if (SpouseFigure->Id == 0) CardSend(kSpouseDataSub);
 	OkButton->Visible = true;
 	OkGrey->Visible = false;
-	// The item's whole bag is locked while the window is open (slots 1 to 50).
-	if (Mode == 1 && BagSlot >= 1 && BagSlot <= 50) {
+	// The last bag slot is left unlocked: only slots 1 to 49 take the lock.
+	if (Mode == 1 && BagSlot >= 1 && BagSlot <= kLastLockedSlot) {
 		Raised = 0;
 		if (MarriageHost *h = CardHost()) h->SetBagLock(BagSlot, kDivorceLock);
 	}
@@ -471,7 +472,7 @@ void TMarryDivorce::CloseClick()
 void TMarryDivorce::Hide()
 {
 	TJarvo_FixedForm::Hide();
-	if (Mode == 1 && BagSlot >= 1 && BagSlot <= 50) {
+	if (Mode == 1 && BagSlot >= 1 && BagSlot <= kLastLockedSlot) {
 		if (MarriageHost *h = CardHost()) h->SetBagLock(BagSlot, 0);
 		Raised = 1;
 	}

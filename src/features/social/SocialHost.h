@@ -86,6 +86,8 @@ public:
 	virtual bool PlayerMarried() const = 0;
 	// The marriage page: the couple card moved to the window's place, 45/4, the card toggled.
 	virtual void OpenMarriagePage(std::int32_t left, std::int32_t top) = 0;
+	// The friend list and the guild page close the business menu over them.
+	virtual void HideBusinessMenu() = 0;
 
 	// ---- The chat bars and the mail readers.
 	virtual void SetMailNoticeBlink(bool on) = 0;

@@ -485,6 +485,29 @@ TEST_F(GuildActionsTest, WithoutAGuildOnlyTheInformationAndAllianceTabsAct)
 	EXPECT_TRUE(alliance.Visible);
 }
 
+// The guild page opens the tab it kept also for a player without a guild; only the
+// information and alliance tabs answer then.
+TEST_F(GuildActionsTest, WithoutAGuildTheGuildPageOpensTheKeptInformationOrAllianceTab)
+{
+	Guild({});
+	const struct {
+		std::uint8_t tab;
+		const char *picture;
+		bool socialShown;
+	} cases[] { { 1, "Form_ArmyGrounpInfo_1", true }, { 5, "Form_Friend", false } };
+	for (const auto &c : cases) {
+		alliance.Hide();
+		form.Show();
+		form.PicName = "Form_Friend";
+		form.GuildPageNo = c.tab;
+		form.OpenGuildPage();
+		EXPECT_EQ(form.SocialPage, 5) << int(c.tab);
+		EXPECT_EQ(form.PicName, c.picture) << int(c.tab);
+		EXPECT_EQ(form.Visible, c.socialShown) << int(c.tab);
+		EXPECT_EQ(alliance.Visible, !c.socialShown) << int(c.tab);
+	}
+}
+
 TEST_F(GuildActionsTest, TheGuildTabsMarkThePageOpen)
 {
 	for (const std::uint8_t tab : { 2, 3, 4, 6 }) {

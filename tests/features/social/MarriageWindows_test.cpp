@@ -286,8 +286,8 @@ public:
 	const rItemRec &Item(std::uint16_t) const override { return item; }
 	std::string SceneName(std::uint16_t) const override { return {}; }
 	std::string SceneMusic(std::uint16_t) const override { return {}; }
-	std::uint16_t BagItem(std::uint8_t slot) const override { return slot == 50 ? TMarryDivorce::kDivorceItem : 0; }
-	std::uint16_t BagCount(std::uint8_t slot) const override { return slot == 50 ? 1 : 0; }
+	std::uint16_t BagItem(std::uint8_t slot) const override { return slot >= 49 ? TMarryDivorce::kDivorceItem : 0; }
+	std::uint16_t BagCount(std::uint8_t slot) const override { return slot >= 49 ? 1 : 0; }
 	void RemoveBagCount(std::uint8_t, std::uint16_t) override { }
 	void AddBagBlock(std::string_view) override { }
 	void SetBagLock(std::uint8_t slot, std::uint8_t code) override { locks[slot] = code; }
@@ -425,19 +425,29 @@ TEST_F(GuestWindowsTest, TheCashGiftSendsEachAmountAboveZeroToWhoIsStillOnline)
 
 TEST_F(GuestWindowsTest, TheDivorceItemLocksItsSlotUntilTheWindowCloses)
 {
-	TMarryDivorce divorce;
-	divorce.SpouseFigure->Id = 9;
-	divorce.UseItem(50);
-	EXPECT_EQ(host.locks[50], 33) << "slot 50 is locked too";
-	EXPECT_EQ(divorce.Mode, 1);
-	divorce.CloseClick();
-	EXPECT_EQ(host.locks[50], 0);
-	EXPECT_TRUE(host.sent.empty()) << "closing the item's window sends nothing";
-	EXPECT_EQ(divorce.Mode, 3);
+	// The last bag slot takes no lock; the item in it is still used.
+	const struct {
+		std::uint8_t slot;
+		std::uint8_t lockWhileOpen;
+	} cases[] { { 49, 33 }, { 50, 0 } };
+	for (const auto &c : cases) {
+		host.locks.clear();
+		host.used.clear();
+		host.sent.clear();
+		TMarryDivorce divorce;
+		divorce.SpouseFigure->Id = 9;
+		divorce.UseItem(c.slot);
+		EXPECT_EQ(host.locks[c.slot], c.lockWhileOpen) << int(c.slot);
+		EXPECT_EQ(divorce.Mode, 1);
+		divorce.CloseClick();
+		EXPECT_EQ(host.locks[c.slot], 0) << int(c.slot);
+		EXPECT_TRUE(host.sent.empty()) << "closing the item's window sends nothing";
+		EXPECT_EQ(divorce.Mode, 3);
 
-	divorce.UseItem(50);
-	divorce.OkClick();
-	EXPECT_EQ(host.used, std::vector<int> { 50 });
+		divorce.UseItem(c.slot);
+		divorce.OkClick();
+		EXPECT_EQ(host.used, std::vector<int> { c.slot }) << int(c.slot);
+	}
 }
 
 } // namespace

@@ -214,7 +214,12 @@ public:
 		switch (page) {
 		case 0: social->ShowFriendList(); break;
 		case 1: social->OpenEmotePage(); break;
-		case 5: social->OpenGuildPage(); break;
+		case 5:
+			// The card is left for the guild page: the marriage page, which would hand the
+			// window back to the card, is left with it.
+			social->SocialPage = 5;
+			social->OpenGuildPage();
+			break;
 		default: social->OpenFriendTab(); break;
 		}
 	}

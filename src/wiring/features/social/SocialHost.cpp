@@ -108,6 +108,11 @@ public:
 		MarryCard->Toggle();
 	}
 
+	void HideBusinessMenu() override
+	{
+		if (Windows().Visible("Hobra_MoneyMenu")) Windows().Hide("Hobra_MoneyMenu");
+	}
+
 	void SetMailNoticeBlink(bool on) override
 	{
 		for (ChatInputLogic *bar : { static_cast<ChatInputLogic *>(MainInputBar()),

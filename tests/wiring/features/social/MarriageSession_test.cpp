@@ -24,6 +24,7 @@
 #include "hud/TalkMsgForm.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_MoneyMenu.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Keys.h"
@@ -351,6 +352,38 @@ TEST_F(MarriageSessionTest, TheSocialWindowLeftOnItsMarriagePageOpensTheCardAgai
 		EXPECT_FALSE(Jarvo_EmotiomForm->Visible) << way;
 		EXPECT_EQ(Jarvo_EmotiomForm->SocialPage, 4) << way;
 		EXPECT_TRUE(Received(test::Hex("2D 04"))) << way;
+	}
+}
+
+// The couple card's guild tab leaves the card for the social window's guild page.
+TEST_F(MarriageSessionTest, TheCouplesCardGuildTabOpensTheGuildPage)
+{
+	Player->MarryToken = kVisitorId;
+	ASSERT_TRUE(Jarvo_EmotiomForm != nullptr && MarryCard != nullptr);
+	Jarvo_EmotiomForm->Hide();
+	Jarvo_EmotiomForm->SocialPage = 4;
+	MarryCard->Show();
+	MarryCard->GuildTab->OnMouseUp();
+	EXPECT_FALSE(MarryCard->Visible);
+	EXPECT_TRUE(Jarvo_EmotiomForm->Visible);
+	EXPECT_EQ(Jarvo_EmotiomForm->SocialPage, 5);
+	EXPECT_EQ(Jarvo_EmotiomForm->GuildPageOpen, 1);
+}
+
+// The friend list and the guild page do not stay under the business menu.
+TEST_F(MarriageSessionTest, TheFriendListAndTheGuildPageCloseTheBusinessMenu)
+{
+	ASSERT_TRUE(Jarvo_EmotiomForm != nullptr && Hobra_MoneyMenu != nullptr);
+	const std::pair<const char *, std::function<void()>> openers[] = {
+		{ "friend list", [] { Jarvo_EmotiomForm->ShowFriendList(); } },
+		{ "guild page", [] { Jarvo_EmotiomForm->OpenGuildPage(); } },
+	};
+	for (const auto &[page, open] : openers) {
+		Jarvo_EmotiomForm->SocialPage = 2;
+		Jarvo_EmotiomForm->Show();
+		Hobra_MoneyMenu->Show();
+		open();
+		EXPECT_FALSE(Hobra_MoneyMenu->Visible) << page;
 	}
 }
 
