@@ -14,6 +14,7 @@
 #include "features/party/PartyHost.h"
 #include "features/party/PetTrainHost.h"
 #include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
