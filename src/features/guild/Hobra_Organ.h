@@ -175,6 +175,8 @@ public:
 	bool IsGuildLeader() const;
 	// Filled rows 1..GuildMemberCount: the guild's size.
 	int FilledMemberCount() const;
+	// The size the guild windows show: the member count less three, plus the vices.
+	int ShownGuildSize() const { return GuildMemberCount - 3 + ViceCount; }
 	void CountOnlineMembers();
 
 	// ---- Requests.

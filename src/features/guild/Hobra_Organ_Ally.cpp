@@ -1,6 +1,7 @@
 // The guild manager's alliance: the alliance list and its order, the alliance messages
 // (kind 43) and the questions around them.
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "features/guild/Hobra_Organ.h"
@@ -8,6 +9,18 @@
 #include "net/BodyReader.h"
 
 namespace orvel {
+
+namespace {
+
+// A DWord of the alliance messages that would be negative as an Int drops the message.
+std::uint32_t ReadDword(net::BodyReader &Body, std::string_view What)
+{
+	const std::uint32_t v = Body.ReadU32();
+	net::CheckRange(v, 0, INT32_MAX, What);
+	return v;
+}
+
+} // namespace
 
 void THobra_OrganManage::ClearAllyList()
 {
@@ -52,8 +65,8 @@ void THobra_OrganManage::ReceiveAllyList(net::BodyReader &Body)
 	if (host_ != nullptr) host_->Event(GuildEvent::AllianceInfoCleared);
 	while (Body.Remaining() >= 2) {
 		auto rec = std::make_unique<rAllyGuildRec>();
-		rec->AllianceId = Body.ReadU32();
-		rec->GuildId = Body.ReadU32();
+		rec->AllianceId = ReadDword(Body, "alliance id");
+		rec->GuildId = ReadDword(Body, "guild id");
 		rec->LeaderId = Body.ReadI32();
 		rec->LeaderName = std::string(Body.ReadStr8());
 		rec->GuildName = CutGuildName(Body.ReadStr8());
@@ -79,7 +92,7 @@ void THobra_OrganManage::ReceiveAllyList(net::BodyReader &Body)
 
 void THobra_OrganManage::ReceiveAllyRequest(net::BodyReader &Body)
 {
-	AllyTarget = Body.ReadU32();
+	AllyTarget = ReadDword(Body, "alliance target");
 	AllyAskerId = Body.ReadI32();
 	AllyAskerExtra = Body.ReadI32();
 	if (host_ == nullptr) return;
@@ -114,8 +127,8 @@ void THobra_OrganManage::AnswerAlly(std::uint8_t Value)
 void THobra_OrganManage::ReceiveAllyJoinResult(net::BodyReader &Body)
 {
 	const std::uint8_t result = Body.ReadU8();
-	const std::uint32_t guild = Body.ReadU32();
-	const std::uint32_t alliance = result == 1 ? Body.ReadU32() : 0;
+	const std::uint32_t guild = ReadDword(Body, "guild id");
+	const std::uint32_t alliance = result == 1 ? ReadDword(Body, "alliance id") : 0;
 	rAllyGuildRec *rec = FindAllyGuild(guild);
 	if (rec == nullptr) return;
 	std::string leader;
@@ -148,7 +161,7 @@ void THobra_OrganManage::ReceiveAllyLeaveResult(net::BodyReader &Body)
 	if (result == 0) {
 		const std::uint8_t kind = Body.ReadU8();
 		if (kind == 1) {
-			const std::uint32_t guild = Body.ReadU32();
+			const std::uint32_t guild = ReadDword(Body, "guild id");
 			text = "Quit allies";
 			const auto it = std::find_if(
 			    AllyList.begin(), AllyList.end(), [guild](const auto &r) { return r->GuildId == guild; });

@@ -78,7 +78,10 @@ void THobra_OrganManage::ReceiveGuildInfo(net::BodyReader &Body)
 			row.Id = 0;
 			continue;
 		}
+		const std::int32_t before = row.Id;
 		row.Id = Body.ReadI32();
+		// A row that now holds another member starts without the earlier member's rights.
+		if (row.Id != before) row.Permissions = {};
 		row.Name = CutGuildName(Text8(Body));
 		row.Level = Body.ReadU8();
 		row.LevelExtra = Body.ReadU8();
@@ -93,9 +96,9 @@ void THobra_OrganManage::ReceiveGuildInfo(net::BodyReader &Body)
 		row.Value3 = Body.ReadI32();
 		row.Contribution = Body.ReadI32();
 		row.Value2 = Body.ReadI32();
-		// Each right is set as sent, so a reused row keeps no earlier member's rights.
+		// A byte 1 grants the right; any other byte leaves the member's right as it was.
 		for (int p = 1; p <= 7; ++p)
-			row.Permissions[static_cast<std::size_t>(p)] = Body.ReadU8() == 1 ? 1 : 0;
+			if (Body.ReadU8() == 1) row.Permissions[static_cast<std::size_t>(p)] = 1;
 		Body.Skip(3);
 		if (i <= 5) PostHolders[static_cast<std::size_t>(i - 1)] = row.Id;
 		if (i == 1) GuildLeaderId = row.Id;

@@ -320,7 +320,7 @@ void TJarvo_ArmyForm::Draw()
 		m->CountOnlineMembers();
 		UiTextBox(L + 20, T + 70, TextStyle, kGuildNameColour, FontColor2, 150, 16, m->GuildName);
 		UiTextBox(L + 20, T + 87, TextStyle, FontColor, FontColor2, 150, 16,
-		    "Guild Size:" + std::to_string(m->FilledMemberCount()));
+		    "Guild Size:" + std::to_string(m->ShownGuildSize()));
 		UiTextBox(L + 140, T + 87, TextStyle, FontColor, FontColor2, 150, 16,
 		    "Ppl online:" + std::to_string(GuildOnlineCount));
 		UiTextBox(L + 20, T + 104, TextStyle, FontColor, FontColor2, 200, 16, "Established:" + GuildDateText(m->FoundedDate));

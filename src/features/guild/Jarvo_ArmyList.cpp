@@ -235,7 +235,7 @@ void TJarvo_ArmyList::Draw()
 		m->CountOnlineMembers();
 		UiTextBox(L + 25, T + 44, TextStyle, kGuildNameColour, FontColor2, 180, 16, m->GuildName);
 		UiTextBox(L + 20, T + 61, TextStyle, FontColor, FontColor2, 180, 16,
-		    "Guild Size:" + std::to_string(m->FilledMemberCount()));
+		    "Guild Size:" + std::to_string(m->ShownGuildSize()));
 		UiTextBox(L + 150, T + 61, TextStyle, FontColor, FontColor2, 150, 16,
 		    "Ppl online:" + std::to_string(GuildOnlineCount));
 		UiTextBox(L + 20, T + 78, TextStyle, FontColor, FontColor2, 200, 16, "Established:" + GuildDateText(m->FoundedDate));

@@ -1,6 +1,7 @@
 // The guild pick-list window TJarvo_ArmyRecruit (guilds subsystem): a titled list of rows,
 // each with a picture and a kind of the guild cost table; the hovered row shows what its
-// kind costs, a chosen row goes to the window's user.
+// kind costs, a chosen row goes to the window's user. No message, menu or key fills its
+// rows or opens it (the guild messages and the recruiting task were searched).
 #pragma once
 
 #include <array>

@@ -78,9 +78,9 @@ void TJarvo_ChangeDeclareForm::Show()
 	TJarvo_Form::Show();
 }
 
-std::string TJarvo_ChangeDeclareForm::DeclarationText() const { return MemoTextWithoutBreaks(*DeclarationMemo); }
+std::string TJarvo_ChangeDeclareForm::DeclarationText() const { return DeclarationMemo->FullText; }
 
-// An empty declaration is not sent; the add-line's carriage returns do not count as text.
+// The add-line's carriage return is text too: after Show even an empty declaration goes out.
 void TJarvo_ChangeDeclareForm::OkClick()
 {
 	if (DeclarationText().empty()) return;

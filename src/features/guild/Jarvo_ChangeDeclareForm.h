@@ -36,7 +36,7 @@ public:
 	void OkClick();
 	// The text of a changed declaration (39/11), for the guild and social windows.
 	void RevDeclaration(std::string_view Text);
-	// The memo's text without the carriage returns the add-line put at its end.
+	// The memo's whole text as sent, line breaks included.
 	std::string DeclarationText() const;
 };
 

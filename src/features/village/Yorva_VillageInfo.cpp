@@ -233,10 +233,11 @@ void TVillageInfoForm::Draw()
 	InfoText(kept_.texts.military.Of(f.military), x0 + 230, y0 + 35);
 	UiDrawPic(kept_.pics.tax.Get(), x0 + 204, y0 + 50);
 	InfoText(kept_.texts.tax.Of(f.tax), x0 + 230, y0 + 55);
+	// Window colours keep red in the low byte.
 	if (f.inBattle != 0)
-		UiTextBox(x0 + 230, y0 + 1, 2, 0xFF0000, 0, 176, 18, "Fights");
+		UiTextBox(x0 + 230, y0 + 1, 2, 0x0000FF, 0, 176, 18, "Fights");
 	else if (f.underAttack != 0)
-		UiTextBox(x0 + 230, y0 + 1, 2, 0xFFFF00, 0, 176, 18, "Attacks");
+		UiTextBox(x0 + 230, y0 + 1, 2, 0x00FFFF, 0, 176, 18, "Attacks");
 	if (const std::optional<bool> placing = PlacingButtonShown(*city)) BuildToMapButton->Visible = *placing;
 }
 

@@ -184,5 +184,37 @@ TEST_F(AllyListTest, ANewListWhileTheWindowIsShutLeavesItsRowsWhole)
 	manager.Windows.AllyList = nullptr;
 }
 
+// An alliance DWord whose top bit is set is a fault of the message: it is dropped there.
+TEST_F(AllyListTest, AnAllianceDwordThatWouldBeNegativeDropsTheMessage)
+{
+	using test::GuildBody;
+	net::ReceiveDispatcher dispatcher;
+	RegisterGuildRoutes(dispatcher.Registry(), manager);
+	host.playerId = kMe;
+	Guild(0, 6001, 3, "Wolves");
+	const std::uint32_t bad = 0x80000000u;
+	GuildBody list(43, 4);
+	list.U32(bad).U32(6005).I32(4).Text("L4").Text("Owls").U8(1).U8(0).U8(0).I32(0).U8(0).U16(0);
+	GuildBody listGuild(43, 4);
+	listGuild.U32(0).U32(bad).I32(4).Text("L4").Text("Owls").U8(1).U8(0).U8(0).I32(0).U8(0).U16(0);
+	const GuildBody bodies[] = {
+		list,
+		listGuild,
+		GuildBody(43, 1).U32(bad).I32(500).I32(9),
+		GuildBody(43, 2).U8(1).U32(6001).U32(bad),
+		GuildBody(43, 2).U8(2).U32(bad),
+		GuildBody(43, 3).U8(0).U8(1).U32(bad),
+	};
+	for (const GuildBody &b : bodies) {
+		EXPECT_EQ(dispatcher.ReceiveMessage(static_cast<std::uint8_t>(b.Bytes()[0]), b.Rest()),
+		    net::DispatchResult::Failed)
+		    << static_cast<int>(static_cast<std::uint8_t>(b.Bytes()[1]));
+	}
+	EXPECT_TRUE(host.questions.empty());
+	EXPECT_EQ(manager.AllyTarget, 0u);
+	EXPECT_EQ(manager.OwnAlliance.AllianceId, 0u);
+	ASSERT_EQ(manager.AllyList.size(), 0u); // the list's clearing comes before its records
+}
+
 } // namespace
 } // namespace orvel

@@ -109,6 +109,19 @@ TEST_F(GuildMembersTest, AReusedRowKeepsNoEarlierMembersRights)
 		EXPECT_EQ(GuildMembers[6].Permissions[static_cast<std::size_t>(p)], 0) << p;
 }
 
+// For the same member the information message only grants rights; the rights message takes
+// them away.
+TEST_F(GuildMembersTest, AGuildInfoByteOtherThanOneKeepsTheMembersRight)
+{
+	Receive(GuildInfo(0, 6, { { kMe, "Me" }, { 301, "Ann", 1 } }));
+	Receive(GuildInfo(0, 6, { { kMe, "Me" }, { 301, "Ann", 0 } }));
+	for (int p = 1; p <= 7; ++p)
+		EXPECT_EQ(GuildMembers[6].Permissions[static_cast<std::size_t>(p)], 1) << p;
+	Receive(GuildBody(39, 24).I32(301).U8(1).U8(2).U8(0));
+	EXPECT_EQ(GuildMembers[6].Permissions[2], 0);
+	EXPECT_EQ(GuildMembers[6].Permissions[1], 1);
+}
+
 TEST_F(GuildMembersTest, MemberLeavingShufflesTheTable)
 {
 	struct Case {

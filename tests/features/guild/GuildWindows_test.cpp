@@ -8,7 +8,11 @@
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
+#include "features/guild/Jarvo_ArmyList.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Memo.h"
 
@@ -144,22 +148,75 @@ TEST_F(GuildWindowsTest, PaintedCellsGoOutPacked)
 	EXPECT_EQ(form.EmblemPicture[0], 15);
 }
 
-TEST_F(GuildWindowsTest, DeclarationTextsDropTheAddedLineBreaks)
+// The guild window's declaration is read without the add-line's break; the editor sends its
+// memo whole, that break included, so even an empty declaration goes out as one byte.
+TEST_F(GuildWindowsTest, TheEditorSendsItsMemoWholeWithTheAddedLineBreak)
 {
 	form.SetDeclaration("Be kind");
 	EXPECT_EQ(form.DeclarationText(), "Be kind");
 	TJarvo_ChangeDeclareForm declare;
 	declare.Show();
-	EXPECT_EQ(declare.DeclarationText(), "Be kind");
+	EXPECT_EQ(declare.DeclarationText(), "Be kind\r");
 	declare.OkClick();
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 9);
-	// A memo holding only the add-line's break is empty: nothing is sent.
 	host.sent.clear();
+	form.SetDeclaration("");
+	declare.Show();
+	EXPECT_EQ(declare.DeclarationText(), "\r");
+	declare.OkClick();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_FALSE(declare.Visible);
+	// Only a memo emptied by hand keeps the window open and sends nothing.
+	host.sent.clear();
+	declare.Show();
 	declare.DeclarationMemo->Clear(false);
-	declare.DeclarationMemo->AddLine("");
 	declare.OkClick();
 	EXPECT_TRUE(host.sent.empty());
+	EXPECT_TRUE(declare.Visible);
+}
+
+// Both guild windows show the member count less three plus the vices as the guild's size.
+TEST_F(GuildWindowsTest, TheGuildSizeIsTheCountLessThreePlusTheVices)
+{
+	struct Case {
+		int count;
+		std::uint8_t vices;
+		const char *shown;
+	};
+	const Case cases[] = {
+		{ 5, 0, "Guild Size:2" },
+		{ 5, 2, "Guild Size:4" },
+		{ 10, 1, "Guild Size:8" },
+	};
+	test::FontTestFolder fonts;
+	std::vector<std::uint16_t> back(800 * 600);
+	const std::unique_ptr<TDrawFont> font = fonts.Load();
+	font->SetTarget(800, 600, back.data());
+	SetDrawFontInstance(font.get());
+	SetTextRecording(true);
+	TJarvo_ArmyList list;
+	const auto drew = [](std::string_view text) {
+		for (const DrawnText &t : TakeDrawnTexts())
+			if (t.Text == text) return true;
+		return false;
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.shown);
+		GuildMemberCount = c.count;
+		manager.ViceCount = c.vices;
+		(void)TakeDrawnTexts();
+		form.Page = 0;
+		form.Draw();
+		EXPECT_TRUE(drew(c.shown)) << "guild window";
+		list.Page = 0;
+		list.Draw();
+		EXPECT_TRUE(drew(c.shown)) << "member list";
+	}
+	GuildMemberCount = 0;
+	manager.ViceCount = 0;
+	SetTextRecording(false);
+	SetDrawFontInstance(nullptr);
 }
 
 TEST(GuildNames, CutsWithoutSplittingATwoByteCharacter)

@@ -223,5 +223,31 @@ TEST_F(VillagePanelFrames, AFrameAfterAChangeShowsWhatAFreshPanelPaints)
 	}
 }
 
+TEST_F(VillagePanelFrames, TheCitysFightShowsInRedAndItsAttackInYellow)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t inBattle, underAttack;
+		std::uint16_t pixel; // the word's colour on the 16-bit screen
+	};
+	const Case cases[] = {
+		{ "a battle", 1, 0, 0xF800 },
+		{ "an attack", 0, 1, 0xFFE0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Figures();
+		city.InBattle = c.inBattle;
+		city.UnderAttack = c.underAttack;
+		Screen s;
+		const Shown shown = Frame(s);
+		int hits = 0;
+		for (int y = panel.Top + 1; y < panel.Top + 19; ++y)
+			for (int x = panel.Left + 230; x < std::min(W, panel.Left + 406); ++x)
+				if (shown.picture[static_cast<std::size_t>(y * W + x)] == c.pixel) ++hits;
+		EXPECT_GT(hits, 0);
+	}
+}
+
 } // namespace
 } // namespace orvel::test

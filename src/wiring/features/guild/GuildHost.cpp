@@ -77,6 +77,8 @@ std::optional<GuildMapPlayer> GuildMapPlayerAt(int slot)
 {
 	TPlayers *p = Players.At(slot);
 	if (p == nullptr) return std::nullopt;
+	// Never busy: no message of the server marks another player busy (the players' records,
+	// the character updates and the guild messages were searched).
 	return GuildMapPlayer { static_cast<std::int32_t>(p->Id), &p->GuildId, &p->GuildName, &p->GuildIndex, false };
 }
 

@@ -218,7 +218,7 @@ public:
 	{
 		const TWorldVillageManage *v = WorldVillageManage;
 		return v != nullptr && v->VillageCount >= kMaxVillages && TWorldVillageManage::IsValidVillage(Village)
-		    && v->Built[static_cast<std::size_t>(Village)] != 0;
+		    && v->GetOwnerId(Village) != 0 && v->Built[static_cast<std::size_t>(Village)] == 1;
 	}
 	std::string OwnerName(std::int32_t PlayerId) const override
 	{

@@ -9,6 +9,7 @@
 #include "base/ByteWriter.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
+#include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
@@ -183,6 +184,28 @@ TEST_F(VillageSessionTest, TheTroopMenuOnAnNpcBaseKeepsItsOrderKind)
 		EXPECT_EQ(SendSoldierMenu->OrderKind, c.orderKind) << c.what;
 		EXPECT_EQ(SendSoldierMenu->NpcBaseTarget, c.baseTarget) << c.what;
 	}
+}
+
+// The strategic map's robbing row asks the city whether a village is flagged: with every
+// village taken, only one that has an owner and is built.
+TEST_F(VillageSessionTest, OnlyAnOwnedBuiltVillageIsFlaggedOnAFullMap)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	TWorldVillageManage &v = *WiredWorldVillages();
+	TStructManage &city = *WiredCity();
+	city.Established = 0;
+	v.VillageCount = 2000;
+	v.Built[5] = 1;
+	v.Villages[5].OwnerId = 0;
+	v.OwnersChanged();
+	EXPECT_FALSE(city.IsFlaggedVillage(5));
+	v.Villages[5].OwnerId = 9;
+	v.OwnersChanged();
+	EXPECT_TRUE(city.IsFlaggedVillage(5));
+	v.Built[5] = 0;
+	EXPECT_FALSE(city.IsFlaggedVillage(5));
 }
 
 TEST_F(VillageSessionTest, RequestsLeaveThroughTheVillageFamily)
