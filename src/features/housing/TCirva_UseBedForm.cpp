@@ -2,6 +2,9 @@
 // requests.
 #include "features/housing/TCirva_UseBedForm.h"
 
+#include <algorithm>
+#include <string>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
@@ -39,6 +42,20 @@ void RefuseLine(TZello_ImgListItem &list, std::int32_t index)
 }
 
 std::uint16_t BedRecordNpc(const rBedRec &r) { return static_cast<std::uint16_t>(r.Partner[0] | r.Partner[1] << 8); }
+
+// The stored partner's name: a short string right after its NPC id.
+std::string BedRecordName(const rBedRec &r)
+{
+	const std::size_t length = std::min<std::size_t>(r.Partner[2], r.Partner.size() - 3);
+	return { reinterpret_cast<const char *>(r.Partner.data() + 3), length };
+}
+
+void DrawElementIcon(std::uint8_t element, std::int32_t x, std::int32_t y)
+{
+	if (element >= 9) return;
+	if (const std::int32_t pic = UiPicIndex("Icon_Element_" + std::to_string(element) + "_1"); pic >= 0)
+		UiDrawPic(pic, x, y);
+}
 
 } // namespace
 
@@ -225,6 +242,34 @@ void TCirva_UseBedForm::TakeOut()
 	for (std::size_t j = 1; j <= n && c.Host != nullptr; ++j) {
 		Param = base::ByteWriter().U16(BedId).U8(TakeOutSlots[j]).Take();
 		c.Host->Send(62, 44, 0);
+	}
+}
+
+void TCirva_UseBedForm::Paint(TJarvo_HInputDevice &Input)
+{
+	TJarvo_FixedForm::Paint(Input);
+	if (!Visible) return;
+	const TPoint at = GetScreenPos();
+	constexpr TPoint kName { 35, 10 };
+	for (int n = 1; n <= 10; ++n) {
+		const TFollowNpc *p = PartnerInSlot(PartnerSlotOfNo(n));
+		if (PartnerSlotOfNo(n) == 0 || p == nullptr) break;
+		const TPoint panel = PartnerPanels[static_cast<std::size_t>(n)]->GetScreenPos();
+		UiTextBox(panel.X + kName.X, panel.Y + kName.Y, 0, p->HireKind == 1 ? 0xFF0000 : 0x0000FF, 0, 100, 16, p->Name);
+		DrawElementIcon(p->Element, at.X + 361, at.Y + 67 + 37 * (n - 1));
+	}
+	const HousingContext &c = HousingWindows();
+	const TGdUtensil *bed = PieceById(c, BedId);
+	if (bed == nullptr || c.Utensils == nullptr) return;
+	int m = 0;
+	for (std::size_t i = 1; i <= 2; ++i) {
+		const std::uint8_t r = bed->Goods[i];
+		if (r < 1 || r > 6 || BedRecordNpc(c.Utensils->Beds[r]) == 0) continue;
+		const rBedRec &rec = c.Utensils->Beds[r];
+		const TPoint panel = BedPanels[static_cast<std::size_t>(++m)]->GetScreenPos();
+		UiTextBox(panel.X + kName.X, panel.Y + kName.Y, 0, 0x1594FF, 0, 100, 16, BedRecordName(rec));
+		const std::uint8_t element = FNpc != nullptr ? FNpc->GetNpcByte57(BedRecordNpc(rec)) : 9;
+		DrawElementIcon(element, at.X + 134, at.Y + 67 + 37 * (m - 1));
 	}
 }
 

@@ -22,6 +22,8 @@ public:
 
 	void Show() override;
 	void Draw() override;
+	// Names and element icons over the panels.
+	void Paint(TJarvo_HInputDevice &Input) override;
 	void ShowLists();
 	// The stored record on the bed's Line-th occupied slot, 0 when none.
 	std::uint8_t StoredRecordOfLine(int line) const;

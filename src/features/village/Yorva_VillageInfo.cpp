@@ -141,6 +141,7 @@ void TVillageInfoForm::BuildToMapClick()
 	TStructManage *city = City();
 	WorldVillageHost *h = TVillageStrategicMap::Host();
 	if (city == nullptr || h == nullptr || WorldVillageManage == nullptr || VillageStrategicMap == nullptr) return;
+	// The city's own lock flag is not tested: no city message, window or data file sets one.
 	if (city->FortLevel() < 2 || WorldVillageManage->OwnVillage() != 0 || !city->IsOwnCity()) return;
 	for (int p = 1; p <= TStructManage::MaxPos; ++p) {
 		const rPlacedBuildingRec *r = city->RecordAt(p);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "HousingHostFake.h"
+#include "features/party/PartyTestKit.h"
+#include "gfx/RecordedTexts.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
@@ -171,6 +174,38 @@ TEST_F(BedStorageTest, TakeOutSendsTheBedSlotAndStopsAtAnotherBedsRecord)
 	u.Beds[4].FurnitureNo = 1; // the record now names another bed
 	bed.TakeOut();
 	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(BedStorageTest, PaintWritesTheNamesOfPartnersAndOfTheStoredOne)
+{
+	Partner(1, kGuard).Name = "Ann";
+	Partner(2, kGuard).Name = "Bo";
+	Stored(1, 1, 1);
+	const std::string stored = "Cat";
+	u.Beds[1].Partner[2] = static_cast<std::uint8_t>(stored.size());
+	std::copy(stored.begin(), stored.end(), u.Beds[1].Partner.begin() + 3);
+	Open(1);
+	// The panels draw their figures through the party's host.
+	test::FakePartyHost party;
+	SetPartyHost(&party);
+	std::vector<std::uint16_t> back(800 * 600);
+	std::vector<DrawnText> drawn;
+	{
+		test::RecordedTexts texts(back.data());
+		TJarvo_HInputDevice input;
+		bed.Paint(input);
+		drawn = TakeDrawnTexts();
+	}
+	SetPartyHost(nullptr);
+	const auto at = [&drawn](const std::string &text) {
+		for (const DrawnText &t : drawn)
+			if (t.Text == text) return TPoint { t.X, t.Y };
+		return TPoint { -1, -1 };
+	};
+	const TPoint w = bed.GetScreenPos();
+	EXPECT_EQ(at("Ann"), (TPoint { w.X + 243 + 35, w.Y + 63 + 10 }));
+	EXPECT_EQ(at("Bo"), (TPoint { w.X + 243 + 35, w.Y + 100 + 10 }));
+	EXPECT_EQ(at("Cat"), (TPoint { w.X + 21 + 35, w.Y + 63 + 10 }));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "data/TFSkillMenu.h"
 #include "features/skills/SkillsHost.h"
 #include "gfx/FontTestFolder.h"
+#include "gfx/RecordedTexts.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/TextRecord.h"
 #include "net/Kestu_Connect.h"
@@ -135,36 +136,6 @@ public:
 private:
 	std::array<TSkillMenuEntry, SkillMenuEntryMax + 1> saved_;
 	std::uint16_t count_;
-};
-
-// The fixture font drawing on a frame's back buffer, every text drawn noted while it lives.
-class RecordedTexts {
-public:
-	explicit RecordedTexts(std::uint16_t *back)
-	    : font_(fonts_.Load())
-	{
-		font_->SetTarget(uitest::FrameW, uitest::FrameH, back);
-		SetDrawFontInstance(font_.get());
-		SetTextRecording(true);
-		(void)TakeDrawnTexts();
-	}
-	~RecordedTexts()
-	{
-		SetTextRecording(false);
-		SetDrawFontInstance(nullptr);
-	}
-	RecordedTexts(const RecordedTexts &) = delete;
-	RecordedTexts &operator=(const RecordedTexts &) = delete;
-	// A text drawn as a whole since the last call.
-	static bool Drew(std::string_view text)
-	{
-		const std::vector<DrawnText> drawn = TakeDrawnTexts();
-		return std::any_of(drawn.begin(), drawn.end(), [text](const DrawnText &t) { return t.Text == text; });
-	}
-
-private:
-	FontTestFolder fonts_;
-	std::unique_ptr<TDrawFont> font_;
 };
 
 // The state dump lines a window's Describe gives.
