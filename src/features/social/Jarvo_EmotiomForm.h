@@ -310,6 +310,8 @@ public:
 	void MemberPageArrow(std::int32_t step);
 	void ToggleMemberCheck(std::int32_t Row);
 	void ToggleCheckAll();
+	// Row r's mail icon: that member's next guild mail, else a new mail to him.
+	void MailMemberClick(std::int32_t Row);
 	void EditPermissionsClick();
 	void GiveLeaderClick();
 	void KickClick();

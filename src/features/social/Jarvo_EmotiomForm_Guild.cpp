@@ -16,9 +16,11 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
 #include "features/social/SocialWidgets.h"
@@ -164,6 +166,8 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 		row.MailIcon = Make<TJarvo_panel>(this);
 		row.MailIcon->Setup("icon_mail_1", 270, y + 24, 20, 15);
 		row.MailIcon->HoverHighlight = false;
+		row.MailIcon->Tag = r;
+		row.MailIcon->OnMouseUpTag = [this](std::int32_t tag) { MailMemberClick(tag); };
 		row.GreyMail = Make<TJarvo_panel>(this);
 		row.GreyMail->Setup("icon_mailGary_1", 270, y + 24, 20, 15);
 		row.GreyMail->HoverHighlight = false;
@@ -449,6 +453,38 @@ void TJarvo_EmotiomForm::ToggleCheckAll()
 			RowChecked[static_cast<std::size_t>(r)] = on ? 1 : 0;
 			SetCheckPicture(MemberRows[static_cast<std::size_t>(r)].Check, on);
 		}
+	}
+}
+
+void TJarvo_EmotiomForm::MailMemberClick(std::int32_t Row)
+{
+	const std::int32_t m = RowMember(Row);
+	if (m == 0 || MemberAt(m).Id == TabPlayerId()) return;
+	const std::int32_t id = MemberAt(m).Id;
+	// The friend list follows on its guild tab without the tab's own refresh.
+	if (Brelo_ICQList != nullptr) {
+		Brelo_ICQList->RefreshList();
+		Brelo_ICQList->Tab = 1;
+	}
+	TJarvo_ReadMailForm *reader = Jarvo_ReadArmyMailForm;
+	if (reader != nullptr) {
+		reader->Hide();
+		reader->SenderId = id;
+	}
+	RowChecked[static_cast<std::size_t>(Row)] = 0;
+	SetCheckPicture(MemberRows[static_cast<std::size_t>(Row)].Check, false);
+	CheckedCount = std::max(0, CheckedCount - 1);
+	if (reader != nullptr) {
+		reader->Show();
+		if (reader->CountFromSender() == 0)
+			reader->Hide();
+		else
+			reader->NextClick();
+	}
+	if ((reader == nullptr || !reader->Visible) && Jarvo_SendMailForm != nullptr) {
+		Jarvo_SendMailForm->TargetId = id;
+		Jarvo_SendMailForm->Mode = Brelo_ICQList != nullptr ? Brelo_ICQList->Tab : TJarvo_SendMailForm::kModeMember;
+		Jarvo_SendMailForm->Show();
 	}
 }
 

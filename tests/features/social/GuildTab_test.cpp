@@ -8,8 +8,10 @@
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialTestKit.h"
 #include "support/NeutralFriendHost.h"
@@ -164,6 +166,36 @@ TEST_F(GuildTabTest, ChecksSkipTheOwnRowAndWaitWhileThePermissionWindowIsOpen)
 
 // Entering the world again clears the rows' marks an earlier character left, pictures
 // included, and the check-all box.
+TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
+{
+	Guild(Eleven());
+	TBrelo_ICQList list;
+	TJarvo_ReadMailForm reader;
+	reader.Category = 1;
+	TJarvo_SendMailForm send;
+	Brelo_ICQList = &list;
+	Jarvo_ReadArmyMailForm = &reader;
+	Jarvo_SendMailForm = &send;
+	form.DrawMemberPage();
+	// The own row has no mail icon to press.
+	form.MemberRows[1].MailIcon->OnMouseUpTag(1);
+	EXPECT_FALSE(send.Visible);
+	Select({ 2 });
+	form.RowChecked[2] = 1;
+	form.MemberRows[2].MailIcon->OnMouseUpTag(2);
+	EXPECT_EQ(list.Tab, 1);
+	EXPECT_EQ(reader.SenderId, 11);
+	EXPECT_FALSE(reader.Visible) << "no mail of his is stored";
+	EXPECT_TRUE(send.Visible);
+	EXPECT_EQ(send.TargetId, 11);
+	EXPECT_EQ(send.Mode, TJarvo_SendMailForm::kModeMember);
+	EXPECT_EQ(form.RowChecked[2], 0);
+	EXPECT_EQ(form.CheckedCount, 0);
+	Brelo_ICQList = nullptr;
+	Jarvo_ReadArmyMailForm = nullptr;
+	Jarvo_SendMailForm = nullptr;
+}
+
 TEST_F(GuildTabTest, EnteringTheWorldClearsTheRowMarks)
 {
 	Guild(Eleven());
