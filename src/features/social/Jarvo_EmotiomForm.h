@@ -328,6 +328,8 @@ public:
 	void SetMemberJob(std::int32_t PlayerId, std::int32_t Job);
 	// Row r's contribution button: that member in the contribution window.
 	void ContributionClick(std::int32_t r);
+	// The battle page's mail icon: a letter to entry 1's leader.
+	void MailBattleLeader();
 	void ClearBattleEntries();
 	void ReceiveBattleEntries(std::string_view Payload);
 	void RequestBattleRefresh();

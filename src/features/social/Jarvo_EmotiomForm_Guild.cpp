@@ -805,6 +805,7 @@ void TJarvo_EmotiomForm::BuildBattleButtons()
 	MercGrey = grey("Icon_GrayCallMerc", 171, 470, 88, 25);
 	MercGrey->OnMouseUp = [this] { GuildMercBarredClick(); };
 	BattleMailIcon = grey("icon_mail_1", 100, 196, 20, 15);
+	BattleMailIcon->OnMouseUp = [this] { MailBattleLeader(); };
 	if (auto *b = dynamic_cast<TJarvo_FixedButton *>(GuildTabWidget("Btn_groupMail_1")))
 		b->OnMouseUp = [this] { GuildGroupMailClick(); };
 	ShowBattleButtons(false);
@@ -836,6 +837,17 @@ void TJarvo_EmotiomForm::SetupGuildBattleButtons()
 	const std::int32_t enterLeft = MercButton->Visible || MercGrey->Visible ? 81 : 127;
 	EnterBattleButton->Left = EnterBattleGrey->Left = enterLeft;
 	(entering || listed ? static_cast<TJarvo_GrBasic *>(EnterBattleButton) : EnterBattleGrey)->Visible = true;
+}
+
+void TJarvo_EmotiomForm::MailBattleLeader()
+{
+	// The server pads the name with blanks: the name ends at the first two of them.
+	const std::string &name = GuildBattleEntries[1].LeaderName;
+	for (std::size_t i = 1; i <= 13 && i < name.size(); ++i)
+		if (name[i - 1] == ' ' && name[i] == ' ') {
+			if (SocialHost *host = GetSocialHost()) host->WriteLetterTo(name.substr(0, i - 1));
+			return;
+		}
 }
 
 void TJarvo_EmotiomForm::GuildGroupMailClick()

@@ -328,6 +328,28 @@ TEST_F(GuildTabTest, BattleEntriesAreReadWholeAndCutShortBodiesKeepWhatCame)
 	EXPECT_EQ(form.GuildBattleEntries[1].Level, 30);
 }
 
+TEST_F(GuildTabTest, TheBattleMailIconWritesToTheFirstLeaderUpToTwoBlanks)
+{
+	struct Case {
+		const char *leader; // 14 bytes as the server pads them
+		std::vector<std::string> letters;
+	};
+	const Case cases[] {
+		{ "Leader        ", { "Leader" } },
+		{ "Al Bo  x      ", { "Al Bo" } },
+		{ "  Front       ", { "" } },
+		{ "FourteenChars!", {} },
+		{ "Thirteen12345 ", {} },
+	};
+	for (const Case &c : cases) {
+		host.lettersTo.clear();
+		form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, "Hawks", 1));
+		form.GuildBattleEntries[1].LeaderName = c.leader;
+		form.BattleMailIcon->OnMouseUp();
+		EXPECT_EQ(host.lettersTo, c.letters) << c.leader;
+	}
+}
+
 TEST_F(GuildTabTest, TheRefreshCarriesTheFilledEntriesPairs)
 {
 	form.RequestBattleRefresh();
