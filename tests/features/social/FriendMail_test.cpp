@@ -669,8 +669,10 @@ TEST_F(FriendWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
 		top->LevelRows[static_cast<std::size_t>(r)].Name = "L";
 	top->NextPageClick();
 	EXPECT_EQ(top->Page, 2);
+	lookUp->Visible = true;
 	top->NextPageClick();
 	EXPECT_EQ(top->Page, 2) << "the last page";
+	EXPECT_FALSE(lookUp->Visible) << "the last page still closes the look-up";
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x02", 4) }));
 	top->PrevPageClick();
 	EXPECT_EQ(top->Page, 1);
