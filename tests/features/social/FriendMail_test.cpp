@@ -471,6 +471,12 @@ TEST_F(FriendMailTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
 	Receive(pvp({}));
 	EXPECT_EQ(top->PvpCount, 0);
 	EXPECT_EQ(top->PvpRows.size(), 4u) << "the old rows stay";
+	const std::string cut = pvp({ { "Al", 1 }, { "Cy", 2 }, { "Di", 3 } });
+	Receive(cut.substr(0, cut.size() - 5));
+	EXPECT_EQ(top->PvpCount, 3);
+	EXPECT_EQ(top->PvpRows[1].Name, "Al") << "the rows read before the cut stay";
+	EXPECT_EQ(top->PvpRows[2].Name, "Cy");
+	EXPECT_EQ(top->PvpRows[3].Name, "Me") << "the cut row keeps the old one";
 	const std::pair<const char *, const char *> names[]
 	    = { { "Sky(Asia)", "Sky" }, { "Ninelettr", "Ninelett" }, { "Eightlet", "Eightlet" }, { "Sun", "     Sun" } };
 	std::uint8_t slot = 0;
