@@ -537,6 +537,21 @@ TEST_F(FriendMailTest, WeddingGradesAreNamedUpToTwelve)
 		EXPECT_EQ(WeddingGradeName(static_cast<std::uint8_t>(grade)), name) << grade;
 }
 
+TEST_F(FriendMailTest, APartnerKnownNowhereIsStillDrawnOffline)
+{
+	TVantu_partnerInfoForm window;
+	host.spouse = 42;
+	host.world[42] = FriendPlayerView { .Listed = true, .Level = 57, .BodyType = 3 };
+	window.Draw();
+	// Gone from the world table and no friend: the figure keeps body type and level.
+	host.world.erase(42);
+	host.figures.clear();
+	window.Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { 42 }));
+	EXPECT_EQ(window.FigureBody, 3);
+	EXPECT_EQ(window.FigureLevel, 57);
+}
+
 } // namespace
 
 } // namespace orvel::test
