@@ -102,7 +102,12 @@ public:
 	void SetPlayerState(std::uint8_t state) override { ownState = state; }
 	std::int32_t SpouseId() const override { return spouse; }
 	std::uint8_t WeddingGrade() const override { return 0; }
-	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
+	std::vector<std::uint8_t> figureBodies;
+	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override
+	{
+		figures.push_back(f.Id);
+		figureBodies.push_back(f.BodyType);
+	}
 	void DrawGmFigure(std::int32_t, std::int32_t) override { figures.push_back(GmCentreId); }
 	bool Fishing() const override { return false; }
 	bool InGuild() const override { return false; }
@@ -535,6 +540,24 @@ TEST_F(FriendMailTest, WeddingGradesAreNamedUpToTwelve)
 	    = { { 0, "" }, { 1, "Paperage" }, { 11, "GoldWed" }, { 12, "Dia. Wed" }, { 13, "Dia. Wed" }, { 255, "Dia. Wed" } };
 	for (const auto &[grade, name] : cases)
 		EXPECT_EQ(WeddingGradeName(static_cast<std::uint8_t>(grade)), name) << grade;
+}
+
+TEST_F(FriendMailTest, GuildRowsDrawTheMembersOwnBodyAndTakeTheWorldLevel)
+{
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMembers[1].Id = 1;
+	GuildMembers[2].Id = 40;
+	GuildMembers[2].Attr2 = 4; // body type
+	GuildMembers[2].Level = 9;
+	GuildMemberCount = 2;
+	host.world[40] = FriendPlayerView { .Listed = true, .Level = 44 };
+	list->Tab = 1;
+	list->Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { 1, 40 }));
+	EXPECT_EQ(host.figureBodies[1], 4);
+	EXPECT_EQ(GuildMembers[2].Level, 44) << "the world player's level is written back";
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMemberCount = 0;
 }
 
 TEST_F(FriendMailTest, APartnerKnownNowhereIsStillDrawnOffline)
