@@ -284,7 +284,7 @@ public:
 	struct MemberRow {
 		TJarvo_panel *StateIcon = nullptr;
 		TJarvo_Editor *Name = nullptr, *ShortText = nullptr, *Rank = nullptr;
-		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr;
+		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr, *ElementIcon = nullptr;
 		TJarvo_FixedButton *Check = nullptr, *Contribution = nullptr;
 	};
 	std::array<MemberRow, kMemberRows + 1> MemberRows {};

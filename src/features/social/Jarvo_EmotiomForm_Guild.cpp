@@ -159,6 +159,9 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 		row.JobIcon = Make<TJarvo_panel>(this);
 		row.JobIcon->Setup("", 177, y, 22, 22);
 		row.JobIcon->HoverHighlight = false;
+		row.ElementIcon = Make<TJarvo_panel>(this);
+		row.ElementIcon->Setup("", 232, y + 20, 30, 30);
+		row.ElementIcon->HoverHighlight = false;
 		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + 65 * (r - 1), 54, 19);
 		row.Contribution->SetHint("Contribution");
 		row.Contribution->Tag = r;
@@ -223,7 +226,7 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.StateIcon, row.Name, row.ShortText,
-		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution })
+		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution, row.ElementIcon })
 			w->Visible = false;
 	}
 	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
@@ -336,6 +339,7 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		SetPanelPicture(row.StateIcon, "");
+		SetPanelPicture(row.ElementIcon, "");
 		SetPanelPicture(row.JobIcon, "");
 		row.JobIcon->SetHint("");
 		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.Name, row.ShortText, row.Rank,
@@ -370,6 +374,14 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		RowState[static_cast<std::size_t>(r)] = state;
 		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, social_widgets::kPresenceIcons[state]);
 		row.StateIcon->Visible = true;
+		// The member row holds element, body type and look style where a friend entry does.
+		if (FriendHost *friends = Friends())
+			friends->DrawFigure({ rec.Id, rec.Attr2, rec.Attr3, rec.LookCode1, rec.LookCode2 }, ScreenX() + 50,
+			    ScreenY() + 124 + 65 * (r - 1));
+		if (rec.Attr1 <= 4) SetPanelPicture(row.ElementIcon, "Icon_Element_" + std::to_string(rec.Attr1) + "_1");
+		row.ElementIcon->Visible = true;
+		if (rec.Level > 0)
+			UiTextLine(ScreenX() + 199, ScreenY() + 100 + 65 * (r - 1), 0, kGuildPageWhite, 0, std::to_string(rec.Level));
 		row.Name->SetText(rec.Name);
 		row.Name->Visible = row.Contribution->Visible = true;
 		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(rec.Job)) {

@@ -166,6 +166,27 @@ TEST_F(GuildTabTest, ChecksSkipTheOwnRowAndWaitWhileThePermissionWindowIsOpen)
 
 // Entering the world again clears the rows' marks an earlier character left, pictures
 // included, and the check-all box.
+TEST_F(GuildTabTest, MemberRowsShowTheirElementAndFigure)
+{
+	struct Figures : test::NeutralFriendHost {
+		std::vector<FriendFigure> drawn;
+		void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { drawn.push_back(f); }
+	} figures;
+	SetFriendHost(&figures);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" } });
+	GuildMembers[2].Attr1 = 3; // element
+	GuildMembers[2].Attr2 = 4; // body type
+	GuildMembers[2].Attr3 = 2; // look style
+	form.DrawMemberPage();
+	EXPECT_EQ(form.MemberRows[2].ElementIcon->PicName, "Icon_Element_3_1");
+	EXPECT_TRUE(form.MemberRows[2].ElementIcon->Visible);
+	ASSERT_EQ(figures.drawn.size(), 2u);
+	EXPECT_EQ(figures.drawn[1].Id, 11);
+	EXPECT_EQ(figures.drawn[1].BodyType, 4);
+	EXPECT_EQ(figures.drawn[1].LookStyle, 2);
+	SetFriendHost(&friends);
+}
+
 TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
 {
 	Guild(Eleven());
