@@ -64,6 +64,8 @@ public:
 	void OpenMailReader(const SocialOpenedMail &mail) override { opened.push_back(mail); }
 	void HideMailReaders() override { }
 	void ToggleLetterWindow() override { }
+	std::vector<std::string> lettersTo;
+	void WriteLetterTo(std::string_view name) override { lettersTo.emplace_back(name); }
 	void SetMailWindowsLeft(std::int32_t) override { }
 	void SetMailWindowsTop(std::int32_t) override { }
 	void ShowEmote(std::uint8_t code) override { emotes.push_back(code); }

@@ -359,9 +359,14 @@ void TBrelo_ICQList::DrawRows()
 	FriendHost *h = Friends();
 	const std::int32_t own = h != nullptr ? h->PlayerId() : 0;
 	const std::int32_t spouse = h != nullptr ? h->SpouseId() : 0;
-	if (Layout == 1) UiDrawPicPart(PicIndex, X + 72, Y + 65, 16, 65, 2, 290);
 	const bool guild = Tab == 1;
-	if (guild && GuildPage == 0 && Layout == 1 && Hobra_OrganManage != nullptr) {
+	const bool infoBlock = guild && GuildPage == 0 && Layout == 1;
+	// The guild's first page keeps the top of the strip for its information block.
+	if (infoBlock)
+		UiDrawPicPart(PicIndex, X + 72, Y + 123, 16, 65, 2, 232);
+	else if (Layout == 1)
+		UiDrawPicPart(PicIndex, X + 72, Y + 65, 16, 65, 2, 290);
+	if (infoBlock && Hobra_OrganManage != nullptr) {
 		const THobra_OrganManage &g = *Hobra_OrganManage;
 		UiTextBox(Left + 25, Top + 70, TextStyle, 0x1594FF, FontColor2, 150, 16, g.GuildName);
 		UiTextBox(Left + 20, Top + 87, TextStyle, FontColor, FontColor2, 150, 16,
@@ -372,6 +377,13 @@ void TBrelo_ICQList::DrawRows()
 		    Left + 20, Top + 104, TextStyle, FontColor, FontColor2, 200, 16, "Established:" + GuildDateText(g.FoundedDate));
 		DrawGuildEmblem();
 	}
+	// An empty vice post still shows its label and level icon on the first page.
+	if (guild && GuildPage == 0)
+		for (int s = 2; s <= 4; ++s)
+			if (GuildMembers[static_cast<std::size_t>(s)].Id == 0) {
+				UiTextBox(X + 81, Y + 44 + 58 * s + yoff, TextStyle, FontColor, FontColor2, 200, 16, "Vice:");
+				UiDrawPic(pics_[kIconLv], X + 81, Y + 77 + 58 * s + yoff);
+			}
 	for (int r = 0; r < kFriendRows; ++r) {
 		const int k = RowEntry(r);
 		const std::int32_t rowY = 58 * r + yoff;
@@ -385,11 +397,11 @@ void TBrelo_ICQList::DrawRows()
 			if (m.Id == 0) continue;
 			id = m.Id;
 			name = GuildPage == 0 ? (r == 1 ? "Leader:" : "Vice:") + m.Name : m.Name;
+			// The member row carries element, body type and look style as the friend entry does.
 			level = m.Level;
-			body = 1;
-			figure.Id = m.Id;
-			figure.LookCode1 = m.LookCode1;
-			figure.LookCode2 = m.LookCode2;
+			element = m.Attr1;
+			body = m.Attr2;
+			figure = { m.Id, m.Attr2, m.Attr3, m.LookCode1, m.LookCode2 };
 		} else {
 			if (k > FriendCount || k > kMaxFriends) continue;
 			const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
@@ -406,7 +418,10 @@ void TBrelo_ICQList::DrawRows()
 			if (element <= 4) UiDrawPicPart(elementPics_[element], X + 165, Y + 64 + rowY, 0, 56, 28, 28);
 			if (w.Listed) {
 				level = w.Level;
-				if (!guild) FriendTable[static_cast<std::size_t>(k)].Level = level;
+				if (guild)
+					GuildMembers[static_cast<std::size_t>(k)].Level = level;
+				else
+					FriendTable[static_cast<std::size_t>(k)].Level = level;
 			}
 			if (h != nullptr) h->DrawFigure(figure, X + 46, Y + 66 + rowY);
 			UiDrawPic(pics_[kIconLv], X + 81, Y + 77 + rowY);

@@ -284,7 +284,7 @@ public:
 	struct MemberRow {
 		TJarvo_panel *StateIcon = nullptr;
 		TJarvo_Editor *Name = nullptr, *ShortText = nullptr, *Rank = nullptr;
-		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr;
+		TJarvo_panel *JobIcon = nullptr, *MailIcon = nullptr, *GreyMail = nullptr, *ElementIcon = nullptr;
 		TJarvo_FixedButton *Check = nullptr, *Contribution = nullptr;
 	};
 	std::array<MemberRow, kMemberRows + 1> MemberRows {};
@@ -310,6 +310,8 @@ public:
 	void MemberPageArrow(std::int32_t step);
 	void ToggleMemberCheck(std::int32_t Row);
 	void ToggleCheckAll();
+	// Row r's mail icon: that member's next guild mail, else a new mail to him.
+	void MailMemberClick(std::int32_t Row);
 	void EditPermissionsClick();
 	void GiveLeaderClick();
 	void KickClick();
@@ -326,6 +328,8 @@ public:
 	void SetMemberJob(std::int32_t PlayerId, std::int32_t Job);
 	// Row r's contribution button: that member in the contribution window.
 	void ContributionClick(std::int32_t r);
+	// The battle page's mail icon: a letter to entry 1's leader.
+	void MailBattleLeader();
 	void ClearBattleEntries();
 	void ReceiveBattleEntries(std::string_view Payload);
 	void RequestBattleRefresh();

@@ -16,9 +16,11 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialHost.h"
 #include "features/social/SocialWidgets.h"
@@ -157,6 +159,9 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 		row.JobIcon = Make<TJarvo_panel>(this);
 		row.JobIcon->Setup("", 177, y, 22, 22);
 		row.JobIcon->HoverHighlight = false;
+		row.ElementIcon = Make<TJarvo_panel>(this);
+		row.ElementIcon->Setup("", 232, y + 20, 30, 30);
+		row.ElementIcon->HoverHighlight = false;
 		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + 65 * (r - 1), 54, 19);
 		row.Contribution->SetHint("Contribution");
 		row.Contribution->Tag = r;
@@ -164,6 +169,8 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 		row.MailIcon = Make<TJarvo_panel>(this);
 		row.MailIcon->Setup("icon_mail_1", 270, y + 24, 20, 15);
 		row.MailIcon->HoverHighlight = false;
+		row.MailIcon->Tag = r;
+		row.MailIcon->OnMouseUpTag = [this](std::int32_t tag) { MailMemberClick(tag); };
 		row.GreyMail = Make<TJarvo_panel>(this);
 		row.GreyMail->Setup("icon_mailGary_1", 270, y + 24, 20, 15);
 		row.GreyMail->HoverHighlight = false;
@@ -219,7 +226,7 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.StateIcon, row.Name, row.ShortText,
-		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution })
+		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution, row.ElementIcon })
 			w->Visible = false;
 	}
 	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
@@ -332,6 +339,7 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		SetPanelPicture(row.StateIcon, "");
+		SetPanelPicture(row.ElementIcon, "");
 		SetPanelPicture(row.JobIcon, "");
 		row.JobIcon->SetHint("");
 		for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { row.Name, row.ShortText, row.Rank,
@@ -366,6 +374,14 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		RowState[static_cast<std::size_t>(r)] = state;
 		if (state >= 0 && state <= 3) SetPanelPicture(row.StateIcon, social_widgets::kPresenceIcons[state]);
 		row.StateIcon->Visible = true;
+		// The member row holds element, body type and look style where a friend entry does.
+		if (FriendHost *friends = Friends())
+			friends->DrawFigure({ rec.Id, rec.Attr2, rec.Attr3, rec.LookCode1, rec.LookCode2 }, ScreenX() + 50,
+			    ScreenY() + 124 + 65 * (r - 1));
+		if (rec.Attr1 <= 4) SetPanelPicture(row.ElementIcon, "Icon_Element_" + std::to_string(rec.Attr1) + "_1");
+		row.ElementIcon->Visible = true;
+		if (rec.Level > 0)
+			UiTextLine(ScreenX() + 199, ScreenY() + 100 + 65 * (r - 1), 0, kGuildPageWhite, 0, std::to_string(rec.Level));
 		row.Name->SetText(rec.Name);
 		row.Name->Visible = row.Contribution->Visible = true;
 		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(rec.Job)) {
@@ -449,6 +465,38 @@ void TJarvo_EmotiomForm::ToggleCheckAll()
 			RowChecked[static_cast<std::size_t>(r)] = on ? 1 : 0;
 			SetCheckPicture(MemberRows[static_cast<std::size_t>(r)].Check, on);
 		}
+	}
+}
+
+void TJarvo_EmotiomForm::MailMemberClick(std::int32_t Row)
+{
+	const std::int32_t m = RowMember(Row);
+	if (m == 0 || MemberAt(m).Id == TabPlayerId()) return;
+	const std::int32_t id = MemberAt(m).Id;
+	// The friend list follows on its guild tab without the tab's own refresh.
+	if (Brelo_ICQList != nullptr) {
+		Brelo_ICQList->RefreshList();
+		Brelo_ICQList->Tab = 1;
+	}
+	TJarvo_ReadMailForm *reader = Jarvo_ReadArmyMailForm;
+	if (reader != nullptr) {
+		reader->Hide();
+		reader->SenderId = id;
+	}
+	RowChecked[static_cast<std::size_t>(Row)] = 0;
+	SetCheckPicture(MemberRows[static_cast<std::size_t>(Row)].Check, false);
+	CheckedCount = std::max(0, CheckedCount - 1);
+	if (reader != nullptr) {
+		reader->Show();
+		if (reader->CountFromSender() == 0)
+			reader->Hide();
+		else
+			reader->NextClick();
+	}
+	if ((reader == nullptr || !reader->Visible) && Jarvo_SendMailForm != nullptr) {
+		Jarvo_SendMailForm->TargetId = id;
+		Jarvo_SendMailForm->Mode = Brelo_ICQList != nullptr ? Brelo_ICQList->Tab : TJarvo_SendMailForm::kModeMember;
+		Jarvo_SendMailForm->Show();
 	}
 }
 
@@ -769,6 +817,7 @@ void TJarvo_EmotiomForm::BuildBattleButtons()
 	MercGrey = grey("Icon_GrayCallMerc", 171, 470, 88, 25);
 	MercGrey->OnMouseUp = [this] { GuildMercBarredClick(); };
 	BattleMailIcon = grey("icon_mail_1", 100, 196, 20, 15);
+	BattleMailIcon->OnMouseUp = [this] { MailBattleLeader(); };
 	if (auto *b = dynamic_cast<TJarvo_FixedButton *>(GuildTabWidget("Btn_groupMail_1")))
 		b->OnMouseUp = [this] { GuildGroupMailClick(); };
 	ShowBattleButtons(false);
@@ -800,6 +849,17 @@ void TJarvo_EmotiomForm::SetupGuildBattleButtons()
 	const std::int32_t enterLeft = MercButton->Visible || MercGrey->Visible ? 81 : 127;
 	EnterBattleButton->Left = EnterBattleGrey->Left = enterLeft;
 	(entering || listed ? static_cast<TJarvo_GrBasic *>(EnterBattleButton) : EnterBattleGrey)->Visible = true;
+}
+
+void TJarvo_EmotiomForm::MailBattleLeader()
+{
+	// The server pads the name with blanks: the name ends at the first two of them.
+	const std::string &name = GuildBattleEntries[1].LeaderName;
+	for (std::size_t i = 1; i <= 13 && i < name.size(); ++i)
+		if (name[i - 1] == ' ' && name[i] == ' ') {
+			if (SocialHost *host = GetSocialHost()) host->WriteLetterTo(name.substr(0, i - 1));
+			return;
+		}
 }
 
 void TJarvo_EmotiomForm::GuildGroupMailClick()

@@ -299,7 +299,8 @@ void TRuvo_Top100Form::NextPageClick()
 	const int per = RowsPerPage(Board);
 	const std::int32_t count = EntryCount(Board);
 	const bool live = Board == 4 || Board >= 10;
-	if (per != 0 && Page * per >= count) return;
+	// The last page stays, but the look-up closes all the same.
+	if (per != 0 && Page * per >= count) return HideLookUp();
 	HideLookUp();
 	HideRowWidgets();
 	for (std::size_t i = 1; i <= 12; ++i)

@@ -223,10 +223,12 @@ void TRuvo_Top100Form::ReadLive(net::BodyReader &b, std::uint8_t ABoard)
 	else
 		EventCounts[static_cast<std::size_t>(ABoard - 9)] = n;
 	if (n == 0) return;
+	// The list takes its new length first and each row as it is read: a body cut short keeps
+	// the rows before the cut and the old ones after it.
 	if (ABoard == 4) {
-		std::vector<rRankPvpRec> rows(n + 1u);
+		PvpRows.resize(n + 1u);
 		for (std::size_t i = 1; i <= n; ++i) {
-			rRankPvpRec &v = rows[i];
+			rRankPvpRec v;
 			v.Rank = b.ReadU8();
 			v.Wins = b.ReadU16();
 			v.Name = RankText(b);
@@ -234,17 +236,18 @@ void TRuvo_Top100Form::ReadLive(net::BodyReader &b, std::uint8_t ABoard)
 			v.GuildName = RankText(b);
 			v.Career = b.ReadU8();
 			NoteEmblem(v.GuildId);
+			PvpRows[i] = std::move(v);
 		}
-		PvpRows = std::move(rows);
 		const FriendHost *h = Friends();
 		const std::string own = h != nullptr ? h->PlayerName() : std::string {};
 		for (std::size_t i = 1; i <= n; ++i)
 			if (!own.empty() && PvpRows[i].Name == own) OwnPvpRank = PvpRows[i].Rank;
 		return;
 	}
-	std::vector<rRankEventRec> rows(n + 1u);
+	std::vector<rRankEventRec> &rows = EventRows[static_cast<std::size_t>(ABoard - 9)];
+	rows.resize(n + 1u);
 	for (std::size_t i = 1; i <= n; ++i) {
-		rRankEventRec &v = rows[i];
+		rRankEventRec v;
 		v.Wins = b.ReadU16();
 		v.Rank = b.ReadU8();
 		const auto slot = static_cast<std::uint8_t>(net::CheckRange(b.ReadU8(), 0, 99, "ranking server slot"));
@@ -252,8 +255,8 @@ void TRuvo_Top100Form::ReadLive(net::BodyReader &b, std::uint8_t ABoard)
 		v.Career = b.ReadU8();
 		const RankingHost *h = Ranking();
 		v.ServerName = RankServerColumn(h != nullptr ? h->ServerNameOfSlot(slot) : std::string {});
+		rows[i] = std::move(v);
 	}
-	EventRows[static_cast<std::size_t>(ABoard - 9)] = std::move(rows);
 }
 
 void TRuvo_Top100Form::ReadBoardReply(net::BodyReader &b)

@@ -95,6 +95,8 @@ public:
 	virtual void OpenMailReader(const SocialOpenedMail &mail) = 0;
 	virtual void HideMailReaders() = 0;
 	virtual void ToggleLetterWindow() = 0;
+	// The letter writer addressed to the name and shown; nothing while it is already shown.
+	virtual void WriteLetterTo(std::string_view name) = 0;
 	// Both mail windows moved to a shared edge.
 	virtual void SetMailWindowsLeft(std::int32_t x) = 0;
 	virtual void SetMailWindowsTop(std::int32_t y) = 0;

@@ -62,29 +62,34 @@ void TVantu_partnerInfoForm::Draw()
 	const FriendPlayerView w = spouse != 0 ? h->WorldPlayer(spouse) : FriendPlayerView {};
 	const int k = spouse != 0 ? FindFriend(spouse) : 0;
 	// The partner's world-player record gives name, level and look; a friend entry stands in
-	// for a partner not in it, and its element serves both; without either nothing is drawn.
-	if (!w.Listed && k == 0) return;
+	// for a partner not in it, and its element serves both. Without either the partner is
+	// offline with the figure's last body type and level and the kept look codes.
 	const rFriendRec *f = k != 0 ? &FriendTable[static_cast<std::size_t>(k)] : nullptr;
 	FriendFigure figure;
 	figure.Id = spouse;
 	std::string name;
-	std::uint8_t level = 0;
 	std::uint8_t element = f != nullptr ? f->Element : 1;
 	if (w.Listed) {
-		figure.BodyType = w.BodyType;
+		FigureBody = w.BodyType;
+		FigureLevel = w.Level;
 		figure.LookStyle = w.FigureByte;
 		name = w.Name;
-		level = w.Level;
 		UiDrawPic(w.StateByte == 1 ? awayPic_ : (w.StateByte == 2 ? busyPic_ : onlinePic_), p.X + 75, p.Y + 68);
 	} else {
-		figure.BodyType = f->BodyType;
-		figure.LookStyle = f->LookStyle;
-		figure.LookCode1 = SpouseLookCode1 = f->LookCode1;
-		figure.LookCode2 = SpouseLookCode2 = f->LookCode2;
-		name = f->Name;
-		level = f->Level;
+		if (f != nullptr) {
+			FigureBody = f->BodyType;
+			FigureLevel = f->Level;
+			figure.LookStyle = f->LookStyle;
+			SpouseLookCode1 = f->LookCode1;
+			SpouseLookCode2 = f->LookCode2;
+			name = f->Name;
+		}
+		figure.LookCode1 = SpouseLookCode1;
+		figure.LookCode2 = SpouseLookCode2;
 		UiDrawPic(offlinePic_, p.X + 75, p.Y + 68);
 	}
+	figure.BodyType = FigureBody;
+	const std::uint8_t level = FigureLevel;
 	h->DrawFigure(figure, p.X + 40, p.Y + 70);
 	UiTextBox(p.X + 75, p.Y + 45, TextStyle, FontColor, 0, 150, 20, name);
 	UiTextLine(p.X + 100, p.Y + 90, TextStyle, FontColor, 0, std::to_string(level));
@@ -93,7 +98,8 @@ void TVantu_partnerInfoForm::Draw()
 	UiDrawPic(heartPic_, p.X + 77, p.Y + 110);
 	UiDrawPic(elementPics_[5], p.X + 77, p.Y + 90);
 	UiDrawPic(partnerPic_, p.X + 15, p.Y + 8);
-	UiTextBox(p.X + 100, p.Y + 110, 0, FontColor, FontColor2, 138, 20, std::string(WeddingGradeName(h->WeddingGrade())));
+	if (spouse != 0)
+		UiTextBox(p.X + 100, p.Y + 110, 0, FontColor, FontColor2, 138, 20, std::string(WeddingGradeName(h->WeddingGrade())));
 }
 
 } // namespace orvel

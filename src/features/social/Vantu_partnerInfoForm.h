@@ -22,6 +22,8 @@ public:
 	std::int32_t SpouseLookCode1 = 0;
 	std::int32_t SpouseLookCode2 = 0;
 	std::uint8_t TextStyle = 0;
+	// The figure's body type and level as last copied (1 and 1 from the start).
+	std::uint8_t FigureBody = 1, FigureLevel = 1;
 
 	void SetFontColor(TColor Color) override;
 	void Draw() override;

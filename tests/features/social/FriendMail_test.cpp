@@ -102,7 +102,12 @@ public:
 	void SetPlayerState(std::uint8_t state) override { ownState = state; }
 	std::int32_t SpouseId() const override { return spouse; }
 	std::uint8_t WeddingGrade() const override { return 0; }
-	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { figures.push_back(f.Id); }
+	std::vector<std::uint8_t> figureBodies;
+	void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override
+	{
+		figures.push_back(f.Id);
+		figureBodies.push_back(f.BodyType);
+	}
 	void DrawGmFigure(std::int32_t, std::int32_t) override { figures.push_back(GmCentreId); }
 	bool Fishing() const override { return false; }
 	bool InGuild() const override { return false; }
@@ -471,6 +476,12 @@ TEST_F(FriendMailTest, LiveListsCountTheirRowsAndFindTheOwnRankAndServers)
 	Receive(pvp({}));
 	EXPECT_EQ(top->PvpCount, 0);
 	EXPECT_EQ(top->PvpRows.size(), 4u) << "the old rows stay";
+	const std::string cut = pvp({ { "Al", 1 }, { "Cy", 2 }, { "Di", 3 } });
+	Receive(cut.substr(0, cut.size() - 5));
+	EXPECT_EQ(top->PvpCount, 3);
+	EXPECT_EQ(top->PvpRows[1].Name, "Al") << "the rows read before the cut stay";
+	EXPECT_EQ(top->PvpRows[2].Name, "Cy");
+	EXPECT_EQ(top->PvpRows[3].Name, "Me") << "the cut row keeps the old one";
 	const std::pair<const char *, const char *> names[]
 	    = { { "Sky(Asia)", "Sky" }, { "Ninelettr", "Ninelett" }, { "Eightlet", "Eightlet" }, { "Sun", "     Sun" } };
 	std::uint8_t slot = 0;
@@ -529,6 +540,39 @@ TEST_F(FriendMailTest, WeddingGradesAreNamedUpToTwelve)
 	    = { { 0, "" }, { 1, "Paperage" }, { 11, "GoldWed" }, { 12, "Dia. Wed" }, { 13, "Dia. Wed" }, { 255, "Dia. Wed" } };
 	for (const auto &[grade, name] : cases)
 		EXPECT_EQ(WeddingGradeName(static_cast<std::uint8_t>(grade)), name) << grade;
+}
+
+TEST_F(FriendMailTest, GuildRowsDrawTheMembersOwnBodyAndTakeTheWorldLevel)
+{
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMembers[1].Id = 1;
+	GuildMembers[2].Id = 40;
+	GuildMembers[2].Attr2 = 4; // body type
+	GuildMembers[2].Level = 9;
+	GuildMemberCount = 2;
+	host.world[40] = FriendPlayerView { .Listed = true, .Level = 44 };
+	list->Tab = 1;
+	list->Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { 1, 40 }));
+	EXPECT_EQ(host.figureBodies[1], 4);
+	EXPECT_EQ(GuildMembers[2].Level, 44) << "the world player's level is written back";
+	GuildMembers.fill(rGuildMemberRec {});
+	GuildMemberCount = 0;
+}
+
+TEST_F(FriendMailTest, APartnerKnownNowhereIsStillDrawnOffline)
+{
+	TVantu_partnerInfoForm window;
+	host.spouse = 42;
+	host.world[42] = FriendPlayerView { .Listed = true, .Level = 57, .BodyType = 3 };
+	window.Draw();
+	// Gone from the world table and no friend: the figure keeps body type and level.
+	host.world.erase(42);
+	host.figures.clear();
+	window.Draw();
+	EXPECT_EQ(host.figures, (std::vector<std::int32_t> { 42 }));
+	EXPECT_EQ(window.FigureBody, 3);
+	EXPECT_EQ(window.FigureLevel, 57);
 }
 
 } // namespace
@@ -669,8 +713,10 @@ TEST_F(FriendWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)
 		top->LevelRows[static_cast<std::size_t>(r)].Name = "L";
 	top->NextPageClick();
 	EXPECT_EQ(top->Page, 2);
+	lookUp->Visible = true;
 	top->NextPageClick();
 	EXPECT_EQ(top->Page, 2) << "the last page";
+	EXPECT_FALSE(lookUp->Visible) << "the last page still closes the look-up";
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x02", 4) }));
 	top->PrevPageClick();
 	EXPECT_EQ(top->Page, 1);

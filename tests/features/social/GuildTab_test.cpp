@@ -8,8 +8,10 @@
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/SocialTestKit.h"
 #include "support/NeutralFriendHost.h"
@@ -164,6 +166,57 @@ TEST_F(GuildTabTest, ChecksSkipTheOwnRowAndWaitWhileThePermissionWindowIsOpen)
 
 // Entering the world again clears the rows' marks an earlier character left, pictures
 // included, and the check-all box.
+TEST_F(GuildTabTest, MemberRowsShowTheirElementAndFigure)
+{
+	struct Figures : test::NeutralFriendHost {
+		std::vector<FriendFigure> drawn;
+		void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t) override { drawn.push_back(f); }
+	} figures;
+	SetFriendHost(&figures);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" } });
+	GuildMembers[2].Attr1 = 3; // element
+	GuildMembers[2].Attr2 = 4; // body type
+	GuildMembers[2].Attr3 = 2; // look style
+	form.DrawMemberPage();
+	EXPECT_EQ(form.MemberRows[2].ElementIcon->PicName, "Icon_Element_3_1");
+	EXPECT_TRUE(form.MemberRows[2].ElementIcon->Visible);
+	ASSERT_EQ(figures.drawn.size(), 2u);
+	EXPECT_EQ(figures.drawn[1].Id, 11);
+	EXPECT_EQ(figures.drawn[1].BodyType, 4);
+	EXPECT_EQ(figures.drawn[1].LookStyle, 2);
+	SetFriendHost(&friends);
+}
+
+TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
+{
+	Guild(Eleven());
+	TBrelo_ICQList list;
+	TJarvo_ReadMailForm reader;
+	reader.Category = 1;
+	TJarvo_SendMailForm send;
+	Brelo_ICQList = &list;
+	Jarvo_ReadArmyMailForm = &reader;
+	Jarvo_SendMailForm = &send;
+	form.DrawMemberPage();
+	// The own row has no mail icon to press.
+	form.MemberRows[1].MailIcon->OnMouseUpTag(1);
+	EXPECT_FALSE(send.Visible);
+	Select({ 2 });
+	form.RowChecked[2] = 1;
+	form.MemberRows[2].MailIcon->OnMouseUpTag(2);
+	EXPECT_EQ(list.Tab, 1);
+	EXPECT_EQ(reader.SenderId, 11);
+	EXPECT_FALSE(reader.Visible) << "no mail of his is stored";
+	EXPECT_TRUE(send.Visible);
+	EXPECT_EQ(send.TargetId, 11);
+	EXPECT_EQ(send.Mode, TJarvo_SendMailForm::kModeMember);
+	EXPECT_EQ(form.RowChecked[2], 0);
+	EXPECT_EQ(form.CheckedCount, 0);
+	Brelo_ICQList = nullptr;
+	Jarvo_ReadArmyMailForm = nullptr;
+	Jarvo_SendMailForm = nullptr;
+}
+
 TEST_F(GuildTabTest, EnteringTheWorldClearsTheRowMarks)
 {
 	Guild(Eleven());
@@ -294,6 +347,28 @@ TEST_F(GuildTabTest, BattleEntriesAreReadWholeAndCutShortBodiesKeepWhatCame)
 	EXPECT_EQ(form.GuildBattleEntries[1].GuildName, "Hawks         ");
 	EXPECT_EQ(form.GuildBattleEntries[2].EchoValue, 88);
 	EXPECT_EQ(form.GuildBattleEntries[1].Level, 30);
+}
+
+TEST_F(GuildTabTest, TheBattleMailIconWritesToTheFirstLeaderUpToTwoBlanks)
+{
+	struct Case {
+		const char *leader; // 14 bytes as the server pads them
+		std::vector<std::string> letters;
+	};
+	const Case cases[] {
+		{ "Leader        ", { "Leader" } },
+		{ "Al Bo  x      ", { "Al Bo" } },
+		{ "  Front       ", { "" } },
+		{ "FourteenChars!", {} },
+		{ "Thirteen12345 ", {} },
+	};
+	for (const Case &c : cases) {
+		host.lettersTo.clear();
+		form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, "Hawks", 1));
+		form.GuildBattleEntries[1].LeaderName = c.leader;
+		form.BattleMailIcon->OnMouseUp();
+		EXPECT_EQ(host.lettersTo, c.letters) << c.leader;
+	}
 }
 
 TEST_F(GuildTabTest, TheRefreshCarriesTheFilledEntriesPairs)

@@ -151,6 +151,12 @@ public:
 		for (TJarvo_ReadMailForm *reader : { Jarvo_ReadMailForm, Jarvo_ReadArmyMailForm })
 			if (reader != nullptr) reader->Hide();
 	}
+	void WriteLetterTo(std::string_view name) override
+	{
+		if (FurMailBoxForm == nullptr || FurMailBoxForm->Visible) return;
+		FurMailBoxForm->TargetEdit->SetText(name);
+		FurMailBoxForm->Show();
+	}
 	void ToggleLetterWindow() override
 	{
 		if (Windows().Visible("FurMailBoxForm"))
