@@ -42,6 +42,7 @@ public:
 	}
 	std::vector<std::string> stores;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
+	// Plain boxes as their text, captioned ones below as "caption / text".
 	void MessageBox(std::string_view text) override { boxes.emplace_back(text); }
 	std::vector<std::string> boxes;
 	void DebugLine(std::string_view text) override { debug.emplace_back(text); }
@@ -50,7 +51,6 @@ public:
 	{
 		boxes.push_back(platform::Big5ToUtf8(caption) + " / " + platform::Big5ToUtf8(text));
 	}
-	std::vector<std::string> boxes;
 	void HideDialogueBox() override { calls.emplace_back("hide dialogue"); }
 	void ClearMapCamps() override { calls.emplace_back("clear camps"); }
 	bool IsPlaceMap(std::uint16_t map) const override { return map >= 63251 && map <= 63260; }
