@@ -50,6 +50,13 @@ class TRoadManage {
 public:
 	static constexpr int kSlots = 100, kWalkers = 25, kOrdinary = 20, kFirstSpecial = 21;
 	static constexpr std::uint32_t kFireBrigade = 13522;
+	// How far up a worker's figure is drawn while it works: the worker look with the raised
+	// drawing (14006) in motion group 5 or 6 stands 66 pixels higher facing 2, else 70.
+	static std::int32_t WorkOffsetY(std::uint32_t Look, std::uint8_t MotionGroup, std::uint8_t MotionDir)
+	{
+		if (Look != 14006 || (MotionGroup != 5 && MotionGroup != 6)) return 0;
+		return MotionDir == 2 ? -66 : -70;
+	}
 
 	TRoadManage();
 	~TRoadManage();

@@ -282,9 +282,7 @@ void TSendSoldierMenu::Sally()
 		CityWindows()->Notice("Low food, decrease soldiers", 2000);
 		return;
 	}
-	// Each order counts its own troops: a refused order before leaves nothing behind.
-	TotalTroops = 0;
-	Committed = {};
+	// The counts add up until the menu is shown again, which clears them.
 	for (int k = 1; k <= Rows; ++k) {
 		const auto row = static_cast<std::size_t>(k);
 		if (RowSelected[row] == 0) continue;

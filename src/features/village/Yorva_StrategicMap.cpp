@@ -16,6 +16,7 @@
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
 #include "gfx/FrameJournal.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/Files.h"
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -72,6 +73,11 @@ void BlitKeyed(const std::vector<std::uint16_t> &Bits, std::int32_t Pitch, std::
 } // namespace
 
 void DrawNamedPic(std::string_view Name, std::int32_t X, std::int32_t Y) { UiDrawPic(UiPicIndex(Name), X, Y); }
+
+// A village of nobody the player follows is a faint dot on the minimap.
+constexpr std::uint8_t kPlainDotAlpha = 150;
+// A marker under the pointer is drawn a second time, added at this level.
+constexpr std::uint8_t kMarkerHoverLevel = 75;
 
 void TVillageStrategicMap::SetHost(WorldVillageHost *Host) { gHost.Set(Host); }
 WorldVillageHost *TVillageStrategicMap::Host() { return &gHost.Get(); }
@@ -658,7 +664,10 @@ void TVillageStrategicMap::DrawVillagesPass()
 		    && ((AllyChecks[1] != 0 && w->GuildIds[i] == StrategicHost().AllianceGuildId(1))
 		        || (AllyChecks[2] != 0 && w->GuildIds[i] == StrategicHost().AllianceGuildId(2))))
 			dot = "Icon_SmallVillage_2";
-		DrawNamedPic(dot, o.X + MiniMapX + m.MiniX, o.Y + MiniMapY + m.MiniY);
+		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && dot == "Icon_SmallVillage_1")
+			cache->DrawPicAlpha(UiPicIndex(dot), o.X + MiniMapX + m.MiniX, o.Y + MiniMapY + m.MiniY, kPlainDotAlpha);
+		else
+			DrawNamedPic(dot, o.X + MiniMapX + m.MiniX, o.Y + MiniMapY + m.MiniY);
 		if (m.Marked != 0 && BlinkB != 0) DrawNamedPic("Icon_VillAttacker", o.X + MiniMapX + m.MiniX + 1, o.Y + MiniMapY + m.MiniY + 1);
 	}
 	PlaceVillages();
@@ -672,6 +681,9 @@ void TVillageStrategicMap::DrawVillagesPass()
 		const std::int32_t index = UiPicIndex(pic);
 		const std::int32_t x = built ? m.Left : m.Left - 5, y = built ? m.Top : m.Top - 4;
 		UiDrawPicPart(index, x, y, cut.SrcLeft, cut.SrcTop, cut.SrcRight - cut.SrcLeft, cut.SrcBottom - cut.SrcTop);
+		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && index >= 0 && m.Hover
+		    && cut.SrcRight > cut.SrcLeft && cut.SrcBottom > cut.SrcTop)
+			cache->DrawPicRectAdd(index, x, y, kMarkerHoverLevel, TRect { cut.SrcLeft, cut.SrcTop, cut.SrcRight, cut.SrcBottom });
 		if (m.Marked != 0) DrawNamedPic("Icon_VillAttacker", m.Left + 40, m.Top + 32);
 		if (m.ClipMode == 0 && built && w->Protected[i] != 0) {
 			if (VillageEffect.CurrentFrame == VillageEffect.FrameCount) VillageEffect.Rewind();

@@ -459,7 +459,8 @@ void TStructBottomForm::Cancel()
 	if (StructProduceForm != nullptr) StructProduceForm->Show();
 }
 
-// ---- The build menu: it exists and stays hidden, nothing fills its tree.
+// ---- The build menu: it exists and stays hidden; no message, button or key of the game shows
+// it or fills its tree, so it carries no tree list.
 
 TMakeStructForm::TMakeStructForm()
 {

@@ -116,14 +116,8 @@ std::int32_t TStructManage::TrainingTimer(int Mode) const
 	    DurationOf(buildings_->GetBuildingStat(137, 4, 1, 0)), Mode);
 }
 
-// The share of the task's time that has passed, 0..100 (the bar's 47 pixels never reached it).
-std::int32_t TStructManage::TaskPercent(int Slot) const
-{
-	const std::int32_t duration = TaskTimer(Slot, 2);
-	if (duration <= 0) return 0;
-	const std::int32_t elapsed = std::max(0, TaskTimer(Slot, 1));
-	return static_cast<std::int32_t>(std::min<std::int64_t>(100, static_cast<std::int64_t>(elapsed) * 100 / duration));
-}
+// The bar's width against a scale of 50, so a full bar of 47 pixels reads 94.
+std::int32_t TStructManage::TaskPercent(int Slot) const { return TaskTimer(Slot, 0) * 100 / 50; }
 
 std::int32_t TStructManage::StructTaskPercent(std::uint16_t Id, int Position) const
 {

@@ -536,7 +536,7 @@ TEST_F(TroopMenuTest, FoodCountsTheSelectedTroopsAndThePlayer)
 	EXPECT_EQ(windows.notices.back(), "\xB5\x4C\xA6\x68\xBE\x6C" "B141" "\xA5\x69\xA8\xD1\xA5\x58\xC0\xBB");
 }
 
-TEST_F(TroopMenuTest, EverySallyCountsItsOwnTroops)
+TEST_F(TroopMenuTest, SalliesAddUpTheirTroopsUntilTheMenuShowsAgain)
 {
 	LoadTroops({ { kBarracks, 1 }, { kBarracks, 1 } });
 	Receive(Body(92, 10).F32(0).F32(0).F32(1000).F32(0));
@@ -545,8 +545,11 @@ TEST_F(TroopMenuTest, EverySallyCountsItsOwnTroops)
 	menu.Sally();
 	EXPECT_EQ(menu.TotalTroops, 2);
 	menu.Sally(); // the order was refused: the player presses again
-	EXPECT_EQ(menu.TotalTroops, 2);
+	EXPECT_EQ(menu.TotalTroops, 4);
 	EXPECT_EQ(menu.ChosenTroops(), (std::vector<std::pair<std::uint16_t, std::uint8_t>> { { kBarracks, 2 } }));
+	menu.Show();
+	EXPECT_EQ(menu.TotalTroops, 0);
+	menu.FoodNeeded = menu.FoodCost();
 	Receive(Body(92, 10).F32(0).F32(0).F32(300).F32(0));
 	menu.Sally();
 	EXPECT_EQ(windows.notices.back(), "Low food, decrease soldiers");

@@ -139,10 +139,10 @@ TEST_F(CityTest, TaskBarsRunOnTheClock)
 	EXPECT_EQ(city.TaskTimer(1, 0), 0);
 	cityHost.now += 301.0 / 86400;
 	EXPECT_EQ(city.TaskTimer(1, 0), 23);
-	EXPECT_EQ(city.TaskPercent(1), 50);
+	EXPECT_EQ(city.TaskPercent(1), 46); // the bar's 23 pixels on a scale of 50
 	cityHost.now += 400.0 / 86400;
 	EXPECT_EQ(city.TaskTimer(1, 0), 47); // past the end the bar stays full
-	EXPECT_EQ(city.TaskPercent(1), 100);
+	EXPECT_EQ(city.TaskPercent(1), 94);
 	// A repair at full durability takes no minutes and lasts one second.
 	EXPECT_EQ(city.TaskTimer(2, 2), 1);
 	EXPECT_EQ(city.TaskTimer(0, 2), 0);

@@ -189,6 +189,19 @@ TEST_F(RoadTest, DeleteAndRepairClicks)
 	}
 }
 
+// Only the worker look with the raised drawing is lifted, and only in its working motions.
+TEST(RoadWorkerTest, TheRaisedWorkerLookIsDrawnHigherWhileItWorks)
+{
+	struct Case {
+		std::uint32_t look;
+		std::uint8_t group, dir;
+		std::int32_t lift;
+	};
+	for (const Case c : { Case { 14006, 5, 2, -66 }, Case { 14006, 6, 2, -66 }, Case { 14006, 5, 1, -70 },
+	         Case { 14006, 6, 7, -70 }, Case { 14006, 4, 2, 0 }, Case { 14006, 7, 2, 0 }, Case { 14005, 5, 2, 0 } })
+		EXPECT_EQ(TRoadManage::WorkOffsetY(c.look, c.group, c.dir), c.lift) << c.look << " " << int(c.group) << " " << int(c.dir);
+}
+
 TEST_F(RoadTest, WalkersFollowThePeople)
 {
 	struct Case {

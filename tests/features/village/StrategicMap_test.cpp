@@ -7,6 +7,7 @@
 
 #include "WorldVillageFixture.h"
 #include "actors/Kestu_Human.h"
+#include "gfx/JournalTestScreen.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
@@ -14,6 +15,7 @@
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/UiTestKit.h"
 
 namespace orvel::test {
 namespace {
@@ -136,6 +138,50 @@ TEST_F(WorldVillageTest, TheTroopMenuStaysAboveTheMap)
 	handler.RemoveWindow(&menu);
 	handler.RemoveWindow(map.get());
 	SendSoldierMenu = nullptr;
+}
+
+// A stranger's village is a faint dot on the minimap, and a marker under the pointer is lit.
+TEST_F(WorldVillageTest, AStrangersDotIsFaintAndAPointedMarkerBright)
+{
+	JournalTestScreen screen { uitest::FrameW, uitest::FrameH };
+	screen.journal.SetChecking(false);
+	uitest::FrameDrawControl control { screen.back.Px };
+	TJarvo_CachePicDB cache;
+	cache.SetDrawControl(&control);
+	cache.SetBackBuffer(screen.back.Bits());
+	cache.SetPixelLimit(DefaultPixelLimit);
+	SetPicCache(&cache);
+	for (const char *dot : { "Icon_SmallVillage_1", "Icon_SmallVillage_2" })
+		cache.LoadBmpFromStream(BmpFile16(2, 2, std::vector<std::uint16_t>(4, uitest::White)), dot, "", 0, true);
+	Village(1, host.playerId, 10, 10);
+	Village(2, host.playerId + 1, 20, 10);
+	map->Visible = true;
+	map->Draw();
+	const TPoint o = map->GetScreenPos();
+	const auto dot = [&](int X, int Y) {
+		return screen.back.Px[static_cast<std::size_t>(o.Y + 47 + (Y - 1) * 4) * uitest::FrameW + static_cast<std::size_t>(o.X + 496 + X * 5 - 1)];
+	};
+	EXPECT_EQ(dot(10, 10), uitest::White);
+	EXPECT_NE(dot(20, 10), uitest::White);
+	EXPECT_NE(dot(20, 10), 0) << "the stranger's dot is drawn, blended";
+	// A built village's marker in the view is drawn brighter while the pointer is on it.
+	constexpr std::uint16_t grey = 0x4208;
+	cache.LoadBmpFromStream(BmpFile16(79, 63, std::vector<std::uint16_t>(79 * 63, grey)), "Icon_Village", "", 0, true);
+	Village(3, host.playerId + 1, 19, 14);
+	villages.Built[3] = 1;
+	const TMapVillage &marker = map->VillageMarkers[3];
+	for (const bool pointed : { false, true }) {
+		map->PointerX = pointed ? marker.Left + 40 : 0;
+		map->PointerY = pointed ? marker.Top + 30 : 0;
+		map->Draw();
+		ASSERT_TRUE(marker.Visible);
+		const std::uint16_t px = screen.back.Px[static_cast<std::size_t>(marker.Top + 30) * uitest::FrameW + static_cast<std::size_t>(marker.Left + 40)];
+		if (pointed)
+			EXPECT_GT(px, grey) << "a pointed marker is highlighted";
+		else
+			EXPECT_EQ(px, grey);
+	}
+	SetPicCache(nullptr);
 }
 
 TEST_F(WorldVillageTest, CentringOnTheOwnVillage)

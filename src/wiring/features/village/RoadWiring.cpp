@@ -118,7 +118,7 @@ void DrawRoads(std::int32_t ViewLeft, std::int32_t ViewTop)
 	}
 }
 
-void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop)
+void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop, bool RoadWorker)
 {
 	if (F.Npc == 0) return;
 	if (!Figure) Figure = std::make_unique<THuman>(-2);
@@ -130,6 +130,8 @@ void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::i
 	std::uint8_t motion = F.Motion;
 	if (motion == 0) motion = Figure->DirectionBetween(Figure->MapX, Figure->MapY, F.TargetX, F.TargetY);
 	if (Figure->Motion != motion) Figure->SetMotion(motion);
+	if (RoadWorker)
+		Figure->ScreenY += TRoadManage::WorkOffsetY(F.Npc, THuman::MotionGroup(Figure->Motion), THuman::MotionDir(Figure->Motion));
 	Figure->DrawFigure(1, 1, 0, 255);
 }
 
@@ -139,7 +141,7 @@ void DrawRoadWalker(int N, std::int32_t ViewLeft, std::int32_t ViewTop)
 	if (roads == nullptr || !roads->WalkersShown || N < 1 || N > TRoadManage::kWalkers || !roads->WalkerShown(N)) return;
 	const TRoadHum &w = roads->Walker(N);
 	if (w.CurrentRoad == 0 || !w.Started) return;
-	DrawTownFigure(gWalkerFigures[static_cast<std::size_t>(N)], w, ViewLeft, ViewTop);
+	DrawTownFigure(gWalkerFigures[static_cast<std::size_t>(N)], w, ViewLeft, ViewTop, true);
 }
 
 void DrawRoadModePrompt(std::uint8_t EditMode)

@@ -101,7 +101,9 @@ void DrawRoadModePrompt(std::uint8_t EditMode);
 class THuman;
 struct TownFigure;
 // A townsperson drawn with the figure kept for it (made on first use).
-void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop);
+// A road worker at work is drawn lifted (TRoadManage::WorkOffsetY).
+void DrawTownFigure(std::unique_ptr<THuman> &Figure, const TownFigure &F, std::int32_t ViewLeft, std::int32_t ViewTop,
+    bool RoadWorker = false);
 
 class CityClock;
 // The townspeople's frame clock, tick count and one seeded source of draws.
