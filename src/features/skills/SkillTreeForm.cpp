@@ -106,6 +106,7 @@ TSkillTreeForm::TSkillTreeForm()
 {
 	ClassText = "TSkillTreeForm";
 	Setup("Form_SKillFireS1", (ScreenWidth - 557) / 2, (ScreenHeight - 502) / 2, 557, 502);
+	PixelHitTest = false;
 	Visible = false;
 	CloseSmallButton = gormi::FixedButton(this, "Btn_Close_S_1", 535, 23, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { Hide(); };

@@ -246,6 +246,8 @@ TSkillTreeViewForm::TSkillTreeViewForm(bool readLines)
 		auto *mark = new TJarvo_FixedButton(this);
 		mark->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 62, 86, 31);
 		mark->Visible = false;
+		mark->FocusCandidate = false;
+		mark->ReleaseSound = true;
 		mark->OnMouseUp = handler(n);
 		PageMarks[n] = mark;
 	}
@@ -253,6 +255,8 @@ TSkillTreeViewForm::TSkillTreeViewForm(bool readLines)
 		auto *b = new TJarvo_FixedButton(this);
 		b->Setup("Icon_SkillPage" + std::to_string(n), 138 + 60 * (n - 1), 13, 86, 31, true, 0, 0, 86, 31);
 		b->Sticky = n == 1;
+		b->FocusCandidate = false;
+		b->ReleaseSound = true;
 		b->OnMouseUp = handler(n);
 		PageButtons[n] = b;
 	}

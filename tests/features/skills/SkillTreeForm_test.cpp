@@ -187,6 +187,12 @@ TEST_F(SkillTreeTest, LearnAsksTheServerUnlessABattleTheClosedSkillOrTheMaximumR
 	EXPECT_EQ(host.sends.size(), 1u); // no such entry
 }
 
+TEST_F(SkillTreeTest, TheWindowTakesClicksOnItsPicturesClearPixelsToo)
+{
+	form->PicIndex = AddPic("clear tree", 557, 502, std::vector<std::uint16_t>(std::size_t(557) * 502, 0));
+	EXPECT_TRUE(form->PtIn(form->Left + 3, form->Top + 3));
+}
+
 TEST_F(SkillTreeTest, TwoFortyFourOpensTheTreeOnItsFirstSheet)
 {
 	net::ReceiveRegistry registry;

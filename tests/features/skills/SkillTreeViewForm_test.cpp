@@ -201,6 +201,28 @@ TEST_F(SkillTreeViewTest, TheShownPageMarkTakesTheClicksOverItsNeighboursButtons
 	}
 }
 
+TEST_F(SkillTreeViewTest, PageMarksAndButtonsSoundOnReleaseAndNeverTakeTheFocus)
+{
+	form->Show();
+	struct Case {
+		std::int32_t x;
+		std::uint8_t page;
+	};
+	// With page 2 shown, x 150 is on button 1 alone and x 200 on the mark of page 2.
+	for (const Case c : { Case{ 150, 1 }, Case{ 200, 2 } }) {
+		form->SelectPage(2);
+		sounds.clear();
+		ClickAt(form->Left + c.x, form->Top + 20);
+		ASSERT_EQ(form->Page, c.page) << "x " << c.x;
+		ASSERT_EQ(sounds.size(), 1u) << "x " << c.x;
+		EXPECT_EQ(sounds[0].first, std::string(ReleaseSoundFile)) << "x " << c.x;
+	}
+	for (std::uint8_t n = 1; n <= 6; ++n) {
+		EXPECT_FALSE(form->PageMarks[n]->FocusCandidate) << "mark " << int(n);
+		EXPECT_FALSE(form->PageButtons[n]->FocusCandidate) << "button " << int(n);
+	}
+}
+
 TEST_F(SkillTreeViewTest, TheBackgroundFollowsModeAndElement)
 {
 	form->ForgetMode = 1;
