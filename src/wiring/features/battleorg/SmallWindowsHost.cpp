@@ -62,6 +62,7 @@ public:
 		const TThing &t = Items().Lists().Bag(slot);
 		out.item = t.ItemId;
 		out.count = t.Count;
+		out.value = t.AttrC;
 		return out;
 	}
 	std::uint8_t CardGrade(std::uint16_t item) const override
