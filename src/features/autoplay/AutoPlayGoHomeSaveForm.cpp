@@ -162,9 +162,9 @@ void TAutoPlayGoHomeSaveForm::Draw()
 	TJarvo_FixedForm::Draw();
 	const TPoint at = GetScreenPos();
 	if (ShownIndex >= 1 && ShownIndex <= Messages.size())
-		UiTextBox(at.X + 12, at.Y + 12, 2, 0xFFFFFF, 0xFFFFFF, 184, 18, Messages[ShownIndex - 1u]);
+		UiTextBox(at.X + 12, at.Y + 12, 2, FontColor, 0xFFFFFF, 184, 18, Messages[ShownIndex - 1u]);
 	else if (Messages.empty())
-		UiTextBox(at.X + 12, at.Y + 12, 2, 0xFFFFFF, 0xFFFFFF, 184, 18, "No messages");
+		UiTextBox(at.X + 12, at.Y + 12, 2, FontColor, 0xFFFFFF, 184, 18, "No messages");
 }
 
 } // namespace orvel

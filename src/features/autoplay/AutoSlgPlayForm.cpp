@@ -336,7 +336,7 @@ void TAutoSlgPlayForm::Draw()
 		name = Page == 0 ? Player->Name : Player->PartnerAt(slot).Name;
 	}
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + Width / 2 - static_cast<std::int32_t>(8 * name.size()) / 2 + 4, at.Y + 56, 0, 0xFFFFFF, 0x00FFFF,
+	UiTextBox(at.X + Width / 2 - static_cast<std::int32_t>(8 * name.size()) / 2 + 4, at.Y + 56, 0, FontColor, 0x00FFFF,
 	    230, 18, name);
 	if (RolePopupOpen != 0 && Handler != nullptr && Handler->InputDevice != nullptr)
 		TrackRolePopup(Handler->InputDevice->X, Handler->InputDevice->Y);
