@@ -322,11 +322,8 @@ std::uint16_t TStructManage::BuyBuildResources(
 {
 	(void)Prefixed;
 	if (buildings_ == nullptr || buildings_->IndexOfId(Id) == 0) return 0;
-	if (Upgrade) ++Level;
-	double factor = 1.0;
-	if (Upgrade ? FindStructPos(127) != 0 : FindStructPos(128) != 0) factor = 0.7;
-	const auto cost = [&](int kind) { return Rounded(buildings_->GetBuildingStat(Id, kind, Level) * Count * factor); };
-	return OfferMissing(cost(2), cost(1), cost(3), Upgrade ? 0 : cost(5));
+	const CityCosts c = BuildCosts(Id, Level, Count, Upgrade);
+	return OfferMissing(c.Ore, c.Gold, c.Grain, c.People);
 }
 
 std::uint16_t TStructManage::BuyRepairResources(std::uint16_t Id, int Level, int Durability)
