@@ -3,6 +3,7 @@
 
 #include "base/Installed.h"
 #include <charconv>
+#include <limits>
 
 #include "data/TFItem.h"
 #include "features/crafting/CraftingWindows.h"
@@ -148,8 +149,11 @@ void TBalanceForm::Hide()
 void TBalanceForm::SyncAmounts()
 {
 	const std::int32_t red = StoreOf(true), blue = StoreOf(false);
-	RedSlider->SetMax(red + 1);
-	BlueSlider->SetMax(blue + 1);
+	// The stores are the server's numbers: one past the largest stays the largest.
+	const auto pastStore
+	    = [](std::int32_t store) { return store < std::numeric_limits<std::int32_t>::max() ? store + 1 : store; };
+	RedSlider->SetMax(pastStore(red));
+	BlueSlider->SetMax(pastStore(blue));
 	RedStoreEdit->SetText(std::to_string(red));
 	BlueStoreEdit->SetText(std::to_string(blue));
 	const auto side = [](TJarvo_ScrollButton &slider, TJarvo_Editor &amount, std::int32_t store) {

@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::uint16_t kPackedBox = 34194, kPackingBox = 34200, kGiftPackingBox = 34401, kLooseBox = 25193;
 constexpr std::int32_t kPackingWidth = 202, kPackingHeight = 183;
+// Both questions close themselves unanswered after this long.
+constexpr int kPackingAskMs = 5000;
 
 bool IsPackingBox(std::uint16_t id) { return id == kPackingBox || id == kGiftPackingBox; }
 
@@ -57,7 +59,9 @@ void TPackingForm::OpenWithItem(int Slot)
 	if (thing.ItemId == kPackedBox) {
 		if (thing.ContentItemId == 0) return;
 		GiftSlot = Slot;
-		if (ItemWindowHost *h = CraftWindowHost()) h->Ask("Box contents can't be traded. Open it?", [this] { DoOpen(); }, [] {});
+		if (ItemWindowHost *h = CraftWindowHost())
+			h->AskTimed(
+			    "Box contents can't be traded. Open it?", kPackingAskMs, [this] { DoOpen(); }, [] {});
 		return;
 	}
 	if (!IsPackingBox(thing.ItemId)) return Hide();
@@ -98,7 +102,8 @@ void TPackingForm::OkClick()
 	const TFItem *items = CraftItems();
 	ItemWindowHost *h = CraftWindowHost();
 	if (items == nullptr || h == nullptr) return;
-	h->Ask("Use " + items->GetItemName(BagThing(GiftSlot).ItemId) + "?", [this] { DoPack(); }, [] {});
+	h->AskTimed(
+	    "Use " + items->GetItemName(BagThing(GiftSlot).ItemId) + "?", kPackingAskMs, [this] { DoPack(); }, [] {});
 }
 
 void TPackingForm::DoPack()

@@ -2,6 +2,8 @@
 // order, the halving and the store maximum, and the reply.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CraftingTestKit.h"
 #include "features/crafting/BalanceForm.h"
 #include "net/BodyReader.h"
@@ -133,6 +135,14 @@ TEST_F(BalanceTest, ReplySetsBothStores)
 	net::BodyReader shortBody(23, cut);
 	form.RevBalance(shortBody);
 	EXPECT_EQ(stores.red, 10000);
+	// Stores at the top of their range keep the sliders whole.
+	std::string top = Bytes({ 174, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F });
+	net::BodyReader topBody(23, top);
+	form.RevBalance(topBody);
+	Amounts("99999999", "99999999");
+	EXPECT_EQ(form.RedSlider->Max, std::numeric_limits<std::int32_t>::max());
+	EXPECT_EQ(form.BlueSlider->Max, std::numeric_limits<std::int32_t>::max());
+	EXPECT_EQ(form.RedAmountEdit->Text, "99999999");
 	form.Hide();
 	EXPECT_EQ(form.Source, 0);
 }

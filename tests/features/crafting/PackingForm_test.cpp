@@ -1,4 +1,4 @@
-// The gift packing window: the drop checks in their order, the question and the request,
+// The gift packing window: the drop checks in their order, the timed questions and the request,
 // the reply, and the lock code 22 it leaves.
 #include <gtest/gtest.h>
 
@@ -87,6 +87,7 @@ TEST_F(PackingTest, PackingAsksThenSendsAndHoldsUntilTheReply)
 	form.PlaceItem(2);
 	form.OkClick();
 	ASSERT_EQ(w.host.questions, std::vector<std::string> { "Use Gift Box?" });
+	EXPECT_EQ(w.windows.askTimes, std::vector<int> { 5000 });
 	EXPECT_TRUE(w.host.sent.empty());
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 157, 1 } }));
@@ -141,6 +142,7 @@ TEST_F(PackingTest, APackedBoxAsksToOpenOnlyWhenItHoldsSomething)
 	w.lists.Bag(6).ContentItemId = Blade;
 	form.OpenWithItem(6);
 	ASSERT_EQ(w.host.questions, std::vector<std::string> { "Box contents can't be traded. Open it?" });
+	EXPECT_EQ(w.windows.askTimes, std::vector<int> { 5000 });
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 157, 2 } }));
 	EXPECT_EQ(requests, std::vector<std::string> { Bytes({ 6, 0 }) });
