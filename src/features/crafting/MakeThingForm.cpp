@@ -63,11 +63,14 @@ void FillItemIcon(TNodePicture &pic, std::uint16_t itemId, std::int32_t cell)
 	pic.SrcRect = foot;
 	pic.PicWidth = w;
 	pic.PicHeight = h;
-	if (w <= cell && h <= cell) return;
-	double r = std::abs(w - cell) > std::abs(h - cell) ? double(cell) / w : double(cell) / h;
-	r = std::min(r, 1.0);
-	pic.PicWidth = static_cast<std::int32_t>(std::lround(w * r));
-	pic.PicHeight = static_cast<std::int32_t>(std::lround(h * r));
+	if (w > cell || h > cell) {
+		double r = std::abs(w - cell) > std::abs(h - cell) ? double(cell) / w : double(cell) / h;
+		r = std::min(r, 1.0);
+		pic.PicWidth = static_cast<std::int32_t>(std::lround(w * r));
+		pic.PicHeight = static_cast<std::int32_t>(std::lround(h * r));
+	}
+	// The footprint is stretched into this rectangle at the aligned place.
+	pic.DestRect = { 0, 0, pic.PicWidth, pic.PicHeight };
 }
 
 void SetMakingHost(MakingHost *host) { gMakingHost.Set(host); }

@@ -409,6 +409,12 @@ void TZello_MakeThingInfoForm::Paint(TJarvo_HInputDevice &Input)
 		if (!editable) SetQuantityText("1");
 	}
 	TJarvo_FixedForm::Paint(Input);
+	// The marks go over the list, whose material icons reach under them.
+	if (!Visible || QuantityText() == "0") return;
+	for (std::int32_t i = 0; i < Materials->GetCount(); ++i) {
+		const TPoint p = Materials->GetItemPos(i);
+		UiDrawPic(UiPicIndex(LineEnough(i) ? "Icon_Enough_1" : "Icon_Lack_1"), p.X - 10, p.Y - 4);
+	}
 }
 
 void TZello_MakeThingInfoForm::Draw()
@@ -440,11 +446,6 @@ void TZello_MakeThingInfoForm::Draw()
 	if (QuantityPiece != 0) {
 		UiDrawPic(UiPicIndex("Icon_MakeThingInfo_MakeQuant_1"), at.X + 30, at.Y + 392);
 		if (!Quantity->ReadOnly) UiDrawPic(UiPicIndex("Icon_MakeThingInfo_MakeQuant_2"), at.X + 85, at.Y + 392);
-	}
-	if (QuantityText() == "0") return;
-	for (std::int32_t i = 0; i < count; ++i) {
-		const TPoint p = Materials->GetItemPos(i);
-		UiDrawPic(UiPicIndex(LineEnough(i) ? "Icon_Enough_1" : "Icon_Lack_1"), p.X - 10, p.Y - 4);
 	}
 }
 

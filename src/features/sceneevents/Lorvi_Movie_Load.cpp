@@ -148,8 +148,9 @@ const TFollowNpc *MoviePartnerOf(std::int32_t kind)
 	else if (kind >= 100431 && kind <= 100434) slot = static_cast<std::size_t>(kind - 100430);
 	else if (kind == 100440) slot = 10;
 	else if (kind == 100441) slot = 5;
-	else if (kind >= 99905 && kind <= 99908) slot = static_cast<std::size_t>(kind - 99904);
-	else if (kind == 99928) slot = 10;
+	// A talk names a partner by its number, which need not be its slot.
+	else if (kind >= 99905 && kind <= 99908) slot = Player->PartnerSlotByNo(static_cast<std::uint8_t>(kind - 99904));
+	else if (kind == 99928) slot = Player->PartnerSlotByNo(10);
 	else if (kind == 100425 || kind == 100439 || kind == 100442 || kind == 99913) {
 		if (Player->ActivePartnerId == 0) return nullptr;
 		slot = Player->ActivePartner;

@@ -304,12 +304,15 @@ void TJarvo_EmotiomForm::DeleteFriendsClick()
 void TJarvo_EmotiomForm::RemoveMarkedConfirmed()
 {
 	FriendHost *h = Friends();
-	// The records keep their marks until the server's new list replaces them.
+	// Each removal asked for takes its mark along, so until the server's new list comes the
+	// send-mail and remove buttons ask for a pick instead of acting on unticked friends.
 	for (std::int32_t k = 1; k <= ListedFriends(); ++k) {
 		if (FriendAt(k).Selected == 0) continue;
 		if (Brelo_ICQList != nullptr) Brelo_ICQList->RemoveId = FriendAt(k).PlayerId;
 		if (h != nullptr) h->Send(kFriendMsgKind, kRemoveFriendSub);
+		FriendAt(k).Selected = 0;
 	}
+	CountFriendMarks();
 	ClearRowMarks();
 }
 

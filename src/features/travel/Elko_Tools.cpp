@@ -177,7 +177,7 @@ void TSendtoNpcForm::Draw()
 	TJarvo_Form::Draw();
 	if (TravelRooms() != nullptr && TravelRooms()->Player().mapNo != FilledMap) return Hide();
 	const TPoint s = GetScreenPos();
-	UiTextBox(s.X + 200, s.Y + 28, 0, 0x0000FF, 0, 100, 20, "NPC markTest");
+	UiTextBox(s.X + 200, s.Y + 28, 0, 0xFF0000, 0, 100, 20, "NPC markTest"); // blue
 	UiTextBox(s.X + 30, s.Y + 270, 0, 0xFFFFFF, 0, 40, 20, PageText());
 }
 

@@ -3,6 +3,8 @@
 // choosing rule and the formula tree.
 #include <gtest/gtest.h>
 
+#include "ui/UiTestKit.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -342,6 +344,32 @@ TEST_F(MakingPicturesTest, ATwoCellMaterialIsDrawnFromItsFootprint)
 	EXPECT_EQ(icon.SrcRect, (TRect { 0, 1, 66, 33 }));
 	EXPECT_EQ(icon.PicWidth, 66);
 	EXPECT_EQ(icon.PicHeight, 32);
+}
+
+// The formula window drawn on a full screen.
+class MakingScreenTest : public uitest::UiFrameTest {
+protected:
+	~MakingScreenTest() override { FItem = savedItems_; }
+
+private:
+	TFItem *savedItems_ = FItem;
+};
+
+// A line's enough or lack mark lies over the material's own icon, not under it.
+TEST_F(MakingScreenTest, TheLackMarkIsDrawnOverTheMaterialIcon)
+{
+	MakingWorld w;
+	FItem = const_cast<TFItem *>(w.items.Table());
+	AddPic("777", 40, 36, std::vector<std::uint16_t>(40 * 36, uitest::Red));
+	AddPic("Icon_Lack_1", 30, 30, std::vector<std::uint16_t>(30 * 30, uitest::Blue));
+	w.Recipes({ Formula(Bread, Bench, { { Log, 1 } }) });
+	w.Open(1);
+	TJarvo_HInputDevice input;
+	w.info->Paint(input);
+	ASSERT_FALSE(w.info->LineEnough(0));
+	const TPoint p = w.info->Materials->GetItemPos(0);
+	ASSERT_EQ(At(p.X + 40, p.Y + 5), uitest::Red); // the icon alone
+	EXPECT_EQ(At(p.X + 5, p.Y + 5), uitest::Blue);
 }
 
 TEST(MakingMaterials, ThePointsAnswerGoesToTheChat)

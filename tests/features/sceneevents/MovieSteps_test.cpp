@@ -261,10 +261,13 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 	mate.Name = "Mate";
 	manage.RecountPlayers();
 	player.TeamMember[0].Id = 66;
-	for (const std::size_t slot : { 1, 4 }) {
+	// Partner numbers are not slots: number 4 sits in slot 1, number 1 in slot 4, 10 in 3.
+	for (const auto &[slot, no] : { std::pair<std::size_t, std::uint8_t> { 1, 4 }, { 4, 1 }, { 3, 10 } }) {
 		auto partner = std::make_unique<TFollowNpc>(1, 0);
 		partner->Id = 70 + static_cast<std::uint32_t>(slot);
 		partner->NpcTableIndex = FNpc->IndexOfId(slot == 1 ? 501 : 600);
+		partner->PartnerNo = no;
+		partner->PartnerInUse = 1;
 		player.PartnerSlot[slot] = std::move(partner);
 	}
 	struct Case {
@@ -277,8 +280,9 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 		{ 99901, 0, 7, "Me" }, // seat 1 without a team is the player
 		{ 99910, 0, 66, "Mate" }, // seat 2 of the second group
 		{ 99916, 0, 0, "" }, // member entry 2 is empty
-		{ 99905, 0, 501, "Quiet" }, // partner 1 speaks whatever its record says
-		{ 99908, 0, 600, "Talker" },
+		{ 99908, 0, 501, "Quiet" }, // partner 4 speaks whatever its record says
+		{ 99905, 0, 600, "Talker" },
+		{ 99928, 0, 600, "Talker" },
 		{ 99906, 0, 0, "" }, // no partner 2
 		{ 99913, 1, 0, "" }, // the active partner's record keeps it silent
 		{ 99913, 4, 600, "Talker" },

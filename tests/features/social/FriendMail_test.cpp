@@ -931,6 +931,16 @@ TEST_F(FriendPageTest, RemovingAsksAndSendsOneRemovalPerMarkedFriend)
 	EXPECT_EQ(host.sent, (std::vector<std::string> { net::EncodeFriendId(net::SocialSub::FriendQuery, 11),
 	                         net::EncodeFriendId(net::SocialSub::FriendQuery, 13) }));
 	EXPECT_EQ(social->FriendRowMarked[2], 0);
+	// Before the server's new list, the friends just removed are no longer picked.
+	EXPECT_EQ(social->FriendMarkCount, 0);
+	host.notices.clear();
+	const std::size_t asked = host.asked.size();
+	send->Hide();
+	social->SendMailClick();
+	social->DeleteFriendsClick();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Pick friend before sending", "Pick friend before sending" }));
+	EXPECT_FALSE(send->Visible);
+	EXPECT_EQ(host.asked.size(), asked);
 }
 
 TEST_F(FriendPageTest, PresenceComesFromTheWorldOrTheServerGroupTable)

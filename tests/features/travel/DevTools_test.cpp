@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/travel/RoomFakes.h"
+#include "ui/UiTextKit.h"
 
 namespace orvel {
 namespace {
@@ -93,6 +94,27 @@ TEST_F(DevToolsTest, SendToNpcPagesAndStopsAtAHundredRows)
 	EXPECT_EQ(form.CurrentPage, 1);
 	for (int i = 0; i < pages + 2; ++i) form.NextPageClick();
 	EXPECT_EQ(form.CurrentPage, pages);
+}
+
+// The list's caption line is drawn in blue (the client's colours are blue-green-red).
+class SendToNpcCaptionTest : public uitest::UiTextFrameTest {
+protected:
+	SendToNpcCaptionTest()
+	    : scope(host)
+	{
+		host.player.mapNo = 10001;
+	}
+	FakeRoomHost host;
+	test::RoomHostScope scope;
+};
+
+TEST_F(SendToNpcCaptionTest, TheCaptionLineIsBlue)
+{
+	TSendtoNpcForm form;
+	form.Show();
+	form.Draw();
+	EXPECT_NE(FirstDot(uitest::Blue, 200, 28, 300, 48), (TPoint { -1, -1 }));
+	EXPECT_EQ(FirstDot(uitest::Red, 200, 28, 300, 48), (TPoint { -1, -1 }));
 }
 
 } // namespace
