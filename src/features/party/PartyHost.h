@@ -33,6 +33,7 @@ enum class PartyAsk : std::uint8_t {
 	MainPlayerSpeaks, // the main box with the local player as its speaker
 	Second, // the box Jarvo_TalkMsgFormPlus18
 	SecondModal, // Jarvo_TalkMsgFormPlus18, modal
+	Plus2, // the box Jarvo_TalkMsgFormPlus2
 };
 
 class PartyHost {
@@ -41,6 +42,7 @@ public:
 
 	// ---- Notices, questions and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	virtual void ModalNotice(std::string_view text, std::int32_t ms) = 0; // the notice window's modal flag set
 	virtual void SecondNotice(std::string_view text, std::int32_t ms) = 0; // the gift window's
 	// A yes/no question in the box that box names.
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk box) = 0;

@@ -118,6 +118,10 @@ public:
 	TPoint pointer { 100, 200 };
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void ModalNotice(std::string_view text, std::int32_t) override
+	{
+		notices.emplace_back(std::string(text) + " (modal)");
+	}
 	void SecondNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, PartyAsk box) override
 	{
