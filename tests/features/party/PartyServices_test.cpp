@@ -175,6 +175,18 @@ protected:
 	}
 };
 
+// The searcher stands in the window as its base set's action 1000 + look byte, in motion 11.
+TEST_F(ForageTest, TheSearcherIsDrawnByItsBaseAction)
+{
+	form->ShowForItem(1);
+	ASSERT_TRUE(form->Visible);
+	form->Draw();
+	const TPoint at = form->GetScreenPos();
+	const std::string searcher
+	    = "action1000 " + std::to_string(at.X + 100) + "," + std::to_string(at.Y + 100) + " motion 11";
+	EXPECT_NE(std::find(host.drawn.begin(), host.drawn.end(), searcher), host.drawn.end()) << searcher;
+}
+
 TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
 {
 	form->ShowForItem(1);

@@ -227,6 +227,10 @@ public:
 			show->Draw(action, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
 	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		DrawRoleAction1000At(figure, x, y);
+	}
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, withLabel);

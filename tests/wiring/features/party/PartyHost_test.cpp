@@ -161,5 +161,33 @@ TEST_F(PartyFigureTest, AFigureIsDrawnByItsPictureNumberWord)
 	EXPECT_EQ(bySecond - byFirst, 20); // the first drawn by 8006, the second by 8005
 }
 
+// The foraging searcher is action 1000 + its look byte of the base set "001", drawn in the
+// group of its motion: 11 before a run, 3 during one.
+TEST_F(PartyFigureTest, TheBaseActionFollowsTheLookByteAndTheMotion)
+{
+	test::FixtureSpriteSet base;
+	base.Actions.resize(4);
+	base.Actions[3] = test::BlockColourAction(200); // 1003, its frame 30 pixels in
+	for (auto &frame : base.Actions[3].Strips[11])
+		frame.Left = 10; // motion 11's frame 10 pixels in
+	test::WriteSpriteFiles(dir, "001", base);
+	test::MakeCatalogue();
+	world.UseSurface();
+	THuman figure(-2);
+	figure.LookNo = 3;
+	const auto leftIn = [&](std::uint8_t motion) {
+		world.blits.clear();
+		figure.Motion = motion;
+		ShellPartyHostInstance().DrawRoleAction1000(figure, 20, 20);
+		return world.blits.empty() ? -1 : world.blits.front().Dest.Left;
+	};
+	const std::int32_t standing = leftIn(11), searching = leftIn(3);
+	ASSERT_NE(standing, -1);
+	ASSERT_NE(searching, -1);
+	EXPECT_EQ(searching - standing, 20);
+	figure.LookNo = 2; // no action 1002
+	EXPECT_EQ(leftIn(11), -1);
+}
+
 } // namespace
 } // namespace orvel
