@@ -4,8 +4,8 @@
 // the pet brings one piece of the item it was sent for (23/146). "org" opens the battle
 // organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
 // its cage and puts a sword in bag cell 5; "upgrade" gives two reborn scrolls for the Guard,
-// raised to level 35 and friendship 80, and opens the upgrade window; "fight" opens a battle
-// against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
+// raised to level 35 and friendship 80 with attributes 11 to 15, and opens the upgrade
+// window; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -116,12 +116,13 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				    { 4, kSummonHorn, 1 }, { 5, SampleWoodSword, 1 } }) };
 		if (line == "fight") return SlimeBattleBodies();
-		// Two reborn scrolls in bag cells 6 and 7, the Guard at level 35 with friendship 80,
-		// and the upgrade window opened (44/2).
+		// Two reborn scrolls in bag cells 6 and 7, the Guard at level 35 with friendship 80
+		// and INT, STR, CON, AGI, WIS of 11 to 15, and the upgrade window opened (44/2).
 		if (line == "upgrade")
 			return { SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				         { 4, kSummonHorn, 1 }, { 6, SampleRebornScroll, 1 }, { 7, SampleRebornScroll, 1 } }),
-				PartnerAttr(2, 35, 35), PartnerAttr(2, 64, 80), PartnersBytes({ 44, 2 }) };
+				PartnerAttr(2, 35, 35), PartnerAttr(2, 64, 80), PartnerAttr(2, 27, 11), PartnerAttr(2, 28, 12),
+				PartnerAttr(2, 29, 13), PartnerAttr(2, 30, 14), PartnerAttr(2, 33, 15), PartnersBytes({ 44, 2 }) };
 		return {};
 	});
 }

@@ -212,7 +212,7 @@ void TExchangeExpForm::OkClick()
 		if (needsRemoving(p->EquipSlotAt(i))) return CardNotice("First remove" + ItemName(p->EquipSlotAt(i).ItemId));
 	if (Confirmed == 0) {
 		h->Ask("Making EXP Share Card will reduce LV and EXP. Are you sure?", [this] { ConfirmConvert(); },
-		    [this] { IgnoreAnswer(); }, PartyAsk::Main);
+		    [this] { IgnoreAnswer(); }, PartyAsk::Plus2);
 		return;
 	}
 	SendRequest();
@@ -233,7 +233,8 @@ void TExchangeExpForm::SendRequest()
 
 void TExchangeExpForm::TradeRefusal(std::string_view Payload)
 {
-	if (Payload.size() >= 2 && static_cast<std::uint8_t>(Payload[1]) == 1) CardNotice("Can't use during trade");
+	if (Payload.size() >= 2 && static_cast<std::uint8_t>(Payload[1]) == 1)
+		Party()->ModalNotice("Can't use during trade", kCardNoticeMs);
 }
 
 void TExchangeExpForm::Draw()
@@ -308,7 +309,7 @@ void TRuvo_ToShareForm::OkClick()
 		return;
 	}
 	h->Ask("Converting Skill EXP to EXP Share Cards can't be undone. Are you sure?", [this] { ConfirmConvert(); },
-	    [this] { IgnoreAnswer(); }, PartyAsk::Main);
+	    [this] { IgnoreAnswer(); }, PartyAsk::Plus2);
 }
 
 void TRuvo_ToShareForm::ConfirmConvert()

@@ -390,7 +390,7 @@ void TForageForm::Draw()
 	const TPoint s = GetScreenPos();
 	if (Searcher->Id != 0) {
 		Searcher->Motion = Foraging != 0 ? 3 : 11;
-		h->DrawCharacter(*Searcher, s.X + 100, s.Y + 100);
+		h->DrawRoleAction1000(*Searcher, s.X + 100, s.Y + 100);
 	}
 	UiTextBox(s.X + 70, s.Y + 40, 0, FontColor, 0, Width, 15, Searcher->Name);
 }

@@ -33,6 +33,7 @@ enum class PartyAsk : std::uint8_t {
 	MainPlayerSpeaks, // the main box with the local player as its speaker
 	Second, // the box Jarvo_TalkMsgFormPlus18
 	SecondModal, // Jarvo_TalkMsgFormPlus18, modal
+	Plus2, // the box Jarvo_TalkMsgFormPlus2
 };
 
 class PartyHost {
@@ -41,6 +42,7 @@ public:
 
 	// ---- Notices, questions and the server.
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
+	virtual void ModalNotice(std::string_view text, std::int32_t ms) = 0; // the notice window's modal flag set
 	virtual void SecondNotice(std::string_view text, std::int32_t ms) = 0; // the gift window's
 	// A yes/no question in the box that box names.
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk box) = 0;
@@ -100,6 +102,8 @@ public:
 	virtual void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
 	virtual void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
+	// Action 1000 + the figure's look byte of the base set, in its motion.
+	virtual void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// The status bar's level digits, with its "Lv" label when withLabel is set.
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) = 0;
 	// The status bar's value/maximum digits.

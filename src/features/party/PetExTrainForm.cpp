@@ -64,6 +64,7 @@ TRuvo_PetChoseForm2::TRuvo_PetChoseForm2(TJarvo_GrBasic *AParent)
     : TPartnerPickForm(AParent, "Form_exTrain_1")
 {
 	ClassText = "TRuvo_PetChoseForm2";
+	ShowInHideUI = true; // still drawn while a dialogue box hides the interface
 	PartyButton(this, "Btn_Close_S_1", 217, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
 	PartyButton(this, "Btn_Close_2", 123, 263, 67, 25)->OnMouseUp = [this] { Hide(); };
 	PartyButton(this, "Btn_Help_1", 55, 263, 67, 25)->OnMouseUp = [this] { HelpClick(); };
@@ -142,6 +143,7 @@ TRuvo_exTrainForm::TRuvo_exTrainForm(TJarvo_GrBasic *AParent)
 	ClassText = "TRuvo_exTrainForm";
 	Setup("Form_exTrain_2", (ScreenWidth - 260) / 2, (ScreenHeight - 273) / 2, 260, 273);
 	Visible = false;
+	ShowInHideUI = true;
 	PixelHitTest = false;
 	PartyButton(this, "Btn_Close_S_1", 238, 23, 17, 17)->OnMouseUp = [this] { CloseClick(); };
 	PartyButton(this, "Btn_Close_2", 135, 244, 67, 25)->OnMouseUp = [this] { CloseClick(); };
@@ -277,6 +279,7 @@ TRuvo_exTrainHelp::TRuvo_exTrainHelp(TJarvo_GrBasic *AParent)
 	ClassText = "TRuvo_exTrainHelp";
 	Setup("Form_exTrain_3", (ScreenWidth - 309) / 2, (ScreenHeight - 281) / 2, 309, 281);
 	Visible = false;
+	ShowInHideUI = true;
 	PartyButton(this, "Btn_Close_S_1", 287, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
 	PartyButton(this, "Btn_Close_1", 113, 252, 88, 25)->OnMouseUp = [this] { Hide(); };
 }

@@ -248,6 +248,9 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 		FigureLift = 0;
 	};
 	if (pos == 0) {
+		// A player wearing an NPC look would show its saved look items instead; the copy keeps
+		// its own: no message gives the player a look NPC id or saved look items (5/5 sets
+		// only TransformNpcId and keeps body type, figure and colours).
 		prepare(*Player);
 		WindowFigure->Shown = 1; // shown, even while the player is hidden on the map
 		WindowFigure->Motion = 49;

@@ -221,15 +221,16 @@ void TRidePetEXPChang::Draw()
 	ApplySliderMaximum();
 	const std::int64_t d = RideExpOf(DonorSlot), r = RideExpOf(ReceiverSlot);
 	const std::int64_t given = static_cast<std::int64_t>(Slider->Position) * ExpStep;
+	// Each level stands on its frame picture.
 	if (d - given != 0) {
-		if (const TFollowNpc *p = PartnerInSlot(DonorSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 298, false);
-		h->DrawLevelAt(RideLevelOfExp(d - given), s.X + 140, s.Y + 298, false);
+		if (const TFollowNpc *p = PartnerInSlot(DonorSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 298, true);
+		h->DrawLevelAt(RideLevelOfExp(d - given), s.X + 140, s.Y + 298, true);
 		UiTextBox(s.X + 125, s.Y + 273, 0, 0xFFFFFF, 0, 150, 16, std::to_string(given));
 	}
 	const auto gained = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(given) * 0.9));
 	if (r + gained != 0) {
-		if (const TFollowNpc *p = PartnerInSlot(ReceiverSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 368, false);
-		h->DrawLevelAt(RideLevelOfExp(r + gained), s.X + 140, s.Y + 368, false);
+		if (const TFollowNpc *p = PartnerInSlot(ReceiverSlot)) h->DrawLevelAt(p->Level, s.X + 38, s.Y + 368, true);
+		h->DrawLevelAt(RideLevelOfExp(r + gained), s.X + 140, s.Y + 368, true);
 		UiTextBox(s.X + 125, s.Y + 346, 0, 0xFFFFFF, 0, 150, 16, std::to_string(gained));
 	}
 	for (const auto &[slot, y] : { std::pair { DonorSlot, 261 }, std::pair { ReceiverSlot, 333 } })

@@ -385,7 +385,7 @@ void TWenki_TeamForm::DrawMembers()
 		if (figure->Id != id) figure->LoadWorldPlayerLook(*rec);
 		PartyHost *party = Party();
 		party->DrawCharacter(*figure, x0 + 25, y0 + 36);
-		party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10, false);
+		party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10, true); // with its label
 		TJarvo_panel &job = *JobIcons[n];
 		job.Setup("", 191, 296 + kDrawLineStep * static_cast<std::int32_t>(n - 1), 22, 22);
 		static constexpr std::pair<const char *, const char *> kJobs[] = { { "Icon_Berserker_2", "Berserk" },

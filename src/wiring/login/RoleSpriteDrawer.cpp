@@ -93,6 +93,14 @@ void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, s
 	DrawFigureFrame(figure, action, set, figure.FacedMotion(0));
 }
 
+void DrawRoleAction1000At(THuman &figure, std::int32_t x, std::int32_t y)
+{
+	figure.ScreenX = x;
+	figure.ScreenY = y;
+	const auto group = static_cast<std::uint8_t>(figure.Motion / 8 * 8);
+	DrawFigureFrame(figure, 1000 + figure.LookNo, "001", figure.FacedMotion(group));
+}
+
 namespace {
 
 // The NPC record's model picture of the id from the "008" family; nothing for an id the

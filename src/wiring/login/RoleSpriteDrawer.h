@@ -61,6 +61,9 @@ void DrawRolePortraitAt(THuman &figure, std::int32_t x, std::int32_t y, std::uin
 // One frame of ACTION from the sprite set SET (or the set holding it) at (x, y), facing the
 // figure's way.
 void DrawSetFrameAt(THuman &figure, std::int32_t action, std::string_view set, std::int32_t x, std::int32_t y);
+// DrawRoleAction1000: action 1000 + the figure's look byte from the set "001" at (x, y), in
+// the group of its motion turned to its facing, the frames running.
+void DrawRoleAction1000At(THuman &figure, std::int32_t x, std::int32_t y);
 // The same with the head models of body types 3 and 4 taken from their own first numbers
 // (the battle frames' and team heads' portraits have their own).
 bool DrawHeadModelAt(THuman &figure, std::int32_t x, std::int32_t y, std::int32_t first3, std::int32_t first4);

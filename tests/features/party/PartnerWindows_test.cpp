@@ -279,6 +279,21 @@ TEST_F(UpgradeTest, OkAsksOnceForEachItemOfTheShownPartner)
 	EXPECT_FALSE(form->Visible);
 }
 
+// The present form and the upgraded one list their attributes in one order, row by row.
+TEST_F(UpgradeTest, BothFormsListTheAttributesInOneOrder)
+{
+	rNpcRec upgraded = PartyNpc(12002, "Kitty");
+	upgraded.BaseStats = { 20, 30, 10, 50, 40 }; // STR, CON, INT, WIS, AGI
+	UseNpcs({ PartyNpc(12004, "Puppy"), upgraded });
+	TFollowNpc &p = Candidate(2, 1, 40, 80);
+	const std::pair<std::size_t, std::int32_t> attrs[] = { { 27, 1 }, { 28, 2 }, { 29, 3 }, { 30, 4 }, { 33, 5 } };
+	for (const auto &[code, value] : attrs) p.AttrValues[code] = value; // INT, STR, CON, AGI, WIS
+	form->Show();
+	const std::array<std::int32_t, 6> present { 0, 1, 2, 3, 4, 5 }, after { 0, 10, 20, 30, 40, 50 };
+	EXPECT_EQ(form->Shown[0].attrs, present);
+	EXPECT_EQ(form->Shown[1].attrs, after);
+}
+
 TEST_F(UpgradeTest, NoCandidateRefuses)
 {
 	Candidate(2, 1, 29, 80);

@@ -66,6 +66,20 @@ TEST_F(RideTest, ConversionAsksThenSendsTheSlotsAndSteps)
 	EXPECT_FALSE(form->Visible);
 }
 
+// Both rows show the level now and after on the level frame.
+TEST_F(RideTest, TheLevelsStandOnTheirFrames)
+{
+	AddPartner(4, 2, 12003, 40, Total(40));
+	player->PartnerSlot[1]->AttrValues[36] = static_cast<std::int32_t>(Total(50));
+	form->Show();
+	form->Draw();
+	std::vector<std::string> levels;
+	for (const std::string &d : host.drawn)
+		if (d.starts_with("Lv")) levels.push_back(d);
+	ASSERT_EQ(levels.size(), 4u);
+	for (const std::string &d : levels) EXPECT_TRUE(d.ends_with(" label")) << d;
+}
+
 TEST_F(RideTest, ADonorUnderThirtyCannotGive)
 {
 	AddPartner(4, 2, 12003, 29, Total(29));
@@ -160,6 +174,18 @@ protected:
 		form->DropItem(bag, host.bag[bag]);
 	}
 };
+
+// The searcher stands in the window as its base set's action 1000 + look byte, in motion 11.
+TEST_F(ForageTest, TheSearcherIsDrawnByItsBaseAction)
+{
+	form->ShowForItem(1);
+	ASSERT_TRUE(form->Visible);
+	form->Draw();
+	const TPoint at = form->GetScreenPos();
+	const std::string searcher
+	    = "action1000 " + std::to_string(at.X + 100) + "," + std::to_string(at.Y + 100) + " motion 11";
+	EXPECT_NE(std::find(host.drawn.begin(), host.drawn.end(), searcher), host.drawn.end()) << searcher;
+}
 
 TEST_F(ForageTest, ThreeItemsAreSearchedOneAfterTheOther)
 {

@@ -118,6 +118,10 @@ public:
 	TPoint pointer { 100, 200 };
 
 	void Notice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
+	void ModalNotice(std::string_view text, std::int32_t) override
+	{
+		notices.emplace_back(std::string(text) + " (modal)");
+	}
 	void SecondNotice(std::string_view text, std::int32_t) override { notices.emplace_back(text); }
 	void Ask(std::string_view text, std::function<void()> o, std::function<void()> c, PartyAsk box) override
 	{
@@ -189,6 +193,11 @@ public:
 		    + std::to_string(figure.Motion));
 	}
 	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
+	void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("action1000 " + std::to_string(x) + "," + std::to_string(y) + " motion "
+		    + std::to_string(figure.Motion));
+	}
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
 		drawn.push_back("Lv" + std::to_string(level) + " " + std::to_string(x) + "," + std::to_string(y)

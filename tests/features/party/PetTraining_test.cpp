@@ -3,6 +3,7 @@
 // step's second half, the drinks and the news; the extra chooser and the extra window's
 // refusals, item order and skill bonus.
 #include "data/TFSkill.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "features/party/PetTrainTestKit.h"
 #include "support/ByteString.h"
 
@@ -242,6 +243,36 @@ protected:
 		extra->PickRow(0);
 	}
 };
+
+// The chooser, the training window and the help page stay on screen and under the pointer
+// while a dialogue box hides the rest of the interface.
+TEST_F(ExtraTrainingTest, TheWindowsStayWhileTheInterfaceHides)
+{
+	OpenDrake();
+	ScopedWindow<TRuvo_exTrainHelp> help { Ruvo_exTrainHelp };
+	help->PixelHitTest = false;
+	TJarvo_UIHandler handler(&input);
+	const std::array<TJarvo_Component *, 3> windows { &*extra, &*window, &*help };
+	for (TJarvo_Component *w : windows)
+		handler.AddWindow(w);
+	handler.SetHideUI(true);
+	const auto hitAt = [&](std::int32_t x, std::int32_t y) {
+		input.X = x;
+		input.Y = y;
+		input.FStopObject = nullptr;
+		handler.Paint();
+		TJarvo_GrBasic *hit = input.FStopObject;
+		while (hit != nullptr && hit->Parent != nullptr)
+			hit = hit->Parent;
+		return hit;
+	};
+	EXPECT_EQ(hitAt(extra->Left + 5, extra->Top + 5), &*extra);
+	EXPECT_EQ(hitAt(window->Left + 5, window->Top + 30), &*window);
+	help->Show();
+	EXPECT_EQ(hitAt(help->Left + 3, help->Top + 60), &*help);
+	for (TJarvo_Component *w : windows)
+		handler.RemoveWindow(w);
+}
 
 TEST_F(ExtraTrainingTest, OnlyEligiblePartnersOpenTheChooser)
 {

@@ -153,6 +153,7 @@ TEST_F(CardMakingTest, RedAndSkillBodies)
 	skill->OkClick();
 	host.ok();
 	ASSERT_EQ(host.Sends(), (std::vector<std::string> { "100/3", "100/1" }));
+	EXPECT_EQ(host.askedIn, (std::vector<PartyAsk> { PartyAsk::Plus2, PartyAsk::Plus2 }));
 	EXPECT_EQ(host.sent[0].body, Bytes({ 100, 3, 4, 0, 0, 0, 3 }));
 	EXPECT_EQ(host.sent[1].body, Bytes({ 100, 1, 3, 0 }));
 }

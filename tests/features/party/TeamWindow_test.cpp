@@ -104,6 +104,23 @@ TEST_F(TeamWindowTest, AMembersMaximaCountItsRebirths)
 	EXPECT_EQ(sp, 130 + 70000 + 5);
 }
 
+// A member line's level follows its label picture.
+TEST_F(TeamWindowTest, AMemberLinesLevelHasItsLabel)
+{
+	TWHumManage registry;
+	WHumManage = &registry;
+	TWorldPlayer rec;
+	rec.Id = 21;
+	rec.Level = 45;
+	ASSERT_NE(registry.Store(rec), nullptr);
+	window->MemberIds = { 0, 21, 0, 0 };
+	window->DrawMembers();
+	WHumManage = nullptr;
+	const std::string level
+	    = "Lv45 " + std::to_string(window->Left + 215) + "," + std::to_string(window->Top + 300) + " label";
+	EXPECT_NE(std::find(host.drawn.begin(), host.drawn.end(), level), host.drawn.end()) << level;
+}
+
 // Pointing at a member's HP gauge first gives a record without its first HP addition 350
 // there; its SP gauge leaves the record alone.
 TEST_F(TeamWindowTest, PointingAtAMembersHpGivesAMissingAdditionItsStart)

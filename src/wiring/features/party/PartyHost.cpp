@@ -56,20 +56,24 @@ constexpr std::size_t kForageBusyMark = 2;
 
 bool PartyBagCell(int slot) { return slot >= 1 && slot <= TPlayerItems::kBagSlots; }
 
-// The dialogue box of the tickets' choices and of the transfer and model questions; the
-// window creation makes it, so a missing one is a wiring fault.
-TJarvo_TalkMsgFormPlus &PartySecondBox()
+// A dialogue box by its global; the window creation makes it, so a missing one is a wiring
+// fault.
+TJarvo_TalkMsgFormPlus &PartyNamedBox(const std::string &global)
 {
-	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
-	if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
+	if (box == nullptr) throw std::logic_error("the dialogue box " + global + " was never made");
 	return *box;
 }
+
+// The box of the tickets' choices and of the transfer and model questions.
+TJarvo_TalkMsgFormPlus &PartySecondBox() { return PartyNamedBox("Jarvo_TalkMsgFormPlus18"); }
 
 TFightHum *PartyActingFighter() { return FightField != nullptr ? FightField->ActingFighter() : nullptr; }
 
 class ShellPartyHost final : public PartyHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
+	void ModalNotice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms, true); }
 	// The gift window's own notices go to the mid-screen box.
 	void SecondNotice(std::string_view text, std::int32_t ms) override
 	{
@@ -78,7 +82,9 @@ public:
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel, PartyAsk which) override
 	{
 		const bool second = which == PartyAsk::Second || which == PartyAsk::SecondModal;
-		TJarvo_TalkMsgFormPlus *box = second ? &PartySecondBox() : TalkBoxes().MainDialogue;
+		TJarvo_TalkMsgFormPlus *box = which == PartyAsk::Plus2 ? &PartyNamedBox("Jarvo_TalkMsgFormPlus2")
+		    : second                                           ? &PartySecondBox()
+		                                                       : TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (which == PartyAsk::MainPlayerSpeaks && Player != nullptr) {
 			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
@@ -221,6 +227,10 @@ public:
 			show->Draw(action, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
 	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		DrawRoleAction1000At(figure, x, y);
+	}
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y, bool withLabel) override
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, withLabel);

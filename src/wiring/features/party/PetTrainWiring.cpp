@@ -89,6 +89,8 @@ public:
 		if (Player == nullptr) return;
 		if (!head_) head_ = std::make_unique<THuman>(-2);
 		THuman &head = *head_;
+		// Its own kind byte always: no message gives the player a look NPC id, so there is
+		// no saved kind byte or saved look items to take.
 		head.CopyLookFrom(*Player);
 		head.OnRidePet = 0;
 		head.RidingFlag = 0;
