@@ -220,6 +220,7 @@ constexpr std::array Scenarios {
 	Scenario { "mall", InstallMallScenario },
 	Scenario { "mall-games", InstallMallGamesScenario },
 	Scenario { "mall-egg", InstallMallEggScenario },
+	Scenario { "points-store", InstallPointsStoreScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },

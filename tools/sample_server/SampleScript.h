@@ -263,6 +263,8 @@ void InstallMallScenarioWith(
 void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "mall-egg": the "mall" scenario whose entry also shows the egg window with the kitty egg.
 void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "points-store": the "mall" scenario whose entry also opens the points store (80/1).
+void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -1,8 +1,11 @@
 // The "mall-games" scenario: the item mall of "mall" whose entry also opens the mall's game
 // page (75/7 with the open flag 1). "mall-egg": its entry also shows the egg window with the
-// kitty egg (75/10).
+// kitty egg (75/10). "points-store": its entry also opens the points store with its
+// catalogue (80/1): two blue herbs as a bundle for 10 points, a red herb for 3.
 #include <string>
+#include <tuple>
 
+#include "SampleItems.h"
 #include "SampleScript.h"
 #include "SampleTables.h"
 
@@ -20,6 +23,16 @@ void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServer
 	std::string contents { 75, 10, 1 };
 	contents += { static_cast<char>(SampleKittyEgg & 0xFF), static_cast<char>(SampleKittyEgg >> 8), 1, 100, 0, 0 };
 	InstallMallScenarioWith(server, config, { contents });
+}
+
+void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	// Two offers of 7 bytes: item, points price (32-bit), pieces.
+	std::string catalogue { 80, 1, 2 };
+	for (const auto &[item, price, pieces] : { std::tuple { SampleBlueHerb, 10, 2 }, std::tuple { SampleRedHerb, 3, 1 } })
+		catalogue += { static_cast<char>(item & 0xFF), static_cast<char>(item >> 8), static_cast<char>(price), 0, 0, 0,
+			static_cast<char>(pieces) };
+	InstallMallScenarioWith(server, config, { catalogue });
 }
 
 } // namespace orvel::sample

@@ -169,8 +169,12 @@ void TEightTwelveForm::ListClick(std::int32_t Index)
 	MoneyHost *h = Money();
 	h->HideQuantityPrompt();
 	if (FItem->IsStackable(offer.ItemId) && bundle == 0 && h->CtrlHeld()) {
-		h->AskQuantity(offer.ItemId, offer.Price, [this, offer](int quantity) {
-			if (Visible && quantity >= 1 && quantity <= 255) AddToCart(offer.ItemId, quantity, 0, offer.Price);
+		// The prompt may outlive a purchase that cleared the cart and the row with it: its
+		// number goes in under the row it was asked for.
+		h->AskQuantity(offer.ItemId, offer.Price, [this, offer, row = SelectedRow](int quantity) {
+			if (!Visible || quantity < 1 || quantity > 255) return;
+			SelectedRow = row;
+			AddToCart(offer.ItemId, quantity, 0, offer.Price);
 		});
 		return;
 	}

@@ -10,6 +10,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/TFItem.h"
 #include "features/trade/MoneyCommon.h"
+#include "features/trade/MoneyHost.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/Zello_ItemGrid.h"
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
@@ -215,8 +216,7 @@ void TZello_BuyItemStallForm::ListClick(int row)
 	ListArmed = 0;
 	PendingRecord = 0;
 	if (row < 0 || static_cast<std::size_t>(row) >= RecordCount) return;
-	const ItemWindowHost *h = ItemWindows().Host;
-	if (h != nullptr && h->CtrlDrag() && Hobra_ThrowThingNumMenu != nullptr) {
+	if (Money()->CtrlHeld() && Hobra_ThrowThingNumMenu != nullptr) {
 		PendingRecord = static_cast<std::uint8_t>(row);
 		Hobra_ThrowThingNumMenu->OpenWithMode(7, row, 1);
 		return;

@@ -341,6 +341,35 @@ TEST_F(PointsStoreTest, PurchaseBodyOfRowsAndCounts)
 	EXPECT_TRUE(store->PurchaseText.empty());
 }
 
+// The quantity prompt stays open while a purchase clears the cart: its number goes in
+// under the row it was asked for, so the next 80/1 names that row with its pieces.
+TEST_F(PointsStoreTest, APromptLeftOpenOverAPurchaseAddsUnderItsOwnRow)
+{
+	store->Show();
+	store->AddOffer(kBundle, 5, 1);
+	store->AddOffer(kHerb, 3, 1);
+	store->Points = 100;
+	std::vector<std::string> bodies;
+	host.sendHook = [this, &bodies](const std::string &what) {
+		if (what == "80/1") bodies.push_back(store->PurchaseText);
+	};
+	Click(1);
+	host.ctrl = true;
+	Click(1);
+	host.ctrl = false;
+	ASSERT_TRUE(host.quantity) << "Ctrl asks for the number";
+	store->BuyClick();
+	host.onOk();
+	host.quantity(3);
+	EXPECT_EQ(store->CartCount, 1);
+	EXPECT_EQ(store->CartUsed[1], 2);
+	store->BuyClick();
+	host.onOk();
+	ASSERT_EQ(bodies.size(), 2u);
+	EXPECT_EQ(bodies[0], Bytes({ 1, 2, 1 }));
+	EXPECT_EQ(bodies[1], Bytes({ 1, 2, 3 }));
+}
+
 TEST_F(PointsStoreTest, BalanceStepsAndPointsText)
 {
 	store->Visible = true;

@@ -2,6 +2,7 @@
 // refusals on the blocked map.
 #include <gtest/gtest.h>
 
+#include "CtrlPressCases.h"
 #include "ItemWindowTestSupport.h"
 #include "gfx/PicCacheTestKit.h"
 #include "ui/UiServices.h"
@@ -111,19 +112,7 @@ TEST(IconMarkerTest, OnTheBlockedMapPressAndDoubleClickOnlyShowTheNotice)
 
 TEST(IconMarkerTest, OnlyCtrlWithTheButtonAloneAsksForAnAmount)
 {
-	using namespace platform;
-	struct Case {
-		ShiftState shift;
-		bool ctrl;
-	};
-	const Case cases[] = {
-		{ ssCtrl | ssLeft, true },
-		{ ssCtrl | ssRight, true },
-		{ ssLeft, false },
-		{ ssCtrl | ssShift | ssLeft, false },
-		{ ssCtrl | ssLeft | ssRight, false },
-	};
-	for (const Case &c : cases) {
+	for (const test::CtrlPressCase &c : test::kCtrlPressCases) {
 		SCOPED_TRACE(c.shift);
 		WindowWorld w;
 		w.Hold(3, WoodSword, 1);

@@ -29,15 +29,18 @@
 #include "net/SendSink.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Keys.h"
 #include "rules/EquipChecks.h"
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/Kestu_Game.h"
+#include "shell/ShellHelpers.h"
 #include "shell/ShellServices.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "sound/Pulvi_sound.h"
+#include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -250,7 +253,14 @@ public:
 		THobra_ThrowThingNumMenu *prompt = Hobra_ThrowThingNumMenu;
 		if (prompt != nullptr && prompt->Visible && prompt->Mode == kPointsQuantityMode) prompt->Hide();
 	}
-	bool CtrlHeld() const override { return ItemPressHadCtrl(); }
+	// The stores' lists are no item icons: the Ctrl of their click is the press's, as the
+	// main window keeps it, Ctrl with the left or the right button alone.
+	bool CtrlHeld() const override
+	{
+		if (fMouse == nullptr) return false;
+		return fMouse->Shift == (platform::ssCtrl | platform::ssLeft)
+		    || fMouse->Shift == (platform::ssCtrl | platform::ssRight);
+	}
 	MoneyMapFrame MapFrame() const override
 	{
 		const TJarvo_MapFrame *f = MainMapFrame;

@@ -1,13 +1,16 @@
 // The trade windows as the running client wires them (every window made): closing the NPC
 // store, or a row click in it, hides the quantity prompt only when it was asked for a
 // purchase (a prompt open to discard or drop a bag item stays), and closing a player or
-// furniture trade turns the pointer back to the normal cursor.
+// furniture trade turns the pointer back to the normal cursor. A store row's Ctrl is the
+// one of the press on it, not of an item icon's press before it.
 #include <gtest/gtest.h>
 
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
+#include "items/windows/CtrlPressCases.h"
+#include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
@@ -65,6 +68,19 @@ TEST_F(TradeWiredTest, ClosingATradeBringsBackTheNormalCursor)
 		form->MouseInfo->SetCursorKind(9); // the trade request's pointer
 		c.close();
 		EXPECT_EQ(form->MouseInfo->BaseKind, 0);
+	}
+}
+
+TEST_F(TradeWiredTest, AStoreRowTakesCtrlFromThePressOnIt)
+{
+	using namespace platform;
+	THobra_EquipImage icon(nullptr);
+	for (const test::CtrlPressCase &c : test::kCtrlPressCases) {
+		SCOPED_TRACE(c.shift);
+		// An item icon pressed before with the other Ctrl state.
+		icon.MouseDown(c.ctrl ? ssLeft : ssCtrl | ssLeft, 0, 0);
+		form->DXDraw1MouseDown((c.shift & ssRight) != 0 ? 1 : 0, c.shift, 5, 5);
+		EXPECT_EQ(Money()->CtrlHeld(), c.ctrl);
 	}
 }
 
