@@ -8,6 +8,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "rules/MapNumberRules.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Form.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -47,6 +48,8 @@ TJarvo_FixedButton *HousingButton(
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
 	return b;
 }
+
+void KeepHouseWindowEdges(TJarvo_FixedForm &form) { form.KeepEdges = { 10, 550, 560 }; }
 
 std::int32_t ItemIcon(const TFItem &items, std::uint16_t itemId)
 {

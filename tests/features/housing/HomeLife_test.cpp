@@ -13,6 +13,7 @@
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TPianoForm.h"
+#include "gfx/RecordedTexts.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect_Send_House.h"
 #include "support/FullDiskSave.h"
@@ -265,6 +266,29 @@ TEST_F(BlackboardTest, TheBoardSkipsFieldsOutsideTheirLimitsAndKeepsItsPlace)
 		EXPECT_EQ(board.Rows[2].Author, "Eve");
 		EXPECT_EQ(board.Rows[3], BoardRow {});
 	}
+}
+
+TEST_F(BlackboardTest, RowsAreWrittenInBlackWhateverTheirAge)
+{
+	// Row 1 is 5.5 days old, row 3 4.5 days; row 2 is the free row being written.
+	host.now = 15.5;
+	board.ChooseRow(2);
+	ASSERT_EQ(board.BoardEditRow, 2);
+	std::vector<std::uint16_t> back(800 * 600, 0x1234);
+	{
+		test::RecordedTexts texts(back.data());
+		board.Draw();
+	}
+	const TPoint w = board.GetScreenPos();
+	int black = 0, coloured = 0;
+	for (std::int32_t y = w.Y + 53; y < w.Y + 53 + 46 * 3; ++y)
+		for (std::int32_t x = w.X; x < w.X + 409; ++x) {
+			const std::uint16_t p = back[static_cast<std::size_t>(y * 800 + x)];
+			black += p == 0 ? 1 : 0;
+			coloured += p == 0xFFFF || p == 0xFF ? 1 : 0;
+		}
+	EXPECT_GT(black, 0);
+	EXPECT_EQ(coloured, 0);
 }
 
 TEST_F(BlackboardTest, AVisitorWritesAFreeRowOrHisOwn)
