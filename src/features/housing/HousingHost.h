@@ -24,6 +24,7 @@ class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
 class TJarvo_FixedForm;
+class TJarvo_ScrollButton;
 class FurMailHost;
 class MaidHost;
 class TJarvo_GrBasic;
@@ -101,6 +102,10 @@ bool BagHasRoomFor(const HousingContext &c, std::uint16_t itemId);
 // A button drawn from its picture's top-left part of its own size.
 TJarvo_FixedButton *HousingButton(
     TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// A list's scroll bar in the housing windows: the "Rail_H5" track, Height high and 17 wide,
+// with the "bar_H4" thumb (its picture part ThumbW x ThumbH) and thumb end caps of 7.
+TJarvo_ScrollButton *HousingScrollBar(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t height,
+    std::int32_t thumbW, std::int32_t thumbH, std::int32_t trackCap);
 // The edges the fish bowl and the piano keep while dragged: 10 pixels from the top snap
 // to it, and the bottom stays above 550 (the window then ends at 560).
 void KeepHouseWindowEdges(TJarvo_FixedForm &form);

@@ -18,6 +18,7 @@
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/UtensilTestSupport.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -313,6 +314,35 @@ TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
 	host.notices.clear();
 	EXPECT_TRUE(HousingStorageHasRoom(12));
 	EXPECT_TRUE(host.notices.empty());
+}
+
+TEST_F(HousingWindowsTest, TheDepotListScrollsWithItsBarBetweenTheArrows)
+{
+	for (int k = 1; k <= 12; ++k) {
+		rPlacedFurnitureRec stored;
+		stored.SetItemId(VendingMachine);
+		stored.SetStored(1);
+		ASSERT_EQ(u.Furniture().AddFurniture(10 + k, stored, false), 0) << k;
+	}
+	TZello_RetainFurForm depot;
+	depot.Show();
+	ASSERT_EQ(depot.Rows->GetCount(), 12);
+	ASSERT_NE(depot.ScrollBar, nullptr);
+	EXPECT_EQ(depot.ScrollBar->Parent, &depot);
+	EXPECT_EQ((TPoint { depot.ScrollBar->Left, depot.ScrollBar->Top }), (TPoint { 255, 90 }));
+	EXPECT_EQ((TPoint { depot.ScrollBar->Width, depot.ScrollBar->Height }), (TPoint { 17, 310 }));
+	// Rows of 32 in 338 pixels: ten shown, so two more lines to scroll.
+	EXPECT_EQ(depot.Rows->VisibleRows, 10);
+	EXPECT_EQ(depot.ScrollBar->Max, 12);
+	for (int press = 0; press < 4; ++press)
+		depot.ArrowDown->OnMouseUp();
+	EXPECT_EQ(depot.Rows->TopIndex, 2);
+	EXPECT_EQ(depot.ScrollBar->Position, 2);
+	// The bar moved by the pointer: the list follows on its next pass.
+	depot.ScrollBar->SetPosition(1);
+	TJarvo_HInputDevice input;
+	depot.Rows->Paint(input);
+	EXPECT_EQ(depot.Rows->TopIndex, 1);
 }
 
 TEST(DepotIcon, PartsLargerThanTheBoxAreScaledDown)

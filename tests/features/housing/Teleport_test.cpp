@@ -9,6 +9,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/housing/TTransmitFurForm.h"
+#include "gfx/RecordedTexts.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "support/NeutralLightHost.h"
 #include "world/FrameClock.h"
 
@@ -98,6 +100,45 @@ TEST_F(TeleportTest, TheArrivalWaitsAndThenPlaysBackToItsHoldFrame)
 	Frames(30);
 	EXPECT_EQ(window.TeleportPhase, 0);
 	EXPECT_EQ(player.UtensilInUse, 0);
+}
+
+TEST_F(TeleportTest, TheDestinationsScrollWithTheirBarBetweenTheArrows)
+{
+	window.Opening(false);
+	ASSERT_EQ(window.List->GetCount(), 15);
+	ASSERT_NE(window.ScrollBar, nullptr);
+	EXPECT_EQ((TPoint { window.ScrollBar->Left, window.ScrollBar->Top }), (TPoint { 213, 67 }));
+	EXPECT_EQ((TPoint { window.ScrollBar->Width, window.ScrollBar->Height }), (TPoint { 17, 171 }));
+	// Rows of 32 with a gap of 2 in 188 pixels: five shown, so ten more lines to scroll.
+	EXPECT_EQ(window.List->VisibleRows, 5);
+	for (int press = 0; press < 12; ++press)
+		window.Down->OnMouseUp();
+	EXPECT_EQ(window.List->TopIndex, 10);
+	EXPECT_EQ(window.ScrollBar->Position, 10);
+	window.ScrollBar->SetPosition(4);
+	TJarvo_HInputDevice input;
+	window.List->Paint(input);
+	EXPECT_EQ(window.List->TopIndex, 4);
+}
+
+TEST_F(TeleportTest, DestinationNamesSitInsetInTheirRows)
+{
+	window.Opening(false);
+	std::vector<std::uint16_t> back(800 * 600);
+	std::vector<DrawnText> drawn;
+	{
+		test::RecordedTexts texts(back.data());
+		window.List->Draw();
+		drawn = TakeDrawnTexts();
+	}
+	const TPoint list = window.List->GetScreenPos();
+	std::vector<TPoint> places;
+	for (const DrawnText &t : drawn)
+		places.push_back({ t.X, t.Y });
+	ASSERT_GE(places.size(), 2u);
+	// The list's own 2 pixels, then 5 across; 6 down, and a row every 34.
+	EXPECT_EQ(places[0], (TPoint { list.X + 2 + 5, list.Y + 6 }));
+	EXPECT_EQ(places[1], (TPoint { list.X + 2 + 5, list.Y + 34 + 6 }));
 }
 
 } // namespace
