@@ -12,13 +12,13 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "HousingHostFake.h"
+#include "HousingTestSupport.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/Zello_RetainFurForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/UtensilTestSupport.h"
-#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -327,22 +327,8 @@ TEST_F(HousingWindowsTest, TheDepotListScrollsWithItsBarBetweenTheArrows)
 	TZello_RetainFurForm depot;
 	depot.Show();
 	ASSERT_EQ(depot.Rows->GetCount(), 12);
-	ASSERT_NE(depot.ScrollBar, nullptr);
-	EXPECT_EQ(depot.ScrollBar->Parent, &depot);
-	EXPECT_EQ((TPoint { depot.ScrollBar->Left, depot.ScrollBar->Top }), (TPoint { 255, 90 }));
-	EXPECT_EQ((TPoint { depot.ScrollBar->Width, depot.ScrollBar->Height }), (TPoint { 17, 310 }));
 	// Rows of 32 in 338 pixels: ten shown, so two more lines to scroll.
-	EXPECT_EQ(depot.Rows->VisibleRows, 10);
-	EXPECT_EQ(depot.ScrollBar->Max, 12);
-	for (int press = 0; press < 4; ++press)
-		depot.ArrowDown->OnMouseUp();
-	EXPECT_EQ(depot.Rows->TopIndex, 2);
-	EXPECT_EQ(depot.ScrollBar->Position, 2);
-	// The bar moved by the pointer: the list follows on its next pass.
-	depot.ScrollBar->SetPosition(1);
-	TJarvo_HInputDevice input;
-	depot.Rows->Paint(input);
-	EXPECT_EQ(depot.Rows->TopIndex, 1);
+	test::ExpectListScrollsWithBar(*depot.Rows, depot.ScrollBar, *depot.ArrowDown, { { 255, 90 }, { 17, 310 }, 10, 2 });
 }
 
 TEST(DepotIcon, PartsLargerThanTheBoxAreScaledDown)

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "HousingHostFake.h"
+#include "HousingTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/housing/TTransmitFurForm.h"
 #include "gfx/RecordedTexts.h"
-#include "ui/Jarvo_UI_Input.h"
 #include "support/NeutralLightHost.h"
 #include "world/FrameClock.h"
 
@@ -106,19 +106,8 @@ TEST_F(TeleportTest, TheDestinationsScrollWithTheirBarBetweenTheArrows)
 {
 	window.Opening(false);
 	ASSERT_EQ(window.List->GetCount(), 15);
-	ASSERT_NE(window.ScrollBar, nullptr);
-	EXPECT_EQ((TPoint { window.ScrollBar->Left, window.ScrollBar->Top }), (TPoint { 213, 67 }));
-	EXPECT_EQ((TPoint { window.ScrollBar->Width, window.ScrollBar->Height }), (TPoint { 17, 171 }));
 	// Rows of 32 with a gap of 2 in 188 pixels: five shown, so ten more lines to scroll.
-	EXPECT_EQ(window.List->VisibleRows, 5);
-	for (int press = 0; press < 12; ++press)
-		window.Down->OnMouseUp();
-	EXPECT_EQ(window.List->TopIndex, 10);
-	EXPECT_EQ(window.ScrollBar->Position, 10);
-	window.ScrollBar->SetPosition(4);
-	TJarvo_HInputDevice input;
-	window.List->Paint(input);
-	EXPECT_EQ(window.List->TopIndex, 4);
+	test::ExpectListScrollsWithBar(*window.List, window.ScrollBar, *window.Down, { { 213, 67 }, { 17, 171 }, 5, 10 });
 }
 
 TEST_F(TeleportTest, DestinationNamesSitInsetInTheirRows)
