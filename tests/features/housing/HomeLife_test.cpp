@@ -17,6 +17,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect_Send_House.h"
 #include "support/FullDiskSave.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(MusicCentreTest, TheChoiceIsSentOnlyWhenItChangesTheMusic)
 	Music().Selected = 7; // past the list
 	Music().Apply();
 	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(MusicCentreTest, TheFramedWindowIsKeptOnTheScreenAndDocksOnARightClick)
+{
+	Music().Show();
+	TJarvo_HInputDevice input;
+	Music().Paint(input);
+	// Shown at (230, 260), 379 high: the framed window's rule brings its bottom to 575.
+	EXPECT_EQ(Music().Left, 230);
+	EXPECT_EQ(Music().Top, 575 - 379);
+	Music().RightMouseUp({}, Music().Left + 10, Music().Top + 10);
+	EXPECT_TRUE(Music().Docked);
 }
 
 TEST_F(MusicCentreTest, ShowingPutsTheChoiceOnItsPage)
