@@ -196,8 +196,8 @@ void TJarvo_FixedForm::ClampWhileDragged()
 	if (!KeepOnScreen) return;
 	if (Left < 10) Left = 0;
 	if (Left + Width > FormScreenW - 10) Left = FormScreenW - Width;
-	if (Top + Height > FormScreenH - 25) Top = FormScreenH - 25 - Height;
-	if (Top < 0) Top = 0;
+	if (Top + Height > KeepEdges.BottomEdge) Top = KeepEdges.BottomRest - Height;
+	if (Top < KeepEdges.TopSnap) Top = 0;
 }
 
 void TJarvo_FixedForm::MouseMove(ShiftState, std::int32_t X, std::int32_t Y)

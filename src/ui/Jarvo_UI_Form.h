@@ -58,6 +58,13 @@ public:
 	bool Movable = true;
 	std::int32_t TitleIcon = -1;
 	bool KeepOnScreen = true;
+	// What a dragged window keeps off at the top and bottom of the 800 x 600 screen: a top
+	// below TopSnap snaps to 0; a bottom edge beyond BottomEdge brings the window up to end
+	// at BottomRest. Most windows keep 25 pixels free at the bottom.
+	struct DragEdges {
+		std::int32_t TopSnap, BottomEdge, BottomRest;
+	};
+	DragEdges KeepEdges { 0, 575, 575 };
 
 	void Show() override;
 	void Hide() override;

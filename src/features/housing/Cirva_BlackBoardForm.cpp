@@ -205,8 +205,10 @@ void Cirva_BlackBoardForm::Draw()
 		if (const int hover = RowAt(h->PointerX(), h->PointerY()); hover != 0)
 			UiFillRectAlpha(MainSurface(), at.X + 31, at.Y + 53 + 45 * (hover - 1), 383, 45, 0xFEFA9E, 80);
 	const double now = h != nullptr ? h->Now() : 0;
-	const auto text = [&](std::int32_t x, std::int32_t y, TColor colour, const std::string &s, std::int32_t box) {
-		UiTextBox(at.X + x, at.Y + y, 0, colour, 0, box, 15, s);
+	// Black text; the pair's second colour (yellow for a fresh row, red for an old one) goes
+	// to the drawer as its second colour.
+	const auto text = [&](std::int32_t x, std::int32_t y, TColor second, const std::string &s, std::int32_t box) {
+		UiTextBox(at.X + x, at.Y + y, 0, 0, second, box, 15, s);
 	};
 	for (int r = 1; r <= kBoardRows; ++r) {
 		const std::int32_t first = 53 + 46 * (r - 1), second = 70 + 46 * (r - 1);

@@ -160,8 +160,9 @@ std::uint8_t TCirva_UseCupboardForm::FirstFreeSlot() const
 {
 	const auto *slots = SlotBytes();
 	if (slots == nullptr) return 0;
-	// Only the cupboard's own places count: a full cupboard has no place beyond them.
-	return FirstFreeOf(std::min<int>(Capacity, 10), [slots](int k) { return (*slots)[static_cast<std::size_t>(k)] != 0; });
+	// All ten slot bytes count whatever the capacity: a full cupboard of three asks the
+	// server for its fourth slot, and the server decides.
+	return FirstFreeOf(10, [slots](int k) { return (*slots)[static_cast<std::size_t>(k)] != 0; });
 }
 
 void TCirva_UseCupboardForm::PutItem(int invSlot, int slot)
@@ -169,8 +170,8 @@ void TCirva_UseCupboardForm::PutItem(int invSlot, int slot)
 	HousingContext &c = HousingWindows();
 	const auto *slots = SlotBytes();
 	if (!c.Ready() || slots == nullptr || invSlot < 1 || invSlot > 255) return;
-	const std::uint8_t target = StorageTarget(
-	    slot, std::min<int>(Capacity, 10), [slots](int k) { return (*slots)[static_cast<std::size_t>(k)] != 0; });
+	const std::uint8_t target
+	    = StorageTarget(slot, 10, [slots](int k) { return (*slots)[static_cast<std::size_t>(k)] != 0; });
 	if (target == 0) return c.Host->Notice("It's full, can't add", 2000);
 	Param = base::ByteWriter().U16(CupboardId).U8(static_cast<std::uint8_t>(invSlot)).U8(target).Take();
 	c.Host->Send(62, 41, 0);
@@ -194,11 +195,12 @@ void TCirva_UseCupboardForm::RevCupboard(std::string_view payload)
 {
 	base::ByteReader r(payload);
 	const std::uint8_t sub = r.ReadU8();
-	const std::uint16_t utensil = r.ReadU16();
+	// The cupboard's number is passed over: the answer fills or empties this window's icon
+	// whatever cupboard the window shows.
+	r.ReadU16();
 	const std::uint8_t slot = r.ReadU8();
 	const std::uint8_t record = r.ReadU8();
-	// Another cupboard's answer leaves the icons of the one shown alone.
-	if (!r.ok() || utensil != CupboardId || slot < 1 || slot > 10) return;
+	if (!r.ok() || slot < 1 || slot > 10) return;
 	if (sub == 41) FillSlotIcon(slot, record);
 	if (sub == 42) ShowItemInCell(*SlotIcons[slot], 0, 0);
 }

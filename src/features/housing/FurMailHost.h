@@ -34,6 +34,10 @@ public:
 	virtual std::string MaidName(std::uint16_t npcId) const = 0;
 	virtual std::uint16_t MaidIdOfName(std::string_view name) const = 0;
 	virtual std::uint16_t MaidOfKind(int kind) const = 0;
+	// The start-up's spare figure dressed as that maid NPC, in the look of the last partner
+	// slot 1..10 holding her, drawn as a window figure standing at a screen point with its
+	// blink frame while blinking.
+	virtual void DrawMaidFigure(std::uint16_t npcId, std::int32_t x, std::int32_t y, bool blinking) = 0;
 	// The name of the last partner slot 1..10 holding that NPC; empty when none does.
 	virtual std::string PartnerNameOf(std::uint16_t npcId) const = 0;
 	// In the game, and allowed to talk (false while muted).

@@ -8,6 +8,8 @@
 #include "items/Kestu_UtensilManage.h"
 #include "rules/MapNumberRules.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -47,6 +49,18 @@ TJarvo_FixedButton *HousingButton(
 	b->Setup(pic, x, y, w, h, true, 0, 0, w, h);
 	return b;
 }
+
+TJarvo_ScrollButton *HousingScrollBar(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t height,
+    std::int32_t thumbW, std::int32_t thumbH, std::int32_t trackCap)
+{
+	auto *bar = new TJarvo_ScrollButton(parent);
+	bar->Setup("Rail_H5", x, y, 17, height, true, 0, 0, 17, 182);
+	bar->SetThumbPicture("bar_H4", 0, 0, thumbW, thumbH);
+	bar->SetCapSizes(7, trackCap);
+	return bar;
+}
+
+void KeepHouseWindowEdges(TJarvo_FixedForm &form) { form.KeepEdges = { 10, 550, 560 }; }
 
 std::int32_t ItemIcon(const TFItem &items, std::uint16_t itemId)
 {

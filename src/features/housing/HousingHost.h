@@ -23,6 +23,8 @@ class TPillarManage;
 class TJarvo_DragItem;
 class TGdUtensil;
 class TJarvo_FixedButton;
+class TJarvo_FixedForm;
+class TJarvo_ScrollButton;
 class FurMailHost;
 class MaidHost;
 class TJarvo_GrBasic;
@@ -44,7 +46,8 @@ public:
 	virtual std::int32_t PlayerId() const = 0;
 	virtual std::int32_t Gold() const = 0;
 	virtual std::uint16_t MapNo() const = 0;
-	// The local player's house floor byte (0..7) and its change.
+	// The local player's house floor byte (0..7) and its change, which moves the furniture
+	// grid to the floor's origin.
 	virtual std::uint8_t HouseFloor() const = 0;
 	virtual void SetHouseFloor(std::uint8_t floor) = 0;
 	virtual bool CraftingBusy() const = 0;
@@ -99,6 +102,13 @@ bool BagHasRoomFor(const HousingContext &c, std::uint16_t itemId);
 // A button drawn from its picture's top-left part of its own size.
 TJarvo_FixedButton *HousingButton(
     TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// A list's scroll bar in the housing windows: the "Rail_H5" track, Height high and 17 wide,
+// with the "bar_H4" thumb (its picture part ThumbW x ThumbH) and thumb end caps of 7.
+TJarvo_ScrollButton *HousingScrollBar(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t height,
+    std::int32_t thumbW, std::int32_t thumbH, std::int32_t trackCap);
+// The edges the fish bowl and the piano keep while dragged: 10 pixels from the top snap
+// to it, and the bottom stays above 550 (the window then ends at 560).
+void KeepHouseWindowEdges(TJarvo_FixedForm &form);
 // The icon picture of an item (its icon number in the picture cache), -1 without one.
 std::int32_t ItemIcon(const TFItem &items, std::uint16_t itemId);
 // The digits of an editor's text as a number (0 for an empty or unreadable text).

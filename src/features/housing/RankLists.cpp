@@ -54,9 +54,14 @@ void TRankLists::RevRankList(std::string_view payload)
 	if (!r.ok()) return;
 	auto it = std::find_if(
 	    Categories.begin(), Categories.end(), [&](const RankCategory &c) { return c.Server == server && c.Mode == mode; });
+	std::size_t number = static_cast<std::size_t>(it - Categories.begin()) + 1;
 	if (it == Categories.end()) {
 		// The category count is a byte: a list for a pair past the 255th is not kept.
 		if (Categories.size() >= kRankCategoriesMax) return;
+		// A new pair takes the count before it was added as its number, one short of its
+		// place: the first list is not shown when it arrives, and a later new pair shows the
+		// list before it again. Kept as the game has it.
+		number = Categories.size();
 		AddRankCategory(server, mode, static_cast<std::uint8_t>(count));
 		if (Shown == 0) Shown = 1;
 		it = Categories.end() - 1;
@@ -72,7 +77,6 @@ void TRankLists::RevRankList(std::string_view payload)
 		it->Entries.push_back(e);
 	}
 	SortRankList(it->Entries);
-	const auto number = static_cast<std::size_t>(it - Categories.begin()) + 1;
 	if (number == Shown) ShowRankCategory(number);
 }
 

@@ -59,6 +59,7 @@ TFishBoxForm::TFishBoxForm()
 	const std::int32_t pic = LoadFishIcon("fishbow");
 	const std::int32_t w = pic >= 0 ? UiPicWidth(pic) : 560, h = pic >= 0 ? UiPicHeight(pic) : 360;
 	Setup("fishbow", (kFishScreenW - w) / 2, (kFishScreenH - h) / 2, w, h);
+	KeepHouseWindowEdges(*this);
 	Visible = false;
 	CloseButton = HousingButton(this, "Btn_Minimize_1", w - 17, 5, 18, 18);
 	CloseButton->Hint = "Close";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 #include "base/ByteReader.h"
 #include "features/housing/FurMailHost.h"
@@ -66,6 +67,18 @@ std::string TrimmedName(std::string_view s)
 	while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ')
 		--b;
 	return std::string(s.substr(a, b - a));
+}
+
+// The maid's figure at (185, 241) of the window on its blink timer; a figure that fails to
+// draw is left out for the frame.
+void DrawMaidAt(FurMailHost &m, MaidBlinkTimer &blink, std::uint16_t maid, TPoint window)
+{
+	const HousingHost *h = Host();
+	blink.Step(&m, h != nullptr ? h->Now() : 0);
+	try {
+		m.DrawMaidFigure(maid, window.X + 185, window.Y + 241, blink.Blinking == 1);
+	} catch (const std::exception &) {
+	}
 }
 
 void FocusOn(TJarvo_Component &window, TJarvo_GrBasic *element)
@@ -130,6 +143,23 @@ void WriteFurnitureMailTo(std::string_view name)
 	FurMailBoxForm->Show();
 }
 
+void MaidBlinkTimer::Start(FurMailHost *m, double now)
+{
+	BlinkInterval = 6000 + (m != nullptr ? m->Random(2000) : 0);
+	BlinkStart = now;
+}
+
+void MaidBlinkTimer::Step(FurMailHost *m, double now)
+{
+	const double elapsedMs = (now - BlinkStart) * 86400000.0;
+	if (elapsedMs >= BlinkInterval) {
+		Start(m, now);
+		Blinking = 1;
+	} else if (Blinking == 1 && elapsedMs >= 50) {
+		Blinking = 0;
+	}
+}
+
 void ResetFurnitureMail()
 {
 	if (ReadFurMailBoxForm != nullptr) ReadFurMailBoxForm->Reset();
@@ -164,6 +194,14 @@ TReadFurMailBoxForm::TReadFurMailBoxForm()
 	NextIcon = UiPicIndex("icon_NextMail_1");
 	PrevIcon = UiPicIndex("icon_PrevMail_1");
 	InvitationPic = UiPicIndex("form_invitation2");
+	Blink.Start(Mail(), Host() != nullptr ? Host()->Now() : 0);
+}
+
+void TReadFurMailBoxForm::SetFontColor(TColor Color)
+{
+	TJarvo_FixedForm::SetFontColor(Color);
+	if (IsInvitation == 0) Memo->SetFontColor(Color);
+	TextStyle = Color == 0xFFFFFF ? 2 : 0;
 }
 
 TReadFurMailBoxForm::~TReadFurMailBoxForm()
@@ -303,11 +341,15 @@ void TReadFurMailBoxForm::Draw()
 	SyncPaging();
 	TJarvo_FixedForm::Draw();
 	const TPoint at = GetScreenPos();
-	UiTextBox(at.X + 27, at.Y + 46, 0, 0, 0xFFFFFF, 200, 16, DateText);
-	UiTextBox(at.X + 80, at.Y + 63, 0, 0, 0xFFFFFF, 200, 16, ShownName);
+	UiTextBox(at.X + 27, at.Y + 46, TextStyle, 0, 0xFFFFFF, 200, 16, DateText);
+	UiTextBox(at.X + 80, at.Y + 63, TextStyle, 0, 0xFFFFFF, 200, 16, ShownName);
 	const HousingContext &c = HousingWindows();
 	if (MailboxIcon < 0 && c.Items != nullptr) MailboxIcon = ItemIcon(*c.Items, kMailboxItem);
-	if (MailboxIcon >= 0) UiDrawPic(MailboxIcon, at.X + 165, at.Y + 208);
+	FurMailHost *m = Mail();
+	if (const std::uint16_t maid = m != nullptr ? m->MaidIdOfName(SenderName) : 0; maid != 0)
+		DrawMaidAt(*m, Blink, maid, at);
+	else if (MailboxIcon >= 0)
+		UiDrawPic(MailboxIcon, at.X + 165, at.Y + 208);
 	if (IsInvitation == 1 && InvitationPic >= 0) UiDrawPic(InvitationPic, at.X + 19, at.Y + 56);
 	if (!NextMail->Visible && NextIcon >= 0) UiDrawPic(NextIcon, at.X + NextMail->Left, at.Y + NextMail->Top);
 	if (!PrevMail->Visible && PrevIcon >= 0) UiDrawPic(PrevIcon, at.X + PrevMail->Left, at.Y + PrevMail->Top);
@@ -318,7 +360,8 @@ void TReadFurMailBoxForm::Draw()
 TFurMailBoxForm::TFurMailBoxForm()
 {
 	ClassText = "TFurMailBoxForm";
-	Setup("Form_MailBox", 230, 30, 257, 350);
+	Setup("Form_MailBox", 230, 30, 257, 350, true, 0, 0, 257, 350);
+	SetBorder(75, 90, 53, 80);
 	PixelHitTest = false;
 	Visible = false;
 	CloseSmall = MailButton(this, "Btn_Close_s_1", 235, 23, 17, 17, [this] { Hide(); });
@@ -368,6 +411,7 @@ TFurMailBoxForm::TFurMailBoxForm()
 	NamesCloseSmall = MailButton(NamePanel, "Btn_Close_S_1", 203, 23, 17, 17, [this] { CloseNameList(); });
 	NamesClose = MailButton(NamePanel, "Btn_Close_1", 72, 284, 88, 25, [this] { CloseNameList(); });
 	ShowNamePanel(false);
+	Blink.Start(Mail(), Host() != nullptr ? Host()->Now() : 0);
 }
 
 TFurMailBoxForm::~TFurMailBoxForm()
@@ -389,14 +433,14 @@ void TFurMailBoxForm::Show()
 	if (m != nullptr) m->SetEmoteTarget(3);
 	if (Visible) return;
 	SetPosition(104, 120);
-	TJarvo_FixedForm::Show();
+	TJarvo_Form::Show();
 	FocusOn(*this, Memo);
 	if (ReadFurMailBoxForm != nullptr && ReadFurMailBoxForm->Visible) ReadFurMailBoxForm->Hide();
 }
 
 void TFurMailBoxForm::Hide()
 {
-	TJarvo_FixedForm::Hide();
+	TJarvo_Form::Hide();
 	AtMailbox = 0;
 	if (FurMailHost *m = Mail()) m->SetEmoteTarget(2);
 }
@@ -562,11 +606,16 @@ void TFurMailBoxForm::Draw()
 	// The name panel opens on the right, or on the left near the screen's right edge.
 	constexpr std::int32_t kPanelWidth = 228;
 	NamePanel->Left = ScreenWidth - Width - kPanelWidth < Left ? -kPanelWidth : Width;
-	TJarvo_FixedForm::Draw();
+	TJarvo_Form::Draw();
 	const HousingContext &c = HousingWindows();
 	if (MailboxIcon < 0 && c.Items != nullptr) MailboxIcon = ItemIcon(*c.Items, kMailboxItem);
 	const TPoint at = GetScreenPos();
-	if (MailboxIcon >= 0) UiDrawPic(MailboxIcon, at.X + 163, at.Y + 207);
+	FurMailHost *m = Mail();
+	const std::uint16_t maid = MaidReplyAllowed == 1 && m != nullptr ? m->MaidIdOfName(TargetEdit->Text) : 0;
+	if (maid != 0)
+		DrawMaidAt(*m, Blink, maid, at);
+	else if (MailboxIcon >= 0)
+		UiDrawPic(MailboxIcon, at.X + 163, at.Y + 207);
 }
 
 } // namespace orvel

@@ -45,6 +45,16 @@ std::string FurMailLogFolder(std::int32_t accountNo, std::uint8_t slot, std::int
 // Removes that folder's "*.dat" files and then the folder.
 void DeleteMailLog(std::int32_t accountNo, std::uint8_t slot, std::int32_t server, bool grouped);
 
+// The maid figure's blink: its blink frame for 50 ms every 6 to 8 seconds, on the housing
+// windows' clock (days) and random source.
+struct MaidBlinkTimer {
+	std::int32_t BlinkInterval = 6000; // ms
+	double BlinkStart = 0;
+	std::uint8_t Blinking = 0;
+	void Start(FurMailHost *m, double now);
+	void Step(FurMailHost *m, double now);
+};
+
 // Set by the first reply (or a "write to" entry elsewhere): every later letter goes as 14/7.
 extern std::uint8_t FurMailReplyMode;
 
@@ -56,6 +66,9 @@ public:
 	void Show() override;
 	void Hide() override;
 	void Draw() override;
+	// The window's text colour: the memo takes it unless an invitation is shown, and white
+	// text draws the date and name in the outlined style.
+	void SetFontColor(TColor Color) override;
 
 	void ShowMail(const rFurMailRec &rec);
 	// A received or locally made letter filed in the saved box.
@@ -76,6 +89,8 @@ public:
 	std::uint8_t IsInvitation = 0;
 	std::int32_t CurrentIndex = 0;
 	std::int32_t LastRepliedMaid = 0;
+	MaidBlinkTimer Blink;
+	std::uint8_t TextStyle = 0;
 
 private:
 	void SyncPaging();
@@ -85,7 +100,8 @@ private:
 	std::int32_t MailboxIcon = -1, NextIcon = -1, PrevIcon = -1, InvitationPic = -1;
 };
 
-class TFurMailBoxForm : public TJarvo_FixedForm {
+// A framed window (nine-slice picture), kept on the screen as framed windows are.
+class TFurMailBoxForm : public TJarvo_Form {
 public:
 	TFurMailBoxForm();
 	~TFurMailBoxForm() override;
@@ -125,6 +141,7 @@ public:
 	std::string SentTarget, SentLetter;
 	std::uint8_t AtMailbox = 0;
 	std::uint8_t MaidReplyAllowed = 0;
+	MaidBlinkTimer Blink;
 	std::int32_t NameMode = 0;
 	std::array<std::uint8_t, 4> SourceOn { 0, 1, 1, 1 };
 

@@ -34,7 +34,8 @@ std::string UpperAscii(std::string s)
 TMusicCenter::TMusicCenter()
 {
 	ClassText = "TMusicCenter";
-	Setup("form_MusicCenter", 230, 260, 242, 379);
+	Setup("form_MusicCenter", 230, 260, 242, 379, true, 0, 0, 242, 379);
+	SetBorder(75, 90, 80, 53);
 	PixelHitTest = false;
 	Visible = false;
 	// PlayingMark lies over Play: created first, painted last.
@@ -130,7 +131,7 @@ void TMusicCenter::SyncPage()
 
 void TMusicCenter::Show()
 {
-	TJarvo_FixedForm::Show();
+	TJarvo_Form::Show();
 	SyncPage();
 	PlayingMark->Visible = true;
 }
@@ -218,7 +219,7 @@ std::int32_t TMusicCenter::RowAt(std::int32_t x, std::int32_t y) const
 
 void TMusicCenter::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_FixedForm::MouseUp(Shift, X, Y);
+	TJarvo_Form::MouseUp(Shift, X, Y);
 	HoverRow = static_cast<std::uint8_t>(RowAt(X, Y));
 	// A single click only chooses the row.
 	if (HoverRow >= 1 && HoverRow <= kMusicRows) Selected = Page * kMusicRows + HoverRow;
@@ -226,13 +227,13 @@ void TMusicCenter::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 
 void TMusicCenter::DblClick()
 {
-	TJarvo_FixedForm::DblClick();
+	TJarvo_Form::DblClick();
 	if (GateOpens()) Apply();
 }
 
 void TMusicCenter::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_FixedForm::MouseMove(Shift, X, Y);
+	TJarvo_Form::MouseMove(Shift, X, Y);
 	const double now = NowMs();
 	if (now - LastScan < kMusicRescanMs) return;
 	LastScan = now;
@@ -241,7 +242,7 @@ void TMusicCenter::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y)
 
 void TMusicCenter::Draw()
 {
-	TJarvo_FixedForm::Draw();
+	TJarvo_Form::Draw();
 	const TPoint at = GetScreenPos();
 	const HousingHost *h = HousingWindows().Host;
 	// The mark over Play gives way while the pointer is on Play, so Play takes the press.

@@ -13,7 +13,8 @@
 
 namespace orvel {
 
-class TMusicCenter : public TJarvo_FixedForm {
+// A framed window (nine-slice picture), kept on the screen as framed windows are.
+class TMusicCenter : public TJarvo_Form {
 public:
 	TMusicCenter();
 	~TMusicCenter() override;

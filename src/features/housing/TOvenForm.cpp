@@ -35,6 +35,23 @@ TJarvo_Editor *BrewNumber(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y
 	return e;
 }
 
+// A cell's copy of an inventory item carries the fields its info pop-up reads; an emptied
+// cell gets the empty instance.
+void ShowBrewInstance(THobra_EquipImage &cell, const TItemInstance &f)
+{
+	cell.Damage = f.Damage;
+	cell.AttrA = f.AttrA;
+	cell.ForgeLevel = f.ForgeLevel;
+	cell.CarryA = f.AttrB;
+	cell.CarryB = f.AttrC;
+	cell.SocketItemId = f.SocketItemId;
+	cell.ExpireTime = f.ExpireTime;
+	cell.PlusLevel = f.PlusLevel;
+	cell.AttrD = f.AttrD;
+	cell.ModelItemId = f.ModelItemId;
+	cell.ContentItemId = f.ContentItemId;
+}
+
 } // namespace
 
 TBrewForm::TBrewForm(const BrewKind &kind)
@@ -115,6 +132,7 @@ void TBrewForm::AddIngredient(int slot)
 		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(i)];
 		if (cell.ItemId != 0) continue;
 		ShowItemInCell(cell, id, thing.Count);
+		ShowBrewInstance(cell, thing.Instance());
 		// The barrel's emptied cell may still name the slot of its last request: that
 		// slot is let go before the cell takes another.
 		ReleaseSlot(CellSlot[static_cast<std::size_t>(i)], true);
@@ -128,6 +146,7 @@ void TBrewForm::RemoveCell(int cell)
 {
 	if (cell < 1 || cell > 5) return;
 	ShowItemInCell(*Cells[static_cast<std::size_t>(cell)], 0, 0);
+	ShowBrewInstance(*Cells[static_cast<std::size_t>(cell)], {});
 	Cells[static_cast<std::size_t>(cell)]->Hint.clear();
 	ReleaseSlot(CellSlot[static_cast<std::size_t>(cell)], false);
 	CellSlot[static_cast<std::size_t>(cell)] = 0;
@@ -137,6 +156,7 @@ void TBrewForm::ClearCells()
 {
 	for (int i = 1; i <= 5; ++i) {
 		ShowItemInCell(*Cells[static_cast<std::size_t>(i)], 0, 0);
+		ShowBrewInstance(*Cells[static_cast<std::size_t>(i)], {});
 		// The barrel keeps its marks until the window hides.
 		if (kind_.Oven) ReleaseSlot(CellSlot[static_cast<std::size_t>(i)], true);
 	}

@@ -36,6 +36,7 @@ TPianoForm::TPianoForm()
 	const std::int32_t w = pic >= 0 && UiPicWidth(pic) > 0 ? UiPicWidth(pic) : kPianoWidth;
 	const std::int32_t h = pic >= 0 && UiPicHeight(pic) > 0 ? UiPicHeight(pic) : kPianoHeight;
 	Setup("Piano", (ScreenWidth - w) / 2, (ScreenHeight - h) / 2, w, h);
+	KeepHouseWindowEdges(*this);
 	PixelHitTest = false;
 	Visible = false;
 	CloseButton = HousingButton(this, "Btn_Close_S_1", w - 8, 5, 18, 18);

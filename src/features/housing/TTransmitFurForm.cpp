@@ -45,9 +45,13 @@ TTransmitFurForm::TTransmitFurForm()
 	Close->Hint = "[ESC]";
 	Close->OnMouseUp = [this] { Hide(); };
 	List = new TJarvo_SelectText(this);
-	List->SetBounds(20, 53, 207, 188);
+	// The row pitch first: the bounds count the rows shown from it.
 	List->LineHeight = 32;
 	List->MinLineHeight = 32;
+	List->RowGap = 2;
+	List->TextOffsetX = 5;
+	List->TextOffsetY = 6;
+	List->SetBounds(20, 53, 207, 188);
 	List->FontColor = 0xFFFFFF;
 	List->SelectColor = 0xF0CAA6;
 	List->OnClick = [this](std::int32_t row) { ChooseDestination(row); };
@@ -55,6 +59,9 @@ TTransmitFurForm::TTransmitFurForm()
 	Up->OnMouseUp = [this] { List->ScrollUp(); };
 	Down = HousingButton(this, "Btn_ArrowDn_3", 213, 238, 17, 17);
 	Down->OnMouseUp = [this] { List->ScrollDown(); };
+	// The bar fills the column between the arrows.
+	ScrollBar = HousingScrollBar(this, 213, 50 + 17, 238 - (50 + 17), 17, 11, 13);
+	List->SetScrollBar(ScrollBar);
 	Effect.Reset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "world/Kestu_Light_Effects.h"
 
@@ -32,6 +33,7 @@ public:
 	void Arrived();
 
 	TJarvo_SelectText *List = nullptr;
+	TJarvo_ScrollButton *ScrollBar = nullptr;
 	TJarvo_FixedButton *CloseSmall = nullptr, *Close = nullptr, *Up = nullptr, *Down = nullptr;
 	std::int32_t TeleportTarget = 0;
 	std::uint8_t TeleportAllowed = 0;

@@ -76,7 +76,13 @@ void TUseApronForm::SetPlace(int place, std::string_view record)
 		    : std::uint16_t { 0 };
 	};
 	const auto byte = [record](std::size_t at) { return at < record.size() ? static_cast<std::uint8_t>(record[at]) : 0; };
+	const auto dword = [&word](std::size_t at) {
+		return static_cast<std::int32_t>(word(at) | static_cast<std::uint32_t>(word(at + 2)) << 16);
+	};
 	icon.SocketItemId = word(26);
+	// Every field is written, so no value of the vehicle shown before stays on the place.
+	icon.CarryA = dword(28);
+	icon.CarryB = dword(32);
 	icon.PlusLevel = byte(36);
 	icon.AttrD = byte(37);
 	icon.ModelItemId = word(38);

@@ -46,9 +46,10 @@ TZello_RetainFurForm::TZello_RetainFurForm()
 	CloseSmall = HousingButton(this, "Btn_Close_s_1", 265, 24, 17, 17);
 	Close->OnMouseUp = CloseSmall->OnMouseUp = [this] { Hide(); };
 	Rows = new TZello_ImgListItem(this);
+	// The row height first: the bounds count the rows shown from it.
+	Rows->LineHeight = 32;
 	Rows->SetBounds(22, 79, 225, 338);
 	Rows->SetSelectPicture("Icon_BlueNet32x32_1");
-	Rows->LineHeight = 32;
 	Rows->FontColor = 0xFFFFFF;
 	Rows->SelectColor = 166 | 202 << 8 | 240 << 16;
 	Rows->OnSelect = [this](std::int32_t row) { PickUp(row); };
@@ -56,6 +57,9 @@ TZello_RetainFurForm::TZello_RetainFurForm()
 	ArrowUp->OnMouseUp = [this] { Rows->ScrollUp(); };
 	ArrowDown = HousingButton(this, "Btn_ArrowDn_3", 255, 400, 17, 17);
 	ArrowDown->OnMouseUp = [this] { Rows->ScrollDown(); };
+	// The bar fills the column between the arrows.
+	ScrollBar = HousingScrollBar(this, 255, 73 + 17, 400 - (73 + 17), 11, 17, 16);
+	Rows->SetScrollBar(ScrollBar);
 }
 
 TZello_RetainFurForm::~TZello_RetainFurForm()

@@ -10,6 +10,7 @@
 
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_Tree.h"
 
 namespace orvel {
@@ -28,6 +29,7 @@ public:
 	void PickUp(std::int32_t row);
 
 	TJarvo_FixedButton *Close = nullptr, *CloseSmall = nullptr;
+	TJarvo_ScrollButton *ScrollBar = nullptr;
 	TJarvo_FixedButton *ArrowUp = nullptr, *ArrowDown = nullptr;
 	TZello_ImgListItem *Rows = nullptr;
 	std::array<std::uint8_t, 131> DepotSlots {}; // 1..130, ended by the first 0

@@ -60,6 +60,44 @@ TEST_F(DisplayCaseTest, APressSelectsAStandingVehicleAndARightPressReleasesIt)
 	EXPECT_EQ(window.CaseSelected, 0);
 }
 
+TEST_F(DisplayCaseTest, APlaceTakesEveryInstanceFieldOfItsRecordAndTheNextRecordReplacesThemAll)
+{
+	std::string record(50, '\0');
+	const auto put = [&record](std::size_t at, std::uint32_t value, int width) {
+		for (int i = 0; i < width; ++i)
+			record[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+	};
+	put(1, kScooter, 2);
+	put(3, 1, 1);
+	put(4, 7, 1);
+	put(26, 0x1234, 2);
+	put(28, 0x89abcdef, 4);
+	put(32, 0x01020304, 4);
+	put(36, 9, 1);
+	put(37, 11, 1);
+	put(38, 0x4321, 2);
+	window.SetPlace(2, record);
+	const THobra_EquipImage &icon = *window.Places[2];
+	EXPECT_EQ(icon.ItemId, kScooter);
+	EXPECT_EQ(icon.Count, 1);
+	EXPECT_EQ(icon.AttrA, 7);
+	EXPECT_EQ(icon.SocketItemId, 0x1234);
+	EXPECT_EQ(icon.CarryA, static_cast<std::int32_t>(0x89abcdef));
+	EXPECT_EQ(icon.CarryB, 0x01020304);
+	EXPECT_EQ(icon.PlusLevel, 9);
+	EXPECT_EQ(icon.AttrD, 11);
+	EXPECT_EQ(icon.ModelItemId, 0x4321);
+	// Another vehicle with plain fields leaves nothing of the first one.
+	std::string plain(50, '\0');
+	plain[1] = static_cast<char>(kScooter & 0xff);
+	plain[2] = static_cast<char>(kScooter >> 8);
+	window.SetPlace(2, plain);
+	EXPECT_EQ(icon.CarryA, 0);
+	EXPECT_EQ(icon.CarryB, 0);
+	EXPECT_EQ(icon.SocketItemId, 0);
+	EXPECT_EQ(icon.ModelItemId, 0);
+}
+
 TEST_F(DisplayCaseTest, RecordsOutsideThePlacesChangeNothingAndTheWindowGoesWithItsCase)
 {
 	window.SetPlace(0, std::string(50, '\x01'));

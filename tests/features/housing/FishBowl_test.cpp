@@ -1,6 +1,7 @@
 // The fish bowl: the fish's targets, chase and dive, the food search and eating with their
 // reports, the fish list; the bowl window's answers and feeding; the buy and discard
-// window's arrows, placement and requests.
+// window's arrows, placement and requests; the edges the bowl and the piano keep while
+// dragged.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "HousingHostFake.h"
 #include "features/housing/FishBowl.h"
 #include "features/housing/TFishBoxForm.h"
+#include "features/housing/TPianoForm.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Home.h"
 #include "platform/Clock.h"
@@ -233,6 +235,27 @@ protected:
 	TFishBuyForm buy;
 	TFishAnnotate help;
 };
+
+TEST_F(FishBowlWindows, TheBowlAndThePianoKeepTenPixelsAtTheTopAndFiftyAtTheBottomWhileDragged)
+{
+	TPianoForm piano;
+	for (TJarvo_FixedForm *window : { static_cast<TJarvo_FixedForm *>(&bowl), static_cast<TJarvo_FixedForm *>(&piano) }) {
+		const std::int32_t w = window->Width, h = window->Height;
+		struct Case {
+			std::int32_t left, top, wantLeft, wantTop;
+		};
+		for (const Case &c : { Case { 5, 5, 0, 0 }, Case { 100, 9, 100, 0 }, Case { 100, 10, 100, 10 },
+		         Case { 795 - w, 100, 800 - w, 100 }, Case { 790 - w, 100, 790 - w, 100 },
+		         Case { 100, 551 - h, 100, 560 - h }, Case { 100, 550 - h, 100, 550 - h } }) {
+			window->Left = 200, window->Top = 100;
+			window->MouseDown({}, 201, 101);
+			window->MouseMove({}, c.left + 1, c.top + 1);
+			window->MouseUp({}, c.left + 1, c.top + 1);
+			EXPECT_EQ(window->Left, c.wantLeft) << window->ClassText << " " << c.left << "," << c.top;
+			EXPECT_EQ(window->Top, c.wantTop) << window->ClassText << " " << c.left << "," << c.top;
+		}
+	}
+}
 
 TEST_F(FishBowlWindows, FeedingNeedsTheServersArmingAndDropsOnItsAnswer)
 {

@@ -4,6 +4,7 @@
 // a deleted character.
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,19 @@ public:
 	std::string MaidName(std::uint16_t npc) const override { return npc == kNellNpc ? "Nell" : std::string(); }
 	std::uint16_t MaidIdOfName(std::string_view name) const override { return name == "Nell" ? kNellNpc : 0; }
 	std::uint16_t MaidOfKind(int kind) const override { return kind == 4 ? kNellNpc : 0; }
+	struct Figure {
+		std::uint16_t npc;
+		std::int32_t x, y;
+		bool blinking;
+		bool operator==(const Figure &) const = default;
+	};
+	std::vector<Figure> figures;
+	bool figureFails = false;
+	void DrawMaidFigure(std::uint16_t npc, std::int32_t x, std::int32_t y, bool blinking) override
+	{
+		if (figureFails) throw std::runtime_error("no figure");
+		figures.push_back({ npc, x, y, blinking });
+	}
 	std::string PartnerNameOf(std::uint16_t npc) const override { return npc == kNellNpc ? partner : std::string(); }
 	bool InGame() const override { return inGame; }
 	bool MayTalk() const override { return mayTalk; }
@@ -154,6 +168,70 @@ TEST_F(FurnitureMailTest, ShowingALetter)
 	reader.ShowMail({ 5, "Ann", "x", 46000.5 });
 	EXPECT_EQ(reader.DateText, "2025/12/09 12:00:00");
 	EXPECT_EQ(FurMailDateText(std::numeric_limits<double>::infinity()), "");
+}
+
+TEST_F(FurnitureMailTest, AMaidsLetterShowsHerFigureBlinkingEverySixToEightSeconds)
+{
+	constexpr double kMs = 1.0 / 86400000.0;
+	host.now = 46000;
+	reader.Blink.Start(&mail, host.now); // 6000 + the fake's draw of 3
+	reader.ShowMail({ 5, "Ann", "Hi", 46000.0 });
+	reader.Draw();
+	EXPECT_TRUE(mail.figures.empty()); // a player's letter: the mailbox icon
+	reader.ShowMail({ kMaidSenderBase + kNellNpc, "Ann", "Hi", 46000.0 });
+	const TPoint at = reader.GetScreenPos();
+	struct Step {
+		double ms; // since the timer started
+		bool blinking;
+	};
+	for (const Step &k : { Step { 0, false }, Step { 6002, false }, Step { 6004, true }, Step { 6004 + 48, true },
+	         Step { 6004 + 52, false } }) {
+		mail.figures.clear();
+		host.now = 46000 + k.ms * kMs;
+		reader.Draw();
+		ASSERT_EQ(mail.figures.size(), 1u) << k.ms;
+		EXPECT_EQ(mail.figures[0], (FakeFurMailHost::Figure { kNellNpc, at.X + 185, at.Y + 241, k.blinking })) << k.ms;
+	}
+	// A figure that fails to draw leaves the rest of the window drawing.
+	mail.figureFails = true;
+	EXPECT_NO_THROW(reader.Draw());
+}
+
+TEST_F(FurnitureMailTest, TheWriterShowsTheMaidOnlyWhileSheMayAnswer)
+{
+	Write("Nell", "Hi");
+	writer.Show();
+	writer.Draw();
+	EXPECT_TRUE(mail.figures.empty());
+	writer.MaidReplyAllowed = 1;
+	writer.Draw();
+	const TPoint at = writer.GetScreenPos();
+	ASSERT_EQ(mail.figures.size(), 1u);
+	EXPECT_EQ(mail.figures[0], (FakeFurMailHost::Figure { kNellNpc, at.X + 185, at.Y + 241, false }));
+	Write("Bo", "Hi"); // no maid's name
+	writer.Draw();
+	EXPECT_EQ(mail.figures.size(), 1u);
+	mail.figureFails = true;
+	Write("Nell", "Hi");
+	EXPECT_NO_THROW(writer.Draw());
+	// A framed window: a right click docks it.
+	writer.RightMouseUp({}, at.X + 10, at.Y + 10);
+	EXPECT_TRUE(writer.Docked);
+}
+
+TEST_F(FurnitureMailTest, TheReadersTextColourSetsItsStyleAndSparesAnInvitation)
+{
+	reader.ShowMail({ 5, "Ann", "^inviation^Come", 46000.0 });
+	reader.Memo->FontColor = 0xFFFFFF;
+	reader.SetFontColor(0);
+	EXPECT_EQ(reader.TextStyle, 0);
+	EXPECT_EQ(reader.Memo->FontColor, 0xFFFFFFu); // the invitation's memo keeps its colour
+	reader.ShowMail({ 5, "Ann", "Hi", 46000.0 });
+	reader.SetFontColor(0xFFFFFF);
+	EXPECT_EQ(reader.TextStyle, 2);
+	reader.SetFontColor(0x00FF00);
+	EXPECT_EQ(reader.TextStyle, 0);
+	EXPECT_EQ(reader.Memo->FontColor, 0x00FF00u);
 }
 
 TEST_F(FurnitureMailTest, AReceivedLetterIsCutToItsRecord)

@@ -13,9 +13,11 @@
 #include "features/housing/Cirva_BlackBoardForm.h"
 #include "features/housing/TMusicCenter.h"
 #include "features/housing/TPianoForm.h"
+#include "gfx/RecordedTexts.h"
 #include "items/Kestu_UtensilManage.h"
 #include "net/Kestu_Connect_Send_House.h"
 #include "support/FullDiskSave.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -116,6 +118,18 @@ TEST_F(MusicCentreTest, TheChoiceIsSentOnlyWhenItChangesTheMusic)
 	Music().Selected = 7; // past the list
 	Music().Apply();
 	EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(MusicCentreTest, TheFramedWindowIsKeptOnTheScreenAndDocksOnARightClick)
+{
+	Music().Show();
+	TJarvo_HInputDevice input;
+	Music().Paint(input);
+	// Shown at (230, 260), 379 high: the framed window's rule brings its bottom to 575.
+	EXPECT_EQ(Music().Left, 230);
+	EXPECT_EQ(Music().Top, 575 - 379);
+	Music().RightMouseUp({}, Music().Left + 10, Music().Top + 10);
+	EXPECT_TRUE(Music().Docked);
 }
 
 TEST_F(MusicCentreTest, ShowingPutsTheChoiceOnItsPage)
@@ -265,6 +279,29 @@ TEST_F(BlackboardTest, TheBoardSkipsFieldsOutsideTheirLimitsAndKeepsItsPlace)
 		EXPECT_EQ(board.Rows[2].Author, "Eve");
 		EXPECT_EQ(board.Rows[3], BoardRow {});
 	}
+}
+
+TEST_F(BlackboardTest, RowsAreWrittenInBlackWhateverTheirAge)
+{
+	// Row 1 is 5.5 days old, row 3 4.5 days; row 2 is the free row being written.
+	host.now = 15.5;
+	board.ChooseRow(2);
+	ASSERT_EQ(board.BoardEditRow, 2);
+	std::vector<std::uint16_t> back(800 * 600, 0x1234);
+	{
+		test::RecordedTexts texts(back.data());
+		board.Draw();
+	}
+	const TPoint w = board.GetScreenPos();
+	int black = 0, coloured = 0;
+	for (std::int32_t y = w.Y + 53; y < w.Y + 53 + 46 * 3; ++y)
+		for (std::int32_t x = w.X; x < w.X + 409; ++x) {
+			const std::uint16_t p = back[static_cast<std::size_t>(y * 800 + x)];
+			black += p == 0 ? 1 : 0;
+			coloured += p == 0xFFFF || p == 0xFF ? 1 : 0;
+		}
+	EXPECT_GT(black, 0);
+	EXPECT_EQ(coloured, 0);
 }
 
 TEST_F(BlackboardTest, AVisitorWritesAFreeRowOrHisOwn)

@@ -140,10 +140,21 @@ TEST_F(HouseStorageTest, CupboardPutsIntoTheFirstFreePlaceAndRefusesWhenFull)
 	EXPECT_EQ(Hex(host.sent[0].body), "01000402");
 	Stored(1, 2, 8, Stone);
 	Stored(1, 3, 9, Stone);
-	// Three places of three used: full, though the piece has ten slot bytes.
+	// Three places of three used: the piece's fourth slot byte is still free, so a drop on
+	// an occupied icon asks the server for slot 4.
+	EXPECT_EQ(cupboard.FirstFreeSlot(), 4);
+	cupboard.PutItem(4, 2);
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(Hex(host.sent[1].body), "01000404");
+	EXPECT_TRUE(host.notices.empty());
+	// Only all ten slot bytes taken make a cupboard full.
+	Open(2, 10);
+	for (std::uint8_t p = 1; p <= 10; ++p)
+		Stored(2, p, static_cast<std::uint8_t>(10 + p), Stone);
 	EXPECT_EQ(cupboard.FirstFreeSlot(), 0);
 	cupboard.PutItem(4, 2);
-	EXPECT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent.size(), 2u);
+	ASSERT_FALSE(host.notices.empty());
 	EXPECT_EQ(host.notices.back(), "It's full, can't add");
 }
 
@@ -163,21 +174,27 @@ TEST_F(HouseStorageTest, CupboardTakesOutOnlyWithRoomInTheBag)
 	EXPECT_EQ(host.notices.back(), "Inv. is full");
 }
 
-TEST_F(HouseStorageTest, AnotherCupboardsAnswerLeavesTheShownIconsAlone)
+TEST_F(HouseStorageTest, CupboardAnswersFillAndEmptyThisWindowsIconsWhateverCupboardTheyName)
 {
 	Open(1, 3);
 	Stored(2, 1, 5, Stone);
-	EXPECT_EQ(cupboard.SlotIcons[1]->ItemId, 0);
 	EXPECT_EQ(u.Utensil(u.IndexOfId(2)).Goods[1], 5);
+	EXPECT_EQ(cupboard.SlotIcons[1]->ItemId, Stone);
 	Stored(1, 2, 6, Stone);
 	EXPECT_EQ(cupboard.SlotIcons[2]->ItemId, Stone);
-	Body taken(62, 42);
-	taken.U16(1).U8(2).U8(6);
-	net::BodyReader &reader = taken.Reader();
-	u.RevUtensilMessage(reader);
-	cupboard.RevCupboard(reader.Payload());
-	EXPECT_EQ(cupboard.SlotIcons[2]->ItemId, 0);
-	EXPECT_EQ(cupboard.SlotIcons[2]->PicIndex, -1);
+	struct Case {
+		std::uint16_t cupboard;
+		std::uint8_t slot, record;
+	};
+	for (const Case &c : { Case { 1, 2, 6 }, Case { 2, 1, 5 } }) {
+		Body taken(62, 42);
+		taken.U16(c.cupboard).U8(c.slot).U8(c.record);
+		net::BodyReader &reader = taken.Reader();
+		u.RevUtensilMessage(reader);
+		cupboard.RevCupboard(reader.Payload());
+		EXPECT_EQ(cupboard.SlotIcons[c.slot]->ItemId, 0) << c.cupboard;
+		EXPECT_EQ(cupboard.SlotIcons[c.slot]->PicIndex, -1) << c.cupboard;
+	}
 }
 
 TEST_F(HouseStorageTest, BookShelvesPutIntoTheLowestFreeSlotAndTakeWhatIsThere)

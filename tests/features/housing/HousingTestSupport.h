@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "data/TFItem.h"
 #include "features/housing/Zello_Furniture.h"
 #include "items/ItemTestSupport.h"
 #include "support/FixtureTables.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel::test {
 
@@ -95,5 +101,29 @@ struct FurnitureWorld {
 		host.pixel = { p.X, p.Y + 15 };
 	}
 };
+
+// What a list with its scroll bar between two arrows shows: the bar's place and size, the
+// rows shown, the down arrow scrolling to the last top line and no further with the bar
+// following, and the list following a bar moved by the pointer on its next pass.
+struct ListBarCase {
+	TPoint at, size;
+	std::int32_t shown, lastTop;
+};
+inline void ExpectListScrollsWithBar(
+    TJarvo_SelectText &list, TJarvo_ScrollButton *bar, TJarvo_FixedButton &down, const ListBarCase &c)
+{
+	ASSERT_NE(bar, nullptr);
+	EXPECT_EQ((TPoint { bar->Left, bar->Top }), c.at);
+	EXPECT_EQ((TPoint { bar->Width, bar->Height }), c.size);
+	EXPECT_EQ(list.VisibleRows, c.shown);
+	for (int press = 0; press < c.lastTop + 2; ++press)
+		down.OnMouseUp();
+	EXPECT_EQ(list.TopIndex, c.lastTop);
+	EXPECT_EQ(bar->Position, c.lastTop);
+	bar->SetPosition(1);
+	TJarvo_HInputDevice input;
+	list.Paint(input);
+	EXPECT_EQ(list.TopIndex, 1);
+}
 
 } // namespace orvel::test

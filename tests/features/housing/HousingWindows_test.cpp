@@ -12,6 +12,7 @@
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "HousingHostFake.h"
+#include "HousingTestSupport.h"
 #include "features/housing/Morla_IceBoxForm.h"
 #include "features/housing/Morla_StallCaseForm.h"
 #include "features/housing/Zello_RetainFurForm.h"
@@ -313,6 +314,21 @@ TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
 	host.notices.clear();
 	EXPECT_TRUE(HousingStorageHasRoom(12));
 	EXPECT_TRUE(host.notices.empty());
+}
+
+TEST_F(HousingWindowsTest, TheDepotListScrollsWithItsBarBetweenTheArrows)
+{
+	for (int k = 1; k <= 12; ++k) {
+		rPlacedFurnitureRec stored;
+		stored.SetItemId(VendingMachine);
+		stored.SetStored(1);
+		ASSERT_EQ(u.Furniture().AddFurniture(10 + k, stored, false), 0) << k;
+	}
+	TZello_RetainFurForm depot;
+	depot.Show();
+	ASSERT_EQ(depot.Rows->GetCount(), 12);
+	// Rows of 32 in 338 pixels: ten shown, so two more lines to scroll.
+	test::ExpectListScrollsWithBar(*depot.Rows, depot.ScrollBar, *depot.ArrowDown, { { 255, 90 }, { 17, 310 }, 10, 2 });
 }
 
 TEST(DepotIcon, PartsLargerThanTheBoxAreScaledDown)

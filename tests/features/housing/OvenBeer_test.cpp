@@ -93,6 +93,34 @@ TEST_F(OvenBeerTest, DropsAreRefusedWithoutStrengthOrTwiceFromOneSlot)
 	EXPECT_EQ(oven.Cells[2]->ItemId, 0);
 }
 
+TEST_F(OvenBeerTest, ACellCopiesTheItemsAttributesAndEmptyingClearsThem)
+{
+	for (TBrewForm *window : { static_cast<TBrewForm *>(&oven), static_cast<TBrewForm *>(&beer) }) {
+		Hold(3, Flour, 2);
+		TThing &t = lists.Bag(3);
+		t.Damage = 3, t.ForgeLevel = 4, t.AttrB = 77, t.AttrC = 5, t.SocketItemId = Pebble;
+		t.ExpireTime = 45000.5, t.PlusLevel = 2, t.ModelItemId = Malt, t.ContentItemId = Filler;
+		window->AddIngredient(3);
+		const THobra_EquipImage &cell = *window->Cells[1];
+		EXPECT_EQ(cell.ItemId, Flour) << window->ClassText;
+		EXPECT_EQ(cell.Damage, 3) << window->ClassText;
+		EXPECT_EQ(cell.ForgeLevel, 4) << window->ClassText;
+		EXPECT_EQ(cell.CarryA, 77) << window->ClassText;
+		EXPECT_EQ(cell.CarryB, 5) << window->ClassText;
+		EXPECT_EQ(cell.SocketItemId, Pebble) << window->ClassText;
+		EXPECT_EQ(cell.ExpireTime, 45000.5) << window->ClassText;
+		EXPECT_EQ(cell.PlusLevel, 2) << window->ClassText;
+		EXPECT_EQ(cell.ModelItemId, Malt) << window->ClassText;
+		EXPECT_EQ(cell.ContentItemId, Filler) << window->ClassText;
+		window->RemoveCell(1);
+		EXPECT_EQ(cell.ForgeLevel, 0) << window->ClassText;
+		EXPECT_EQ(cell.ExpireTime, 0) << window->ClassText;
+		EXPECT_EQ(cell.SocketItemId, 0) << window->ClassText;
+		EXPECT_EQ(cell.ContentItemId, 0) << window->ClassText;
+		lists.Bag(3).Clear();
+	}
+}
+
 TEST_F(OvenBeerTest, RoomCountsEmptySlotsAndWhatAStackLacks)
 {
 	for (int s = 1; s <= 50; ++s)

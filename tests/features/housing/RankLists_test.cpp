@@ -54,11 +54,14 @@ TEST(RankListsTest, ListsAreSortedStablyAndReplacedForTheSamePair)
 	lists.RevRankList(RankBody(5, 1, { { "Cy", 3, 3 }, { "Ann", 7, 1 }, { "Bo", 3, 3 }, { "Di", 3, 2 } }));
 	ASSERT_EQ(lists.Categories.size(), 1u);
 	EXPECT_EQ(lists.Shown, 1u);
+	// A new pair is numbered by the count before it (0 here): shown, but not put in yet.
+	EXPECT_TRUE(view.rows.empty());
+	// Another mode: a second list, numbered 1, so the first list is put in now.
+	lists.RevRankList(RankBody(5, 2, { { "Ed", 5, 1 } }));
+	EXPECT_EQ(lists.Categories.size(), 2u);
+	EXPECT_EQ(lists.Shown, 1u);
 	EXPECT_EQ(view.rows, (std::vector<std::pair<std::string, std::string>> {
 	                         { "Ann", "Rank7 Server" }, { "Di", "Rank3 Server" }, { "Cy", "Rank3 Server" }, { "Bo", "Rank3 Server" } }));
-	lists.RevRankList(RankBody(5, 2, { { "Ed", 5, 1 } })); // another mode: a second list, not shown
-	EXPECT_EQ(lists.Categories.size(), 2u);
-	EXPECT_EQ(view.rows.size(), 4u);
 	lists.RevRankList(RankBody(5, 1, { { "Fay", 5, 1 } })); // the same pair: replaced
 	EXPECT_EQ(lists.Categories.size(), 2u);
 	EXPECT_EQ(lists.Categories[0].Count, 1);

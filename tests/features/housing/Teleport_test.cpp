@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "HousingHostFake.h"
+#include "HousingTestSupport.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "features/housing/TTransmitFurForm.h"
+#include "gfx/RecordedTexts.h"
 #include "support/NeutralLightHost.h"
 #include "world/FrameClock.h"
 
@@ -98,6 +100,34 @@ TEST_F(TeleportTest, TheArrivalWaitsAndThenPlaysBackToItsHoldFrame)
 	Frames(30);
 	EXPECT_EQ(window.TeleportPhase, 0);
 	EXPECT_EQ(player.UtensilInUse, 0);
+}
+
+TEST_F(TeleportTest, TheDestinationsScrollWithTheirBarBetweenTheArrows)
+{
+	window.Opening(false);
+	ASSERT_EQ(window.List->GetCount(), 15);
+	// Rows of 32 with a gap of 2 in 188 pixels: five shown, so ten more lines to scroll.
+	test::ExpectListScrollsWithBar(*window.List, window.ScrollBar, *window.Down, { { 213, 67 }, { 17, 171 }, 5, 10 });
+}
+
+TEST_F(TeleportTest, DestinationNamesSitInsetInTheirRows)
+{
+	window.Opening(false);
+	std::vector<std::uint16_t> back(800 * 600);
+	std::vector<DrawnText> drawn;
+	{
+		test::RecordedTexts texts(back.data());
+		window.List->Draw();
+		drawn = TakeDrawnTexts();
+	}
+	const TPoint list = window.List->GetScreenPos();
+	std::vector<TPoint> places;
+	for (const DrawnText &t : drawn)
+		places.push_back({ t.X, t.Y });
+	ASSERT_GE(places.size(), 2u);
+	// The list's own 2 pixels, then 5 across; 6 down, and a row every 34.
+	EXPECT_EQ(places[0], (TPoint { list.X + 2 + 5, list.Y + 6 }));
+	EXPECT_EQ(places[1], (TPoint { list.X + 2 + 5, list.Y + 34 + 6 }));
 }
 
 } // namespace

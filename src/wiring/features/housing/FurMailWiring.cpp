@@ -25,7 +25,9 @@
 #include "net/CharacterDeletion.h"
 #include "rules/ItemSetRules.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
+#include "wiring/login/RoleSpriteDrawer.h"
 
 namespace orvel::wiring::housing {
 
@@ -82,6 +84,20 @@ public:
 		return FNpc != nullptr ? FNpc->MaidIdOfName(name) : 0;
 	}
 	std::uint16_t MaidOfKind(int kind) const override { return NpcIdOfPetKind(kind); }
+	void DrawMaidFigure(std::uint16_t npcId, std::int32_t x, std::int32_t y, bool blinking) override
+	{
+		THuman *figure = SpareFigure(1);
+		if (figure == nullptr || FNpc == nullptr || FNpc->IndexOfId(npcId) == 0) return;
+		figure->SetNpc(npcId);
+		figure->MapObjectCode = -2;
+		if (Player != nullptr)
+			for (std::size_t slot = 1; slot <= 10 && slot < Player->PartnerSlot.size(); ++slot)
+				if (const auto &partner = Player->PartnerSlot[slot]; partner && partner->Id == npcId) {
+					figure->PartColour1 = partner->PartColour1;
+					figure->PartColour2 = partner->PartColour2;
+				}
+		DrawRoleImageFrame(*figure, x, y, figure->FacedMotion(0), blinking ? 1 : 0);
+	}
 	std::string PartnerNameOf(std::uint16_t npcId) const override
 	{
 		std::string name;

@@ -51,7 +51,12 @@ public:
 	std::int32_t Gold() const override { return LocalPlayer().Gold; }
 	std::uint16_t MapNo() const override { return LocalPlayer().MapNo; }
 	std::uint8_t HouseFloor() const override { return LocalPlayer().HouseArea; }
-	void SetHouseFloor(std::uint8_t floor) override { LocalPlayer().HouseArea = floor; }
+	// The one writer of the floor byte: the furniture grid's origin follows the floor.
+	void SetHouseFloor(std::uint8_t floor) override
+	{
+		LocalPlayer().HouseArea = floor;
+		if (Utensils().HasFurniture()) Utensils().Furniture().UseFloorOrigin(floor);
+	}
 	bool CraftingBusy() const override { return Utensils().CraftBlocksAction(); }
 	double Now() const override { return Items().Host().Now(); }
 	void HideSceneWindows() override { UtensilShellHouse().HideMakingWindows(false); }

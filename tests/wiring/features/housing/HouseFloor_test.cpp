@@ -1,0 +1,38 @@
+// The house floor in the running client: the housing host's floor change moves the
+// furniture grid to the floor's origin, the upper floors' one or the ground floors'.
+#include "actors/Kestu_Player.h"
+#include "features/housing/HousingHost.h"
+#include "features/housing/Zello_Furniture.h"
+#include "items/Kestu_UtensilManage.h"
+#include "shell/CharacterStart.h"
+#include "shell/UtensilShell.h"
+#include "shell/WorldTestSupport.h"
+
+namespace orvel {
+namespace {
+
+class HouseFloorTest : public test::WorldWindowTest { };
+
+TEST_F(HouseFloorTest, AFloorChangeMovesTheGridToThatFloorsOrigin)
+{
+	CreateBare();
+	HousingContext &c = HousingWindows();
+	ASSERT_NE(c.Host, nullptr);
+	ASSERT_TRUE(Utensils().HasFurniture());
+	const TZello_FurnitureMng &m = Utensils().Furniture();
+	const GridPoint a = m.OriginA, b = m.OriginB;
+	ASSERT_NE(a, b);
+	struct Case {
+		std::uint8_t floor;
+		GridPoint origin;
+	};
+	for (const Case &k : { Case { 1, b }, Case { 2, a }, Case { 0, b }, Case { 7, a }, Case { 5, a } }) {
+		c.Host->SetHouseFloor(k.floor);
+		EXPECT_EQ(LocalPlayer().HouseArea, k.floor);
+		EXPECT_EQ((GridPoint { m.Grid().OX, m.Grid().OY }), k.origin) << int(k.floor);
+	}
+	c.Host->SetHouseFloor(0);
+}
+
+} // namespace
+} // namespace orvel
