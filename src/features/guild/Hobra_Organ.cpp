@@ -196,13 +196,10 @@ void THobra_OrganManage::CountOnlineMembers()
 {
 	GuildOnlineCount = 1;
 	if (host_ == nullptr) return;
-	// The player is counted once: its own record is in the world list too.
-	const std::int32_t me = host_->PlayerId();
-	const int last = std::min(GuildMemberCount, kGuildRows);
-	for (int r = 1; r <= last; ++r) {
-		const std::int32_t id = GuildMembers[static_cast<std::size_t>(r)].Id;
-		if (id != 0 && id != me && host_->WorldPlayer(id)) ++GuildOnlineCount;
-	}
+	// Every row of the table is looked at, past the member count too, and the player's own
+	// row counts again when the world list names it: the count starts at one for the player.
+	for (const rGuildMemberRec &row : GuildMembers)
+		if (row.Id != 0 && host_->WorldPlayer(row.Id)) ++GuildOnlineCount;
 }
 
 // ---- Requests.

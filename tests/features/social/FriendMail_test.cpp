@@ -64,7 +64,7 @@ std::string SentBody(std::uint8_t kind, std::uint8_t sub)
 
 class FakeFriendHost final : public FriendHost {
 public:
-	std::vector<std::string> notices, sent, asked;
+	std::vector<std::string> notices, sent, asked, sounds;
 	std::function<void()> ok, cancel, timedOut;
 	std::map<std::int32_t, FriendPlayerView> world;
 	bool ready = true;
@@ -76,7 +76,7 @@ public:
 	void Notice(std::string_view t, std::int32_t) override { notices.emplace_back(t); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override { sent.push_back(SentBody(kind, sub)); }
 	bool ConnectionReady() const override { return ready; }
-	void PlaySound(std::string_view) override { }
+	void PlaySound(std::string_view s) override { sounds.emplace_back(s); }
 	std::uint32_t TickMs() const override { return 0; }
 	std::int32_t askedMs = -1;
 	void Ask(std::string_view text, std::int32_t, std::int32_t ms, std::function<void()> o, std::function<void()> c,
@@ -362,23 +362,39 @@ TEST_F(FriendMailTest, MailByNameAndToANoticeWriterCarryTheirOwnHeads)
 	}
 }
 
-TEST_F(FriendMailTest, ARefusedMailKeepsItsText)
+TEST_F(FriendMailTest, ARefusedMailHidesTheWindowAndOnlyAMissingRecipientKeepsItsText)
 {
-	send->Mode = TJarvo_SendMailForm::kModeTickedFriends;
-	send->Memo->FullText = "hello";
-	send->Show();
-	send->SendClick(); // nobody ticked
-	host.ready = false;
-	send->Mode = TJarvo_SendMailForm::kModeFriend;
-	send->TargetId = 5;
-	send->SendClick();
-	host.ready = true;
-	send->ChatBanned = 1;
-	send->SendClick();
-	EXPECT_TRUE(host.sent.empty());
-	EXPECT_EQ(host.notices, (std::vector<std::string> { "Muted" }));
-	EXPECT_EQ(send->Memo->FullText, "hello");
-	EXPECT_TRUE(send->Visible);
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::int32_t target;
+		bool ready, banned;
+		const char *memoAfter;
+		std::vector<std::string> notices;
+	};
+	const Case cases[] = {
+		{ "nobody ticked", TJarvo_SendMailForm::kModeTickedFriends, 0, true, false, "", {} },
+		{ "not ready", TJarvo_SendMailForm::kModeFriend, 5, false, false, "", {} },
+		{ "muted", TJarvo_SendMailForm::kModeFriend, 5, true, true, "", { "Muted" } },
+		{ "no recipient", TJarvo_SendMailForm::kModeFriend, 0, true, false, "hello", {} },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sounds.clear();
+		host.ready = c.ready;
+		send->ChatBanned = c.banned ? 1 : 0;
+		send->Mode = c.mode;
+		send->TargetId = c.target;
+		send->Memo->FullText = "hello";
+		send->Show();
+		send->SendClick();
+		EXPECT_TRUE(host.sent.empty()) << c.what;
+		EXPECT_EQ(host.notices, c.notices) << c.what;
+		EXPECT_EQ(send->Memo->FullText, c.memoAfter) << c.what;
+		EXPECT_FALSE(send->Visible) << c.what;
+		// The send sound comes before any test but the empty text's.
+		EXPECT_EQ(host.sounds, (std::vector<std::string> { "sound\\wav0155.wav" })) << c.what;
+	}
 }
 
 TEST_F(FriendMailTest, ArrivedMailIsFiledWithTheGmCentreAsOneHundred)

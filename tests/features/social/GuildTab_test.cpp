@@ -462,7 +462,7 @@ TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
 	for (std::size_t i = 2; i <= 7; ++i)
 		EXPECT_EQ(bool(rights.Checks[i]->Visible), i == 2 || i == 5) << i;
 	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> { 0, 0, 1, 0, 0, 1, 0, 0 }));
-	// Several members: every check starts clear, 6 and 7 too.
+	// Several members: checks 1 to 5 start clear; 6 and 7 were clear already.
 	rights.Hide();
 	form.PermissionTarget = -2;
 	rights.Show();
@@ -477,6 +477,27 @@ TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
 	EXPECT_FALSE(rights.Checks[7]->Visible);
 	EXPECT_EQ(rights.PermissionState[7], 1);
 	EXPECT_EQ(rights.PermissionState[1], 1); // the leader passes right 1 on unseen
+}
+
+TEST_F(GuildTabTest, SeveralTargetsKeepChecksSixAndSevenFromTheLastShowing)
+{
+	// The leader, holding every right, first opens the window for one member holding them all.
+	Guild({ { kMe, "Me", 1 }, { 12, "Second", 1 }, { 13, "Third" } });
+	Select({ 2 });
+	form.PermissionTarget = 2;
+	rights.Show();
+	rights.Hide();
+	GuildMembers[2].Selected = 0;
+	// Then for two members: 1 to 5 and the vice check clear, 6 and 7 as they were.
+	Select({ 2, 3 });
+	form.PermissionTarget = -2;
+	rights.Show();
+	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> { 0, 0, 0, 0, 0, 0, 1, 1 }));
+	EXPECT_EQ(rights.ViceCheckState, 0);
+	host.bodies.clear();
+	rights.ConfirmPermissions();
+	const std::array<std::uint8_t, 8> kept { 0, 0, 0, 0, 0, 0, 1, 1 };
+	EXPECT_EQ(host.bodies, (std::vector<std::string> { RightsBody(12, kept), RightsBody(13, kept) }));
 }
 
 } // namespace
