@@ -196,10 +196,11 @@ void THobra_OrganManage::CountOnlineMembers()
 {
 	GuildOnlineCount = 1;
 	if (host_ == nullptr) return;
-	// Every row of the table is looked at, past the member count too, and the player's own
-	// row counts again when the world list names it: the count starts at one for the player.
+	// Every row of the table is looked at, past the member count too. The one the count
+	// starts with is the player, whose own record the world list holds as well: counted once.
+	const std::int32_t me = host_->PlayerId();
 	for (const rGuildMemberRec &row : GuildMembers)
-		if (row.Id != 0 && host_->WorldPlayer(row.Id)) ++GuildOnlineCount;
+		if (row.Id != 0 && row.Id != me && host_->WorldPlayer(row.Id)) ++GuildOnlineCount;
 }
 
 // ---- Requests.

@@ -201,7 +201,7 @@ TEST_F(GuildMembersTest, GuildSizeOfALoneLeaderIsOne)
 	EXPECT_EQ(manager.FilledMemberCount(), 4);
 }
 
-TEST_F(GuildMembersTest, OnlineCountAddsEveryListedRowToOne)
+TEST_F(GuildMembersTest, OnlineCountAddsEveryListedRowOfTheTableToThePlayer)
 {
 	StandardGuild();
 	manager.CountOnlineMembers();
@@ -212,7 +212,7 @@ TEST_F(GuildMembersTest, OnlineCountAddsEveryListedRowToOne)
 	// A row beyond the member count names a listed player as well.
 	GuildMembers[8].Id = 401;
 	manager.CountOnlineMembers();
-	EXPECT_EQ(GuildOnlineCount, 4); // one, then the player's row, Ann's and row 8
+	EXPECT_EQ(GuildOnlineCount, 3); // the player once, Ann and row 8
 }
 
 TEST_F(GuildMembersTest, PostButtonsByPost)

@@ -23,6 +23,7 @@
 #include "net/Kestu_Connect_Send_Board.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Social.h"
+#include "features/social/SocialTestKit.h"
 #include "support/NeutralSocialHost.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -574,6 +575,41 @@ TEST_F(FriendMailTest, GuildRowsDrawTheMembersOwnBodyAndTakeTheWorldLevel)
 	EXPECT_EQ(GuildMembers[2].Level, 44) << "the world player's level is written back";
 	GuildMembers.fill(rGuildMemberRec {});
 	GuildMemberCount = 0;
+}
+
+// Levels and page numbers of the list and the spouse window are digits of font 6
+// ("Num_White3_2") at its natural size, from their x.
+TEST_F(FriendMailTest, ListAndPartnerLevelsAndPagesAreDigitStyleSix)
+{
+	test::SocialScreen screen;
+	screen.DigitStrip("Num_White3_2", 6, 8, 10);
+	rFriendRec *f = AppendFriend(5);
+	f->Level = 37;
+	f->BodyType = 3;
+	list->Draw();
+	const TPoint p = list->GetScreenPos();
+	const std::int32_t rowY = p.Y + 77 + 58 + list->RowYOffset, pageY = p.Y + 345 + list->RowYOffset;
+	const std::int32_t mid = p.X + list->Width / 2;
+	struct Spot {
+		const char *what;
+		std::int32_t x, y;
+		int digit;
+	};
+	std::vector<Spot> spots {
+		{ "the level's first digit", p.X + 100, rowY, 3 },
+		{ "the level's second digit", p.X + 106, rowY, 7 },
+		{ "page 1, ten pixels a digit left of its end", mid - 17, pageY, 1 },
+		{ "the page count", mid + 5, pageY, 1 },
+	};
+	TVantu_partnerInfoForm partner;
+	host.spouse = 42;
+	host.world[42] = FriendPlayerView { .Listed = true, .Level = 57, .BodyType = 3 };
+	partner.Draw();
+	const TPoint q = partner.GetScreenPos();
+	spots.push_back({ "the partner's level", q.X + 100, q.Y + 90, 5 });
+	spots.push_back({ "the partner's level, second digit", q.X + 106, q.Y + 90, 7 });
+	for (const Spot &s : spots)
+		EXPECT_EQ(screen.At(s.x + 3, s.y + 4), test::SocialScreen::DigitColour(s.digit)) << s.what;
 }
 
 TEST_F(FriendMailTest, APartnerKnownNowhereIsStillDrawnOffline)
