@@ -481,7 +481,7 @@ TArchitectureMng &ArchitectureWith(TSwmData *elements)
 {
 	if (!gArchitecture) {
 		gArchitecture = std::make_unique<TArchitectureMng>();
-		gArchitecture->SetUpForEntry(FItem);
+		gArchitecture->SetUpForPlayer(FItem);
 	}
 	// The tables load after the managers are made.
 	gArchitecture->SetLooks(FBuilding, elements);
