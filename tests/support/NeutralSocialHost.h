@@ -89,6 +89,12 @@ public:
 	SocialPlayerCard card;
 	SocialPlayerCard PlayerCard() const override { return card; }
 	void DrawProfileFigures(std::int32_t, std::int32_t) override { ++profileFigureDraws; }
+	struct LevelDraw {
+		std::int32_t level, x, y;
+		bool operator==(const LevelDraw &) const = default;
+	};
+	std::vector<LevelDraw> levelDraws;
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override { levelDraws.push_back({ level, x, y }); }
 	int profileFigureDraws = 0;
 	bool MailReadersEmpty() const override { return readersEmpty; }
 	bool readersEmpty = true;

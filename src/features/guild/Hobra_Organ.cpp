@@ -196,13 +196,11 @@ void THobra_OrganManage::CountOnlineMembers()
 {
 	GuildOnlineCount = 1;
 	if (host_ == nullptr) return;
-	// The player is counted once: its own record is in the world list too.
+	// Every row of the table is looked at, past the member count too. The one the count
+	// starts with is the player, whose own record the world list holds as well: counted once.
 	const std::int32_t me = host_->PlayerId();
-	const int last = std::min(GuildMemberCount, kGuildRows);
-	for (int r = 1; r <= last; ++r) {
-		const std::int32_t id = GuildMembers[static_cast<std::size_t>(r)].Id;
-		if (id != 0 && id != me && host_->WorldPlayer(id)) ++GuildOnlineCount;
-	}
+	for (const rGuildMemberRec &row : GuildMembers)
+		if (row.Id != 0 && row.Id != me && host_->WorldPlayer(row.Id)) ++GuildOnlineCount;
 }
 
 // ---- Requests.

@@ -14,6 +14,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/SummonMercenaryForm.h"
 #include "net/BodyReader.h"
+#include "ui/MainInfoDigits.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -308,21 +309,8 @@ void TRuvo_JoinWarForm::DrawPageIndicator()
 	if (Page > pages) Page = pages;
 	ShowButton(PrevPageButton, true);
 	ShowButton(NextPageButton, true);
-	const std::int32_t w = UiPicWidth(PageIndicatorPic);
-	if (w <= 0) return;
-	const std::string page = std::to_string(Page), count = std::to_string(pages);
-	const std::int32_t X = Left, Y = Top + 482;
-	std::int32_t x = X + 208 - static_cast<std::int32_t>(page.size()) * w - 1;
-	for (const char c : page) {
-		DrawGlyph(PageIndicatorPic, c - '0', 11, x, Y);
-		x += w;
-	}
-	DrawGlyph(PageIndicatorPic, 11, 11, X + 208, Y); // the separator is glyph row 11, past the ten digits
-	x = X + 208 + w;
-	for (const char c : count) {
-		DrawGlyph(PageIndicatorPic, c - '0', 11, x, Y);
-		x += w;
-	}
+	if (UiPicWidth(PageIndicatorPic) <= 0) return;
+	DrawMainInfoPages(Left + 208, Top + 482, Page, pages);
 }
 
 const std::string *TRuvo_JoinWarForm::EntryOfRow(int Row) const

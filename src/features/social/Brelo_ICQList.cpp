@@ -12,6 +12,7 @@
 #include "features/social/MailSaveBox.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/SocialWidgets.h"
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
@@ -347,9 +348,9 @@ void TBrelo_ICQList::DrawPageNumbers(std::int32_t X, std::int32_t Y, int Page, i
 {
 	const std::string page = std::to_string(Page + 1);
 	const std::int32_t mid = X + Width / 2;
-	UiTextLine(mid - 7 - 10 * static_cast<std::int32_t>(page.size()), Y, TextStyle, FontColor, FontColor2, page);
+	social_widgets::DrawSocialNumber(mid - 7 - 10 * static_cast<std::int32_t>(page.size()), Y, Page + 1);
 	UiTextLine(mid - 5, Y, TextStyle, FontColor, FontColor2, "/");
-	UiTextLine(mid + 5, Y, TextStyle, FontColor, FontColor2, std::to_string(Last + 1));
+	social_widgets::DrawSocialNumber(mid + 5, Y, Last + 1);
 }
 
 void TBrelo_ICQList::DrawRows()
@@ -426,7 +427,7 @@ void TBrelo_ICQList::DrawRows()
 			if (h != nullptr) h->DrawFigure(figure, X + 46, Y + 66 + rowY);
 			UiDrawPic(pics_[kIconLv], X + 81, Y + 77 + rowY);
 			if (level > 0 && body != 0)
-				UiTextLine(X + 100, Y + 77 + rowY, TextStyle, FontColor, FontColor2, std::to_string(level));
+				social_widgets::DrawSocialNumber(X + 100, Y + 77 + rowY, level);
 		} else if (h != nullptr) {
 			h->DrawGmFigure(X + 46, Y + 66 + rowY);
 		}

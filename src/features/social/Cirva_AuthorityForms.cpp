@@ -115,8 +115,9 @@ void TCirva_setauthorityForm::Show()
 	if (TargetSlot == 0) return;
 	if (TargetSlot < 0) {
 		NameLabel->SetText("");
-		// 6 and 7 start clear too: left as they were they would pass on a former target's rights.
-		for (std::int32_t i = 1; i <= 7; ++i)
+		// 6 and 7 keep what they had: a shown check keeps its tick in sight, and a hidden 7
+		// kept set is the right the battle page hides but a target still holds.
+		for (std::int32_t i = 1; i <= 5; ++i)
 			SetCheck(i, false);
 		SetCheck(0, false);
 		return;

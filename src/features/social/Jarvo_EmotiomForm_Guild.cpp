@@ -27,6 +27,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/MainInfoDigits.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -351,6 +352,7 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 	const std::int32_t me = TabPlayerId();
 	SocialHost *host = GetSocialHost();
 	const bool serverStates = host != nullptr && host->ServerGroupFlag();
+	const SocialPlayerCard card = host != nullptr ? host->PlayerCard() : SocialPlayerCard {};
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
 		const std::int32_t m = RowMember(r);
 		if (m == 0) break;
@@ -358,7 +360,10 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
 		const bool own = rec.Id == me;
 		row.Check->Visible = !own;
-		row.ShortText->SetText(rec.SecondName);
+		// The player's own row shows the player's own short text, level and job.
+		row.ShortText->SetText(own ? card.shortText : rec.SecondName);
+		const std::int32_t level = own ? card.level : rec.Level;
+		const std::uint8_t job = own ? card.job : rec.Job;
 		row.Rank->SetText(m == 1 ? "Leader" : (m <= 5 ? "Vice" : ""));
 		row.ShortText->Visible = row.Rank->Visible = true;
 		row.MailIcon->Visible = !own;
@@ -380,11 +385,10 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 			    ScreenY() + 124 + 65 * (r - 1));
 		if (rec.Attr1 <= 4) SetPanelPicture(row.ElementIcon, "Icon_Element_" + std::to_string(rec.Attr1) + "_1");
 		row.ElementIcon->Visible = true;
-		if (rec.Level > 0)
-			UiTextLine(ScreenX() + 199, ScreenY() + 100 + 65 * (r - 1), 0, kGuildPageWhite, 0, std::to_string(rec.Level));
+		if (host != nullptr) host->DrawLevelAt(level, ScreenX() + 199, ScreenY() + 100 + 65 * (r - 1));
 		row.Name->SetText(rec.Name);
 		row.Name->Visible = row.Contribution->Visible = true;
-		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(rec.Job)) {
+		if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(job)) {
 			SetPanelPicture(row.JobIcon, icon->picture);
 			row.JobIcon->SetHint(icon->hint);
 			row.JobIcon->Visible = true;
@@ -420,9 +424,10 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		                                  : WHumManage != nullptr && WHumManage->FindById(rec.Id) != nullptr))
 			++online;
 	}
-	UiTextLine(ScreenX() + 134, ScreenY() + 80, 0, kGuildPageWhite, 0, std::to_string(online) + "/" + std::to_string(ListedCount));
-	UiTextLine(ScreenX() + 150, ScreenY() + 425, 0, kGuildPageWhite, 0,
-	    std::to_string(MemberPage) + "/" + std::to_string(MemberPageCount));
+	const std::int32_t separator = DrawMainInfoGlyphs(ScreenX() + 134, ScreenY() + 80, online) + 3;
+	DrawMainInfoSeparator(separator, ScreenY() + 80);
+	DrawMainInfoGlyphs(separator + 5, ScreenY() + 80, ListedCount);
+	DrawMainInfoPages(ScreenX() + 166, ScreenY() + 425, MemberPage, MemberPageCount);
 }
 
 void TJarvo_EmotiomForm::ToggleMemberCheck(std::int32_t Row)
@@ -771,7 +776,7 @@ void TJarvo_EmotiomForm::DrawBattlePage()
 	emblem(first.GuildId, 25, 131);
 	text(60, 137, 150, cut(first.GuildName));
 	text(90, 174, 150, cut(first.LeaderName));
-	text(30, 195, 150, "Lv " + std::to_string(first.Level));
+	TAllianceInfoForm::DrawLevel(static_cast<std::uint8_t>(first.Level), ScreenX() + 30, ScreenY() + 195, true);
 	text(275, 130, 150, std::to_string(first.Line1));
 	text(275, 153, 176, std::to_string(first.Line2));
 	text(275, 174, 150, std::to_string(first.Line3));

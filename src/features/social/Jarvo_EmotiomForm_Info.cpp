@@ -58,7 +58,9 @@ void TJarvo_EmotiomForm::DrawGuildInfo()
 		}
 	}
 	InfoText(sx + 60, sy + 84, guild->GuildName, kInfoGuildName);
-	InfoText(sx + 275, sy + 129, std::to_string(guild->FilledMemberCount()));
+	// The size as the member count leaves it: the leader, the vices held and the rows past the
+	// four vice places, a removed row still counted.
+	InfoText(sx + 275, sy + 129, std::to_string(GuildMemberCount - 4 + guild->ViceCount));
 	// The guild's grade, with 5 shown as 2.
 	InfoText(sx + 275, sy + 108, std::to_string(guild->GuildLevel == 5 ? 2 : guild->GuildLevel));
 	const std::string own = Player != nullptr ? Player->GuildName : std::string {};

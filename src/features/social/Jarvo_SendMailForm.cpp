@@ -147,11 +147,14 @@ void TJarvo_SendMailForm::SendClick()
 	FriendHost *h = Friends();
 	const std::string text = MemoText();
 	if (h == nullptr || text.empty()) return;
-	// Every refusal comes before the window hides, so a refused text stays to be sent again.
-	if (!h->ConnectionReady()) return;
+	h->PlaySound("sound\\wav0155.wav");
+	Hide();
+	// A send refused past this point still empties the memo, as a sent one does; only a
+	// missing recipient keeps the text.
+	if (!h->ConnectionReady()) return EndSend(*h);
 	if (ChatBanned != 0 || CanSend == 0) {
 		h->Notice("Muted", 2000);
-		return;
+		return EndSend(*h);
 	}
 	Prefix.clear();
 	std::uint8_t kind = kMailFriendKind, sub = kFriendMailSub;
@@ -160,31 +163,31 @@ void TJarvo_SendMailForm::SendClick()
 	case kModeMember:
 	case kModeNoticeWriter:
 	case kModeByName:
-		if (TargetId == 0) {
-			Hide();
-			return;
-		}
+		if (TargetId == 0) return;
 		Prefix = base::ByteWriter().I32(TargetId).Take();
 		if (Mode == kModeMember) kind = kMailGuildKind, sub = kGuildMailSub;
 		if (Mode == kModeNoticeWriter) kind = kMailBoardKind, sub = kNoticeMailSub;
 		if (Mode == kModeByName) kind = kMailGuildKind, sub = kNamedMailSub;
 		break;
 	case kModeTickedFriends:
-		if (!BuildTickedFriends()) return;
+		if (!BuildTickedFriends()) return EndSend(*h);
 		break;
 	case kModeTickedMembers:
 	case kModeAllMembers:
-		if (!BuildGuildRecipients(Mode == kModeTickedMembers)) return;
+		if (!BuildGuildRecipients(Mode == kModeTickedMembers)) return EndSend(*h);
 		kind = kMailGuildKind, sub = kGuildMailSub;
 		break;
-	default: return;
+	default: return EndSend(*h);
 	}
-	h->PlaySound("sound\\wav0155.wav");
-	Hide();
 	SentText = text;
 	h->Send(kind, sub);
+	EndSend(*h);
+}
+
+void TJarvo_SendMailForm::EndSend(FriendHost &h)
+{
 	Memo->Clear(false);
-	h->SetEmojiTarget(2);
+	h.SetEmojiTarget(2);
 }
 
 void TJarvo_SendMailForm::Draw()

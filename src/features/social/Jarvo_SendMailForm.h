@@ -11,6 +11,7 @@
 
 namespace orvel {
 
+class FriendHost;
 class TJarvo_Memo;
 
 inline constexpr std::int32_t kMailTextLimit = 152;
@@ -57,6 +58,8 @@ public:
 private:
 	bool BuildTickedFriends();
 	bool BuildGuildRecipients(bool TickedOnly);
+	// Empties the memo and hands the keyboard back to the chat bars.
+	void EndSend(FriendHost &h);
 };
 
 extern TJarvo_SendMailForm *Jarvo_SendMailForm;

@@ -9,6 +9,7 @@
 #include "features/guild/guild_emblem.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/MainInfoDigits.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -60,20 +61,7 @@ void TRuvo_Top100Form::DrawPageIndicator(std::int32_t X, std::int32_t Y) const
 	if (per == 0 || mainDigitsPic_ < 0) return;
 	const std::int32_t count = EntryCount(Board);
 	const std::int32_t pages = count / per + (count % per != 0 ? 1 : 0);
-	const std::int32_t w = UiPicWidth(mainDigitsPic_), h = UiPicHeight(mainDigitsPic_) / 11;
-	const std::string page = std::to_string(Page), total = std::to_string(pages);
-	const std::int32_t y = Y + 453;
-	std::int32_t x = X + 206 - static_cast<std::int32_t>(page.size()) * w - 1;
-	for (const char c : page) {
-		UiDrawPicPart(mainDigitsPic_, x, y, 0, (c - '0') * h, w, h);
-		x += w;
-	}
-	UiDrawPicPart(mainDigitsPic_, X + 206, y, 0, 11 * h, w, h);
-	x = X + 206 + w;
-	for (const char c : total) {
-		UiDrawPicPart(mainDigitsPic_, x, y, 0, (c - '0') * h, w, h);
-		x += w;
-	}
+	DrawMainInfoPages(X + 206, Y + 453, Page, pages);
 }
 
 void TRuvo_Top100Form::DrawOwnRank(std::int32_t X, std::int32_t Y) const

@@ -54,6 +54,7 @@ struct SocialPlayerCard {
 	std::int32_t level = 0;
 	std::uint8_t element = 255;
 	std::uint8_t job = 0;
+	std::string shortText; // the second short text the player's figure carries
 	std::string guildName; // empty without a guild
 	std::string guildPosition; // "Leader", "Vice" or empty
 };
@@ -127,6 +128,8 @@ public:
 	// The private-settings page's two figures of the player: the portrait at (x + 77, y + 200)
 	// and the dressed full figure standing at (x + 100, y + 400).
 	virtual void DrawProfileFigures(std::int32_t x, std::int32_t y) = 0;
+	// A level in the status bar's level digits, after its label, at a screen point.
+	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
 	// Both mail readers and the furniture mail reader hold no messages.
 	virtual bool MailReadersEmpty() const = 0;
 	virtual bool InTeam() const = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/DigitFonts.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
@@ -26,6 +27,14 @@ inline constexpr CareerIcon kCareerIcons[] { { "Icon_Berserker_2", "Berserk" }, 
 
 // The icon of the second-career jobs 7..10, null for the others.
 inline const CareerIcon *CareerIconOf(std::int32_t job) { return job >= 7 && job <= 10 ? &kCareerIcons[job - 7] : nullptr; }
+
+// Levels and page numbers of the friend list and the spouse window: digit font 6 at its
+// natural size, from X, not aligned.
+inline constexpr std::uint8_t kSocialDigitStyle = 6;
+inline void DrawSocialNumber(std::int32_t x, std::int32_t y, std::int32_t value)
+{
+	DrawNumber(x, y, value, kSocialDigitStyle, 11, false, false);
+}
 
 inline void SetPanelPicture(TJarvo_panel *panel, std::string_view picture)
 {

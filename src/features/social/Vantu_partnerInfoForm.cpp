@@ -6,6 +6,7 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/FriendHost.h"
 #include "features/social/FriendTable.h"
+#include "features/social/SocialWidgets.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
@@ -92,7 +93,7 @@ void TVantu_partnerInfoForm::Draw()
 	const std::uint8_t level = FigureLevel;
 	h->DrawFigure(figure, p.X + 40, p.Y + 70);
 	UiTextBox(p.X + 75, p.Y + 45, TextStyle, FontColor, 0, 150, 20, name);
-	UiTextLine(p.X + 100, p.Y + 90, TextStyle, FontColor, 0, std::to_string(level));
+	social_widgets::DrawSocialNumber(p.X + 100, p.Y + 90, level);
 	if (element < 1 || element > 5) return;
 	UiDrawPicPart(elementPics_[element], p.X + 150, p.Y + 64, 0, 56, 28, 28);
 	UiDrawPic(heartPic_, p.X + 77, p.Y + 110);

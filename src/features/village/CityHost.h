@@ -95,6 +95,8 @@ public:
 	virtual void PutPlayer(std::int32_t X, std::int32_t Y) = 0;
 	virtual bool FireBrigadeOut() const = 0;
 	virtual void SetFireBrigadeOut(bool Out) = 0;
+	// The city cell the road manager's fire brigade starts its next walk from.
+	virtual void SetRoadWalkTarget(std::int32_t X, std::int32_t Y) = 0;
 	virtual void SetProtection(bool Active, bool Second) = 0;
 	virtual void SetProtectionSecond(bool Second) = 0;
 	virtual std::uint8_t PlayerMode() const = 0;

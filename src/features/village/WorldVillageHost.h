@@ -35,6 +35,8 @@ public:
 	virtual bool GuildMember(std::int32_t PlayerId) const = 0;
 	// The guild's emblem at a screen place when it is loaded and shown; false otherwise.
 	virtual bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) = 0;
+	// The strategic map's figure standing on a marked village (sprite action 9000) at a screen point.
+	virtual void DrawMarkFigure(std::int32_t X, std::int32_t Y) = 0;
 	virtual std::uint16_t ServerGroupNo() const = 0;
 	virtual bool MinigameRunning() const = 0;
 

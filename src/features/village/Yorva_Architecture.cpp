@@ -54,12 +54,22 @@ GridPoint GridMinusYClamped(std::int32_t gx, std::int32_t gy, std::int32_t n) { 
 TArchitectureMng::TArchitectureMng() = default;
 TArchitectureMng::~TArchitectureMng() = default;
 
-void TArchitectureMng::SetUpForEntry(const TFItem *Items)
+void TArchitectureMng::SetUpForEntry(const TFItem *Items) { SetUp(Items, true); }
+
+void TArchitectureMng::SetUpForPlayer(const TFItem *Items) { SetUp(Items, false); }
+
+void TArchitectureMng::SetUp(const TFItem *Items, bool ForEntry)
 {
+	// The player's own manager holds floor 0 in the house grid's area 3; the one each world
+	// entry makes holds the city's three building areas on floors 1 to 3.
+	static constexpr CityRect kHouseAreaThree { 29, 27, 44, 50 };
 	ClearAll();
 	SetupGrid(100, 50, 2950, 1800);
-	for (int floor = 1; floor <= 3; ++floor)
-		SetFloorRect(GetBuildingAreaRect(floor), floor);
+	if (ForEntry)
+		for (int floor = 1; floor <= 3; ++floor)
+			SetFloorRect(GetBuildingAreaRect(floor), floor);
+	else
+		SetFloorRect(kHouseAreaThree, 0);
 	SetOrigin(grid_.OX + 49, grid_.OY - 148);
 	SetEditMode(1);
 	SetItemTable(Items);

@@ -175,8 +175,12 @@ public:
 	// The world entry's set-up: cells of 100 by 50 pixels around a 2950 by 1800 area, the
 	// floors 1 to 3 on the building areas 1 to 3, the origin moved by (49, -148), edit mode 1.
 	void SetUpForEntry(const TFItem *Items);
+	// The set-up of the manager the player is made with, before any world entry: the same
+	// grid and origin with floor 0 alone, on the house grid's area 3.
+	void SetUpForPlayer(const TFItem *Items);
 
 private:
+	void SetUp(const TFItem *Items, bool ForEntry);
 	friend class CityPathReader;
 	struct Footprint {
 		int Rows = 0, Columns = 0;

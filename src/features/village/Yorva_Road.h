@@ -103,6 +103,7 @@ public:
 	// Walker N takes part in the scene: an ordinary one within the count, a special one with a look.
 	bool WalkerShown(int N) const;
 	void SetFireStart(int X, int Y) { fireStart_ = { X, Y }; }
+	GridPoint FireStart() const { return fireStart_; }
 	bool WalkersShown = true;
 
 private:

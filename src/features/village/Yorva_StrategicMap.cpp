@@ -684,7 +684,7 @@ void TVillageStrategicMap::DrawVillagesPass()
 		if (TJarvo_CachePicDB *cache = GetPicCache(); cache != nullptr && index >= 0 && m.Hover
 		    && cut.SrcRight > cut.SrcLeft && cut.SrcBottom > cut.SrcTop)
 			cache->DrawPicRectAdd(index, x, y, kMarkerHoverLevel, TRect { cut.SrcLeft, cut.SrcTop, cut.SrcRight, cut.SrcBottom });
-		if (m.Marked != 0) DrawNamedPic("Icon_VillAttacker", m.Left + 40, m.Top + 32);
+		if (m.Marked != 0) StrategicHost().DrawMarkFigure(m.Left + 40, m.Top + 32);
 		if (m.ClipMode == 0 && built && w->Protected[i] != 0) {
 			if (VillageEffect.CurrentFrame == VillageEffect.FrameCount) VillageEffect.Rewind();
 			VillageEffect.Draw(m.Left + 40, m.Top + 78);

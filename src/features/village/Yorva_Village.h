@@ -249,6 +249,8 @@ public:
 	// The look that UpdateWallLook chooses for the wall at Position (0: none applies).
 	std::uint16_t WallLookFor(int Position) const;
 	void FillReachGrid(bool RoadsOnly);
+	// The first reach-grid cell of wave 4, column by column, to the road manager's walk.
+	void HandOnWaveFourCell();
 	bool MarkFootprint(const rPlacedBuildingRec &Record, std::uint8_t Value);
 	bool HasPassage(const rPlacedBuildingRec &Record);
 	bool CanPlaceStruct(const rPlacedBuildingRec &Record);

@@ -246,6 +246,17 @@ bool TStructManage::BuildingsConnected(int PositionA, int PositionB)
 	return connected;
 }
 
+void TStructManage::HandOnWaveFourCell()
+{
+	if (host_ == nullptr) return;
+	for (int column = 1; column <= 34; ++column)
+		for (int row = 1; row <= 22; ++row)
+			if (ReachGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == 4) {
+				host_->SetRoadWalkTarget(column + 20, row + 24);
+				return;
+			}
+}
+
 std::uint8_t TStructManage::CountRoadLinked(int Position)
 {
 	FillReachGrid(true);
@@ -259,9 +270,10 @@ std::uint8_t TStructManage::CountRoadLinked(int Position)
 		const rPlacedBuildingRec *r = RecordAt(p);
 		if (p == Position || r == nullptr || r->Id == 0 || r->State == 2) continue;
 		if (r->Fire == 0 || r->Fire == 98 || r->Fire == 99) continue;
-		// The road workers' walk target that the count handed on belongs to the road
-		// manager's walkers, which go their own way along the roads.
-		if (CanReachByRoad(start, *r)) ++count;
+		if (CanReachByRoad(start, *r)) {
+			++count;
+			HandOnWaveFourCell();
+		}
 		ReachGrid = copy;
 	}
 	return static_cast<std::uint8_t>(std::min(count, 255));

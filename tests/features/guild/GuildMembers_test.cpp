@@ -201,16 +201,18 @@ TEST_F(GuildMembersTest, GuildSizeOfALoneLeaderIsOne)
 	EXPECT_EQ(manager.FilledMemberCount(), 4);
 }
 
-TEST_F(GuildMembersTest, OnlineCountReadsOnlyTheFilledRows)
+TEST_F(GuildMembersTest, OnlineCountAddsEveryListedRowOfTheTableToThePlayer)
 {
 	StandardGuild();
+	manager.CountOnlineMembers();
+	EXPECT_EQ(GuildOnlineCount, 1); // nobody listed: the player alone
 	host.AddWorld(kMe, "Me"); // the player's own record is listed too
 	host.AddWorld(301, "Ann");
 	host.AddWorld(401, "Stranger");
-	// A stale row beyond the table's end names an online player.
+	// A row beyond the member count names a listed player as well.
 	GuildMembers[8].Id = 401;
 	manager.CountOnlineMembers();
-	EXPECT_EQ(GuildOnlineCount, 2); // the player and Ann
+	EXPECT_EQ(GuildOnlineCount, 3); // the player once, Ann and row 8
 }
 
 TEST_F(GuildMembersTest, PostButtonsByPost)

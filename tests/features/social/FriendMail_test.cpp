@@ -23,6 +23,7 @@
 #include "net/Kestu_Connect_Send_Board.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Social.h"
+#include "features/social/SocialTestKit.h"
 #include "support/NeutralSocialHost.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -64,7 +65,7 @@ std::string SentBody(std::uint8_t kind, std::uint8_t sub)
 
 class FakeFriendHost final : public FriendHost {
 public:
-	std::vector<std::string> notices, sent, asked;
+	std::vector<std::string> notices, sent, asked, sounds;
 	std::function<void()> ok, cancel, timedOut;
 	std::map<std::int32_t, FriendPlayerView> world;
 	bool ready = true;
@@ -76,7 +77,7 @@ public:
 	void Notice(std::string_view t, std::int32_t) override { notices.emplace_back(t); }
 	void Send(std::uint8_t kind, std::uint8_t sub) override { sent.push_back(SentBody(kind, sub)); }
 	bool ConnectionReady() const override { return ready; }
-	void PlaySound(std::string_view) override { }
+	void PlaySound(std::string_view s) override { sounds.emplace_back(s); }
 	std::uint32_t TickMs() const override { return 0; }
 	std::int32_t askedMs = -1;
 	void Ask(std::string_view text, std::int32_t, std::int32_t ms, std::function<void()> o, std::function<void()> c,
@@ -362,23 +363,39 @@ TEST_F(FriendMailTest, MailByNameAndToANoticeWriterCarryTheirOwnHeads)
 	}
 }
 
-TEST_F(FriendMailTest, ARefusedMailKeepsItsText)
+TEST_F(FriendMailTest, ARefusedMailHidesTheWindowAndOnlyAMissingRecipientKeepsItsText)
 {
-	send->Mode = TJarvo_SendMailForm::kModeTickedFriends;
-	send->Memo->FullText = "hello";
-	send->Show();
-	send->SendClick(); // nobody ticked
-	host.ready = false;
-	send->Mode = TJarvo_SendMailForm::kModeFriend;
-	send->TargetId = 5;
-	send->SendClick();
-	host.ready = true;
-	send->ChatBanned = 1;
-	send->SendClick();
-	EXPECT_TRUE(host.sent.empty());
-	EXPECT_EQ(host.notices, (std::vector<std::string> { "Muted" }));
-	EXPECT_EQ(send->Memo->FullText, "hello");
-	EXPECT_TRUE(send->Visible);
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::int32_t target;
+		bool ready, banned;
+		const char *memoAfter;
+		std::vector<std::string> notices;
+	};
+	const Case cases[] = {
+		{ "nobody ticked", TJarvo_SendMailForm::kModeTickedFriends, 0, true, false, "", {} },
+		{ "not ready", TJarvo_SendMailForm::kModeFriend, 5, false, false, "", {} },
+		{ "muted", TJarvo_SendMailForm::kModeFriend, 5, true, true, "", { "Muted" } },
+		{ "no recipient", TJarvo_SendMailForm::kModeFriend, 0, true, false, "hello", {} },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		host.sounds.clear();
+		host.ready = c.ready;
+		send->ChatBanned = c.banned ? 1 : 0;
+		send->Mode = c.mode;
+		send->TargetId = c.target;
+		send->Memo->FullText = "hello";
+		send->Show();
+		send->SendClick();
+		EXPECT_TRUE(host.sent.empty()) << c.what;
+		EXPECT_EQ(host.notices, c.notices) << c.what;
+		EXPECT_EQ(send->Memo->FullText, c.memoAfter) << c.what;
+		EXPECT_FALSE(send->Visible) << c.what;
+		// The send sound comes before any test but the empty text's.
+		EXPECT_EQ(host.sounds, (std::vector<std::string> { "sound\\wav0155.wav" })) << c.what;
+	}
 }
 
 TEST_F(FriendMailTest, ArrivedMailIsFiledWithTheGmCentreAsOneHundred)
@@ -558,6 +575,41 @@ TEST_F(FriendMailTest, GuildRowsDrawTheMembersOwnBodyAndTakeTheWorldLevel)
 	EXPECT_EQ(GuildMembers[2].Level, 44) << "the world player's level is written back";
 	GuildMembers.fill(rGuildMemberRec {});
 	GuildMemberCount = 0;
+}
+
+// Levels and page numbers of the list and the spouse window are digits of font 6
+// ("Num_White3_2") at its natural size, from their x.
+TEST_F(FriendMailTest, ListAndPartnerLevelsAndPagesAreDigitStyleSix)
+{
+	test::SocialScreen screen;
+	screen.DigitStrip("Num_White3_2", 6, 8, 10);
+	rFriendRec *f = AppendFriend(5);
+	f->Level = 37;
+	f->BodyType = 3;
+	list->Draw();
+	const TPoint p = list->GetScreenPos();
+	const std::int32_t rowY = p.Y + 77 + 58 + list->RowYOffset, pageY = p.Y + 345 + list->RowYOffset;
+	const std::int32_t mid = p.X + list->Width / 2;
+	struct Spot {
+		const char *what;
+		std::int32_t x, y;
+		int digit;
+	};
+	std::vector<Spot> spots {
+		{ "the level's first digit", p.X + 100, rowY, 3 },
+		{ "the level's second digit", p.X + 106, rowY, 7 },
+		{ "page 1, ten pixels a digit left of its end", mid - 17, pageY, 1 },
+		{ "the page count", mid + 5, pageY, 1 },
+	};
+	TVantu_partnerInfoForm partner;
+	host.spouse = 42;
+	host.world[42] = FriendPlayerView { .Listed = true, .Level = 57, .BodyType = 3 };
+	partner.Draw();
+	const TPoint q = partner.GetScreenPos();
+	spots.push_back({ "the partner's level", q.X + 100, q.Y + 90, 5 });
+	spots.push_back({ "the partner's level, second digit", q.X + 106, q.Y + 90, 7 });
+	for (const Spot &s : spots)
+		EXPECT_EQ(screen.At(s.x + 3, s.y + 4), test::SocialScreen::DigitColour(s.digit)) << s.what;
 }
 
 TEST_F(FriendMailTest, APartnerKnownNowhereIsStillDrawnOffline)

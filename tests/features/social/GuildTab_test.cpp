@@ -13,6 +13,10 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_ReadMailForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
+#include "features/social/FriendTable.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
 #include "features/social/SocialTestKit.h"
 #include "support/NeutralFriendHost.h"
 #include "net/Kestu_Connect_Send_Guild.h"
@@ -187,6 +191,80 @@ TEST_F(GuildTabTest, MemberRowsShowTheirElementAndFigure)
 	SetFriendHost(&friends);
 }
 
+TEST_F(GuildTabTest, TheOwnRowTakesThePlayersOwnValuesAndLevelsGoInTheLevelDigits)
+{
+	Guild({ { 1, "Lead", 1 }, { kMe, "Me" } });
+	GuildMembers[1].Level = 30;
+	GuildMembers[1].SecondName = "lead text";
+	// The player's own record is stale: the player's own values are shown.
+	GuildMembers[2].Level = 5;
+	GuildMembers[2].SecondName = "old";
+	host.card.level = 42;
+	host.card.job = 8;
+	host.card.shortText = "mine";
+	form.DrawMemberPage();
+	const TPoint at = form.GetScreenPos();
+	const std::int32_t X = at.X, Y = at.Y;
+	EXPECT_EQ(host.levelDraws,
+	    (std::vector<test::NeutralSocialHost::LevelDraw> { { 30, X + 199, Y + 100 }, { 42, X + 199, Y + 165 } }));
+	EXPECT_EQ(form.MemberRows[1].ShortText->Text, "lead text");
+	EXPECT_EQ(form.MemberRows[2].ShortText->Text, "mine");
+	EXPECT_EQ(form.MemberRows[2].JobIcon->PicName, "Icon_Defender_2");
+	EXPECT_TRUE(form.MemberRows[2].JobIcon->Visible);
+}
+
+// The page counter and the online count are glyphs of the "Num_MainInfo" strip: ten digit
+// rows, then the separator in row 11.
+TEST_F(GuildTabTest, MemberPageNumbersAndOnlineCountAreMainInfoGlyphs)
+{
+	test::SocialScreen screen;
+	screen.DigitStrip("Num_MainInfo", 8, 10, 12);
+	Guild(Eleven()); // eleven listed on three pages, the player the only one online
+	form.MemberPage = 2;
+	form.DrawMemberPage();
+	const TPoint at = form.GetScreenPos();
+	const std::int32_t X = at.X, Y = at.Y;
+	struct Spot {
+		const char *what;
+		std::int32_t x, y;
+		int glyph;
+	};
+	const Spot spots[] = {
+		{ "page 2, ending before the separator", X + 166 - 9, Y + 425, 2 },
+		{ "the page separator", X + 166, Y + 425, 11 },
+		{ "page count 3", X + 174, Y + 425, 3 },
+		{ "one online", X + 134, Y + 80, 1 },
+		{ "the count's separator, 3 after its digits", X + 145, Y + 80, 11 },
+		{ "eleven listed, 5 after the separator", X + 150, Y + 80, 1 },
+		{ "eleven listed, its second digit", X + 158, Y + 80, 1 },
+	};
+	for (const Spot &p : spots)
+		EXPECT_EQ(screen.At(p.x + 4, p.y + 5), test::SocialScreen::DigitColour(p.glyph)) << p.what;
+}
+
+// The information page's size is the member count less four plus the vices held, a removed
+// ordinary row still counted: what the guild information message said it holds.
+TEST_F(GuildTabTest, TheInformationPageSizeFollowsTheMemberCountAndTheVices)
+{
+	test::SocialScreen screen;
+	test::FontTestFolder fonts;
+	std::unique_ptr<TDrawFont> font = fonts.Load();
+	font->SetTarget(test::SocialScreen::W, test::SocialScreen::H, screen.back.data());
+	SetDrawFontInstance(font.get());
+	SetTextRecording(true);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 0, "" }, { 0, "" }, { 0, "" }, { 12, "Ann" }, { 0, "" }, { 14, "Bob" } });
+	manager.ViceCount = 1;
+	(void)TakeDrawnTexts();
+	form.DrawGuildInfo();
+	const TPoint at = form.GetScreenPos();
+	std::vector<std::string> sizes;
+	for (const DrawnText &t : TakeDrawnTexts())
+		if (t.X == at.X + 275 && t.Y == at.Y + 129) sizes.push_back(t.Text);
+	SetTextRecording(false);
+	SetDrawFontInstance(nullptr);
+	EXPECT_EQ(sizes, (std::vector<std::string> { "5" })) << "eight rows, one vice: four filled rows would say 4";
+}
+
 TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
 {
 	Guild(Eleven());
@@ -215,6 +293,7 @@ TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
 	Brelo_ICQList = nullptr;
 	Jarvo_ReadArmyMailForm = nullptr;
 	Jarvo_SendMailForm = nullptr;
+	ClearFriends(); // the list's refresh filled the friend table the later tests read
 }
 
 TEST_F(GuildTabTest, EnteringTheWorldClearsTheRowMarks)
@@ -322,6 +401,22 @@ std::string BattleEntry(std::uint32_t guild, std::string_view name, std::int32_t
 	padded.resize(14, ' ');
 	w.U32(1).U32(guild).U8(0).Bytes(padded).U8(0).U8(3).I32(1500).U8(2).I32(echo).Bytes("Leader        ").U8(30);
 	return w.Take();
+}
+
+TEST_F(GuildTabTest, TheFirstBattleEntrysLevelIsTheAllianceLevelWithItsLabel)
+{
+	test::SocialScreen screen;
+	screen.DigitStrip("Num_White3_1", 6, 8, 10);
+	screen.cache.LoadBmpFromStream(test::BmpFile16(20, 8, std::vector<std::uint16_t>(20 * 8, 0xF800)), "Main_Word_Lv",
+	    "", 0, true);
+	Guild({ { kMe, "Me", 1 } });
+	form.ReceiveBattleEntries("\x44\x01" + BattleEntry(5001, "Hawks", 1)); // level 30
+	form.DrawBattlePage();
+	const TPoint at = form.GetScreenPos();
+	const std::int32_t X = at.X, Y = at.Y;
+	EXPECT_EQ(screen.At(X + 30 + 2, Y + 195 + 2), 0xF800) << "the label";
+	EXPECT_EQ(screen.At(X + 55 + 2, Y + 195 + 2), test::SocialScreen::DigitColour(3)) << "25 past the label";
+	EXPECT_EQ(screen.At(X + 60 + 3, Y + 195 + 2), test::SocialScreen::DigitColour(0)) << "one pixel of overlap";
 }
 
 TEST_F(GuildTabTest, BattleEntriesAreReadWholeAndCutShortBodiesKeepWhatCame)
@@ -462,7 +557,7 @@ TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
 	for (std::size_t i = 2; i <= 7; ++i)
 		EXPECT_EQ(bool(rights.Checks[i]->Visible), i == 2 || i == 5) << i;
 	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> { 0, 0, 1, 0, 0, 1, 0, 0 }));
-	// Several members: every check starts clear, 6 and 7 too.
+	// Several members: checks 1 to 5 start clear; 6 and 7 were clear already.
 	rights.Hide();
 	form.PermissionTarget = -2;
 	rights.Show();
@@ -477,6 +572,27 @@ TEST_F(GuildTabTest, ShowingTheRightsWindowFollowsWhatThePlayerMayGrant)
 	EXPECT_FALSE(rights.Checks[7]->Visible);
 	EXPECT_EQ(rights.PermissionState[7], 1);
 	EXPECT_EQ(rights.PermissionState[1], 1); // the leader passes right 1 on unseen
+}
+
+TEST_F(GuildTabTest, SeveralTargetsKeepChecksSixAndSevenFromTheLastShowing)
+{
+	// The leader, holding every right, first opens the window for one member holding them all.
+	Guild({ { kMe, "Me", 1 }, { 12, "Second", 1 }, { 13, "Third" } });
+	Select({ 2 });
+	form.PermissionTarget = 2;
+	rights.Show();
+	rights.Hide();
+	GuildMembers[2].Selected = 0;
+	// Then for two members: 1 to 5 and the vice check clear, 6 and 7 as they were.
+	Select({ 2, 3 });
+	form.PermissionTarget = -2;
+	rights.Show();
+	EXPECT_EQ(rights.PermissionState, (std::array<std::uint8_t, 8> { 0, 0, 0, 0, 0, 0, 1, 1 }));
+	EXPECT_EQ(rights.ViceCheckState, 0);
+	host.bodies.clear();
+	rights.ConfirmPermissions();
+	const std::array<std::uint8_t, 8> kept { 0, 0, 0, 0, 0, 0, 1, 1 };
+	EXPECT_EQ(host.bodies, (std::vector<std::string> { RightsBody(12, kept), RightsBody(13, kept) }));
 }
 
 } // namespace

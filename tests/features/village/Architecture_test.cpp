@@ -179,6 +179,29 @@ TEST_F(ArchitectureTest, TableRefusals)
 	EXPECT_EQ(m.AddBuilding(101, Placed(98, 30, 40), 3), -1);
 }
 
+TEST_F(ArchitectureTest, ThePlayersManagerHoldsFloorZeroAndEachEntrysTheBuildingFloors)
+{
+	struct Case {
+		const char *what;
+		bool entry;
+		std::array<CityRect, 4> floors;
+	};
+	const Case cases[] = {
+		{ "made with the player", false, { CityRect { 29, 27, 44, 50 }, {}, {}, {} } },
+		{ "made at a world entry", true,
+		    { CityRect {}, GetBuildingAreaRect(1), GetBuildingAreaRect(2), GetBuildingAreaRect(3) } },
+	};
+	for (const Case &c : cases) {
+		TArchitectureMng fresh;
+		if (c.entry)
+			fresh.SetUpForEntry(nullptr);
+		else
+			fresh.SetUpForPlayer(nullptr);
+		for (int floor = 0; floor <= 3; ++floor)
+			EXPECT_EQ(fresh.FloorRect(floor), c.floors[static_cast<std::size_t>(floor)]) << c.what << ", floor " << floor;
+	}
+}
+
 TEST_F(ArchitectureTest, LookUpAndStateOfRecords)
 {
 	ASSERT_EQ(m.AddBuilding(9, Placed(124, 30, 40, 2), 3), 0);

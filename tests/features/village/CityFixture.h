@@ -41,6 +41,8 @@ public:
 	}
 	bool FireBrigadeOut() const override { return brigade; }
 	void SetFireBrigadeOut(bool Out) override { brigade = Out; }
+	std::vector<std::pair<std::int32_t, std::int32_t>> walkTargets;
+	void SetRoadWalkTarget(std::int32_t X, std::int32_t Y) override { walkTargets.emplace_back(X, Y); }
 	void SetProtection(bool, bool) override { }
 	void SetProtectionSecond(bool) override { }
 	std::uint8_t PlayerMode() const override { return 0; }

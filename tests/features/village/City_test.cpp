@@ -274,8 +274,12 @@ TEST_F(CityTest, TheFireBrigadeCountsBurningBuildingsItReachesByRoad)
 	// The building at 34 burns and is reached; the one out with the brigade (99) and the one
 	// under construction do not count.
 	EXPECT_EQ(city.CountRoadLinked(1), 1);
+	// The reached one hands the road manager the first cell of wave 4, column by column:
+	// (25, 33), three road steps from the station at (25, 30).
+	EXPECT_EQ(cityHost.walkTargets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 25, 33 } }));
 	grid.cells.erase({ 25, 32 });
 	EXPECT_EQ(city.CountRoadLinked(1), 0);
+	EXPECT_EQ(cityHost.walkTargets.size(), 1u) << "nothing reached, nothing handed on";
 	city.CityLoading = 1;
 	grid.cells[{ 25, 32 }] = 101;
 	EXPECT_EQ(city.CountRoadLinked(1), 0);

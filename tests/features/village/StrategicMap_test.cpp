@@ -184,6 +184,20 @@ TEST_F(WorldVillageTest, AStrangersDotIsFaintAndAPointedMarkerBright)
 	SetPicCache(nullptr);
 }
 
+TEST_F(WorldVillageTest, AMarkedVillageHasTheMarkFigureStandingOnIt)
+{
+	Village(3, host.playerId + 1, 19, 14);
+	villages.Built[3] = 1;
+	map->Visible = true;
+	map->Draw();
+	EXPECT_TRUE(host.markFigures.empty());
+	TMapVillage &marker = map->VillageMarkers[3];
+	marker.Marked = 1;
+	map->Draw();
+	ASSERT_TRUE(marker.Visible);
+	EXPECT_EQ(host.markFigures, (std::vector<std::pair<std::int32_t, std::int32_t>> { { marker.Left + 40, marker.Top + 32 } }));
+}
+
 TEST_F(WorldVillageTest, CentringOnTheOwnVillage)
 {
 	map->CentreOnOwnVillage();

@@ -27,6 +27,8 @@ public:
 	std::uint32_t PlayerGuildId() const override { return guildId; }
 	bool InGuild() const override { return guildId != 0; }
 	bool DrawGuildEmblem(std::uint32_t, std::int32_t, std::int32_t) override { return false; }
+	std::vector<std::pair<std::int32_t, std::int32_t>> markFigures;
+	void DrawMarkFigure(std::int32_t X, std::int32_t Y) override { markFigures.emplace_back(X, Y); }
 	bool GuildMember(std::int32_t Id) const override { return std::find(members.begin(), members.end(), Id) != members.end(); }
 	std::uint16_t ServerGroupNo() const override { return group; }
 	bool MinigameRunning() const override { return minigame; }

@@ -1,6 +1,7 @@
 // The social windows' answers from the rest of the game.
 #include "features/social/SocialHost.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_InputBar.h"
 #include "hud/OptionsFile.h"
+#include "hud/StatusValues.h"
 #include "hud/TalkMsgForm.h"
 #include "hud/Wenki_InputBar.h"
 #include "net/Kestu_Connect.h"
@@ -209,6 +211,10 @@ public:
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
 	// Both figures copy the player each time: the portrait in motion 1, the full figure
 	// dressed in the player's worn looks, standing (13).
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, true);
+	}
 	void DrawProfileFigures(std::int32_t x, std::int32_t y) override
 	{
 		if (Player == nullptr) return;
@@ -236,6 +242,7 @@ public:
 		card.level = Player->Level;
 		card.element = Player->Element;
 		card.job = Player->Job;
+		card.shortText = Player->LabelTextB;
 		if (Player->GuildId != 0 && Hobra_OrganManage != nullptr) {
 			card.guildName = Hobra_OrganManage->GuildName;
 			// Guild places 1 and 2..5 of the member table: the leader and the vices.

@@ -78,6 +78,10 @@ public:
 	// The city's fire flag: set while the fire brigade is out on the roads.
 	bool FireBrigadeOut() const override { return fireBrigade_; }
 	void SetFireBrigadeOut(bool Out) override { fireBrigade_ = Out; }
+	void SetRoadWalkTarget(std::int32_t X, std::int32_t Y) override
+	{
+		if (TRoadManage *roads = WiredRoads()) roads->SetFireStart(X, Y);
+	}
 	void SetProtection(bool Active, bool Second) override
 	{
 		protection_ = Active;
@@ -477,7 +481,7 @@ TArchitectureMng &ArchitectureWith(TSwmData *elements)
 {
 	if (!gArchitecture) {
 		gArchitecture = std::make_unique<TArchitectureMng>();
-		gArchitecture->SetUpForEntry(FItem);
+		gArchitecture->SetUpForPlayer(FItem);
 	}
 	// The tables load after the managers are made.
 	gArchitecture->SetLooks(FBuilding, elements);

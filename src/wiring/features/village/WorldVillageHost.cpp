@@ -6,6 +6,8 @@
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFBuilding.h"
@@ -77,6 +79,16 @@ public:
 	bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) override
 	{
 		return DrawGuildEmblemOf(static_cast<std::int32_t>(GuildId), X, Y);
+	}
+	void DrawMarkFigure(std::int32_t X, std::int32_t Y) override
+	{
+		constexpr std::int32_t kMarkFigureAction = 9000;
+		if (!markFigure_) markFigure_ = std::make_unique<THuman>(-2);
+		THuman &f = *markFigure_;
+		f.ScreenX = X;
+		f.ScreenY = Y;
+		if (Trole_show *show = RoleShowForPicNo(kMarkFigureAction, "008"))
+			show->Draw(kMarkFigureAction, f.Motion, f.FrameCount, f.FrameNo, f, 0, 255, 1, 255, 0, false, 0, 0);
 	}
 	std::uint16_t ServerGroupNo() const override { return CurrentServerNumber; }
 	bool MinigameRunning() const override { return SportGameNo() != 0; }
@@ -219,6 +231,9 @@ public:
 		if (TDrobi_VillageCardManage *cards = WiredVillageCards()) cards->DrawChoosing();
 	}
 	std::uint32_t TickMs() const override { return platform::TickCount(); }
+
+private:
+	std::unique_ptr<THuman> markFigure_;
 };
 
 WiredWorldVillageHost gHost;

@@ -199,6 +199,9 @@ TEST_F(CitySessionTest, TheCeasefireOrderSendsTheFireBrigadeOut)
 	ASSERT_NE(city->Host(), nullptr);
 	EXPECT_TRUE(city->Host()->FireBrigadeOut());
 	EXPECT_EQ(WiredRoads()->Walker(TRoadManage::kFirstSpecial).Npc, TRoadManage::kFireBrigade);
+	// The walk target the city hands on is where the road manager starts the brigade.
+	city->Host()->SetRoadWalkTarget(25, 33);
+	EXPECT_EQ(WiredRoads()->FireStart(), (GridPoint { 25, 33 }));
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] {
 		    return server
