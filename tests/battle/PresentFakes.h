@@ -76,7 +76,7 @@ public:
 		std::string name_;
 	};
 	std::vector<std::string> reads, takes, unreadable;
-	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override
+	std::int32_t FindLater(std::string_view name, std::uint32_t, std::unique_ptr<PresentPendingPic> &pending) override
 	{
 		pending.reset();
 		if (const std::int32_t cached = IndexOf(name, Kind::Bitmap, true); cached >= 0) return cached;
