@@ -115,8 +115,10 @@ public:
 	virtual void DrawChip(std::int32_t chip, std::int32_t x, std::int32_t y) = 0;
 	// The view-scrolling step by pointer or keys.
 	virtual void ScrollStep() = 0;
-	// A fighter's ground position and kind byte, false when the slot holds none.
-	virtual bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const = 0;
+	// A fighter's motion ground position, its final position (where it stands) and its
+	// kind byte, false when the slot holds none. A fighter whose motion is not under way
+	// gives its final position for both.
+	virtual bool FighterPos(int slot, MotionPoint &ground, MotionPoint &final, std::uint8_t &kind) const = 0;
 	// The local player's map and battle-state byte.
 	virtual std::int32_t PlayerMap() const = 0;
 	virtual std::uint8_t PlayerBattleState() const = 0;
