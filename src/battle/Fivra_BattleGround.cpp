@@ -167,7 +167,8 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer, std::uniqu
 	if (pics == nullptr || layer < 1 || layer > 3) return;
 	const auto at = static_cast<std::size_t>(layer);
 	const PresentPics::Kind kind = layer == 3 ? PresentPics::Kind::Jpeg : PresentPics::Kind::Bitmap;
-	std::int32_t index = pending != nullptr && layer != 3 ? pics->FindLater(name, *pending) : pics->Find(name, kind);
+	std::int32_t index
+	    = pending != nullptr && layer != 3 ? pics->FindLater(name, MapColorKey(), *pending) : pics->Find(name, kind);
 	if (index < 0) {
 		std::int32_t &last = gLastLayerPic[at - 1];
 		if (layer != 3 && last >= 0) pics->Release(last, kind);

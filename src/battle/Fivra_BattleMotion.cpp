@@ -307,7 +307,8 @@ void Fivra_TBattleMotion::RecordTrail()
 {
 	if (TrailArmed == 0) {
 		if (Phase == 1) {
-			double speed = SpeedAt(KeysDone != 0 && Finished != 0 ? Frame - 1 : Frame);
+			// Past the last key point the frame's own speed is the next glide's, never set.
+			double speed = SpeedAt(KeysDone != 0 ? Frame - 1 : Frame);
 			if (speed == 0) speed = 1.0;
 			TrailInterval = std::max<std::int32_t>(40, static_cast<std::int32_t>(std::lround(30 / speed)));
 		} else {

@@ -24,6 +24,8 @@ namespace orvel {
 namespace {
 
 constexpr std::int32_t kMapCasterFromSelf = 60003;
+// A target of this kind byte is aimed at where it stands, not where its motion is.
+constexpr std::uint8_t kAimFinalKind = 23;
 // A spray child whose start frame comes waits at least this long (ms) before it starts.
 constexpr std::int32_t kSprayDelayMs = 101;
 constexpr const char *kTgaEffectName = "aaaaaS10006";
@@ -348,19 +350,20 @@ void Fivra_TLight::Update(std::int32_t frame)
 		State = 1;
 		DelayStamp = platform::TickCount();
 		Restart();
-		// Modes 3 and 4 aim at the target fighter 50 pixels up.
+		// Modes 3 and 4 aim at the target fighter's motion 50 pixels up, or where a kind-23
+		// target stands.
 		if (DrawMode == 3 || DrawMode == 4) {
 			const PresentField *field = Presentation().field;
-			MotionPoint target;
+			MotionPoint ground, final;
 			std::uint8_t kind = 0;
-			if (field != nullptr && field->FighterPos(TargetSlot, target, kind)) {
+			if (field != nullptr && field->FighterPos(TargetSlot, ground, final, kind)) {
+				const MotionPoint target = kind == kAimFinalKind ? final : ground;
 				if (PathCount < 1) Path[1] = Pos;
 				Path[2] = { target.x, target.y - 50 };
 				PathCount = 2;
-				MotionPoint caster;
 				if (DrawMode == 3 && field->BattleMap() == kMapCasterFromSelf
-				    && field->FighterPos(OwnerSlot, caster, kind))
-					Path[1] = { caster.x, caster.y - 50 };
+				    && field->FighterPos(OwnerSlot, ground, final, kind))
+					Path[1] = { ground.x, ground.y - 50 };
 			}
 		}
 	}

@@ -47,13 +47,14 @@ std::int32_t CachePresentPics::Find(std::string_view name, Kind kind)
 	return c->GetPicIndex(name);
 }
 
-std::int32_t CachePresentPics::FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending)
+std::int32_t CachePresentPics::FindLater(
+    std::string_view name, std::uint32_t key, std::unique_ptr<PresentPendingPic> &pending)
 {
 	pending.reset();
 	TJarvo_CachePicDB *c = cache_();
 	if (c == nullptr) return -1;
 	std::int32_t index = -1;
-	if (auto job = c->GetPicIndexLater(name, index))
+	if (auto job = c->GetPicIndexLater(name, index, key))
 		pending = std::make_unique<CachePendingPic>(cache_, std::move(job));
 	return index;
 }

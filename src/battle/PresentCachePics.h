@@ -18,7 +18,8 @@ public:
 	explicit CachePresentPics(std::function<TJarvo_CachePicDB *()> cache);
 
 	std::int32_t Find(std::string_view name, Kind kind) override;
-	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override;
+	std::int32_t FindLater(
+	    std::string_view name, std::uint32_t key, std::unique_ptr<PresentPendingPic> &pending) override;
 	std::int32_t Load(std::string_view name, Kind kind, std::uint32_t key) override;
 	void Release(std::int32_t index, Kind kind) override;
 	std::int32_t Width(std::int32_t index, Kind kind) override;

@@ -50,12 +50,19 @@ public:
 	{
 		if (FightField != nullptr) FightField->ScrollStep();
 	}
-	bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const override
+	bool FighterPos(int slot, MotionPoint &ground, MotionPoint &final, std::uint8_t &kind) const override
 	{
 		if (FightField == nullptr || slot < 1 || slot >= FieldSlots) return false;
 		const TFightHum &f = FightField->Fighter(slot);
 		if (f.Active == 0) return false;
-		pos = { f.PosX, f.PosY };
+		final = { f.PosX, f.PosY };
+		ground = final;
+		// Only a motion under way has a ground position of its own: a walk moves the fighter
+		// without it, and one never built would aim at (0, 0).
+		if (f.MotionSets[0].Made()) {
+			const Fivra_TBattleMotion &m = f.MotionSets[0]->Motion;
+			if (m.Started != 0 || m.Gliding != 0) ground = { m.GroundX, m.GroundY };
+		}
 		kind = f.Kind;
 		return true;
 	}

@@ -56,8 +56,10 @@ public:
 	// The cache index of a picture, -1 when not cached.
 	virtual std::int32_t Find(std::string_view name, Kind kind) = 0;
 	// As Find for a bitmap, except that a picture the cache must read is registered at
-	// once with its size, and pending gets the job that reads its pixels.
-	virtual std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) = 0;
+	// once with its size and the colour key, and pending gets the job that reads its
+	// pixels; with a key, a new picture whose size cannot be read first is left to Load.
+	virtual std::int32_t FindLater(
+	    std::string_view name, std::uint32_t key, std::unique_ptr<PresentPendingPic> &pending) = 0;
 	// Loads a picture from the archives with a colour key (0 none); its index, -1 when it
 	// cannot be found.
 	virtual std::int32_t Load(std::string_view name, Kind kind, std::uint32_t key) = 0;
@@ -113,8 +115,10 @@ public:
 	virtual void DrawChip(std::int32_t chip, std::int32_t x, std::int32_t y) = 0;
 	// The view-scrolling step by pointer or keys.
 	virtual void ScrollStep() = 0;
-	// A fighter's ground position and kind byte, false when the slot holds none.
-	virtual bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const = 0;
+	// A fighter's motion ground position, its final position (where it stands) and its
+	// kind byte, false when the slot holds none. A fighter whose motion is not under way
+	// gives its final position for both.
+	virtual bool FighterPos(int slot, MotionPoint &ground, MotionPoint &final, std::uint8_t &kind) const = 0;
 	// The local player's map and battle-state byte.
 	virtual std::int32_t PlayerMap() const = 0;
 	virtual std::uint8_t PlayerBattleState() const = 0;

@@ -107,6 +107,8 @@ public:
 	FighterMotionSet *get() const;
 	FighterMotionSet *operator->() const { return get(); }
 	FighterMotionSet &operator*() const { return *get(); }
+	// Whether the set was made (the fighter's motion has been used).
+	bool Made() const { return set_ != nullptr; }
 
 private:
 	mutable std::unique_ptr<FighterMotionSet> set_;

@@ -164,8 +164,10 @@ public:
 	// them (PendingBitmap::Read, on any thread) and TakePendingPixels gives them to the
 	// picture. Index gets the picture index either way; without a job it is GetPicIndex's
 	// own answer. Until then the picture's size is known and EnsurePicLoaded leaves it; a
-	// draw before that reads it at once, as a picture whose pixels were released.
-	std::unique_ptr<PendingBitmap> GetPicIndexLater(std::string_view Name, std::int32_t &Index);
+	// draw before that reads it at once, as a picture whose pixels were released. A new
+	// picture takes Tint; with a tint, one whose size cannot be read first gets Index -1
+	// (GetPicIndex would decode it without the tint).
+	std::unique_ptr<PendingBitmap> GetPicIndexLater(std::string_view Name, std::int32_t &Index, std::uint32_t Tint = 0);
 	// Gives a job's pixels to its picture, unless the picture got pixels another way or was
 	// released or freed since. False when the job could not read the bitmap: the picture is
 	// then unregistered, as a name found nowhere.

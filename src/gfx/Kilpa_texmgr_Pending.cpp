@@ -41,7 +41,8 @@ bool PendingBitmap::Read()
 	return true;
 }
 
-std::unique_ptr<PendingBitmap> TJarvo_CachePicDB::GetPicIndexLater(std::string_view Name, std::int32_t &Index)
+std::unique_ptr<PendingBitmap> TJarvo_CachePicDB::GetPicIndexLater(
+    std::string_view Name, std::int32_t &Index, std::uint32_t Tint)
 {
 	// Known names, and names whose size cannot be read first, take GetPicIndex's own way.
 	const auto atOnce = [&]() -> std::unique_ptr<PendingBitmap> {
@@ -71,9 +72,13 @@ std::unique_ptr<PendingBitmap> TJarvo_CachePicDB::GetPicIndexLater(std::string_v
 		}
 	}
 	const std::optional<BmpSize> size = head ? ReadBmpSize(base::AsBytes(*head)) : std::nullopt;
+	if (!size && Tint != 0) {
+		Index = -1;
+		return nullptr;
+	}
 	if (!size) return atOnce();
 	Index = EntryCount();
-	TJarvo_BmpMem &entry = AddEntry(Name, dir, size->Width, size->Height, 0, true);
+	TJarvo_BmpMem &entry = AddEntry(Name, dir, size->Width, size->Height, Tint, true);
 	OnDemandNames.emplace_back(Name);
 	if (++PendingTickets == 0) ++PendingTickets; // 0 marks no read on the way
 	entry.PendingTicket = PendingTickets;

@@ -193,6 +193,40 @@ TEST(BattleMotion, FrameCounterStaysInsideItsTables)
 	EXPECT_EQ(m.TrailInterval, 40);
 }
 
+// Once the last key point is reached the trail's interval takes the previous frame's speed,
+// its pose only when the frame counter has also finished.
+TEST(BattleMotion, TheTrailAfterTheLastKeyPointTakesThePreviousFramesSpeed)
+{
+	struct Case {
+		std::uint8_t keysDone, finished;
+		std::int32_t interval;
+		std::uint8_t pose;
+	};
+	const Case cases[] = {
+		{ 0, 0, 60, 13 }, // on the way: this frame's speed and pose
+		{ 1, 0, 120, 13 }, // waiting at the last key point
+		{ 1, 1, 120, 12 },
+	};
+	for (const Case &c : cases) {
+		test::PresentClock clock;
+		Fivra_TBattleMotion m;
+		m.Phase = 1;
+		m.Frame = 3;
+		m.StepSpeed[2] = 0.25;
+		m.StepSpeed[3] = 0.5;
+		m.FramePoses[2] = 12;
+		m.FramePoses[3] = 13;
+		m.KeysDone = c.keysDone;
+		m.Finished = c.finished;
+		m.RecordTrail();
+		EXPECT_EQ(m.TrailInterval, c.interval) << int(c.keysDone) << int(c.finished);
+		clock.Advance(static_cast<std::uint32_t>(c.interval));
+		m.RecordTrail();
+		EXPECT_EQ(m.Trail[1].used, 1);
+		EXPECT_EQ(m.Trail[1].pose, c.pose) << int(c.keysDone) << int(c.finished);
+	}
+}
+
 TEST(BattleMotion, HeightFollowsItsSegment)
 {
 	Fivra_TBattleMotion m;

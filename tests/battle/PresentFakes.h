@@ -76,7 +76,7 @@ public:
 		std::string name_;
 	};
 	std::vector<std::string> reads, takes, unreadable;
-	std::int32_t FindLater(std::string_view name, std::unique_ptr<PresentPendingPic> &pending) override
+	std::int32_t FindLater(std::string_view name, std::uint32_t, std::unique_ptr<PresentPendingPic> &pending) override
 	{
 		pending.reset();
 		if (const std::int32_t cached = IndexOf(name, Kind::Bitmap, true); cached >= 0) return cached;
@@ -171,11 +171,11 @@ public:
 		if (c >= 0) chips.push_back(std::to_string(x) + "," + std::to_string(y));
 	}
 	void ScrollStep() override { }
-	bool FighterPos(int slot, MotionPoint &pos, std::uint8_t &kind) const override
+	bool FighterPos(int slot, MotionPoint &ground, MotionPoint &final, std::uint8_t &kind) const override
 	{
 		auto it = fighters.find(slot);
 		if (it == fighters.end()) return false;
-		pos = it->second;
+		ground = final = it->second;
 		kind = 1;
 		return true;
 	}

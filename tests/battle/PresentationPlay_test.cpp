@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 #include "battle/Wenki_BattleJudgeCdnForm.h"
 #include "gfx/BmpDecode.h"
 #include "platform/DisplayBmp.h"
+#include "support/FixtureArchive.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSkillMotion.h"
 #include "support/TempDir.h"
@@ -217,6 +220,52 @@ protected:
 	ChipField field;
 	test::TempDir dir;
 };
+
+// The battle entry's layers as the running client loads them, read on a thread of their
+// own: a bitmap new to the cache is decoded with the map's colour key, as one loaded at
+// once from the archives is.
+TEST_F(PresentationFrame, LayersReadAsideTakeTheMapsColourKey)
+{
+	class ThreadLoad final : public PresentLoad {
+	public:
+		explicit ThreadLoad(std::function<void()> work)
+		    : thread_(std::move(work))
+		{
+		}
+		~ThreadLoad() override { Wait(0); }
+		bool Wait(std::uint32_t) override
+		{
+			if (thread_.joinable()) thread_.join();
+			return true;
+		}
+
+	private:
+		std::thread thread_;
+	};
+	constexpr std::uint32_t kKey = 0x203040;
+	const std::vector<std::uint16_t> px(std::size_t(8) * 4, 0x7BEF);
+	const std::string bmp = test::BmpFile16(8, 4, px);
+	test::ScopedGameFolder game { dir.Path() };
+	dir.Write("pic/battle.BMg", test::FixtureArchive(1).Add("59101.bmp", bmp).Add("59102.bmp", bmp).Add("keyed.bmp", bmp).Build());
+	ASSERT_TRUE(cache.AddArchiveFile("pic\\battle.BMg"));
+	cache.LoadPicFromArchives("keyed", 0, kKey, true);
+	const std::int32_t keyed = cache.GetPicIndex("keyed");
+	ASSERT_GE(keyed, 0);
+	Presentation().mapColorKey = [] { return kKey; };
+	Presentation().startLoad = [](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
+		return std::make_unique<ThreadLoad>(std::move(work));
+	};
+	Fivra_TBattleGround &ground = EnterBattleGround();
+	ground.LoadLayers("59101", "59102", "");
+	ASSERT_TRUE(ground.TakeLayers(1000));
+	for (int layer = 1; layer <= 2; ++layer) {
+		SCOPED_TRACE(layer);
+		ASSERT_EQ(ground.LayerLoaded[static_cast<std::size_t>(layer)], 1);
+		const std::int32_t index = ground.LayerPic[static_cast<std::size_t>(layer)];
+		EXPECT_EQ(cache.GetEntry(index)->Tint, kKey);
+		EXPECT_EQ(cache.GetPixel(index, 3, 2), cache.GetPixel(keyed, 3, 2));
+	}
+}
 
 TEST_F(PresentationFrame, TheStrikesFrameSavesWithTheTiledBackdropItsGridAndBothBanners)
 {

@@ -14,6 +14,7 @@
 #include "FakeAutoHost.h"
 #include "FakeFieldHost.h"
 #include "support/FixtureSkillMotion.h"
+#include "battle/Fivra_Light.h"
 #include "battle/Fivra_MotionSkill.h"
 #include "battle/PerformanceHooks.h"
 #include "battle/PresentFieldLink.h"
@@ -682,6 +683,38 @@ TEST_F(FieldTest, PresentationReadsTheFieldsBackdropAndCloseUpValues)
 	FightField = nullptr;
 	EXPECT_FALSE(view.LayerFlag() || view.CameraFollows(3) || view.IsFeaturedFighter(5));
 	EXPECT_EQ(view.CloseUpBackdrop(2, true), -1);
+}
+
+// An effect aimed at a fighter (draw modes 3 and 4) flies to the fighter's motion, or to
+// where a kind-23 fighter stands, 50 pixels up; a motion at rest aims where it stands.
+TEST_F(FieldTest, AnAimedEffectFliesToTheTargetsMotionOrWhereAKind23Stands)
+{
+	FightField = field.get();
+	const PresentServices saved = Presentation();
+	Presentation().field = &FightFieldPresentation();
+	struct Case {
+		std::uint8_t kind;
+		bool moved;
+		bool aimsAtMotion;
+	};
+	for (const Case c : { Case { 7, true, true }, Case { 23, true, false }, Case { 7, false, false } }) {
+		SCOPED_TRACE(testing::Message() << int(c.kind) << " moved " << c.moved);
+		TFightHum &target = Place(7, 10, 20);
+		target.Kind = c.kind;
+		Fivra_TBattleMotion &m = target.MotionSets[0]->Motion;
+		m.Started = c.moved ? 1 : 0;
+		m.GroundX = target.PosX + 90;
+		m.GroundY = target.PosY - 40;
+		Fivra_TLight light;
+		light.TargetSlot = 7;
+		light.Setup(1, 1, 1, 100, 300, 0, 0, 1, 1.0, 50, 1, 3, 0, 0);
+		light.Update(1);
+		const MotionPoint aim = c.aimsAtMotion ? MotionPoint { m.GroundX, m.GroundY } : MotionPoint { target.PosX, target.PosY };
+		EXPECT_EQ(light.PathCount, 2);
+		EXPECT_EQ(light.Path[2], (MotionPoint { aim.x, aim.y - 50 }));
+	}
+	Presentation() = saved;
+	FightField = nullptr;
 }
 
 // Each frame the field's shake is every fighter's drawing offset, gone once it stops.

@@ -102,6 +102,32 @@ TEST_F(PendingTest, NamesKnownOrNotSizedFirstAreAnsweredAtOnce)
 	EXPECT_EQ(cache.EntryCount(), 1);
 }
 
+// A tinted look-up: a known name keeps its picture, a new one is registered with the tint
+// its read decodes with, and one not sized first is left to the caller's own load.
+TEST_F(PendingTest, ATintedLookUpRegistersANewNameWithItsTint)
+{
+	constexpr std::uint32_t kTint = 0x203040;
+	dir.Write("menu/skins/default/known.bmp", PatternBmp(3, 3));
+	dir.Write("menu/skins/default/fresh.bmp", PatternBmp(4, 2, 5));
+	std::string notBitmap = PatternBmp(3, 3);
+	notBitmap[0] = 'X';
+	dir.Write("menu/skins/default/odd.bmp", notBitmap);
+	const std::int32_t known = cache.GetPicIndex("known");
+	std::int32_t index = -2;
+	EXPECT_EQ(cache.GetPicIndexLater("known", index, kTint), nullptr);
+	EXPECT_EQ(index, known);
+	EXPECT_EQ(cache.GetPicIndexLater("odd", index, kTint), nullptr);
+	EXPECT_EQ(index, -1);
+	EXPECT_EQ(cache.EntryCount(), 1);
+	auto job = cache.GetPicIndexLater("fresh", index, kTint);
+	ASSERT_NE(job, nullptr);
+	EXPECT_EQ(cache.GetEntry(index)->Tint, kTint);
+	ASSERT_TRUE(ReadAside(*job));
+	ASSERT_TRUE(cache.TakePendingPixels(*job));
+	cache.LoadBmpFromStream(PatternBmp(4, 2, 5), "tinted", "", kTint, true);
+	EXPECT_EQ(cache.GetPixel(index, 1, 1), cache.GetPixel(cache.GetPicIndex("tinted"), 1, 1));
+}
+
 TEST_F(PendingTest, ABitmapThatCannotBeReadIsUnregistered)
 {
 	struct Case {

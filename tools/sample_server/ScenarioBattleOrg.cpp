@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SampleLogin.h"
@@ -46,6 +47,8 @@ std::string OrgPartnerLives(std::uint8_t slot, std::uint8_t lives)
 	return b;
 }
 
+std::string OrgOpen() { return { static_cast<char>(kOrgKind), 13, 2 }; }
+
 std::vector<std::string> OrgAfterEntry()
 {
 	std::string mainPet { static_cast<char>(kOrgPetKind), 1 };
@@ -57,9 +60,8 @@ std::vector<std::string> OrgAfterEntry()
 	allies += std::string { 0, 1 };
 	std::string forbidden { static_cast<char>(kOrgKind), 12, 1, 0 };
 	OrgPut(forbidden, kOrgMerchant, 2);
-	const std::string open { static_cast<char>(kOrgKind), 13, 2 };
 	return { OrgPartnerJoins(kOrgGuard), OrgPartnerJoins(kOrgSlime), OrgPartnerJoins(kOrgPony), OrgPartnerLives(1, 3),
-		OrgPartnerLives(2, 3), OrgPartnerLives(3, 3), mainPet, allies, forbidden, open };
+		OrgPartnerLives(2, 3), OrgPartnerLives(3, 3), mainPet, allies, forbidden, OrgOpen() };
 }
 
 } // namespace
@@ -70,7 +72,8 @@ void InstallBattleOrgScenario(scripted::ScriptedServer &server, const SampleServ
 	InstallSignIn(server, false, OrgAfterEntry);
 }
 
-// The same on the event map 10507, where a party of fewer than three partners is asked about.
+// The same on the event map 10507, where a party of fewer than three partners is asked about;
+// the chat line "org" opens the organisation again.
 void InstallBattleOrgEventScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	constexpr std::uint16_t kEventMap = 10507;
@@ -78,6 +81,10 @@ void InstallBattleOrgEventScenario(scripted::ScriptedServer &server, const Sampl
 	self.map = kEventMap;
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, OrgAfterEntry, PlayerRecordBody(SampleOwnRecordKind, self));
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(2) == "org") return { OrgOpen() };
+		return {};
+	});
 }
 
 } // namespace orvel::sample

@@ -31,7 +31,6 @@ TZello_SkillForm *Zello_SkillForm = nullptr;
 
 namespace {
 
-constexpr std::int32_t kSkillLineWidth = 25;
 constexpr std::int32_t kLinesPerPage = 7;
 constexpr std::array<std::uint16_t, 5> kSkillThirdPageIds { 17019, 15222, 15225, 25067, 15166 };
 
@@ -99,6 +98,38 @@ std::pair<std::int32_t, std::int32_t> SkillListPages(std::int32_t Count, std::in
 	const std::int32_t total = (Count + kLinesPerPage - 1) / kLinesPerPage;
 	const std::int32_t current = (Top + kLinesPerPage + kLinesPerPage - 1) / kLinesPerPage;
 	return { std::min(current, total), total };
+}
+
+std::optional<SkillLine> BuildSkillLine(std::uint16_t SkillId, std::uint8_t Grade, const SkillLineLayout &Layout)
+{
+	const rSkillRec *rec = SkillRecordOf(SkillId);
+	if (rec == nullptr) return std::nullopt;
+	const rSkillRec *shown = rec;
+	SkillLine line;
+	line.Data = std::to_string(SkillId);
+	std::string text;
+	if (SkillId == kSkillPlaceholder) {
+		const std::uint16_t special = SkillFormSpecialSkill();
+		if (const rSkillRec *own = SkillRecordOf(special)) shown = own;
+		line.Data = std::to_string(special);
+		text = SkillCostLine(shown->Name, std::to_string(shown->SpCost) + " sp", Layout.Field);
+	} else if (SkillId == kBasicAttackSkill) {
+		text = "Basic Attack" + std::string(static_cast<std::size_t>(Layout.BasicBlanks), ' ');
+	} else if (SkillId == kWaitSkill || SkillId == kCatchSkill) {
+		text = rec->Name + std::string(static_cast<std::size_t>(Layout.NameBlanks), ' ');
+	} else {
+		const std::string cost = rec->SpPercent != 0 ? std::to_string(rec->SpPercent) + "% MaxSP"
+		                                             : std::to_string(rec->SpCost) + " SP";
+		text = SkillCostLine(rec->Name, cost, Layout.Field);
+	}
+	line.Icon = SkillFormIconName(shown->IconNo);
+	line.Rec = SkillRowRecord(line.Icon, text, 35, Layout.Box, 0xFFFFFF, Grade, 0x00FFFF);
+	line.Rec.Pictures[0].HAlign = line.Rec.Pictures[0].VAlign = 3;
+	line.Rec.Texts[0].Y = 8;
+	// The grade: left in its box, centred up and down.
+	line.Rec.Texts[1].HAlign = 1;
+	line.Rec.Texts[1].VAlign = 3;
+	return line;
 }
 
 std::uint8_t SkillOwnerSlot(std::uint8_t Owner)
@@ -337,32 +368,9 @@ void TZello_SkillForm::AddSkillLine(std::uint16_t SkillId, std::uint8_t Grade)
 	}
 	// The line count is a byte: a page stops at 255 lines.
 	if (EntryCount == 255) return;
-	const rSkillRec *shown = rec;
-	std::string text;
-	std::string data = std::to_string(SkillId);
-	if (SkillId == kSkillPlaceholder) {
-		const std::uint16_t special = SkillFormSpecialSkill();
-		if (const rSkillRec *own = SkillRecordOf(special)) shown = own;
-		data = std::to_string(special);
-		text = SkillCostLine(shown->Name, std::to_string(shown->SpCost) + " sp", kSkillLineWidth);
-	} else if (SkillId == kBasicAttackSkill) {
-		text = "Basic Attack" + std::string(17, ' ');
-	} else if (SkillId == kWaitSkill || SkillId == kCatchSkill) {
-		text = rec->Name + std::string(21, ' ');
-	} else {
-		const std::string cost = rec->SpPercent != 0 ? std::to_string(rec->SpPercent) + "% MaxSP"
-		                                             : std::to_string(rec->SpCost) + " SP";
-		text = SkillCostLine(rec->Name, cost, kSkillLineWidth);
-	}
-	const std::string icon = SkillFormIconName(shown->IconNo);
-	TTreeNodeRec r = SkillRowRecord(icon, text, 35, 200, 0xFFFFFF, Grade, 0x00FFFF);
-	r.Pictures[0].HAlign = r.Pictures[0].VAlign = 3;
-	r.Texts[0].Y = 8;
-	// The grade: left in its box, centred up and down.
-	r.Texts[1].HAlign = 1;
-	r.Texts[1].VAlign = 3;
+	const SkillLine line = *BuildSkillLine(SkillId, Grade, kSkillWindowLine);
 	std::int32_t row = -1;
-	PutSkillRow(*SkillList, r, icon, data, row);
+	PutSkillRow(*SkillList, line.Rec, line.Icon, line.Data, row);
 	++EntryCount;
 	Entries[EntryCount] = { SkillId, Grade };
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -32,6 +33,25 @@ std::string SkillCostLine(std::string_view Name, std::string_view Cost, std::int
 // The current and the total page of a list of Count lines whose first shown line is Top
 // (seven lines a page).
 std::pair<std::int32_t, std::int32_t> SkillListPages(std::int32_t Count, std::int32_t Top);
+
+// The look of a skill line: the cost field, the blanks after "Basic Attack" and after the
+// wait and catch skills' names, and the width of the text box.
+struct SkillLineLayout {
+	std::int32_t Field = 25;
+	std::int32_t BasicBlanks = 17;
+	std::int32_t NameBlanks = 21;
+	std::int32_t Box = 200;
+};
+inline constexpr SkillLineLayout kSkillWindowLine {};
+// The skill memory's list draws the same lines narrower.
+inline constexpr SkillLineLayout kSkillMemoryLine { 21, 13, 17, 214 };
+struct SkillLine {
+	TTreeNodeRec Rec;
+	std::string Icon;
+	std::string Data; // the skill id, the special skill's for the placeholder
+};
+// The skill window's line of SkillId at Grade; nothing for a skill the table lacks.
+std::optional<SkillLine> BuildSkillLine(std::uint16_t SkillId, std::uint8_t Grade, const SkillLineLayout &Layout);
 
 class TZello_SkillForm : public TJarvo_FixedForm {
 public:

@@ -3,6 +3,7 @@
 #include "features/skills/Zello_SkillRecordForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -67,6 +68,14 @@ bool MemoryNpcHasSkill(std::uint32_t NpcId, std::uint16_t Skill)
 {
 	for (std::size_t s = 1; s <= 6; ++s)
 		if (MemoryNpcSkill(NpcId, s) == Skill && Skill != 0) return true;
+	return false;
+}
+
+// One of the partner's own six skills at a grade above 0: a worn item adds no line for it.
+bool MemoryPartnerUsesOwnSkill(const TFollowNpc &Partner, std::uint16_t Skill)
+{
+	for (std::size_t s = 1; s <= 6; ++s)
+		if (Skill != 0 && MemoryNpcSkill(Partner.Id, s) == Skill && Partner.SkillLearned[s] > 0) return true;
 	return false;
 }
 
@@ -351,11 +360,25 @@ void TZello_SkillRecordForm::RefreshSkillList()
 		items[5 + i] = who.EquipSlotAt(i).ItemId;
 	for (const std::uint16_t item : items) {
 		const std::uint16_t skill = ItemGrantedSkill(item);
-		if (skill == 0) continue;
-		if (slot == 0 ? Player->SkillNoIfLearned(skill) != 0 : PartnerKeepsSkill(slot, skill) && MemoryNpcHasSkill(who.Id, skill))
+		if (skill == 0 || MemorySkillRecord(skill) == nullptr) continue;
+		if (slot == 0 ? Player->SkillNoIfLearned(skill) != 0 : MemoryPartnerUsesOwnSkill(Player->PartnerAt(slot), skill))
 			continue;
-		AddMemLine(skill, std::max<std::uint8_t>(MemorySkillRecord(skill)->MaxGrade, 1), false, -1);
+		AddWornSkillLine(skill, std::max<std::uint8_t>(MemorySkillRecord(skill)->MaxGrade, 1));
 	}
+}
+
+void TZello_SkillRecordForm::AddWornSkillLine(std::uint16_t SkillId, std::uint8_t Grade)
+{
+	for (std::int32_t row = 0; row < SkillList->GetCount(); ++row) {
+		if (MemoryLineSkill(*SkillList, row) != SkillId) continue;
+		if (static_cast<std::size_t>(row) < SkillList->Records.size())
+			SkillList->Records[static_cast<std::size_t>(row)].Texts[1].Text = std::to_string(Grade);
+		return;
+	}
+	const std::optional<SkillLine> line = BuildSkillLine(SkillId, Grade, kSkillMemoryLine);
+	if (!line) return;
+	std::int32_t row = -1;
+	PutSkillRow(*SkillList, line->Rec, line->Icon, line->Data, row);
 }
 
 void TZello_SkillRecordForm::ShowPlayerMemory()

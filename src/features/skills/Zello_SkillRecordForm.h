@@ -67,6 +67,9 @@ public:
 	void RefreshSkillList();
 	// Row -1 appends a line, else the line at Row takes the record.
 	void AddMemLine(std::uint16_t SkillId, std::uint8_t Grade, bool ToMemoryList, std::int32_t Row);
+	// A worn item's skill in the skill list, drawn as the skill window draws its lines; a
+	// skill already listed only takes the grade.
+	void AddWornSkillLine(std::uint16_t SkillId, std::uint8_t Grade);
 	void ShowPlayerMemory();
 	void ShowPartnerMemory();
 	void DropOnMemory(TJarvo_DragItem &Item, TJarvo_GrBasic *Target);

@@ -2,6 +2,10 @@
 // partner slots' rules, 5/11 and the command bar's energy skill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "SkillsTestSupport.h"
 #include "features/skills/SkillMemoryFile.h"
 #include "features/skills/SkillsStart.h"
@@ -10,6 +14,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "platform/Files.h"
+#include "support/FixtureTables.h"
 #include "support/FullDiskSave.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -222,6 +227,65 @@ TEST_F(SkillMemoryTest, AGradeStandsLeftInItsBoxAndCentredUpAndDown)
 		EXPECT_EQ(grade.BoxWidth, 20);
 		EXPECT_EQ(grade.BoxHeight, 13);
 	}
+}
+
+// Worn items' skills join the skill list once each, drawn as the skill window's lines in the
+// list's narrower field; a partner's own skill is left to its line only at a grade above 0.
+TEST_F(SkillMemoryTest, WornItemSkillsAreListedOnceAsTheSkillWindowDrawsThem)
+{
+	std::vector<rItemRec> items(4);
+	const std::pair<std::uint16_t, std::uint16_t> grants[] = { { 777, 12103 }, { 778, 12107 }, { 779, 21002 },
+		{ 780, 21001 } };
+	for (std::size_t i = 0; i < items.size(); ++i) {
+		items[i].Id = grants[i].first;
+		items[i].SkillWord = grants[i].second;
+	}
+	test::WriteTable(folder.Dir(), TFItem::Spec, items);
+	ASSERT_TRUE(itemTable.ReadFile());
+	const auto listed = [this] {
+		std::vector<std::uint16_t> ids;
+		for (std::int32_t i = 0; i < memory->SkillList->GetCount(); ++i)
+			ids.push_back(static_cast<std::uint16_t>(std::stoi(memory->SkillList->GetData(i))));
+		return ids;
+	};
+	const auto lineOf = [this](std::uint16_t id) -> const TTreeNodeRec & {
+		for (std::int32_t i = 0; i < memory->SkillList->GetCount(); ++i)
+			if (memory->SkillList->GetData(i) == std::to_string(id))
+				return memory->SkillList->Records[static_cast<std::size_t>(i)];
+		ADD_FAILURE() << "no line of " << id;
+		return memory->SkillList->Records.front();
+	};
+
+	// The player: the learned 12103 stays its own line, 12107 worn twice shows once.
+	player->LookSlotAt(2).ItemId = 777;
+	player->EquipSlotAt(3).ItemId = 778;
+	player->EquipSlotAt(4).ItemId = 778;
+	memory->RefreshSkillList();
+	const std::vector<std::uint16_t> own = listed();
+	EXPECT_EQ(std::count(own.begin(), own.end(), 12107), 1);
+	EXPECT_EQ(std::count(own.begin(), own.end(), 12103), 1);
+	const TTreeNodeRec &worn = lineOf(12107);
+	EXPECT_EQ(worn.Texts[0].Text, "Blessing" + std::string(21 - 8 - 6, ' ') + "500 SP");
+	EXPECT_EQ(worn.Texts[0].Color, 0xFFFFFFu);
+	EXPECT_EQ(worn.Texts[0].X, 35);
+	EXPECT_EQ(worn.Texts[0].Y, 8);
+	EXPECT_EQ(worn.Texts[0].BoxWidth, 214);
+	EXPECT_EQ(worn.Texts[1].Text, "10");
+
+	// Buddy knows Claw (21001) at grade 3 and Lick (21002) at grade 0: items granting both
+	// leave Claw's line at its grade and add Lick at its top grade.
+	TFollowNpc &buddy = player->PartnerAt(1);
+	buddy.SkillLearned[2] = 0;
+	buddy.EquipSlotAt(1).ItemId = 779;
+	buddy.EquipSlotAt(2).ItemId = 780;
+	memory->Owner = 1;
+	memory->RefreshSkillList();
+	const std::vector<std::uint16_t> partner = listed();
+	EXPECT_EQ(std::count(partner.begin(), partner.end(), 21001), 1);
+	EXPECT_EQ(lineOf(21001).Texts[1].Text, "3");
+	ASSERT_EQ(std::count(partner.begin(), partner.end(), 21002), 1);
+	EXPECT_EQ(lineOf(21002).Texts[1].Text, "10");
+	EXPECT_EQ(lineOf(21002).Texts[0].Text, "Lick" + std::string(21 - 4 - 4, ' ') + "2 SP");
 }
 
 TEST_F(SkillMemoryTest, APartnersSlotsFollowItsSkillsAndTheFile)

@@ -40,6 +40,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/Kestu_Game.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
 #include "sound/SoundHost.h"
@@ -283,7 +284,8 @@ public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, bool modal, std::function<void()> ok, std::function<void()> cancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+		// Not the NPC talk box, where another feature's text would replace the open question.
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18")))
 			box->ShowMessage(text, modal, std::move(ok), std::move(cancel));
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override

@@ -252,7 +252,9 @@ public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, std::function<void()> ok) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, true, std::move(ok), [] {});
+		// Not the NPC talk box: leaving the ship asks there, and one question would replace the other.
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18")))
+			box->ShowMessage(text, true, std::move(ok), [] {});
 	}
 	void ShowWindow(std::string_view name) override { Windows().Show(name); }
 	void ForageRequest() override { PartyForageRequest(); }

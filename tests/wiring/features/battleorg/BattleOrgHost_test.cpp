@@ -1,14 +1,17 @@
 // The battle organisation window as the running client answers it: showing it lets the next
 // double click on the game screen work again, and the guide reads the flags the marks name;
-// and the memory card drive weighs an amount card by its bag item's value.
+// its questions and the status bar's, and the memory card drive's worth of a card.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TBattleOrganForm.h"
+#include "features/battleorg/TTimeEffectStatusForm.h"
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFMark.h"
@@ -17,8 +20,10 @@
 #include "items/Kestu_ThingLists.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -37,6 +42,41 @@ TEST_F(BattleOrgHostTest, ShowingTheWindowClearsTheEventsClaimOnTheNextDoubleCli
 	BattleOrganForm->Show();
 	EXPECT_EQ(EventManage->ClickConsumed, 0);
 	BattleOrganForm->Hide();
+}
+
+// These questions share no box with the NPC talk, whose next text would replace them.
+TEST_F(BattleOrgHostTest, TheQuestionsAskInTheSecondDialogueBox)
+{
+	Create(&loader);
+	ASSERT_NE(BattleOrganForm, nullptr);
+	ASSERT_NE(TimeEffectStatusForm, nullptr);
+	auto *second = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	ASSERT_NE(second, nullptr);
+	ASSERT_NE(TalkBoxes().MainDialogue, nullptr);
+	ASSERT_NE(TalkBoxes().MainDialogue, second);
+	struct Case {
+		const char *shown;
+		std::function<void()> ask;
+	};
+	const Case cases[] = {
+		{ "upto 3 partners",
+		    [] {
+			    Player->MapNo = 10507;
+			    BattleOrganForm->OkClick();
+		    } },
+		{ "Hypnotic Clock", [] { TimeEffectStatusForm->IconRightMouseDown(30); } },
+		{ "Memory Booster", [] { TimeEffectStatusForm->IconRightMouseDown(31); } },
+	};
+	for (const Case &c : cases) {
+		second->Lines.clear();
+		TalkBoxes().MainDialogue->Lines.clear();
+		c.ask();
+		std::string text;
+		for (const std::string &line : second->Lines)
+			text += line;
+		EXPECT_NE(text.find(c.shown), std::string::npos) << c.shown << ": " << text;
+		EXPECT_TRUE(TalkBoxes().MainDialogue->Lines.empty()) << c.shown;
+	}
 }
 
 // An amount card (34253) holds its worth in the bag item's value attribute; a count multiplies it.
