@@ -168,6 +168,18 @@ void TEventManage::ResetSceneEvents()
 	for (std::int32_t i = 0; i <= std::min(Scene.NpcCount, MaxMapNpcs); ++i)
 		MapNpc.Free(i);
 	MapNpc.Count = 0;
+	// The roles, then the doors and the mines, free the events they name.
+	const auto freeOwner = [this](auto &owner) {
+		if (!owner) return;
+		if (!Scene.FreeOwnedEvents(owner->EventNos, owner->EventCount)) EventHosts().MessageBox("Wrong number");
+		owner.reset();
+	};
+	for (std::int32_t i = 0; i <= std::min(Scene.NpcCount, 100); ++i)
+		freeOwner(Scene.Roles[static_cast<std::size_t>(i)]);
+	for (std::size_t i = 0; i <= std::min<std::size_t>(Scene.DoorCount, 300); ++i)
+		freeOwner(Scene.Doors[i]);
+	for (std::size_t i = 0; i <= std::min<std::size_t>(Scene.MineCount, 30); ++i)
+		freeOwner(Scene.Mines[i]);
 	Scene.Clear();
 	TriggerObject = nullptr;
 	TriggerIndex = 0;

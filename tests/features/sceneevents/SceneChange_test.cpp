@@ -404,6 +404,39 @@ TEST_F(SceneNpcsTest, ScenesNpcsRideTheirMountsAndStandOutOfStep)
 	FreeSpriteSets();
 }
 
+// The roles, doors and mines free the events they name as the scene goes: an event two of
+// them name is freed by the first, and the second finds the count too low for it.
+TEST_F(SceneChangeTest, AnEventTwoOwnersNameIsFreedOnceAndTheSecondSaysWrongNumber)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t doorEvent; // the event the door names; the role names event 1
+		std::size_t boxes;
+	} cases[] = { { "each its own", 2, 0 }, { "one shared", 1, 1 } };
+	for (const Case &c : cases) {
+		host.boxes.clear();
+		TEventCatalogue &scene = events.Scene;
+		for (std::uint8_t e = 1; e <= 2; ++e) {
+			scene.Events[e] = std::make_unique<TEvent>();
+			scene.EventSlotOf[e] = e;
+		}
+		scene.EventCount = c.doorEvent == 1 ? 1 : 2;
+		scene.Roles[1] = std::make_unique<TRole>();
+		scene.Roles[1]->EventNos[1] = 1;
+		scene.Roles[1]->EventCount = 1;
+		scene.NpcCount = 1;
+		scene.Doors[1] = std::make_unique<TDoor>();
+		scene.Doors[1]->EventNos[1] = c.doorEvent;
+		scene.Doors[1]->EventCount = 1;
+		scene.DoorCount = 1;
+		events.ResetSceneEvents();
+		EXPECT_EQ(host.boxes, std::vector<std::string>(c.boxes, "Wrong number")) << c.what;
+		EXPECT_EQ(scene.Events[1], nullptr) << c.what;
+		EXPECT_EQ(scene.Events[2], nullptr) << c.what;
+		EXPECT_EQ(scene.Doors[1], nullptr) << c.what;
+	}
+}
+
 // A wanderer's route starts at its box's corner and fills 29 points inside the box.
 TEST_F(SceneNpcsTest, AWanderersRouteStartsAtItsCornerWithTwentyNinePointsInItsBox)
 {
