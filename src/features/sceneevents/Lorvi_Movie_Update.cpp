@@ -295,6 +295,8 @@ bool MovieTalkSpeaker(std::int32_t Code, THuman &Figure)
 void TMovie::ShowTalk(const TLorvi_Talk &Talk)
 {
 	TLorvi_Talk &talk = Talks[static_cast<std::size_t>(&Talk - Talks.data())];
+	// The main box no longer counts its speaker as the player: the story box speaks now.
+	if (TJarvo_TalkMsgFormPlus *main = TalkBoxes().MainDialogue) main->SpeakerIsPlayer = false;
 	THuman figure(-2);
 	if (!MovieTalkSpeaker(talk.Speaker, figure)) figure.Id = 0;
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;

@@ -12,6 +12,8 @@
 #include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
 #include "support/NeutralMovieHost.h"
+#include "support/NeutralTalkUiHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -302,6 +304,34 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 
 // The frames a picture shows at each interval: a series plays its passes and holds its last
 // frame, a one-frame series and a point's fixed frame stay, a strip wraps to its first cell.
+// A line of the movie goes to the story box, and the main box stops counting its speaker
+// as the player.
+TEST_F(MovieStepsTest, ALineInTheStoryBoxClearsTheMainBoxsPlayerMark)
+{
+	test::NeutralTalkUiHost talkHost;
+	SetTalkUiHost(&talkHost);
+	rNpcRec elder;
+	elder.Id = 600;
+	elder.Name = "Elder";
+	test::RulesTables tables;
+	tables.Npcs({ elder });
+	TJarvo_TalkMsgFormPlus mainBox(nullptr), storyBox(nullptr);
+	TalkBoxes().MainDialogue = &mainBox;
+	TalkBoxes().Story = &storyBox;
+	mainBox.SpeakerIsPlayer = true;
+	test::StyMovie file;
+	file.Waits = { 0, 0 };
+	file.Effects = { {}, {} };
+	file.Talks = { {}, { 600, 1, 0, 1000 } };
+	Load(file);
+	clock.Advance(1);
+	movie.Update();
+	EXPECT_EQ(movie.TalkWaiting, 1);
+	EXPECT_FALSE(mainBox.SpeakerIsPlayer);
+	TalkBoxes().MainDialogue = TalkBoxes().Story = nullptr;
+	SetTalkUiHost(nullptr);
+}
+
 TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
 {
 	struct Case {
