@@ -322,6 +322,8 @@ public:
 	// A team seat shows another player (MovieTeamShown): player figures then stand in their
 	// alternate pose.
 	std::uint8_t TeamShown = 0;
+	// Expires with the movie: work it left for later does nothing then.
+	std::shared_ptr<int> Life = std::make_shared<int>(0);
 
 private:
 	const TStepEffect &Effect() const;

@@ -332,6 +332,53 @@ TEST_F(MovieStepsTest, ALineInTheStoryBoxClearsTheMainBoxsPlayerMark)
 	SetTalkUiHost(nullptr);
 }
 
+// As the step advances, an actor's point sound plays at once and the main actor's 50 ms
+// later, as a timer's work that a movie freed before then leaves undone.
+TEST_F(MovieStepsTest, TheMainActorsPointSoundWaits50Ms)
+{
+	struct LaterHost final : test::NeutralMovieHost {
+		void Sound(std::string_view) override { ++sounds; }
+		void After(std::uint32_t Ms, std::function<void()> Work) override
+		{
+			waits.push_back(Ms);
+			later.push_back(std::move(Work));
+		}
+		int sounds = 0;
+		std::vector<std::uint32_t> waits;
+		std::vector<std::function<void()>> later;
+	} host;
+	SetMovieHost(&host);
+	test::StyPoint sounding;
+	sounding.Sound = 5;
+	const test::StyActor actor { 10001, 0, 4, 0, { {}, sounding, {} } };
+	for (const bool freedFirst : { false, true }) {
+		host.sounds = 0;
+		host.waits.clear();
+		host.later.clear();
+		test::StyMovie file;
+		file.MainActor = true;
+		file.Main = actor;
+		file.Actors = { actor };
+		file.Waits = { 0, 0, 0 };
+		file.Effects = { {}, {}, {} };
+		const std::string bytes = test::StyFile(file);
+		auto played = std::make_unique<TMovie>();
+		played->LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		played->Running = 1;
+		played->Start();
+		clock.Advance(1);
+		played->Update();
+		ASSERT_EQ(played->CurrentStep, 1);
+		EXPECT_EQ(host.sounds, 1) << "the actor's at once";
+		EXPECT_EQ(host.waits, std::vector<std::uint32_t> { 50 });
+		if (freedFirst) played.reset();
+		for (auto &work : host.later)
+			work();
+		EXPECT_EQ(host.sounds, freedFirst ? 1 : 2) << (freedFirst ? "freed first" : "the main actor's after the wait");
+	}
+	SetMovieHost(nullptr);
+}
+
 TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
 {
 	struct Case {
