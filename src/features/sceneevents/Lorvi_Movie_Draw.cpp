@@ -415,6 +415,8 @@ void TMovie::DrawNpcRole(TLorvi_Role &Role, const TRoleDraw &How, std::int32_t P
 	if (set->ReadFrame(Picture, static_cast<std::uint8_t>(Role.FrameNo + Role.DiagonalMarker), Step))
 		set->ComposeLayers(Picture, &c, 1, How.Mode, How.Alpha, 0, false, 0, 0);
 	if (tall) c.ScreenY -= 68;
+	// An NPC record's overlay (kinds 3 and 4 with their picture) is not drawn over the body:
+	// nothing names the sprite sets those overlays come from.
 }
 
 void TMovie::DrawBodyRole(TLorvi_Role &Role, std::uint8_t Step)
