@@ -1,18 +1,22 @@
 // The movie's actors as the loader dresses them (the weapon of character actors, a
-// disguise, the outfit words) and as a drawing chooses their frame and shadow.
+// disguise, the outfit words) and as a drawing chooses their frame, shadow and figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "actors/ActorsTestKit.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "data/DataTables.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "platform/Clock.h"
 #include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
+#include "support/NeutralActorWorld.h"
 
 namespace orvel {
 namespace {
@@ -172,6 +176,57 @@ TEST_F(MovieActorsTest, APointFrameHoldsAFrameAndZeroAnimatesIt)
 		EXPECT_EQ(role.ChooseFrame(c.count, c.pointFrame), c.drawn) << c.count << " " << c.pointFrame;
 		EXPECT_EQ(role.FrameNo, c.shown) << c.count << " " << c.pointFrame << " after " << c.waitedMs;
 	}
+}
+
+// The main actor, the player's own figure of body type 3, shows its body at the point's
+// held frame; on a scene of class 0 it wears the uniform figure 6027 instead.
+TEST_F(MovieActorsTest, ThePlayersFigureWearsTheUniformOnAClassZeroScene)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	rSceneRec glade;
+	glade.Id = 10005;
+	glade.Class = 1;
+	tables.Scenes({ glade });
+	test::FixtureSpriteSet bodies, uniforms; // three frames standing facing down each
+	bodies.Actions.resize(6);
+	uniforms.Actions.resize(28);
+	for (int f = 0; f < 3; ++f) {
+		bodies.Actions[5].Strips[4].push_back(test::FixtureFrame::Solid(4, 4, 20));
+		uniforms.Actions[27].Strips[4].push_back(test::FixtureFrame::Solid(4, 4, 20));
+	}
+	test::WriteSpriteFiles(tables.Dir(), "004", bodies);
+	test::WriteSpriteFiles(tables.Dir(), "006", uniforms);
+	test::MakeCatalogue();
+	player.Kind = KindLocalPlayer;
+	player.MapX = player.MapY = 300;
+	Trole_show *body = FindSpriteSet("004"), *uniform = FindSpriteSet("006");
+	ASSERT_NE(body, nullptr);
+	ASSERT_NE(uniform, nullptr);
+	struct Case {
+		std::uint16_t map;
+		bool uniformShown;
+	} cases[] = { { 10005, false }, { 777, true } }; // 777 is in no scene record: class 0
+	for (const Case &c : cases) {
+		player.MapNo = c.map;
+		test::StyMovie file;
+		file.MainActor = true;
+		test::StyPoint held { 300, 300 };
+		held.Motion = 0;
+		held.Frame = 2;
+		file.Main = { 65535, 0, 4, 0, { held, held } };
+		TMovie shown;
+		Load(shown, file);
+		shown.Running = 1;
+		shown.CurrentStep = 1;
+		body->CurrentFrameNo = uniform->CurrentFrameNo = 99;
+		shown.Draw();
+		EXPECT_EQ(shown.MainRole->FrameNo, 1) << c.map;
+		EXPECT_EQ(uniform->CurrentFrameNo, c.uniformShown ? 1 : 99) << c.map;
+		EXPECT_EQ(body->CurrentFrameNo, c.uniformShown ? 99 : 1) << c.map;
+	}
+	FreeSpriteSets();
+	SetActorWorld(nullptr);
 }
 
 // The shadow under an actor by what it is: players (but some placeholder codes), the
