@@ -394,7 +394,7 @@ void TMovie::DrawNpcRole(TLorvi_Role &Role, const TRoleDraw &How, std::int32_t P
 		c.BodyType = 0;
 		c.Motion = effectStep;
 		c.FrameCount = 0;
-		Trole_show *set = RoleShowForPicNo(Picture, "008");
+		Trole_show *set = RoleShowForPicNo(Picture, "008un");
 		if (set != nullptr && set->ReadFrame(Picture, 0, effectStep))
 			set->ComposeLayers(Picture, &c, 1, 1, How.Alpha, 0, false, 0, 0);
 		return;

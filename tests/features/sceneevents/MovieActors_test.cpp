@@ -17,6 +17,7 @@
 #include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
 #include "support/NeutralActorWorld.h"
+#include "support/NeutralSceneHost.h"
 
 namespace orvel {
 namespace {
@@ -67,6 +68,21 @@ protected:
 	{
 		const std::string bytes = test::StyFile(file);
 		into.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+	}
+	// An actor standing facing down at (300, 300) in step 1, holding frame 2.
+	static test::StyActor HeldStander(std::int32_t kind)
+	{
+		test::StyPoint held { 300, 300 };
+		held.Motion = 0;
+		held.Frame = 2;
+		return { kind, 0, 4, 0, { held, held } };
+	}
+	static void DrawStepOne(TMovie &into, const test::StyMovie &file)
+	{
+		Load(into, file);
+		into.Running = 1;
+		into.CurrentStep = 1;
+		into.Draw();
 	}
 	platform::FakeClock clock { 1000 };
 	test::RulesTables tables;
@@ -211,19 +227,71 @@ TEST_F(MovieActorsTest, ThePlayersFigureWearsTheUniformOnAClassZeroScene)
 		player.MapNo = c.map;
 		test::StyMovie file;
 		file.MainActor = true;
-		test::StyPoint held { 300, 300 };
-		held.Motion = 0;
-		held.Frame = 2;
-		file.Main = { 65535, 0, 4, 0, { held, held } };
-		TMovie shown;
-		Load(shown, file);
-		shown.Running = 1;
-		shown.CurrentStep = 1;
+		file.Main = HeldStander(65535);
 		body->CurrentFrameNo = uniform->CurrentFrameNo = 99;
-		shown.Draw();
+		TMovie shown;
+		DrawStepOne(shown, file);
 		EXPECT_EQ(shown.MainRole->FrameNo, 1) << c.map;
 		EXPECT_EQ(uniform->CurrentFrameNo, c.uniformShown ? 1 : 99) << c.map;
 		EXPECT_EQ(body->CurrentFrameNo, c.uniformShown ? 99 : 1) << c.map;
+	}
+	FreeSpriteSets();
+	SetActorWorld(nullptr);
+}
+
+// An NPC actor's picture by its record: the body at the point's held frame, a big picture
+// doubled and 32 pixels lower (100 with a tall one, whose own 68 are taken back after the
+// body), an effect picture at its first frame from the effect sets, picture 0 nothing.
+TEST_F(MovieActorsTest, NpcActorsAreDrawnByTheirRecordsPicture)
+{
+	test::NeutralActorWorld world;
+	SetActorWorld(&world);
+	rNpcRec plain, big, tall, bigTall, effect, none;
+	plain.PicWord = big.PicWord = tall.PicWord = bigTall.PicWord = 1001;
+	big.Byte56 = bigTall.Byte56 = 1;
+	tall.Byte93 = bigTall.Byte93 = 1;
+	effect.PicWord = 8305;
+	std::uint16_t id = 601;
+	for (rNpcRec *r : { &plain, &big, &tall, &bigTall, &effect, &none })
+		r->Id = id++;
+	tables.Npcs({ plain, big, tall, bigTall, effect, none });
+	test::FixtureSpriteSet figures, effects;
+	figures.Actions.resize(2);
+	for (int f = 0; f < 3; ++f)
+		figures.Actions[1].Strips[4].push_back(test::FixtureFrame::Solid(4, 4, 20)); // facing down
+	effects.Actions.resize(6);
+	effects.Actions[5].Strips[0].push_back(test::FixtureFrame::Solid(4, 4, 20));
+	test::WriteSpriteFiles(tables.Dir(), "001", figures);
+	test::WriteSpriteFiles(tables.Dir(), "008sw", effects);
+	test::MakeCatalogue();
+	Trole_show *figure = FindSpriteSet("001"), *effectSet = FindSpriteSet("008sw");
+	ASSERT_NE(figure, nullptr);
+	ASSERT_NE(effectSet, nullptr);
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::int32_t figureFrame, effectFrame; // 99: not read
+		std::int32_t screenY;
+		std::uint8_t scale;
+	} cases[] = {
+		{ "plain", 601, 1, 99, 300, 10 },
+		{ "big", 602, 1, 99, 332, 20 },
+		{ "tall", 603, 1, 99, 300, 10 },
+		{ "big and tall", 604, 1, 99, 400, 20 },
+		{ "effect", 605, 99, 0, 300, 10 },
+		{ "no picture", 606, 99, 99, 300, 10 },
+	};
+	for (const Case &c : cases) {
+		test::StyMovie file;
+		file.Actors.push_back(HeldStander(c.npc));
+		figure->CurrentFrameNo = effectSet->CurrentFrameNo = 99;
+		TMovie shown;
+		DrawStepOne(shown, file);
+		const THuman &drawn = *shown.Roles[1]->Character;
+		EXPECT_EQ(figure->CurrentFrameNo, c.figureFrame) << c.what;
+		EXPECT_EQ(effectSet->CurrentFrameNo, c.effectFrame) << c.what;
+		EXPECT_EQ(drawn.ScreenY, c.screenY) << c.what;
+		EXPECT_EQ(drawn.DrawScaleX, c.scale) << c.what;
 	}
 	FreeSpriteSets();
 	SetActorWorld(nullptr);
