@@ -67,6 +67,12 @@ std::string StyFile(const StyMovie &m)
 	out.I32(0).I32(0);
 	for (const std::string &name : m.KeyGrounds)
 		out.FixedShortString(name, 14);
+	if (!m.Outfits.empty())
+		for (std::size_t a = 0; a < m.Actors.size(); ++a)
+			for (std::size_t w = 0; w < 12; ++w) {
+				const bool given = a < m.Outfits.size() && w < m.Outfits[a].size();
+				out.U16(static_cast<std::uint16_t>(given ? m.Outfits[a][w] : 0));
+			}
 	return out.Take();
 }
 

@@ -51,6 +51,8 @@ struct StyMovie {
 	std::vector<StyEffect> Effects; // as many as Waits
 	std::vector<StyTalk> Talks; // talk 0 first (TalkCount + 1 records)
 	std::vector<std::string> KeyGrounds; // one per camera key, written for file kind 2
+	// The outfit tail, written when not empty: words 1..12 per actor (missing words 0).
+	std::vector<std::vector<std::int16_t>> Outfits;
 };
 
 std::string StyFile(const StyMovie &movie);

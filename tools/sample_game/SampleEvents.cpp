@@ -3,8 +3,9 @@
 // (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
-// own map seen through a movie, "sty\9002.sty"; the story scene 9101's background and its
-// pick area over the glade ("data\CgEve.dat").
+// own map seen through a movie with the Guard and the player standing in it,
+// "sty\9002.sty"; the story scene 9101's background and its pick area over the glade
+// ("data\CgEve.dat").
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,10 +91,21 @@ std::string EventPack(const std::vector<std::pair<std::uint16_t, std::string>> &
 	return out.Take();
 }
 
+// One standing facing down at (x, 450) of the glade's map in steps 1 and 2 of its movie.
+test::StyActor GladeMovieStander(std::int32_t kind, std::int32_t x)
+{
+	test::StyPoint stand { x, 450 };
+	stand.Motion = 0;
+	stand.FixedFacing = 4;
+	return { kind, 0, 4, 0, { stand, stand, stand } };
+}
+
 // Three steps of about a second in all, over a picture (the dark blue "StoryGlade") or over
 // a scene's map ("Map10005", whose movie hands the scene and its music back when it ends).
-// A grey movie opens with fade 8, the grey weather tint, which its steps (fade 6) keep.
-std::string ThreeStepMovie(const char *ground, bool grey = false)
+// A grey movie opens with fade 8, the grey weather tint, which its steps (fade 6) keep. The
+// main actor, always the player's own figure, stands at (550, 450).
+std::string ThreeStepMovie(
+    const char *ground, bool grey = false, const std::vector<test::StyActor> &actors = {}, bool mainActor = false)
 {
 	test::StyMovie movie;
 	movie.Ground = true;
@@ -103,6 +115,9 @@ std::string ThreeStepMovie(const char *ground, bool grey = false)
 		movie.Effects = { { 8 }, { 6 }, { 6 } };
 	else
 		movie.Effects = { {}, {}, {} };
+	movie.Actors = actors;
+	movie.MainActor = mainActor;
+	if (mainActor) movie.Main = GladeMovieStander(10001, 550);
 	return test::StyFile(movie);
 }
 
@@ -140,7 +155,7 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
 		return false;
 	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade", true))
-	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005"));
+	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005", false, { GladeMovieStander(10001, 250) }, true));
 }
 
 } // namespace orvel::sample

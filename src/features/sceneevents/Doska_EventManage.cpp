@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "actors/Kestu_HumManage.h"
 #include "base/Installed.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "data/TFSceneData.h"
@@ -165,6 +168,18 @@ void TEventManage::ResetSceneEvents()
 	for (std::int32_t i = 0; i <= std::min(Scene.NpcCount, MaxMapNpcs); ++i)
 		MapNpc.Free(i);
 	MapNpc.Count = 0;
+	// The roles, then the doors and the mines, free the events they name.
+	const auto freeOwner = [this](auto &owner) {
+		if (!owner) return;
+		if (!Scene.FreeOwnedEvents(owner->EventNos, owner->EventCount)) EventHosts().MessageBox("Wrong number");
+		owner.reset();
+	};
+	for (std::int32_t i = 0; i <= std::min(Scene.NpcCount, 100); ++i)
+		freeOwner(Scene.Roles[static_cast<std::size_t>(i)]);
+	for (std::size_t i = 0; i <= std::min<std::size_t>(Scene.DoorCount, 300); ++i)
+		freeOwner(Scene.Doors[i]);
+	for (std::size_t i = 0; i <= std::min<std::size_t>(Scene.MineCount, 30); ++i)
+		freeOwner(Scene.Mines[i]);
 	Scene.Clear();
 	TriggerObject = nullptr;
 	TriggerIndex = 0;
@@ -226,6 +241,12 @@ void TEventManage::ConvertRole(std::int32_t i)
 	npc.ScreenX = npc.MapX - host.ViewX();
 	npc.ScreenY = npc.MapY - host.ViewY();
 	npc.NpcLookByte = r->LookByte;
+	// A riding NPC sits on its mount, drawn at its place, and its motions are ridden ones.
+	npc.Mounted = r->MountFlag;
+	if (r->MountFlag != 0) {
+		npc.Horse = std::make_unique<THorse>();
+		npc.Horse->SetNpc(r->MountWord);
+	}
 	const std::uint8_t facing = r->HasArea() ? 4 : r->Facing;
 	npc.SetMotion(8);
 	npc.Motion = static_cast<std::uint8_t>(THuman::MotionGroup(npc.Motion) + facing);
@@ -264,6 +285,11 @@ void TEventManage::ConvertRole(std::int32_t i)
 	} else if (r->MoveKind == 1 && npc.CountdownState != 2) {
 		npc.Standing = 1;
 		npc.MarkNpcCells();
+		// The scene's standing NPCs do not all breathe in step: each starts its stand at a
+		// frame of its own.
+		if (const Trole_show *base = FindSpriteSet("001"))
+			if (const std::uint8_t frames = base->StepFrameCount(npc.LookNo + 1000, npc.Motion, false, 0); frames != 0)
+				npc.FrameNo = static_cast<std::uint8_t>(std::clamp(host.RandomBelow(frames), 0, frames - 1));
 	}
 	if (FNpc != nullptr && FNpc->GetNpcType(r->Id) == 10) {
 		// Appended after the last entry; the zero after it ends the list.

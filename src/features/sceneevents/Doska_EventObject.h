@@ -131,6 +131,10 @@ struct TEventCatalogue {
 	TRole *Role(std::int32_t slot) const;
 	TDoor *Door(std::int32_t slot) const;
 	TEventSurface *Surface(std::int32_t slot) const;
+	// Frees the events a role, door or mine owns and lowers EventCount by its count; false
+	// (EventCount kept) when fewer events are counted than it names, as when two owners
+	// name one event and the first has freed it.
+	bool FreeOwnedEvents(const std::array<std::uint8_t, 11> &nos, std::uint16_t count);
 	// The events a role, door or mine names, through EventSlotOf.
 	bool AnyEvent(const std::array<std::uint8_t, 11> &nos, std::uint16_t count, bool click) const;
 };

@@ -176,6 +176,8 @@ bool ConvertSceneEvents(std::span<const std::uint8_t> File, TEventCatalogue &Out
 			fight->Id = b->Id;
 			fight->ByteA = b->Value1;
 			fight->ByteB = b->Value3;
+			// The file's battle record carries seven values and no fighter entries, so the
+			// two sides stay empty (and no side can hold more than twenty).
 			Out.Fights[++slot] = std::move(fight);
 		}
 	Out.NpcCount = std::min<std::int32_t>(scene.NpcCount, 100);
@@ -212,6 +214,15 @@ TDoor *TEventCatalogue::Door(std::int32_t slot) const
 TEventSurface *TEventCatalogue::Surface(std::int32_t slot) const
 {
 	return slot >= 1 && slot <= 50 ? Surfaces[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+bool TEventCatalogue::FreeOwnedEvents(const std::array<std::uint8_t, 11> &nos, std::uint16_t count)
+{
+	for (std::size_t k = 1; k <= std::min<std::uint16_t>(count, 10); ++k)
+		if (const std::uint8_t no = nos[k]; no <= 150 && EventSlotOf[no] != 0) Events[EventSlotOf[no]].reset();
+	if (EventCount < count) return false;
+	EventCount = static_cast<std::uint16_t>(EventCount - count);
+	return true;
 }
 
 bool TEventCatalogue::AnyEvent(const std::array<std::uint8_t, 11> &nos, std::uint16_t count, bool click) const

@@ -7,10 +7,14 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/RiderOffset.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "rules/MotionRules.h"
 #include "world/TGroundObj.h"
 #include "platform/Clock.h"
 
@@ -35,7 +39,7 @@ std::int32_t TLorvi_Role::FaceTowards(std::int32_t AX, std::int32_t AY, std::int
 		else if (up) facing = 0;
 		else facing = ((Facing % 8) + 8) % 8;
 	}
-	return BodyKind == 1 ? facing : FacingForMotion(facing);
+	return Form == 1 ? facing : FacingForMotion(facing);
 }
 
 std::int32_t TLorvi_Role::FacingForMotion(std::int32_t Dir)
@@ -72,6 +76,18 @@ std::int32_t TLorvi_Role::FrameIntervalOfSpeed(std::int32_t SpeedClass)
 {
 	static constexpr std::int32_t kMs[] = { 500, 400, 300, 230, 100, 50, 1 };
 	return SpeedClass >= 1 && SpeedClass <= 7 ? kMs[SpeedClass - 1] : 0;
+}
+
+bool TLorvi_Role::ChooseFrame(std::int32_t Count, std::int32_t PointFrame)
+{
+	if (Count < 1) return false;
+	if (PointFrame != 0)
+		FrameNo = std::clamp(std::min(PointFrame, Count) - 1, 0, Count - 1);
+	else if (IsTimeUp(FrameIntervalOfSpeed(SpeedClass)))
+		FrameNo = FrameNo + 1 >= Count ? 0 : FrameNo + 1;
+	else if (FrameNo >= Count || FrameNo < 0)
+		FrameNo = 0;
+	return true;
 }
 
 void TLorvi_Role::SetLookCode(std::int32_t Code, std::int32_t Part)
@@ -238,11 +254,93 @@ void TMovie::DrawGround()
 	if (FadeBusy != 0) MovieHosts().BlendScreen(static_cast<std::uint32_t>(255 - FadeLevel) << 24);
 }
 
+namespace {
+
+bool InPlayerForm(const THuman &c) { return c.Kind == KindLocalPlayer || c.Kind == KindOtherPlayer; }
+
+const rNpcRec *MovieNpcRecord(std::uint32_t Id)
+{
+	if (FNpc == nullptr || Id == 0 || Id > 65535 || FNpc->IndexOfId(static_cast<std::uint16_t>(Id)) == 0) return nullptr;
+	return &FNpc->GetNpcRecord(static_cast<std::uint16_t>(Id));
+}
+
+// The NPC record an actor's Kind names: a partner's for the partner codes, none for the
+// other placeholder codes 99901 to 99931.
+const rNpcRec *RoleNpcRecord(std::int32_t Kind)
+{
+	if ((Kind >= 99905 && Kind <= 99908) || Kind == 99913 || Kind == 99928) {
+		const TFollowNpc *partner = MoviePartnerOf(Kind);
+		return partner != nullptr && partner->NpcTableIndex != 0 && FNpc != nullptr
+		    ? &FNpc->RecordAt(partner->NpcTableIndex)
+		    : nullptr;
+	}
+	if (Kind >= 99901 && Kind <= 99931) return nullptr;
+	return Kind > 0 ? MovieNpcRecord(static_cast<std::uint32_t>(Kind)) : nullptr;
+}
+
+// Scenes of class 0 dress every player figure in the one uniform figure.
+bool UniformScene()
+{
+	return Player != nullptr && FSceneData != nullptr && FSceneData->GetSceneClass(Player->MapNo) == 0;
+}
+
+constexpr std::int32_t kUniformFigure = 6027;
+
+} // namespace
+
+TRoleShadow MovieRoleShadow(const TLorvi_Role &Role, const TRoleDraw &How, const rNpcRec *Npc, std::int32_t FrameTop)
+{
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	if (How.Ghost || point.Display >= 99) return {};
+	const THuman &c = *Role.Character;
+	const std::int32_t kind = Role.Kind;
+	const auto small = [](std::int32_t dy) { return TRoleShadow { TRoleShadow::Small, -15, dy }; };
+	constexpr TRoleShadow large { TRoleShadow::Large, -47, -18 };
+	if (InPlayerForm(c)) {
+		if ((kind >= 99901 && kind <= 99904) || kind == 99930) return {};
+		return small(Role.Form == 1 && How.Pass == 5 ? -60 : -4);
+	}
+	if (c.Kind == KindVehicle) {
+		const std::uint8_t ride = RideClassOfKind(RideKindOfVehicleItem(c.VehicleItem));
+		return ride == 0 ? small(-4) : ride == 1 ? large : TRoleShadow {};
+	}
+	if ((kind >= 99905 && kind <= 99913) || (kind >= 99918 && kind <= 99929) || kind == 99931) return small(-4);
+	if ((kind >= 99901 && kind <= 99904) || (kind >= 99914 && kind <= 99917) || kind == 100442) return {};
+	// A kind the table lacks reads as its blank record: shadow byte 0, not tall.
+	switch (Npc != nullptr ? Npc->Shadow : 0) {
+	case 0: {
+		const std::int32_t lift = FrameTop * (c.DrawScaleX - 10) / 10;
+		return small((Npc != nullptr && Npc->Byte93 == 1 ? 64 : -4) - lift);
+	}
+	case 1: return large;
+	default: return {};
+	}
+}
+
+void TMovie::DrawRoleShadow(TLorvi_Role &Role, const TRoleDraw &How)
+{
+	THuman &c = *Role.Character;
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	const rNpcRec *npc = RoleNpcRecord(Role.Kind);
+	std::int32_t top = 0;
+	if (npc != nullptr && c.DrawScaleX != 10 && npc->PicWord != 0)
+		if (Trole_show *set = RoleShowForPicNo(npc->PicWord, "001");
+		    set != nullptr && set->ReadFrame(npc->PicWord, static_cast<std::uint8_t>(Role.FrameNo), c.Motion))
+			top = set->FrameTop;
+	const TRoleShadow shadow = MovieRoleShadow(Role, How, npc, top);
+	if (point.Display >= 99 || (Role.Form == 1 && How.Pass == 5 && InPlayerForm(c))) c.ShadowOn = 0;
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (shadow.Kind == TRoleShadow::None || cache == nullptr || HumManage == nullptr) return;
+	if (shadow.Kind == TRoleShadow::Small)
+		cache->DrawPicRectAlpha(HumManage->PicShadowB, c.ScreenX + shadow.Dx, c.ScreenY + shadow.Dy, 90, TRect { 49, 88, 80, 105 });
+	else
+		cache->DrawPicToBuffer(HumManage->PicMonsterShadow, c.ScreenX + shadow.Dx, c.ScreenY + shadow.Dy, nullptr);
+}
+
 void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 {
 	if (Role.Kind < 1) return;
 	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
-	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
 	THuman &c = *Role.Character;
 	c.ScreenX = How.X - (Ground.ViewX + ShakeX);
 	c.ScreenY = How.Y - (Ground.ViewY + ShakeY);
@@ -251,17 +349,115 @@ void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 	// Pass 5 draws at double size and pass 6 at half (tenths).
 	c.DrawScaleX = c.DrawScaleY = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
 	c.ShadowOn = How.Ghost || point.Display >= 99 ? 0 : 1;
-	c.Motion = static_cast<std::uint8_t>(Role.Motion + std::max(Role.Facing, 0));
-	if (TeamShown != 0 && (Role.BodyKind == 3 || Role.BodyKind == 4)) {
+	if (!How.Ghost && FadeBusy == 0) DrawRoleShadow(Role, How);
+	// A disguised player shows the NPC figure it wears.
+	std::uint8_t form = Role.Form;
+	std::int32_t picture = Role.PictureCode;
+	if (InPlayerForm(c) && c.TransformNpcId != 0) {
+		const rNpcRec *disguise = MovieNpcRecord(c.TransformNpcId);
+		form = 0;
+		picture = disguise != nullptr ? disguise->PicWord : 0;
+	}
+	if (Role.Arrived == 0) Role.Facing = Role.FaceTowards(Role.X, Role.Y, Role.TargetX, Role.TargetY, point.FixedFacing);
+	// The facings some motions lack come back below 0 and count back from the motion.
+	const auto step = static_cast<std::uint8_t>(std::clamp(Role.Motion + Role.Facing, 0, 255));
+	c.Motion = step;
+	if (InPlayerForm(c) && UniformScene()) {
+		DrawUniformRole(Role, How, step);
+		return;
+	}
+	switch (form) {
+	case 0: DrawNpcRole(Role, How, picture, step); break;
+	case 1: DrawBodyRole(Role, step); break;
+	case 3: case 4: DrawComposedRole(Role, How, form, step); break;
+	default: break;
+	}
+}
+
+void TMovie::DrawUniformRole(TLorvi_Role &Role, const TRoleDraw &How, std::uint8_t Step)
+{
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	Trole_show *set = RoleShowForPicNo(kUniformFigure, "006");
+	if (set == nullptr || !Role.ChooseFrame(set->StepFrameCount(kUniformFigure, Step, false, 0), point.Frame)) return;
+	if (set->ReadFrame(kUniformFigure, static_cast<std::uint8_t>(Role.FrameNo + Role.DiagonalMarker), Step))
+		set->ComposeLayers(kUniformFigure, Role.Character.get(), 1, How.Mode, How.Alpha, 0, false, 0, 0);
+}
+
+void TMovie::DrawNpcRole(TLorvi_Role &Role, const TRoleDraw &How, std::int32_t Picture, std::uint8_t Step)
+{
+	THuman &c = *Role.Character;
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	if (c.LookSlot.Read(0).ItemId == 0) c.Id = 0;
+	if (Picture >= 8300 && Picture <= 8399) {
+		// An effect picture: its first frame, plainly blended, and nothing more.
+		const std::uint8_t effectStep = Role.Kind == 100442 ? 1 : 0;
+		c.BodyType = 0;
+		c.Motion = effectStep;
+		c.FrameCount = 0;
+		Trole_show *set = RoleShowForPicNo(Picture, "008un");
+		if (set != nullptr && set->ReadFrame(Picture, 0, effectStep))
+			set->ComposeLayers(Picture, &c, 1, 1, How.Alpha, 0, false, 0, 0);
+		return;
+	}
+	if (Picture <= 0) return;
+	if (IsNpcClass4Or5(static_cast<std::int32_t>(c.Id))) {
+		const Trole_show *body = FindSpriteSet("005");
+		if (body == nullptr || !Role.ChooseFrame(body->StepFrameCount(5000, Step, false, 0), point.Frame)) return;
+		c.DrawPlayerSprite(1, How.Mode, How.Alpha, static_cast<std::uint8_t>(Role.FrameNo), 0);
+		return;
+	}
+	Trole_show *set = RoleShowForPicNo(Picture, "001");
+	if (set == nullptr || !Role.ChooseFrame(set->StepFrameCount(Picture, Step, false, 0), point.Frame)) return;
+	const rNpcRec *npc = RoleNpcRecord(Role.Kind);
+	const bool big = npc != nullptr && npc->Byte56 == 1, tall = npc != nullptr && npc->Byte93 == 1;
+	if (big) c.DrawScaleX = 20;
+	c.ScreenY += big ? (tall ? 168 : 32) : (tall ? 68 : 0);
+	if (set->ReadFrame(Picture, static_cast<std::uint8_t>(Role.FrameNo + Role.DiagonalMarker), Step))
+		set->ComposeLayers(Picture, &c, 1, How.Mode, How.Alpha, 0, false, 0, 0);
+	if (tall) c.ScreenY -= 68;
+	// An NPC record's overlay (kinds 3 and 4 with their picture) is not drawn over the body:
+	// nothing names the sprite sets those overlays come from.
+}
+
+void TMovie::DrawBodyRole(TLorvi_Role &Role, std::uint8_t Step)
+{
+	THuman &c = *Role.Character;
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	const std::int32_t figure = 2000 + Role.Figure;
+	const Trole_show *set = RoleShowForPicNo(figure, "002");
+	const std::int32_t count = set != nullptr ? set->StepFrameCount(figure, Step, false, 0) : 0;
+	if (count >= 1) {
+		Role.ChooseFrame(count, point.Frame);
+		// The outfit words: 1 takes a piece off, another value puts that item on.
+		for (std::size_t w = 1; w <= 12; ++w) {
+			const std::int16_t word = Role.Outfit[w];
+			if (word != 0) c.EquipSlotAt(w).ItemId = word == 1 ? 0 : static_cast<std::uint16_t>(word);
+		}
+	}
+	c.DrawBody(1, 1, 255, static_cast<std::uint8_t>(std::clamp(Role.FrameNo, 0, 254)), 0);
+}
+
+void TMovie::DrawComposedRole(TLorvi_Role &Role, const TRoleDraw &How, std::uint8_t Form, std::uint8_t Step)
+{
+	THuman &c = *Role.Character;
+	const TActorPoint &point = Role.Points[static_cast<std::size_t>(std::clamp(Role.PointIndex, 0, 256))];
+	const std::int32_t body = (Form == 3 ? 4000 : 5000) + Role.Figure;
+	const Trole_show *set = RoleShowForPicNo(body, Form == 3 ? "004" : "005");
+	const std::int32_t count = set != nullptr ? set->StepFrameCount(body, Step, false, 0) : 0;
+	if (!Role.ChooseFrame(count, point.Frame)) return;
+	c.FrameNo = static_cast<std::uint8_t>(Role.FrameNo);
+	c.FrameCount = static_cast<std::uint8_t>(count);
+	if (TeamShown != 0) {
 		DrawAlternatePose(Role, How);
 		return;
 	}
-	c.DrawFigure(1, How.Mode, 0, How.Alpha);
+	// The body and its worn layers as the map composes a player of this form.
+	c.DrawPlayerSprite(1, How.Mode, How.Alpha, static_cast<std::uint8_t>(Role.FrameNo + Role.DiagonalMarker), 0);
 }
 
 bool TMovie::DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How)
 {
-	const std::int32_t action = (Role.BodyKind == 3 ? 4621 : 5621) + Role.Figure;
+	const std::int32_t action = (Role.Form == 3 ? 4621 : 5621) + Role.Figure;
 	Trole_show *sprites = SpriteSetForPicture(action);
 	if (sprites == nullptr || !sprites->ReadFrame(action, static_cast<std::uint8_t>(Role.RandomFrame), 0)) return false;
 	sprites->ComposeLayers(action, Role.Character.get(), 1, How.Mode, How.Alpha, 0, false, 0, 0);

@@ -10,9 +10,12 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
+#include "actors/LookItemRules.h"
 #include "actors/Trole_show.h"
 #include "base/ByteReader.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "gfx/Kilpa_texmgr.h"
@@ -22,6 +25,9 @@
 namespace orvel {
 
 namespace {
+
+// The weapon a character actor of the player or a team seat holds when it has none.
+constexpr std::uint16_t kPlayerActorWeapon = 19001;
 
 // Every read is checked: a short file ends the loading with what was read before.
 class MovieReader {
@@ -91,11 +97,37 @@ void StartAtPointZero(TLorvi_Role &role)
 	role.MoveClock = role.FrameClock = role.TrailClock = platform::Now();
 }
 
+// The actor takes the character's form, figure and look with the whole character. A
+// disguised character already wears its NPC's figure and look (its own are kept aside
+// while it is disguised), so the actor shows that NPC's picture, and the copy forgets the
+// disguise.
 void CopyCharacter(TLorvi_Role &role, const THuman &from)
 {
 	role.Character->CopyFrom(from);
-	role.Figure = static_cast<std::uint8_t>(from.LookNo);
-	role.BodyKind = from.BodyType;
+	role.Form = from.BodyType;
+	role.Figure = static_cast<std::uint8_t>(from.FigureNo);
+	role.Look = from.PartColour2;
+	if (from.TransformNpcId == 0) return;
+	role.Form = 0;
+	role.PictureCode = FNpc != nullptr && FNpc->IndexOfId(from.TransformNpcId) != 0
+	    ? FNpc->GetNpcRecord(from.TransformNpcId).PicWord
+	    : 0;
+	role.Character->TransformNpcId = 0;
+}
+
+// A character actor's empty weapon slot (equipment slot 5) holds the given item.
+void GiveWeaponWhenEmpty(THuman &character, std::uint16_t item)
+{
+	TEquip &weapon = character.EquipSlotAt(5);
+	if (weapon.ItemId == 0) weapon.ItemId = item;
+}
+
+// The default weapon of a partner's NPC: the item its NPC record's weapon word stands for.
+std::uint16_t PartnerDefaultWeapon(const TFollowNpc &partner)
+{
+	if (FNpc == nullptr || FItem == nullptr || partner.NpcTableIndex == 0) return 0;
+	const std::int32_t word = FNpc->RecordAt(partner.NpcTableIndex).WeaponItem;
+	return word > 0 && word <= 65535 ? FItem->GetSecondIndex(static_cast<std::uint16_t>(word)) : 0;
 }
 
 // Dresses the actor as the NPC; false when the NPC is not in the table.
@@ -114,6 +146,29 @@ bool DressNpcActor(TLorvi_Role &role, std::uint32_t npcId, bool second, bool tak
 	role.Figure = 0;
 	role.Colour = 0;
 	return true;
+}
+
+// Outfit word 7 is the item of look slot 0; words 1 to 6 dress look slots 1 to 6: 1 takes
+// the item off, another value puts that item on with its colours in the look.
+void WearOutfitLooks(TLorvi_Role &role)
+{
+	THuman &c = *role.Character;
+	c.LookSlotAt(0).ItemId = static_cast<std::uint16_t>(role.Outfit[7]);
+	for (std::size_t w = 1; w <= 6; ++w) {
+		const auto word = static_cast<std::uint16_t>(role.Outfit[w]);
+		if (word == 0) continue;
+		TEquip &slot = c.LookSlotAt(w);
+		if (word == 1) {
+			slot.ItemId = 0;
+			continue;
+		}
+		slot.ItemId = word;
+		if (FItem == nullptr || FItem->IndexOfId(word) == 0) continue;
+		const auto kind = static_cast<std::int8_t>(FItem->GetItemKind(word));
+		const std::array<std::int32_t, 4> codes = ItemLookCodes(FItem, word, c.BodyType);
+		for (std::uint32_t mode = 1; mode <= 4; ++mode)
+			SeparatePatt(c.PartColour2, codes[mode - 1], mode, kind);
+	}
 }
 
 } // namespace
@@ -254,16 +309,20 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				// Character actors: the player, or a team seat (an empty seat keeps the
 				// character as it was made).
 				const THuman *who = kind >= 100435 ? MovieSeatCharacter(kind - 100434, false) : Player;
-				if (who != nullptr) CopyCharacter(role, *who);
+				if (who != nullptr) role.Character->CopyFrom(*who);
+				GiveWeaponWhenEmpty(*role.Character, kPlayerActorWeapon);
 				if (kind == 100443)
 					for (std::size_t s = 1; s <= 12; ++s)
-						if (role.Character->EquipSlot[s]) *role.Character->EquipSlot[s] = TEquip(0);
+						role.Character->EquipSlotAt(s) = TEquip(static_cast<std::uint8_t>(s));
 				role.Form = 1;
+				role.Character->Kind = KindLocalPlayer;
 			} else if ((kind >= 100431 && kind <= 100434) || kind == 100439 || kind == 100441) {
 				// Character actors of a partner: its whole character, or nobody.
 				if (const TFollowNpc *partner = MoviePartnerOf(kind)) {
-					CopyCharacter(role, *partner);
+					role.Character->CopyFrom(*partner);
+					GiveWeaponWhenEmpty(*role.Character, PartnerDefaultWeapon(*partner));
 					role.Form = 1;
+					role.Character->Kind = KindLocalPlayer;
 				} else {
 					role.Kind = 0;
 				}
@@ -405,9 +464,12 @@ void TMovie::LoadFromBytes(std::span<const std::uint8_t> Bytes)
 				KeyGrounds.push_back(in.Name(14));
 		}
 		if (!in.AtEnd() && RoleCount > 0)
-			for (std::int32_t i = 1; i <= RoleCount; ++i)
+			for (std::int32_t i = 1; i <= RoleCount; ++i) {
+				TLorvi_Role &role = *Roles[static_cast<std::size_t>(i)];
 				for (std::size_t w = 1; w <= 12; ++w)
-					Roles[static_cast<std::size_t>(i)]->Outfit[w] = in.I16();
+					role.Outfit[w] = in.I16();
+				WearOutfitLooks(role);
+			}
 	} catch (const std::exception &) {
 		// The movie keeps what was read before the fault.
 	}

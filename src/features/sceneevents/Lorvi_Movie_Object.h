@@ -111,7 +111,6 @@ public:
 	std::int32_t DepthBias = 0;
 	std::uint8_t FrameOffset = 0;
 	std::uint8_t DiagonalMarker = 0;
-	std::uint8_t BodyKind = 0;
 
 	void SetPos(std::int32_t AX, std::int32_t AY, std::int32_t ATX, std::int32_t ATY);
 	void Move();
@@ -121,6 +120,10 @@ public:
 	std::int32_t FacingForMotion(std::int32_t Dir);
 	static std::int32_t FrameIntervalOfSpeed(std::int32_t SpeedClass);
 	void SetLookCode(std::int32_t Code, std::int32_t Part);
+	// The frame of this drawing for a sprite step of Count frames: the point's Frame n holds
+	// frame n - 1 (the last at most), 0 animates it at the speed class's interval; false
+	// when the step has no frames.
+	bool ChooseFrame(std::int32_t Count, std::int32_t PointFrame);
 	// The frame's drawings by the current point's display value: after-images (1..3) before
 	// the actor, a pass of its own (4..6), else the plain actor while its motion is below 88.
 	std::vector<TRoleDraw> DrawPlan() const;
@@ -128,6 +131,19 @@ public:
 };
 
 class Trole_show;
+struct rNpcRec;
+
+// The ground shadow under an actor: none, the small shadow (its part of the character
+// manager's shadow picture) or the large one, at that offset from the actor's screen point.
+struct TRoleShadow {
+	enum Size : std::uint8_t { None, Small, Large };
+	Size Kind = None;
+	std::int32_t Dx = -15, Dy = -4;
+	bool operator==(const TRoleShadow &) const = default;
+};
+// The shadow of an actor in this drawing. Npc is the record the actor's Kind names (nullptr
+// for none); FrameTop the top offset of its picture's current frame.
+TRoleShadow MovieRoleShadow(const TLorvi_Role &Role, const TRoleDraw &How, const rNpcRec *Npc, std::int32_t FrameTop);
 
 // A figure picture's name ("<set><colour 3><step 2><frame offset 2>.JMA"): the sprite set
 // and the three numbers; Valid false for a name that does not end so, or whose set is not
@@ -306,6 +322,8 @@ public:
 	// A team seat shows another player (MovieTeamShown): player figures then stand in their
 	// alternate pose.
 	std::uint8_t TeamShown = 0;
+	// Expires with the movie: work it left for later does nothing then.
+	std::shared_ptr<int> Life = std::make_shared<int>(0);
 
 private:
 	const TStepEffect &Effect() const;
@@ -313,6 +331,13 @@ private:
 	void AnimatePictures();
 	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
 	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
+	void DrawRoleShadow(TLorvi_Role &Role, const TRoleDraw &How);
+	// The forms: an NPC picture, the player body with the outfit on, the composed player
+	// sprite, and the uniform figure of the scenes that dress every player alike.
+	void DrawNpcRole(TLorvi_Role &Role, const TRoleDraw &How, std::int32_t Picture, std::uint8_t Step);
+	void DrawBodyRole(TLorvi_Role &Role, std::uint8_t Step);
+	void DrawComposedRole(TLorvi_Role &Role, const TRoleDraw &How, std::uint8_t Form, std::uint8_t Step);
+	void DrawUniformRole(TLorvi_Role &Role, const TRoleDraw &How, std::uint8_t Step);
 	// The alternate pose of a player figure (body kinds 3 and 4); false when it has none.
 	bool DrawAlternatePose(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawPicture(TLorvi_Picture &Picture);

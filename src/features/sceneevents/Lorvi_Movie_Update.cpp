@@ -2,6 +2,7 @@
 // and the main loop's movie branch with the end handling and the queue.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -295,6 +296,8 @@ bool MovieTalkSpeaker(std::int32_t Code, THuman &Figure)
 void TMovie::ShowTalk(const TLorvi_Talk &Talk)
 {
 	TLorvi_Talk &talk = Talks[static_cast<std::size_t>(&Talk - Talks.data())];
+	// The main box no longer counts its speaker as the player: the story box speaks now.
+	if (TJarvo_TalkMsgFormPlus *main = TalkBoxes().MainDialogue) main->SpeakerIsPlayer = false;
 	THuman figure(-2);
 	if (!MovieTalkSpeaker(talk.Speaker, figure)) figure.Id = 0;
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().Story;
@@ -493,7 +496,16 @@ void TMovie::Update()
 		if (p.Motion == 255) p.Motion = q.Motion;
 		r.Motion = static_cast<std::uint8_t>(p.Motion);
 		r.Character->Motion = r.Motion;
-		PointSound(&p, &q, p.SoundChannel);
+		if (&r != MainRole.get()) {
+			PointSound(&p, &q, p.SoundChannel);
+			return;
+		}
+		// The main role's point sound comes 50 ms after its advance, while the movie lasts.
+		host.After(50, [this, life = std::weak_ptr<int>(Life), index = r.PointIndex] {
+			if (life.expired()) return;
+			TActorPoint *points = MainRole->Points.data();
+			PointSound(&points[index], &points[index - 1], points[index].SoundChannel);
+		});
 	};
 	if (MainRoleFlag > 0) advanceRole(*MainRole);
 	for (std::int32_t i = 1; i <= RoleCount; ++i)

@@ -12,6 +12,8 @@
 #include "rules/RulesTables.h"
 #include "support/FixtureStyFile.h"
 #include "support/NeutralMovieHost.h"
+#include "support/NeutralTalkUiHost.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/TGroundObj.h"
 
 namespace orvel {
@@ -306,6 +308,81 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 
 // The frames a picture shows at each interval: a series plays its passes and holds its last
 // frame, a one-frame series and a point's fixed frame stay, a strip wraps to its first cell.
+// A line of the movie goes to the story box, and the main box stops counting its speaker
+// as the player.
+TEST_F(MovieStepsTest, ALineInTheStoryBoxClearsTheMainBoxsPlayerMark)
+{
+	test::NeutralTalkUiHost talkHost;
+	SetTalkUiHost(&talkHost);
+	rNpcRec elder;
+	elder.Id = 600;
+	elder.Name = "Elder";
+	test::RulesTables tables;
+	tables.Npcs({ elder });
+	TJarvo_TalkMsgFormPlus mainBox(nullptr), storyBox(nullptr);
+	TalkBoxes().MainDialogue = &mainBox;
+	TalkBoxes().Story = &storyBox;
+	mainBox.SpeakerIsPlayer = true;
+	test::StyMovie file;
+	file.Waits = { 0, 0 };
+	file.Effects = { {}, {} };
+	file.Talks = { {}, { 600, 1, 0, 1000 } };
+	Load(file);
+	clock.Advance(1);
+	movie.Update();
+	EXPECT_EQ(movie.TalkWaiting, 1);
+	EXPECT_FALSE(mainBox.SpeakerIsPlayer);
+	TalkBoxes().MainDialogue = TalkBoxes().Story = nullptr;
+	SetTalkUiHost(nullptr);
+}
+
+// As the step advances, an actor's point sound plays at once and the main actor's 50 ms
+// later, as a timer's work that a movie freed before then leaves undone.
+TEST_F(MovieStepsTest, TheMainActorsPointSoundWaits50Ms)
+{
+	struct LaterHost final : test::NeutralMovieHost {
+		void Sound(std::string_view) override { ++sounds; }
+		void After(std::uint32_t Ms, std::function<void()> Work) override
+		{
+			waits.push_back(Ms);
+			later.push_back(std::move(Work));
+		}
+		int sounds = 0;
+		std::vector<std::uint32_t> waits;
+		std::vector<std::function<void()>> later;
+	} host;
+	SetMovieHost(&host);
+	test::StyPoint sounding;
+	sounding.Sound = 5;
+	const test::StyActor actor { 10001, 0, 4, 0, { {}, sounding, {} } };
+	for (const bool freedFirst : { false, true }) {
+		host.sounds = 0;
+		host.waits.clear();
+		host.later.clear();
+		test::StyMovie file;
+		file.MainActor = true;
+		file.Main = actor;
+		file.Actors = { actor };
+		file.Waits = { 0, 0, 0 };
+		file.Effects = { {}, {}, {} };
+		const std::string bytes = test::StyFile(file);
+		auto played = std::make_unique<TMovie>();
+		played->LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		played->Running = 1;
+		played->Start();
+		clock.Advance(1);
+		played->Update();
+		ASSERT_EQ(played->CurrentStep, 1);
+		EXPECT_EQ(host.sounds, 1) << "the actor's at once";
+		EXPECT_EQ(host.waits, std::vector<std::uint32_t> { 50 });
+		if (freedFirst) played.reset();
+		for (auto &work : host.later)
+			work();
+		EXPECT_EQ(host.sounds, freedFirst ? 1 : 2) << (freedFirst ? "freed first" : "the main actor's after the wait");
+	}
+	SetMovieHost(nullptr);
+}
+
 TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
 {
 	struct Case {

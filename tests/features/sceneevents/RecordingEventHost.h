@@ -2,6 +2,7 @@
 // the answer byte at the time) and the debug lines, in order.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -19,6 +20,9 @@ class RecordingEventHost final : public test::NeutralEventHost {
 public:
 	std::vector<std::string> sent;
 	std::vector<std::string> debug;
+	// A random draw below n answers randomDraw, at most n - 1.
+	std::int32_t randomDraw = 0;
+	std::int32_t RandomBelow(std::int32_t n) override { return n > 0 ? std::min(randomDraw, n - 1) : 0; }
 	std::uint8_t movie = 0;
 	bool story = false, cutScene = false;
 	bool StoryScenePlaying() const override { return story; }

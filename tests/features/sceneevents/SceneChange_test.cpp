@@ -13,8 +13,10 @@
 #include "EventWorldTest.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/SpriteCatalogue.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "rules/RulesTables.h"
+#include "actors/ActorsTestKit.h"
 #include "support/NeutralActorWorld.h"
 #include "support/NeutralMovingHost.h"
 
@@ -361,6 +363,78 @@ TEST_F(SceneNpcsTest, Npc38021TakesItsFixedLookValues)
 	EXPECT_EQ(MapNpc.At(1)->ScaleStateByte, 172);
 	EXPECT_EQ(MapNpc.At(2)->DrawScaleX, 10);
 	EXPECT_EQ(MapNpc.At(2)->ScaleStateByte, 0);
+}
+
+// A scene NPC on a mount takes it (its motions then ridden ones); a standing NPC starts its
+// stand at a random frame below its stand's frame count, frame 0 when the stand has none.
+TEST_F(SceneNpcsTest, ScenesNpcsRideTheirMountsAndStandOutOfStep)
+{
+	test::FixtureSpriteSet figures; // action 1000: NPC 600's figure, four frames standing facing down
+	figures.Actions.resize(1);
+	for (int f = 0; f < 4; ++f)
+		figures.Actions[0].Strips[12].push_back(test::FixtureFrame::Solid(4, 4, 20));
+	test::WriteSpriteFiles(tables.Dir(), "001", figures);
+	test::MakeCatalogue();
+	struct Case {
+		const char *what;
+		std::uint8_t moveKind, mountFlag;
+		std::uint16_t mountWord;
+		std::int32_t draw;
+		std::uint8_t mounted, frame, motionGroup;
+	} cases[] = {
+		{ "standing", 1, 0, 0, 2, 0, 2, 8 },
+		{ "standing, the last frame", 1, 0, 0, 9, 0, 3, 8 },
+		{ "walking its route", 4, 0, 0, 2, 0, 0, 8 },
+		{ "riding", 1, 1, 501, 2, 1, 0, 18 }, // the ridden stand has no frames
+	};
+	for (const Case &c : cases) {
+		host.randomDraw = c.draw;
+		TRole &r = Role(1, c.moveKind);
+		r.MountFlag = c.mountFlag;
+		r.MountWord = c.mountWord;
+		events.LoadSceneEvents();
+		const TMapNpc *npc = MapNpc.At(1);
+		ASSERT_NE(npc, nullptr) << c.what;
+		EXPECT_EQ(npc->Mounted, c.mounted) << c.what;
+		EXPECT_EQ(npc->Horse != nullptr ? npc->Horse->NpcId : 0, c.mountWord) << c.what;
+		EXPECT_EQ(npc->FrameNo, c.frame) << c.what;
+		EXPECT_EQ(THuman::MotionGroup(npc->Motion), c.motionGroup) << c.what;
+		MapNpc.FreeAll();
+	}
+	FreeSpriteSets();
+}
+
+// The roles, doors and mines free the events they name as the scene goes: an event two of
+// them name is freed by the first, and the second finds the count too low for it.
+TEST_F(SceneChangeTest, AnEventTwoOwnersNameIsFreedOnceAndTheSecondSaysWrongNumber)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t doorEvent; // the event the door names; the role names event 1
+		std::size_t boxes;
+	} cases[] = { { "each its own", 2, 0 }, { "one shared", 1, 1 } };
+	for (const Case &c : cases) {
+		host.boxes.clear();
+		TEventCatalogue &scene = events.Scene;
+		for (std::uint8_t e = 1; e <= 2; ++e) {
+			scene.Events[e] = std::make_unique<TEvent>();
+			scene.EventSlotOf[e] = e;
+		}
+		scene.EventCount = c.doorEvent == 1 ? 1 : 2;
+		scene.Roles[1] = std::make_unique<TRole>();
+		scene.Roles[1]->EventNos[1] = 1;
+		scene.Roles[1]->EventCount = 1;
+		scene.NpcCount = 1;
+		scene.Doors[1] = std::make_unique<TDoor>();
+		scene.Doors[1]->EventNos[1] = c.doorEvent;
+		scene.Doors[1]->EventCount = 1;
+		scene.DoorCount = 1;
+		events.ResetSceneEvents();
+		EXPECT_EQ(host.boxes, std::vector<std::string>(c.boxes, "Wrong number")) << c.what;
+		EXPECT_EQ(scene.Events[1], nullptr) << c.what;
+		EXPECT_EQ(scene.Events[2], nullptr) << c.what;
+		EXPECT_EQ(scene.Doors[1], nullptr) << c.what;
+	}
 }
 
 // A wanderer's route starts at its box's corner and fills 29 points inside the box.

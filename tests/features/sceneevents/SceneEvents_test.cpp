@@ -291,7 +291,7 @@ TEST(EventManage, VoiceVariants)
 TEST(MovieRole, FaceTowardsAndFacingForMotion)
 {
 	TLorvi_Role role(2);
-	role.BodyKind = 1;
+	role.Form = 1;
 	struct Case {
 		std::int32_t tx, ty, facing;
 	};
@@ -302,7 +302,7 @@ TEST(MovieRole, FaceTowardsAndFacingForMotion)
 	EXPECT_EQ(role.FaceTowards(5, 5, 5, 5, 255), 3); // no movement keeps the facing, within 0..7
 	role.Motion = 16;
 	EXPECT_EQ(role.FaceTowards(0, 0, 10, 0, 3), 3); // a body-kind 1 role keeps a fixed facing
-	role.BodyKind = 0;
+	role.Form = 0;
 	EXPECT_EQ(role.FacingForMotion(1), -7);
 	EXPECT_EQ(role.DiagonalMarker, 4);
 	role.Motion = 28;
