@@ -186,6 +186,7 @@ std::int32_t THuman::GetAttr(std::uint8_t code) const
 	case 28:
 	case 29:
 	case 30:
+	case 33:
 	case 36:
 	case 37:
 	case 38:

@@ -251,14 +251,8 @@ void TMapNpc::ReverseRoute()
 void TMapNpc::Update()
 {
 	MovingHost &host = MovingHosts();
-	if (Held != 0) {
-		StepX = 0;
-		StepY = 0;
-		PauseStart = 0;
-		LastMoveTick = platform::TickCount();
-		Standing = 1;
-		return;
-	}
+	// An event route is asked first: the result that starts one also holds the NPC, which
+	// only stops its own wandering.
 	if (host.NpcRouteMode() != 0) {
 		NpcEventRoute route = host.EventRouteOf(Slot());
 		if (route.Entry >= 1 && route.Entry <= 10) {
@@ -275,6 +269,14 @@ void TMapNpc::Update()
 			THuman::Update();
 			return;
 		}
+	}
+	if (Held != 0) {
+		StepX = 0;
+		StepY = 0;
+		PauseStart = 0;
+		LastMoveTick = platform::TickCount();
+		Standing = 1;
+		return;
 	}
 	if (Standing == 0) {
 		THuman::Update();

@@ -1,6 +1,7 @@
 // Character attributes: the setter's clamps and refusals, the lives and skill notices, the
 // combat values 41 to 45 from the formula record, and the kind-8 messages that carry them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,17 @@ TEST_F(AttrTest, StoredValuesAreClampedOrRefusedByTheirWidth)
 	EXPECT_EQ(player->MaxHp, INT32_MAX);
 	player->SetAttr(205, INT32_MIN, -1);
 	EXPECT_EQ(player->MaxHp, INT32_MIN);
+}
+
+// The five base statistics read back by the codes they are stored by (INT, STR, CON, AGI,
+// WIS), each its own field.
+TEST_F(AttrTest, TheBaseStatisticsReadBackByTheirCodes)
+{
+	const std::pair<std::uint8_t, std::int32_t> stats[] = { { 27, 11 }, { 28, 12 }, { 29, 13 }, { 30, 14 }, { 33, 15 } };
+	for (const auto &[code, value] : stats)
+		player->SetAttr(code, value, 0);
+	for (const auto &[code, value] : stats)
+		EXPECT_EQ(player->GetAttr(code), value) << int(code);
 }
 
 // Code 39 is the second-career flag the world records and 5/3 fill: one field, whichever

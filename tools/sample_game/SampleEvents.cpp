@@ -1,5 +1,5 @@
 // The sample's scene events and story movie: the event pack "Data\Eve.Emg" with the glade's
-// scene (10005: a talking NPC, a door with its light and a question), the snowfield's
+// scene (10005: a talking NPC with a route, a door with its light and a question), the snowfield's
 // (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
@@ -22,20 +22,36 @@ namespace orvel::sample {
 
 namespace {
 
-// A scene NPC of NPC record `npc` standing at (x, y), naming the scene's events; the
-// file's label is the record's name.
+// One route of a scene NPC: its number, presence and points 0..count, 92 bytes.
+std::string SceneNpcRoute(std::uint8_t number, const std::vector<std::pair<std::int32_t, std::int32_t>> &points)
+{
+	base::ByteWriter out;
+	out.U8(number).U8(1).U8(0).U8(static_cast<std::uint8_t>(points.size() - 1));
+	for (std::size_t p = 0; p <= 10; ++p)
+		out.I32(p < points.size() ? points[p].first : 0).I32(p < points.size() ? points[p].second : 0);
+	return out.Take();
+}
+
+// A scene NPC of NPC record `npc` standing at (x, y), naming the scene's events, with the
+// event routes given; the file's label is the record's name.
 std::string SceneNpcRecord(std::string_view name, std::uint16_t npc, std::int32_t x, std::int32_t y,
-    const std::vector<std::uint8_t> &events)
+    const std::vector<std::uint8_t> &events, const std::vector<std::string> &routes = {})
 {
 	base::ByteWriter out;
 	out.U16(1).Bytes(test::VenderHead(name, x, y, events));
 	out.U32(npc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
-	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(0);
+	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(static_cast<std::uint8_t>(routes.size()));
+	for (const std::string &route : routes)
+		out.Bytes(route);
 	out.U16(0).U16(255).U32(0);
 	return out.Take();
 }
 
-std::string GladeNpcRecord() { return SceneNpcRecord("Elder", SampleElder, 460, 300, { 1 }); }
+// The elder's route 1 leads east along the glade, from (520, 300) to its end at (600, 300).
+std::string GladeNpcRecord()
+{
+	return SceneNpcRecord("Elder", SampleElder, 460, 300, { 1 }, { SceneNpcRoute(1, { { 520, 300 }, { 560, 300 }, { 600, 300 } }) });
+}
 
 // A scene of one NPC with nothing to say: the meadow's warden (far east, out of the
 // entry's view) and the hall's steward.

@@ -325,6 +325,8 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-partner": the glade's NPC offered as a partner by its event (ScenarioEvents.cpp).
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-route": the glade's NPC walking its route on its click (ScenarioEvents.cpp).
+void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.

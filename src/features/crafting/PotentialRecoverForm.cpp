@@ -170,8 +170,7 @@ void TPotentialRecoverForm::ConfirmClick()
 	if (h == nullptr) return;
 	PendingPartner = slot;
 	const std::string question = CutBig5Bytes(CutBig5Bytes("Want to " + partner.Name, 25) + " reset potential?", 41);
-	h->Ask(
-	    question, [this] { SendReset(); }, [this] { DialogCancelled(); });
+	h->AskInSecondBox(question, [this] { SendReset(); }, [this] { DialogCancelled(); });
 }
 
 void TPotentialRecoverForm::SendReset()

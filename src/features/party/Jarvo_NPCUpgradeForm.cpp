@@ -115,10 +115,9 @@ void TJarvo_NPCUpgradeForm::ShowCandidate()
 	now.friendship = PartnerFriendship(*p);
 	// The attribute words in the order of the upgraded form's record words below: INT,
 	// STR, CON, AGI, WIS, so that the two columns' rows stand for the same attributes.
-	// The words are read as stored: GetAttr has no case for WIS.
-	static constexpr std::size_t kAttrCodes[5] = { 27, 28, 29, 30, 33 };
+	static constexpr std::uint8_t kAttrCodes[5] = { 27, 28, 29, 30, 33 };
 	for (std::size_t a = 0; a < 5; ++a)
-		now.attrs[a + 1] = p->AttrValues[kAttrCodes[a]];
+		now.attrs[a + 1] = p->GetAttr(kAttrCodes[a]);
 	const std::uint32_t to = UpgradeNpcs(h->BagItem(CandidateItems[i])).second;
 	UpgradeFigureValues &next = Shown[1];
 	next = {};

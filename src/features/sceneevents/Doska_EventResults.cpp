@@ -433,11 +433,16 @@ void TEventManage::RunRoute()
 		RouteActive = 1;
 		AddRouteWalker(r.P1, route.A, r.P2, r.Value);
 		npc->Speed = MoveSpeedOf(10, 0.16);
+		// The route replaces its own wandering, and the cells it leaves are walkable again.
+		npc->Hold();
+		npc->UnmarkNpcCells();
 	} else if (r.P2 == 2) {
+		npc->UnmarkNpcCells();
 		npc->MapX = npc->WalkTargetX = x;
 		npc->MapY = npc->WalkTargetY = y;
 		RouteActive = 1;
 		AddRouteWalker(r.P1, route.A, r.P2, r.Value);
+		npc->MarkNpcCells();
 	}
 }
 

@@ -131,6 +131,7 @@ TEST_F(PotentialRecoverTest, ConfirmChecks)
 		const std::vector<std::string> asked
 		    = *c.question ? std::vector<std::string> { c.question } : std::vector<std::string> {};
 		EXPECT_EQ(fresh.host.questions, asked) << c.what;
+		EXPECT_EQ(fresh.windows.secondBoxQuestions, asked) << c.what << ": asked in the second box";
 		EXPECT_EQ(f.PendingPartner, *c.question ? c.index + 1 : 0) << c.what;
 		EXPECT_TRUE(fresh.host.sent.empty()) << c.what;
 	}

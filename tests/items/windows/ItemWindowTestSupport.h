@@ -158,8 +158,14 @@ public:
 		Ask(text, std::move(onOk), std::move(onCancel));
 		askTimes.back() = ms;
 	}
+	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		Ask(text, std::move(onOk), std::move(onCancel));
+		secondBoxQuestions.emplace_back(text);
+	}
 	// Each question's display time, 0 for an untimed one.
 	std::vector<int> askTimes;
+	std::vector<std::string> secondBoxQuestions;
 	void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()>) override
 	{

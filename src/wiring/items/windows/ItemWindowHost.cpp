@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -202,6 +203,12 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
+	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+		box->ShowMessage(text, true, std::move(onOk), std::move(onCancel));
 	}
 	// The item-service windows' own question box is in no window the loader creates (its
 	// list was searched for it): their timed questions use the main dialogue box too.
