@@ -368,7 +368,8 @@ void TBrelo_ICQList::DrawRows()
 	else if (Layout == 1)
 		UiDrawPicPart(PicIndex, X + 72, Y + 65, 16, 65, 2, 290);
 	if (infoBlock && Hobra_OrganManage != nullptr) {
-		const THobra_OrganManage &g = *Hobra_OrganManage;
+		THobra_OrganManage &g = *Hobra_OrganManage;
+		g.CountOnlineMembers(); // anew for each drawing, as the army windows do
 		UiTextBox(Left + 25, Top + 70, TextStyle, 0x1594FF, FontColor2, 150, 16, g.GuildName);
 		UiTextBox(Left + 20, Top + 87, TextStyle, FontColor, FontColor2, 150, 16,
 		    "Guild Size:" + std::to_string(GuildMemberCount - 3 + g.ViceCount));

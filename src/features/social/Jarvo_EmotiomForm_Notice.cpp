@@ -3,6 +3,7 @@
 #include "features/guild/GuildWindowParts.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/OrgNoticeForm.h"
+#include "features/social/FriendHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -46,6 +47,14 @@ std::int32_t TJarvo_EmotiomForm::NoticeRowAt(std::int32_t X, std::int32_t Y) con
 void TJarvo_EmotiomForm::DrawNoticePage()
 {
 	if (Hobra_OrganManage == nullptr || !Hobra_OrganManage->HasGuild() || OrgNoticeForm == nullptr) return;
+	// Each row's author stands beside it; a slot of 0 is the empty record 0, which draws nothing.
+	if (FriendHost *friends = Friends())
+		for (std::size_t k = 0; k < TOrgNoticeForm::kMemberSlots; ++k) {
+			const std::size_t slot = OrgNoticeForm->MemberSlots[k];
+			const rGuildMemberRec &rec = GuildMembers[slot < GuildMembers.size() ? slot : 0];
+			friends->DrawFigure({ rec.Id, rec.Attr2, rec.Attr3, rec.LookCode1, rec.LookCode2 }, ScreenX() + 50,
+			    ScreenY() + 105 + 65 * (static_cast<std::int32_t>(k) - 1));
+		}
 	OrgNoticeForm->DrawPage(ScreenX() - 15, ScreenY() - 15);
 	HighlightNoticeRow();
 }

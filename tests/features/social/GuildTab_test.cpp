@@ -8,6 +8,7 @@
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/FakeGuildHost.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/guild/OrgNoticeForm.h"
 #include "features/social/Brelo_ICQList.h"
 #include "features/social/Cirva_AuthorityForms.h"
 #include "features/social/Jarvo_EmotiomForm.h"
@@ -116,6 +117,27 @@ protected:
 	test::FakeGuildHost guildHost;
 	TJarvo_EmotiomForm form;
 	TCirva_setauthorityForm rights;
+};
+
+// Texts drawn while it lives are recorded, in a font loaded onto a screen of its own.
+class TextCapture {
+public:
+	TextCapture()
+	{
+		font_->SetTarget(test::SocialScreen::W, test::SocialScreen::H, screen_.back.data());
+		SetDrawFontInstance(font_.get());
+		SetTextRecording(true);
+	}
+	~TextCapture()
+	{
+		SetTextRecording(false);
+		SetDrawFontInstance(nullptr);
+	}
+
+private:
+	test::SocialScreen screen_;
+	test::FontTestFolder fonts_;
+	std::unique_ptr<TDrawFont> font_ = fonts_.Load();
 };
 
 std::vector<MemberRow> Eleven()
@@ -246,12 +268,7 @@ TEST_F(GuildTabTest, MemberPageNumbersAndOnlineCountAreMainInfoGlyphs)
 // ordinary row still counted: what the guild information message said it holds.
 TEST_F(GuildTabTest, TheInformationPageSizeFollowsTheMemberCountAndTheVices)
 {
-	test::SocialScreen screen;
-	test::FontTestFolder fonts;
-	std::unique_ptr<TDrawFont> font = fonts.Load();
-	font->SetTarget(test::SocialScreen::W, test::SocialScreen::H, screen.back.data());
-	SetDrawFontInstance(font.get());
-	SetTextRecording(true);
+	TextCapture texts;
 	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 0, "" }, { 0, "" }, { 0, "" }, { 12, "Ann" }, { 0, "" }, { 14, "Bob" } });
 	manager.ViceCount = 1;
 	(void)TakeDrawnTexts();
@@ -260,9 +277,57 @@ TEST_F(GuildTabTest, TheInformationPageSizeFollowsTheMemberCountAndTheVices)
 	std::vector<std::string> sizes;
 	for (const DrawnText &t : TakeDrawnTexts())
 		if (t.X == at.X + 275 && t.Y == at.Y + 129) sizes.push_back(t.Text);
-	SetTextRecording(false);
-	SetDrawFontInstance(nullptr);
 	EXPECT_EQ(sizes, (std::vector<std::string> { "5" })) << "eight rows, one vice: four filled rows would say 4";
+}
+
+// The friend list's first guild page counts who is online as it draws, not what another
+// window counted last.
+TEST_F(GuildTabTest, TheFriendListsGuildPageCountsTheOnlineMembersAsItDraws)
+{
+	TextCapture texts;
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 12, "Ann" } });
+	TBrelo_ICQList list;
+	Brelo_ICQList = &list;
+	list.SetPageLayout(1);
+	list.Tab = 1;
+	GuildOnlineCount = 0;
+	auto shown = [&list] {
+		(void)TakeDrawnTexts();
+		list.Draw();
+		std::vector<std::string> counts;
+		for (const DrawnText &t : TakeDrawnTexts())
+			if (t.Text.rfind("Ppl online:", 0) == 0) counts.push_back(t.Text);
+		return counts;
+	};
+	EXPECT_EQ(shown(), (std::vector<std::string> { "Ppl online:1" })) << "the player alone";
+	guildHost.AddWorld(12, "Ann");
+	EXPECT_EQ(shown(), (std::vector<std::string> { "Ppl online:2" }));
+	Brelo_ICQList = nullptr;
+}
+
+// The notice page stands each row's author beside the row: the member the board found for it.
+TEST_F(GuildTabTest, TheNoticePageDrawsEachRowsAuthorBesideIt)
+{
+	struct Figures : test::NeutralFriendHost {
+		std::vector<std::pair<std::int32_t, std::int32_t>> drawn; // id, y
+		void DrawFigure(const FriendFigure &f, std::int32_t, std::int32_t y) override
+		{
+			if (f.Id != 0) drawn.emplace_back(f.Id, y);
+		}
+	} figures;
+	SetFriendHost(&figures);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 12, "Ann" } });
+	TOrgNoticeForm board;
+	OrgNoticeForm = &board;
+	board.Rows[1].AuthorId = 12;
+	board.Rows[3].AuthorId = 11;
+	board.Rows[4].AuthorId = 55; // no longer a member: nobody stands there
+	board.MapAuthors();
+	form.DrawNoticePage();
+	const std::int32_t y = form.GetScreenPos().Y;
+	EXPECT_EQ(figures.drawn, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 12, y + 105 }, { 11, y + 105 + 130 } }));
+	OrgNoticeForm = nullptr;
+	SetFriendHost(&friends);
 }
 
 TEST_F(GuildTabTest, TheMailIconWritesAGuildMailToThatMember)
