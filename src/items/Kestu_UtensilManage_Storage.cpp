@@ -337,7 +337,9 @@ void TUtensilManage::RevStoredPieces(std::uint8_t sub, net::BodyReader &body)
 		if ((u != nullptr && PieceGrade(u, 'M') == 0) || r > 50 || p > 10) return;
 		if (u != nullptr && p >= 1 && u->Goods[p] != 0) return;
 		Cupboard[r] = { n, p, ItemAt(body, 6) };
-		if (u != nullptr && p >= 1) u->Goods[p] = r;
+		// A record for a piece that does not stand here is kept, but no window shows it.
+		if (u == nullptr) return;
+		if (p >= 1) u->Goods[p] = r;
 		house_.HouseWindowPart(sub, body.Payload());
 		return;
 	}

@@ -277,6 +277,13 @@ TEST_F(UtensilTest, StorageMessagesCheckTheirRanges)
 		(void)parts;
 	}
 	EXPECT_EQ(u.MachineEntries[1].ItemId, Herb);
+	// A record for a cupboard that does not stand in the house is kept, and the cupboard
+	// window, which shows its answers whatever cupboard they name, is not told.
+	const auto parts = w.house.windowParts.size();
+	w.Receive(Body(62, 41).U16(9).U8(2).U8(7).U8(0).U16(Herb).Zeros(47));
+	EXPECT_EQ(u.Cupboard[7].FurnitureNo, 9);
+	EXPECT_EQ(u.Cupboard[7].Item.ItemId(), Herb);
+	EXPECT_EQ(w.house.windowParts.size(), parts);
 	// An egg taken from a machine without a price clears its entry without counting down.
 	Body taken(62, 33);
 	taken.U16(3).U8(1);
