@@ -461,7 +461,8 @@ TRuvo_PetChoseForm::TRuvo_PetChoseForm(TJarvo_GrBasic *AParent)
 	PartyButton(this, "Btn_Help_1", 54, 263, 67, 25)->OnMouseUp = [this] { ToggleHelp(); };
 	PartnerList->SelectColor = 0xFFFFFF;
 	PartnerList->FontColor = 0xFFFFFF;
-	// The hovered and the chosen row under a half-transparent fill.
+	// The hovered and the chosen row under a half-transparent fill: the list and its blend
+	// take no fill level, so the lighter hover tint the window wants has nothing to set.
 	PartnerList->BlendHover = PartnerList->ShowMark = PartnerList->BlendMark = true;
 	PartnerList->OnClick = [this](std::int32_t row) { PickRow(row); };
 	HelpPicture = UiPicIndex("Form_Train_1");

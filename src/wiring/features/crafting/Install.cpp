@@ -123,6 +123,8 @@ public:
 				show->Draw(picture, f.Motion, f.FrameCount, f.FrameNo, f, 0, 255, 1, 255, 0, false, 0, 0);
 			return;
 		}
+		// Always the full-colour window form: neither the sky map's display byte nor the grey
+		// see-through form is chosen by any value the partner carries.
 		f.ScreenX = f.MapX = left + 130;
 		f.ScreenY = f.MapY = top + 165;
 		f.Motion = 13;
