@@ -13,6 +13,7 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
@@ -39,6 +40,7 @@
 #include "shell/WorldScene.h"
 #include "world/Hobra_Swm.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
@@ -405,6 +407,50 @@ TEST_F(RulesSessionTest, TheLookUpsReadTheirOwnersTables)
 	elements->Names = { "0", "20001", "21441" };
 	EXPECT_EQ(SceneElementIndexOfKind(1), 2);
 	elements->Names = names;
+}
+
+// The item table's icons in the running client come from the picture cache, which loads a
+// picture nobody asked for yet: the icon for the local player's body type (the second
+// icon for body types 2 and 4), else the picture "1000".
+TEST_F(RulesSessionTest, TheItemTableFindsItsIconsThroughThePictureCache)
+{
+	rItemRec herb;
+	herb.Id = 2001;
+	herb.Name = "Herb";
+	herb.BodyPic = { 2001, 2001, 2001, 2001 };
+	herb.SecondIcon = 2005;
+	rItemRec bare = herb;
+	bare.Id = 2002;
+	bare.BodyPic = { 2999, 2999, 2999, 2999 };
+	bare.SecondIcon = 0;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, { herb, bare });
+	for (const char *name : { "2001", "2005", "1000" })
+		dir.Write(std::string("menu/skins/default/") + name + ".bmp", test::BmpFile24(4, 4, test::SolidPixels(4, 4, { 200, 40, 40 })));
+	Create(&loader);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FItem, nullptr);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	const struct {
+		std::uint16_t id;
+		std::uint8_t body;
+		const char *picture;
+	} cases[] = {
+		{ 2001, 1, "2001" },
+		{ 2001, 2, "2005" },
+		{ 2001, 4, "2005" },
+		{ 2001, 3, "2001" },
+		{ 2002, 1, "1000" }, // its icon has no picture
+		{ 4321, 1, "1000" }, // not in the table
+	};
+	const std::uint8_t body = Player->BodyType;
+	for (const auto &c : cases) {
+		Player->BodyType = c.body;
+		const std::int32_t index = FItem->GetItemPicIndex(c.id);
+		ASSERT_GE(index, 0) << c.id << " " << int(c.body);
+		EXPECT_EQ(cache->GetPicName(index), c.picture) << c.id << " " << int(c.body);
+	}
+	Player->BodyType = body;
 }
 
 } // namespace
