@@ -14,6 +14,7 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "data/TFNpc.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
@@ -451,6 +452,36 @@ TEST_F(RulesSessionTest, TheItemTableFindsItsIconsThroughThePictureCache)
 		EXPECT_EQ(cache->GetPicName(index), c.picture) << c.id << " " << int(c.body);
 	}
 	Player->BodyType = body;
+}
+
+// A partner's NPC number reaches the rules as its NPC id, not its place in the NPC table:
+// an item only that NPC may wear fits it, another NPC's does not.
+TEST_F(RulesSessionTest, APartnersNpcIdIsItsNpcNumber)
+{
+	rNpcRec other, kitty;
+	other.Id = 12004;
+	other.Name = "Pup";
+	kitty.Id = 12002;
+	kitty.Name = "Kitty";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, { other, kitty });
+	std::vector<rItemRec> items;
+	for (const std::uint16_t npc : { 12002, 12004 }) {
+		rItemRec r;
+		r.Id = static_cast<std::uint16_t>(npc - 9000);
+		r.Name = "Collar" + std::to_string(npc);
+		r.Kind = 1;
+		r.NpcWord = npc;
+		items.push_back(r);
+	}
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
+	Create(&loader);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_TRUE(Player->AddPartnerQuiet(2, 12002));
+	const RuleHuman *partner = Links().player->Partner(2);
+	ASSERT_NE(partner, nullptr);
+	EXPECT_EQ(partner->NpcId(), 12002);
+	EXPECT_TRUE(CanPartnerEquipItem(2, 3002, false));
+	EXPECT_FALSE(CanPartnerEquipItem(2, 3004, false));
 }
 
 } // namespace
