@@ -62,13 +62,16 @@ public:
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	// The three-button box: OK and the third button widened for their pictures, Cancel idle.
+	// Showing gives every question the standard buttons, so the wide ones are set after it
+	// and the buttons placed again for their width; the box's next question is standard.
 	void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
 	    std::string_view thirdPicture, std::function<void()> third) override
 	{
 		TJarvo_TalkMsgFormPlus &box = NamedTalkBox("Jarvo_TalkMsgFormPlus2");
+		box.ShowMessage3(text, false, std::move(ok), [] { }, std::move(third));
 		box.OkButton->Width = 88;
 		box.CloseButton->Width = 88;
-		box.ShowMessage3(text, false, std::move(ok), [] { }, std::move(third));
+		box.Relayout();
 		SetTalkButtonPicture(box.OkButton, okPicture);
 		SetTalkButtonPicture(box.CloseButton, thirdPicture);
 	}
