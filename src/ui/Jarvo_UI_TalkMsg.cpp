@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
@@ -34,10 +36,10 @@ void TalkSetPicture(TJarvo_FixedButton *button, std::string_view name)
 
 constexpr std::int32_t kTalkButtonWidth = 67, kTalkCompleteWidth = 88;
 
+// The button as the box made it: its picture whole, the standard width.
 void TalkSetButton(TJarvo_FixedButton *button, std::string_view name, std::int32_t width)
 {
-	TalkSetPicture(button, name);
-	button->Width = width;
+	button->Setup(name, button->Left, button->Top, width, button->Height);
 }
 
 TJarvo_FixedButton *TalkMakeButton(TJarvo_GrBasic *box, std::string_view pic, std::int32_t x, std::int32_t y,
@@ -233,6 +235,17 @@ void TJarvo_TalkMsgFormPlus::ShowMessage3(std::string_view Text, bool AModal, TN
 	OnCancel = std::move(AOnCancel);
 	OnClose = std::move(AOnClose);
 	ShowText(Text, 0, AModal, IndentWrapped);
+}
+
+void TJarvo_TalkMsgFormPlus::DressOkAndClose(
+    std::string_view OkPicture, std::string_view ClosePicture, std::int32_t Width)
+{
+	for (const auto &[button, picture] : { std::pair { OkButton, OkPicture }, std::pair { CloseButton, ClosePicture } }) {
+		const std::string name = picture.empty() ? button->PicName : std::string(picture);
+		const std::int32_t w = Width > 0 ? Width : button->Width;
+		button->Setup(name, button->Left, button->Top, w, button->Height, true, 0, 0, w, button->Height);
+	}
+	Relayout();
 }
 
 void TJarvo_TalkMsgFormPlus::ShowMessage4(std::string_view Text, bool AModal, TNotifyEvent AOnOk,

@@ -192,7 +192,12 @@ void AskRuleQuestion(const RuleQuestion &q)
 	}
 	if (!q.onOk && !q.onCancel && !q.onHide) return box->ShowText(q.text, q.ms, false, false);
 	if (q.ms > 0) return box->ShowMessageEx(q.text, q.ms, q.onOk, q.onCancel, q.onHide, false);
-	if (q.onThird) return box->ShowMessage3(q.text, false, q.onOk, q.onCancel, q.onThird);
+	if (q.onThird) {
+		box->ShowMessage3(q.text, false, q.onOk, q.onCancel, q.onThird);
+		if (!q.okPicture.empty() || !q.thirdPicture.empty() || q.buttonWidth > 0)
+			box->DressOkAndClose(q.okPicture, q.thirdPicture, q.buttonWidth);
+		return;
+	}
 	box->ShowMessage(q.text, false, q.onOk, q.onCancel);
 }
 

@@ -39,6 +39,8 @@
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Hobra_Swm.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureBmp.h"
@@ -482,6 +484,39 @@ TEST_F(RulesSessionTest, APartnersNpcIdIsItsNpcNumber)
 	EXPECT_EQ(partner->NpcId(), 12002);
 	EXPECT_TRUE(CanPartnerEquipItem(2, 3002, false));
 	EXPECT_FALSE(CanPartnerEquipItem(2, 3004, false));
+}
+
+// The EXP protection question's own buttons: OK and the third button carry their pictures,
+// 75 wide and placed for that width; the next question has the standard buttons.
+TEST_F(RulesSessionTest, AQuestionsOwnButtonsLastForThatQuestion)
+{
+	Create(&loader);
+	ASSERT_TRUE(Links().ask);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	RuleQuestion protect;
+	protect.text = "Use anyway?";
+	protect.onOk = [] { };
+	protect.onThird = [] { };
+	protect.okPicture = "Btn_Allco";
+	protect.thirdPicture = "Btn_coND";
+	protect.buttonWidth = 75;
+	Links().ask(protect);
+	EXPECT_EQ(box->OkButton->PicName, "Btn_Allco");
+	EXPECT_EQ(box->CloseButton->PicName, "Btn_coND");
+	EXPECT_EQ(box->OkButton->Width, 75);
+	EXPECT_EQ(box->CloseButton->Width, 75);
+	EXPECT_EQ(box->OkButton->Left, box->BoxWidth / 2 - 75 / 2 - 20 - 75);
+	RuleQuestion plain;
+	plain.text = "Sure?";
+	plain.onOk = [] { };
+	plain.onThird = [] { };
+	Links().ask(plain);
+	EXPECT_EQ(box->OkButton->PicName, "btn_ok_2");
+	EXPECT_EQ(box->CloseButton->PicName, "Btn_Close_2");
+	EXPECT_EQ(box->OkButton->Width, 67);
+	EXPECT_EQ(box->CloseButton->Width, 67);
+	EXPECT_EQ(box->OkButton->SrcW, 67);
 }
 
 } // namespace
