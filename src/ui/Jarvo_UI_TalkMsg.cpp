@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
@@ -30,6 +32,14 @@ void TalkSetPicture(TJarvo_FixedButton *button, std::string_view name)
 {
 	button->PicName = name;
 	button->PicIndex = -1;
+}
+
+constexpr std::int32_t kTalkButtonWidth = 67, kTalkCompleteWidth = 88;
+
+// The button as the box made it: its picture whole, the standard width.
+void TalkSetButton(TJarvo_FixedButton *button, std::string_view name, std::int32_t width)
+{
+	button->Setup(name, button->Left, button->Top, width, button->Height);
 }
 
 TJarvo_FixedButton *TalkMakeButton(TJarvo_GrBasic *box, std::string_view pic, std::int32_t x, std::int32_t y,
@@ -92,10 +102,10 @@ TJarvo_TalkMsgFormPlus::~TJarvo_TalkMsgFormPlus()
 
 void TJarvo_TalkMsgFormPlus::MakeButtons()
 {
-	OkButton = TalkMakeButton(this, TalkOkPic, 153, 256, 67, 25, {});
-	CancelButton = TalkMakeButton(this, TalkCancelPic, 229, 256, 67, 25, {});
-	CloseButton = TalkMakeButton(this, TalkClosePic, (Width - 70) / 2, Height - 44, 67, 25, {});
-	CompleteButton = TalkMakeButton(this, TalkCompletePic, (Width - 70) / 2, Height - 44, 88, 25, {});
+	OkButton = TalkMakeButton(this, TalkOkPic, 153, 256, kTalkButtonWidth, 25, {});
+	CancelButton = TalkMakeButton(this, TalkCancelPic, 229, 256, kTalkButtonWidth, 25, {});
+	CloseButton = TalkMakeButton(this, TalkClosePic, (Width - 70) / 2, Height - 44, kTalkButtonWidth, 25, {});
+	CompleteButton = TalkMakeButton(this, TalkCompletePic, (Width - 70) / 2, Height - 44, kTalkCompleteWidth, 25, {});
 	AutoButton = TalkMakeButton(this, "Btn_AvgAuto_1", 594, -10, 44, 15, "Auto dialog");
 	HideButton = TalkMakeButton(this, "btn_AvgHide", 682, -10, 18, 15, "Hide dialog");
 	RestoreButton = TalkMakeButton(this, "btn_AvgMax", 682, -10, 18, 15, {});
@@ -184,13 +194,15 @@ void TJarvo_TalkMsgFormPlus::ClearButtons()
 
 std::string_view TJarvo_TalkMsgFormPlus::ClosePictureName() const { return TalkClosePic; }
 
+// A caller that dressed a button anew (a wider button with its own picture) did so for its
+// own question: the next question gets the standard button back.
 void TJarvo_TalkMsgFormPlus::PrepareShow(bool UseOk, bool UseCancel, bool UseClose, bool UseComplete)
 {
 	ClearButtons();
-	if (UseOk) TalkSetPicture(OkButton, TalkOkPic);
-	if (UseCancel) TalkSetPicture(CancelButton, TalkCancelPic);
-	if (UseClose) TalkSetPicture(CloseButton, ClosePictureName());
-	if (UseComplete) TalkSetPicture(CompleteButton, TalkCompletePic);
+	if (UseOk) TalkSetButton(OkButton, TalkOkPic, kTalkButtonWidth);
+	if (UseCancel) TalkSetButton(CancelButton, TalkCancelPic, kTalkButtonWidth);
+	if (UseClose) TalkSetButton(CloseButton, ClosePictureName(), kTalkButtonWidth);
+	if (UseComplete) TalkSetButton(CompleteButton, TalkCompletePic, kTalkCompleteWidth);
 }
 
 void TJarvo_TalkMsgFormPlus::FillChoices(std::string_view Choices)
@@ -223,6 +235,17 @@ void TJarvo_TalkMsgFormPlus::ShowMessage3(std::string_view Text, bool AModal, TN
 	OnCancel = std::move(AOnCancel);
 	OnClose = std::move(AOnClose);
 	ShowText(Text, 0, AModal, IndentWrapped);
+}
+
+void TJarvo_TalkMsgFormPlus::DressOkAndClose(
+    std::string_view OkPicture, std::string_view ClosePicture, std::int32_t Width)
+{
+	for (const auto &[button, picture] : { std::pair { OkButton, OkPicture }, std::pair { CloseButton, ClosePicture } }) {
+		const std::string name = picture.empty() ? button->PicName : std::string(picture);
+		const std::int32_t w = Width > 0 ? Width : button->Width;
+		button->Setup(name, button->Left, button->Top, w, button->Height, true, 0, 0, w, button->Height);
+	}
+	Relayout();
 }
 
 void TJarvo_TalkMsgFormPlus::ShowMessage4(std::string_view Text, bool AModal, TNotifyEvent AOnOk,

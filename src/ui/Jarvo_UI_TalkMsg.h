@@ -90,6 +90,10 @@ public:
 	    std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel, bool IndentWrapped = false);
 	void ShowMessage3(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
 	    TNotifyEvent AOnClose, bool IndentWrapped = false);
+	// After a show: OK and the third (Close) button with a caller's own pictures (empty: the
+	// one shown) and width (0: as they are), placed again for it; the next show makes them
+	// standard again.
+	void DressOkAndClose(std::string_view OkPicture, std::string_view ClosePicture, std::int32_t Width);
 	void ShowMessage4(std::string_view Text, bool AModal, TNotifyEvent AOnOk, TNotifyEvent AOnCancel,
 	    TNotifyEvent AOnComplete, TNotifyEvent AOnClose, bool IndentWrapped = false);
 	// The only member with a duration; OnHide fires when it runs out unanswered.

@@ -2,6 +2,7 @@
 #include "SampleLogin.h"
 #include "SamplePetBonds.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
 
 namespace orvel::sample {
 
@@ -17,9 +18,10 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server);
-	// The same change twice: the second finds the value at 100 already and shows nothing.
-	InstallPetBondGreeting(
-	    server, { SamplePetBondValueBody(1, 250, 1, true), SamplePetBondValueBody(1, 250, 1, true) });
+	// The Kitty (pet kind 1) joins first, so the notice names it. The same change twice:
+	// the second finds the value at 100 already and shows nothing.
+	InstallPetBondGreeting(server,
+	    { PartnerJoins(SampleKitty), SamplePetBondValueBody(1, 250, 1, true), SamplePetBondValueBody(1, 250, 1, true) });
 }
 
 } // namespace orvel::sample

@@ -211,11 +211,14 @@ void TMorla_SewingKitForm::RefreshIcons()
 void TMorla_SewingKitForm::CheckPlacedItems()
 {
 	if (KitKind == 0 || KitKind > 3 || BagThing(ToolSlot).ItemId != kKitOfKind[KitKind]) return Hide();
+	// A cell whose item left it is let go of with its lock: nothing else would free it.
 	if (DesignSlot != 0 && BagThing(DesignSlot).ItemId != Icons[1]->ItemId) {
+		ReleaseSlotLock(DesignSlot, lock::SewingKit);
 		DesignSlot = 0;
 		RefreshIcons();
 	}
 	if (TargetSlot != 0 && BagThing(TargetSlot).ItemId != Icons[2]->ItemId) {
+		ReleaseSlotLock(TargetSlot, lock::SewingKit);
 		TargetSlot = 0;
 		RefreshIcons();
 	}

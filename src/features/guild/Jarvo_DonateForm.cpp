@@ -81,7 +81,7 @@ void BagGrid(TJarvo_GrBasic *parent, std::array<TJarvo_DonateItem *, kDonateSlot
 {
 	for (int i = 1; i <= kDonateSlots; ++i) {
 		auto *icon = Make<TJarvo_DonateItem>(parent);
-		icon->Setup({}, x0 + 36 * ((i - 1) % 5), y0 + 36 * ((i - 1) / 5), 32, 32);
+		icon->Setup({}, x0 + 36 * ((i - 1) % 5), y0 + 36 * ((i - 1) / 5), 36, 36, true, 0, 0, 32, 32);
 		icon->Tag = i;
 		icon->DragEnabled = 0;
 		icon->OnMouseUp = [click, i] { click(i); };

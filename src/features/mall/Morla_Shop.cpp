@@ -55,7 +55,6 @@ bool MakeMallOffer(const net::BodyReader &body, std::size_t at, MallOffer &o)
 	o.Stock = body.U16(at + 14);
 	o.BuyTwoMark = body.U8(at + 16);
 	o.IconPic = FItem->GetItemPicIndex(o.ItemId);
-	if (o.IconPic < 0) o.IconPic = UiPicIndex(std::to_string(FItem->IconNumber(FItem->IndexOfId(o.ItemId), 0)));
 	// A look picture that is not there falls back to the icon.
 	o.ShowPic = rec.LookWord == 1000 ? 0 : std::max(0, UiPicIndex(std::to_string(rec.LookWord)));
 	const std::int32_t pic = o.ShowPic != 0 ? o.ShowPic : o.IconPic;

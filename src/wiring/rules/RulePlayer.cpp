@@ -58,7 +58,8 @@ public:
 
 	std::int32_t Id() const override { return H() != nullptr ? static_cast<std::int32_t>(H()->Id) : 0; }
 	std::uint8_t Kind() const override { return H() != nullptr ? H()->Kind : 0; }
-	std::int32_t NpcId() const override { return H() != nullptr ? H()->NpcTableIndex : 0; }
+	// An NPC-based character (a partner) keeps its NPC number as its id.
+	std::int32_t NpcId() const override { return Id(); }
 	std::string Name() const override { return H() != nullptr ? H()->Name : std::string {}; }
 	std::uint8_t BodyType() const override { return H() != nullptr ? H()->BodyType : 0; }
 	std::uint8_t LookByte() const override { return H() != nullptr ? H()->NpcLookByte : 0; }

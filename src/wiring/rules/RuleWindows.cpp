@@ -10,12 +10,14 @@
 #include "features/trade/Cirva_BuyUtensilForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookItemRules.h"
 #include "actors/RiderOffset.h"
 #include "battle/TFightField.h"
 #include "features/events/StorySteps.h"
 #include "features/housing/TFurMailForms.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "data/TableServices.h"
 #include "features/social/SocialSteps.h"
 #include "features/trade/SecurityLock.h"
 #include "hud/HudShell.h"
@@ -116,13 +118,28 @@ public:
 	}
 };
 
+// The local player as the item table reads it: the body type an icon is chosen by, the
+// job of the job suits and the skill grade of the money bags.
+class TableLocalPlayer final : public TablePlayer {
+public:
+	std::uint8_t BodyType() const override { return ShellRulePlayer().BodyType(); }
+	std::uint8_t ElementByte() const override { return static_cast<std::uint8_t>(ShellRulePlayer().GetAttr(attr::Job)); }
+	int SkillGrade(std::uint16_t skillId) const override
+	{
+		const RulePlayer &player = ShellRulePlayer();
+		const std::uint16_t no = player.SkillNoIfLearned(skillId);
+		return no != 0 ? player.SkillLevelOfNo(no) : 0;
+	}
+};
+
 class CalculatorObject final : public ManagerObject {
 public:
 	CalculatorObject()
 	    : calculator_(Formula ? Formula->Record() : rFormulaRec {})
 	{
 		Calculator = &calculator_;
-		LinkDataTables(nullptr, nullptr, Calculator);
+		// The item icons come from the picture cache, which loads a picture on first ask.
+		LinkDataTables(&CachePictures(), &player_, Calculator);
 	}
 	~CalculatorObject() override
 	{
@@ -132,6 +149,7 @@ public:
 
 private:
 	TCalculator calculator_;
+	TableLocalPlayer player_;
 };
 
 ShellRuleNotice gRuleNotice;
@@ -174,7 +192,12 @@ void AskRuleQuestion(const RuleQuestion &q)
 	}
 	if (!q.onOk && !q.onCancel && !q.onHide) return box->ShowText(q.text, q.ms, false, false);
 	if (q.ms > 0) return box->ShowMessageEx(q.text, q.ms, q.onOk, q.onCancel, q.onHide, false);
-	if (q.onThird) return box->ShowMessage3(q.text, false, q.onOk, q.onCancel, q.onThird);
+	if (q.onThird) {
+		box->ShowMessage3(q.text, false, q.onOk, q.onCancel, q.onThird);
+		if (!q.okPicture.empty() || !q.thirdPicture.empty() || q.buttonWidth > 0)
+			box->DressOkAndClose(q.okPicture, q.thirdPicture, q.buttonWidth);
+		return;
+	}
 	box->ShowMessage(q.text, false, q.onOk, q.onCancel);
 }
 

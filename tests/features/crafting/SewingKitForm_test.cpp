@@ -176,6 +176,38 @@ TEST_F(SewingTest, EnteringTheWorldEndsTheWaitAndKeepsThePlacedItems)
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
+// A placed design or target whose item leaves its cell frees that cell; the other stays
+// placed and held, and the window stays open.
+TEST_F(SewingTest, AnItemThatLeftItsCellFreesIt)
+{
+	const struct {
+		int left;
+		std::vector<std::string> held;
+		std::uint16_t design, target;
+	} cases[] = {
+		{ 2, { "1:15", "3:15" }, 0, Rapier },
+		{ 3, { "1:15", "2:15" }, SwordLook, 0 },
+	};
+	for (const auto &c : cases) {
+		w.lists.Bag(2).Clear();
+		w.lists.Bag(3).Clear();
+		w.Hold(2, SwordLook);
+		w.Hold(3, Rapier);
+		form.OpenWithTool(1);
+		form.PlaceItem(3, 2);
+		Design(2);
+		ASSERT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:15", "2:15", "3:15" })) << c.left;
+		w.lists.Bag(c.left).Clear();
+		form.CheckPlacedItems();
+		EXPECT_TRUE(form.Visible) << c.left;
+		EXPECT_EQ(w.HeldSlots(), c.held) << c.left;
+		EXPECT_EQ(form.Icons[1]->ItemId, c.design) << c.left;
+		EXPECT_EQ(form.Icons[2]->ItemId, c.target) << c.left;
+		form.Hide();
+		EXPECT_TRUE(w.HeldSlots().empty()) << c.left;
+	}
+}
+
 TEST_F(SewingTest, AKitThatLeftTheBagClosesTheWindow)
 {
 	form.OpenWithTool(1);

@@ -2,7 +2,9 @@
 // gold checks and the 39/15, 39/52 and 39/53 bodies.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_DonateForm.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -99,6 +102,40 @@ TEST_F(ArmyDonationTest, SelectedResourceItemsAddToThePreview)
 	EXPECT_EQ(form.OreTotal, 0);
 	form.SlotClick(7); // an empty icon is not selected
 	EXPECT_EQ(form.Slots[7]->Selected, 0);
+}
+
+// The bag grids' icons are 36 by 36 cells that touch: a selected icon's green fills its
+// whole cell, gap included, in the donation window and the weapon bank alike.
+TEST_F(ArmyDonationTest, ASelectionFillsTheIconsWholeCell)
+{
+	TJarvo_DonateForm donate;
+	TJarvo_ArmyWeaponBank bank;
+	const struct {
+		const char *what;
+		std::array<TJarvo_DonateItem *, 51> &slots;
+		TPoint first; // icon 1 on the screen
+	} grids[] = { { "donation", donate.Slots, { 378 + 223, 60 } }, { "weapon bank", bank.Slots, { 378 + 20, 70 } } };
+	constexpr int W = 800, H = 600;
+	for (const auto &g : grids) {
+		std::vector<std::uint16_t> back(W * H, 0);
+		SetMainSurface({ back.data(), W, H });
+		TJarvo_DonateItem &icon = *g.slots[7]; // column 2, row 2
+		icon.Selected = 1;
+		icon.Draw();
+		SetMainSurface({});
+		const TPoint at = icon.GetScreenPos();
+		EXPECT_EQ(at.X, g.first.X + 36) << g.what;
+		EXPECT_EQ(at.Y, g.first.Y + 36) << g.what;
+		const auto filled = [&](int x, int y) { return back[static_cast<std::size_t>((at.Y + y) * W + at.X + x)] != 0; };
+		for (const auto &[x, y] : { std::pair { 0, 0 }, { 33, 33 }, { 35, 0 }, { 0, 35 }, { 35, 35 } })
+			EXPECT_TRUE(filled(x, y)) << g.what << " " << x << "," << y;
+		for (const auto &[x, y] : { std::pair { -1, 0 }, { 36, 35 }, { 35, 36 } })
+			EXPECT_FALSE(filled(x, y)) << g.what << " " << x << "," << y;
+		// The next icon starts where this one ends.
+		EXPECT_EQ(g.slots[8]->GetScreenPos().X, at.X + 36) << g.what;
+		EXPECT_EQ(icon.Width, 36) << g.what;
+		EXPECT_EQ(icon.Height, 36) << g.what;
+	}
 }
 
 TEST_F(ArmyDonationTest, GoldChecksKeepTheLastAcceptedAmount)

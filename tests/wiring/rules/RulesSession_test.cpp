@@ -13,6 +13,8 @@
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "data/TFNpc.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
@@ -37,8 +39,11 @@
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldScene.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Hobra_Swm.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
 
 namespace orvel {
@@ -405,6 +410,113 @@ TEST_F(RulesSessionTest, TheLookUpsReadTheirOwnersTables)
 	elements->Names = { "0", "20001", "21441" };
 	EXPECT_EQ(SceneElementIndexOfKind(1), 2);
 	elements->Names = names;
+}
+
+// The item table's icons in the running client come from the picture cache, which loads a
+// picture nobody asked for yet: the icon for the local player's body type (the second
+// icon for body types 2 and 4), else the picture "1000".
+TEST_F(RulesSessionTest, TheItemTableFindsItsIconsThroughThePictureCache)
+{
+	rItemRec herb;
+	herb.Id = 2001;
+	herb.Name = "Herb";
+	herb.BodyPic = { 2001, 2001, 2001, 2001 };
+	herb.SecondIcon = 2005;
+	rItemRec bare = herb;
+	bare.Id = 2002;
+	bare.BodyPic = { 2999, 2999, 2999, 2999 };
+	bare.SecondIcon = 0;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, { herb, bare });
+	for (const char *name : { "2001", "2005", "1000" })
+		dir.Write(std::string("menu/skins/default/") + name + ".bmp", test::BmpFile24(4, 4, test::SolidPixels(4, 4, { 200, 40, 40 })));
+	Create(&loader);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FItem, nullptr);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	const struct {
+		std::uint16_t id;
+		std::uint8_t body;
+		const char *picture;
+	} cases[] = {
+		{ 2001, 1, "2001" },
+		{ 2001, 2, "2005" },
+		{ 2001, 4, "2005" },
+		{ 2001, 3, "2001" },
+		{ 2002, 1, "1000" }, // its icon has no picture
+		{ 4321, 1, "1000" }, // not in the table
+	};
+	const std::uint8_t body = Player->BodyType;
+	for (const auto &c : cases) {
+		Player->BodyType = c.body;
+		const std::int32_t index = FItem->GetItemPicIndex(c.id);
+		ASSERT_GE(index, 0) << c.id << " " << int(c.body);
+		EXPECT_EQ(cache->GetPicName(index), c.picture) << c.id << " " << int(c.body);
+	}
+	Player->BodyType = body;
+}
+
+// A partner's NPC number reaches the rules as its NPC id, not its place in the NPC table:
+// an item only that NPC may wear fits it, another NPC's does not.
+TEST_F(RulesSessionTest, APartnersNpcIdIsItsNpcNumber)
+{
+	rNpcRec other, kitty;
+	other.Id = 12004;
+	other.Name = "Pup";
+	kitty.Id = 12002;
+	kitty.Name = "Kitty";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, { other, kitty });
+	std::vector<rItemRec> items;
+	for (const std::uint16_t npc : { 12002, 12004 }) {
+		rItemRec r;
+		r.Id = static_cast<std::uint16_t>(npc - 9000);
+		r.Name = "Collar" + std::to_string(npc);
+		r.Kind = 1;
+		r.NpcWord = npc;
+		items.push_back(r);
+	}
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
+	Create(&loader);
+	ASSERT_NE(Player, nullptr);
+	ASSERT_TRUE(Player->AddPartnerQuiet(2, 12002));
+	const RuleHuman *partner = Links().player->Partner(2);
+	ASSERT_NE(partner, nullptr);
+	EXPECT_EQ(partner->NpcId(), 12002);
+	EXPECT_TRUE(CanPartnerEquipItem(2, 3002, false));
+	EXPECT_FALSE(CanPartnerEquipItem(2, 3004, false));
+}
+
+// The EXP protection question's own buttons: OK and the third button carry their pictures,
+// 75 wide and placed for that width; the next question has the standard buttons.
+TEST_F(RulesSessionTest, AQuestionsOwnButtonsLastForThatQuestion)
+{
+	Create(&loader);
+	ASSERT_TRUE(Links().ask);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	RuleQuestion protect;
+	protect.text = "Use anyway?";
+	protect.onOk = [] { };
+	protect.onThird = [] { };
+	protect.okPicture = "Btn_Allco";
+	protect.thirdPicture = "Btn_coND";
+	protect.buttonWidth = 75;
+	Links().ask(protect);
+	EXPECT_EQ(box->OkButton->PicName, "Btn_Allco");
+	EXPECT_EQ(box->CloseButton->PicName, "Btn_coND");
+	EXPECT_EQ(box->OkButton->Width, 75);
+	EXPECT_EQ(box->CloseButton->Width, 75);
+	EXPECT_EQ(box->OkButton->Left, box->BoxWidth / 2 - 75 / 2 - 20 - 75);
+	RuleQuestion plain;
+	plain.text = "Sure?";
+	plain.onOk = [] { };
+	plain.onThird = [] { };
+	Links().ask(plain);
+	EXPECT_EQ(box->OkButton->PicName, "btn_ok_2");
+	EXPECT_EQ(box->CloseButton->PicName, "Btn_Close_2");
+	EXPECT_EQ(box->OkButton->Width, 67);
+	EXPECT_EQ(box->CloseButton->Width, 67);
+	EXPECT_EQ(box->OkButton->SrcW, 67);
 }
 
 } // namespace

@@ -65,15 +65,13 @@ public:
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	// The three-button box: OK and the third button widened for their pictures, Cancel idle.
+	// Showing gives every question the standard buttons, so the wide ones come after it.
 	void Ask3(std::string_view text, std::string_view okPicture, std::function<void()> ok,
 	    std::string_view thirdPicture, std::function<void()> third) override
 	{
 		TJarvo_TalkMsgFormPlus &box = NamedTalkBox("Jarvo_TalkMsgFormPlus2");
-		box.OkButton->Width = 88;
-		box.CloseButton->Width = 88;
 		box.ShowMessage3(text, false, std::move(ok), [] { }, std::move(third));
-		SetTalkButtonPicture(box.OkButton, okPicture);
-		SetTalkButtonPicture(box.CloseButton, thirdPicture);
+		box.DressOkAndClose(okPicture, thirdPicture, 88);
 	}
 	void ChatLine(std::int32_t speaker, std::string_view text, std::uint8_t channel) override
 	{

@@ -82,6 +82,31 @@ TEST_F(MoneyBoxTest, TheDetailsOfferChangeAndWithdrawAsButtons)
 	}
 }
 
+// The bet details place their two wide buttons for their width; the box's next question
+// (the skill forgetting asks there too) has the standard buttons in the standard places.
+TEST_F(MoneyBoxTest, TheNextQuestionInTheDetailsBoxHasTheStandardButtons)
+{
+	TJarvo_TalkMsgFormPlus *box = Box("Jarvo_TalkMsgFormPlus2");
+	ASSERT_NE(box, nullptr);
+	ReceiveDetails();
+	ASSERT_TRUE(box->Visible);
+	EXPECT_EQ(box->OkButton->Left, box->BoxWidth / 2 - 88 / 2 - 20 - 88);
+	EXPECT_EQ(box->CloseButton->Left, (box->BoxWidth - 88) / 2);
+	EXPECT_EQ(box->CancelButton->Left, box->BoxWidth / 2 + 88 / 2 + 20);
+	box->ClickCancel();
+	box->ShowMessage("Skill Level3->1Forget", false, [] { }, [] { });
+	EXPECT_EQ(box->OkButton->PicName, "btn_ok_2");
+	EXPECT_EQ(box->OkButton->Width, 67);
+	EXPECT_EQ(box->OkButton->Left, box->BoxWidth / 2 - 20 - 67);
+	EXPECT_EQ(box->CancelButton->Left, box->BoxWidth / 2 + 20);
+	// A three-button question of another caller keeps the standard third button too.
+	box->ShowMessage3("Sure?", false, [] { }, [] { }, [] { });
+	EXPECT_EQ(box->OkButton->Width, 67);
+	EXPECT_EQ(box->CloseButton->Width, 67);
+	EXPECT_EQ(box->CloseButton->PicName, "Btn_Close_2");
+	EXPECT_EQ(box->OkButton->Left, box->BoxWidth / 2 - 67 / 2 - 20 - 67);
+}
+
 TEST_F(MoneyBoxTest, LevelOffersAndTheRefusalShowTheirSpeakers)
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
