@@ -4,8 +4,11 @@
 // each slot). The card's open request (23/190 mode 1) is answered with its options (23/108
 // mode 2: five red herbs or three blue herbs) and the open order (mode 4). The transfusion
 // tool (slot 9) and both empty bottles (slots 10 and 11) are in the bag, the bottle stores
-// at 1000 and 500 (23/172); a transfusion (23/169) is answered with the new stores (23/174).
+// at 1000 and 500 (23/172); a transfusion (23/169) is answered with the new stores (23/174),
+// and the chat line "brim" sends a red store of 2147483647 (23/174).
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +78,11 @@ void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerCon
 		const bool toBlue = body[2] == 2;
 		return { SetsStores(toBlue ? kSetsRedStore - n : kSetsRedStore + n / 2,
 		    toBlue ? kSetsBlueStore + n / 2 : kSetsBlueStore - n, 174) };
+	});
+	// The chat line "brim": the red store at the top of its range (23/174).
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(std::min<std::size_t>(2, body.size())) != "brim") return {};
+		return { SetsStores(std::numeric_limits<std::int32_t>::max(), kSetsBlueStore + 150, 174) };
 	});
 	server.Respond(scripted::KindSub(SampleItemKind, 190), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 7 || body[2] != 1) return {};
