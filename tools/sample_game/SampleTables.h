@@ -89,6 +89,7 @@ inline constexpr std::uint16_t SampleAlchemyBook = 1601, SampleMoonDust = 1602, 
 std::vector<rItemRec> SampleCompoundItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
+rCompound2Rec SampleBenchHerbRecipe();
 // The oven's rice ball, made at once from two red herbs.
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
