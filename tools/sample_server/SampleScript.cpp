@@ -244,6 +244,7 @@ constexpr std::array Scenarios {
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "events-partner", InstallEventsPartnerScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
+	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
 	Scenario { "star-gain", InstallStarGainScenario },

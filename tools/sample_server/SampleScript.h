@@ -326,6 +326,9 @@ void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerC
 // "events-partner": the glade's NPC offered as a partner by its event (ScenarioEvents.cpp).
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
+// story movie whose talk line names partner number 1.
+void InstallMoviePartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
