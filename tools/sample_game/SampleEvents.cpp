@@ -4,7 +4,8 @@
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
 // own map seen through a movie with the Guard and the player standing in it,
-// "sty\9002.sty"; the story scene 9101's background and its pick area over the glade
+// "sty\9002.sty", and again with a partner's line, "sty\9003.sty"; the story scene 9101's
+// background and its pick area over the glade
 // ("data\CgEve.dat").
 #include <string>
 #include <string_view>
@@ -137,6 +138,19 @@ std::string ThreeStepMovie(
 	return test::StyFile(movie);
 }
 
+// The glade seen through a movie whose first step ends with a line that partner number 1
+// (speaker 99905) says: "The glade keeps a story."
+std::string PartnerTalkMovie()
+{
+	test::StyMovie movie;
+	movie.Ground = true;
+	movie.GroundName = "Map10005";
+	movie.Waits = { 300, 300, 300 };
+	movie.Effects = { {}, {}, {} };
+	movie.Talks = { {}, { 99905, 10003, 0, 300 } };
+	return test::StyFile(movie);
+}
+
 // The story scene 9101's background: dusk over the glade with a lit well, the pick area
 // of "data\CgEve.dat" (picture pixels 560, 300 to 680, 400).
 std::vector<test::Rgb> StoryWellPicture()
@@ -171,7 +185,8 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
 		return false;
 	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade", true))
-	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005", false, { GladeMovieStander(10001, 250) }, true));
+	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005", false, { GladeMovieStander(10001, 250) }, true))
+	    && folder.Write("sty\\9003.sty", PartnerTalkMovie());
 }
 
 } // namespace orvel::sample

@@ -103,6 +103,18 @@ rCompound2Rec SampleHerbTeaRecipe()
 	return recipe;
 }
 
+// The oven's blue herb from a Long Bench, a material two bag cells wide.
+rCompound2Rec SampleBenchHerbRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = 2002;
+	recipe.SecondId = SampleOven;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { SampleLongBench, 1 };
+	recipe.MaterialCount = 1;
+	return recipe;
+}
+
 rCompound2Rec SampleRiceBallRecipe()
 {
 	rCompound2Rec recipe;

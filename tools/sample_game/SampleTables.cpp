@@ -44,8 +44,9 @@ std::vector<rItemRec> SampleForgeItems()
 		SampleItem(SampleIronBlade, "Iron Blade", 1, 3, 1001), SampleItem(SampleForgeStone, "Forge Stone", 3, 9, 2001),
 		SampleItem(SamplePotentialReset, "Reset Tool", 3, 9, 2002), SampleItem(SampleGiftCard, "Gift Card", 40, 9, 2002),
 		SampleItem(SampleTransfusionTool, "Transfusion Tool", 3, 9, 2001), SampleItem(SampleRedBottle, "Red Bottle", 3, 9, 2001),
-		SampleItem(SampleBlueBottle, "Blue Bottle", 3, 9, 2002) };
+		SampleItem(SampleBlueBottle, "Blue Bottle", 3, 9, 2002), SampleItem(SamplePackedBox, "Packed Box", 3, 9, 2002) };
 	items[0].SubKind = 130;
+	items.back().SubKind = 151; // one box to a cell, keeping what it holds
 	items[1].EffectKind[0] = 210;
 	items[1].EffectValue[0] = 115;
 	items[1].Flags = 2;
@@ -645,7 +646,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe(), SampleRiceBallRecipe(),
-		                                              SampleCoolRiceBallRecipe() }),
+		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },

@@ -64,10 +64,10 @@ inline constexpr std::uint16_t SampleRepairKit = 34103, SampleIronBlade = 1004, 
 inline constexpr std::uint16_t SampleRentalHat = 1010;
 // The item a vending machine stocks only while the kept furniture has room.
 inline constexpr std::uint16_t SampleFurnitureCrate = 39019;
-// The gift card (item class 40) of the equipment set scenario, the transfusion tool and the
-// two empty bottles a transfusion needs.
+// The gift card (item class 40) of the equipment set scenario, the transfusion tool, the
+// two empty bottles a transfusion needs and a packed gift box.
 inline constexpr std::uint16_t SampleGiftCard = 2401, SampleTransfusionTool = 34619, SampleRedBottle = 34284,
-                               SampleBlueBottle = 34286;
+                               SampleBlueBottle = 34286, SamplePackedBox = 34194;
 // The potential recovery's reset tool.
 inline constexpr std::uint16_t SamplePotentialReset = 34389;
 // The bag's containers and what is dropped on them: an HP supply bottle (sub-kind 154) for
@@ -89,6 +89,7 @@ inline constexpr std::uint16_t SampleAlchemyBook = 1601, SampleMoonDust = 1602, 
 std::vector<rItemRec> SampleCompoundItems();
 rCompound2Rec SampleStewRecipe();
 rCompound2Rec SampleHerbTeaRecipe();
+rCompound2Rec SampleBenchHerbRecipe();
 // The oven's rice ball, made at once from two red herbs.
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();

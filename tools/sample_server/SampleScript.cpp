@@ -245,6 +245,7 @@ constexpr std::array Scenarios {
 	Scenario { "events-partner", InstallEventsPartnerScenario },
 	Scenario { "events-route", InstallEventsRouteScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
+	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
 	Scenario { "star-gain", InstallStarGainScenario },

@@ -328,6 +328,9 @@ void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const Sample
 // "events-route": the glade's NPC walking its route on its click (ScenarioEvents.cpp).
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
+// story movie whose talk line names partner number 1.
+void InstallMoviePartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -1,5 +1,5 @@
-// "making": the sample house without a running order, and three red herbs in the bag (slot
-// 1). The oven makes a rice ball from two of them at once: the making request (64/1) is
+// "making": the sample house without a running order, three red herbs in the bag (slot 1)
+// and a Long Bench, two cells wide (slots 3 and 4). The oven makes a rice ball from two of them at once: the making request (64/1) is
 // answered with the bag holding the rice ball and the one herb left (23/5).
 #include <string>
 #include <string_view>
@@ -18,12 +18,12 @@ void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerC
 	InstallSampleScript(server, config);
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
-		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 } }));
+		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 }, { 3, SampleLongBench, 1 } }));
 		return bodies;
 	});
 	InstallHouseObjectAnswers(server);
 	server.Respond(scripted::KindSub(64, 1), [](std::string_view) -> std::vector<std::string> {
-		return { SampleBagBody({ { 1, SampleRedHerb, 1 }, { 2, SampleRiceBall, 1 } }) };
+		return { SampleBagBody({ { 1, SampleRedHerb, 1 }, { 2, SampleRiceBall, 1 }, { 3, SampleLongBench, 1 } }) };
 	});
 }
 

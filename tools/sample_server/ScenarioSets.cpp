@@ -4,8 +4,12 @@
 // each slot). The card's open request (23/190 mode 1) is answered with its options (23/108
 // mode 2: five red herbs or three blue herbs) and the open order (mode 4). The transfusion
 // tool (slot 9) and both empty bottles (slots 10 and 11) are in the bag, the bottle stores
-// at 1000 and 500 (23/172); a transfusion (23/169) is answered with the new stores (23/174).
+// at 1000 and 500 (23/172); a transfusion (23/169) is answered with the new stores (23/174),
+// and the chat line "brim" sends a red store of 2147483647 (23/174). A packed box holding a
+// red herb lies in slot 12; its opening (23/157) is only recorded.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +24,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kSetsStrawHat = 1003;
-constexpr std::uint8_t kSetsCoatSlot = 3, kSetsHatSlot = 5, kSetsCardSlot = 7;
+constexpr std::uint8_t kSetsCoatSlot = 3, kSetsHatSlot = 5, kSetsCardSlot = 7, kSetsBoxSlot = 12;
 constexpr std::uint8_t kSetsCardVersion = 3;
 constexpr std::int32_t kSetsRedStore = 1000, kSetsBlueStore = 500;
 
@@ -33,11 +37,26 @@ std::string SetsStores(std::int32_t red, std::int32_t blue, std::uint8_t sub)
 	return s;
 }
 
+// One more 23/5 record: a packed box in cell 12 holding a red herb (the content word at
+// offset 27 of the record).
+std::string SetsPackedBox()
+{
+	std::string r(33, '\0');
+	r[0] = static_cast<char>(kSetsBoxSlot);
+	r[1] = static_cast<char>(SamplePackedBox & 0xFF);
+	r[2] = static_cast<char>(SamplePackedBox >> 8);
+	r[3] = 1;
+	r[27] = static_cast<char>(SampleRedHerb & 0xFF);
+	r[28] = static_cast<char>(SampleRedHerb >> 8);
+	return r;
+}
+
 std::vector<std::string> SetsAfterEntry()
 {
 	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { kSetsCoatSlot, SampleClothCoat, 1 },
 	             { kSetsHatSlot, kSetsStrawHat, 1 }, { kSetsCardSlot, SampleGiftCard, 1 },
-	             { 9, SampleTransfusionTool, 1 }, { 10, SampleRedBottle, 1 }, { 11, SampleBlueBottle, 1 } }),
+	             { 9, SampleTransfusionTool, 1 }, { 10, SampleRedBottle, 1 }, { 11, SampleBlueBottle, 1 } })
+		    + SetsPackedBox(),
 		SampleServerTimeBody(), SetsStores(kSetsRedStore, kSetsBlueStore, 172) };
 }
 
@@ -75,6 +94,11 @@ void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerCon
 		const bool toBlue = body[2] == 2;
 		return { SetsStores(toBlue ? kSetsRedStore - n : kSetsRedStore + n / 2,
 		    toBlue ? kSetsBlueStore + n / 2 : kSetsBlueStore - n, 174) };
+	});
+	// The chat line "brim": the red store at the top of its range (23/174).
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(std::min<std::size_t>(2, body.size())) != "brim") return {};
+		return { SetsStores(std::numeric_limits<std::int32_t>::max(), kSetsBlueStore + 150, 174) };
 	});
 	server.Respond(scripted::KindSub(SampleItemKind, 190), [](std::string_view body) -> std::vector<std::string> {
 		if (body.size() < 7 || body[2] != 1) return {};

@@ -212,7 +212,8 @@ void TBalanceForm::RevBalance(net::BodyReader &body)
 std::string TBalanceForm::Describe() const
 {
 	return "balance red " + std::to_string(StoreOf(true)) + " blue " + std::to_string(StoreOf(false)) + " amounts "
-	    + BlueAmountEdit->Text + "/" + RedAmountEdit->Text + " source " + std::to_string(Source);
+	    + BlueAmountEdit->Text + "/" + RedAmountEdit->Text + " source " + std::to_string(Source) + " sliders "
+	    + std::to_string(BlueSlider->Max) + "/" + std::to_string(RedSlider->Max);
 }
 
 } // namespace orvel
