@@ -1,7 +1,8 @@
 // "partners": after the world entry the bag holds two herbs, a dogbone and a summon horn,
 // and two partners join the player: the Pony (a pet: level 35, HP 25 of 205, SP 26 of 206)
 // and the Guard. Each foraging search (23/88) is answered when the player says "found":
-// the pet brings one piece of the item it was sent for (23/146). "org" opens the battle
+// the pet brings one piece of the item it was sent for (23/146); "stop" ends the run with a
+// 23/147 whose dogbone slot byte is out of range (0, partner 1, "No partner"). "org" opens the battle
 // organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
 // its cage and puts a sword in bag cell 5; "upgrade" gives two reborn scrolls for the Guard,
 // raised to level 35 and friendship 80 with attributes 11 to 15, and opens the upgrade
@@ -108,6 +109,7 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 			run->sought.erase(run->sought.begin());
 			return { found };
 		}
+		if (line == "stop") return { PartnersBytes({ SampleItemKind, 147, 0, 1, 1 }) };
 		if (line == "org") return { PartnersBytes({ 86, 13, 2 }) };
 		// The Pony shut in its cage (19/12: caged, partner 1) and a sword in bag cell 5 to
 		// offer the partners.

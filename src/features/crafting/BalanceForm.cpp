@@ -123,6 +123,12 @@ void TBalanceForm::OpenWithTool()
 	Show();
 }
 
+void TBalanceForm::OpenFromBag()
+{
+	Source = 1;
+	Show();
+}
+
 void TBalanceForm::OpenAtFurniture(int utensilNo)
 {
 	Source = 0;

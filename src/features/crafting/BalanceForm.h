@@ -62,8 +62,10 @@ public:
 	void ConvertToHp() { Convert(true); }
 	// 23/174: the new red and blue stores.
 	void RevBalance(net::BodyReader &body);
-	// Opened with the transfusion tool (Source 1).
+	// Opened with the transfusion tool from the inventory (Source 1).
 	void OpenWithTool();
+	// The same tool used from an item bag: no battle refusal, RaisedOnce kept.
+	void OpenFromBag();
 	// Opened by a furniture piece (Source 0); its number is kept, not sent.
 	void OpenAtFurniture(int utensilNo);
 	std::string Describe() const;

@@ -337,8 +337,8 @@ void TForageForm::RevStopped(std::string_view Payload)
 	const auto bag = static_cast<std::uint8_t>(Payload[1]);
 	const auto partner = static_cast<std::uint8_t>(Payload[2]);
 	const auto reason = static_cast<std::uint8_t>(Payload[3]);
-	if (bag < 1 || bag > 50 || partner < 1 || partner > 10) return;
-	if (PartyHost *h = Party(); h->CellLock(bag) == kForageLock) {
+	// A cell or partner out of range skips only its own step: the run still ends.
+	if (PartyHost *h = Party(); bag >= 1 && bag <= 50 && h->CellLock(bag) == kForageLock) {
 		h->SetCellLock(bag, 0);
 		h->SetCellBusy(bag, false);
 	}

@@ -210,6 +210,7 @@ void TRuvo_exTrainForm::DrinkClick()
 void TRuvo_exTrainForm::Draw()
 {
 	TJarvo_Form::Draw();
+	ItemIcon->ForbidMark = 0;
 	DrinkIcon->Count = BagCountOf(TRuvo_PetClsMenu::kDrinkA, TRuvo_PetClsMenu::kDrinkB);
 	ItemIcon->Count = BagCountOf(kItemA, kItemB);
 	const TFollowNpc *p = Pet();
@@ -267,7 +268,8 @@ void TRuvo_exTrainForm::Draw()
 	TrainButton->Visible = ItemIcon->Visible = true;
 	if (DayCount(*p) >= kDayMax || OwnFatigue(*p) >= kFatigueMax) {
 		UiDrawPic(ItemIcon->PicIndex, at.X + 210, at.Y + 149);
-		UiDrawPic(UiPicIndex("Icon_Forbid_1"), at.X + 210, at.Y + 149);
+		// The icon draws the mark over itself, after this window's own drawing.
+		ItemIcon->ForbidMark = 1;
 		UiDrawPic(UiPicIndex("btn_exTrain_2"), at.X + 63, at.Y + 244);
 		TrainButton->Visible = false;
 	}

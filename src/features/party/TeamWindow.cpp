@@ -382,7 +382,7 @@ void TWenki_TeamForm::DrawMembers()
 		if (rec == nullptr) continue;
 		std::unique_ptr<THuman> &figure = Figures[i];
 		if (!figure) figure = std::make_unique<THuman>(-2);
-		if (figure->Id != id) figure->LoadWorldPlayerLook(*rec);
+		figure->LoadWorldPlayerLook(*rec); // every frame: a change of clothes shows at once
 		PartyHost *party = Party();
 		party->DrawCharacter(*figure, x0 + 25, y0 + 36);
 		party->DrawLevelAt(rec->Level, x0 + 185, y0 + 10, true); // with its label
@@ -460,7 +460,7 @@ void TWenki_TeamForm::DrawValueHint()
 			text = i % 2 == 1 ? "Hp:" + std::to_string(rec->Attr25) + "/" + std::to_string(TeamMemberMaxHp(*rec))
 			                  : "Sp:" + std::to_string(rec->Attr26) + "/" + std::to_string(TeamMemberMaxSp(*rec));
 		}
-		DrawTextHintBox(a.Left + 5, a.Top, text, 0, 0xFF0000, 0xF98B3D);
+		DrawTextHintBox(a.Left + 5, a.Top, text, 0xFF0000, 0xF98B3D, 0xFFFFFF);
 	}
 }
 

@@ -120,8 +120,10 @@ public:
 	    = 0;
 	// The quantity prompt in its purchase mode; chosen gets the number typed.
 	virtual void AskQuantity(std::uint16_t item, std::int32_t price, std::function<void(int)> chosen) = 0;
-	// Hides the prompt when it is open in its purchase mode.
+	// Hides the prompt whatever it was opened for.
 	virtual void HideQuantityPrompt() = 0;
+	// Hides the prompt only when it is open in its purchase mode.
+	virtual void HidePurchasePrompt() = 0;
 	virtual bool CtrlHeld() const = 0; // Ctrl was held at the last click
 	// The minimap frame and the event calendar the lottery returns to.
 	virtual MoneyMapFrame MapFrame() const = 0;

@@ -195,7 +195,7 @@ void TZello_NpcStoreForm::ListSelect(std::int32_t row, bool ctrl)
 	}
 	if (StoreKind != 2) return;
 	MoneyHost *h = Money();
-	h->HideQuantityPrompt();
+	h->HidePurchasePrompt();
 	if (ctrl) {
 		h->AskQuantity(id, StorePriceOf(id), [this, id](int n) {
 			if (n >= 0 && n <= 255) AddToCart(id, n);
@@ -278,7 +278,7 @@ void TZello_NpcStoreForm::BuyClick()
 
 void TZello_NpcStoreForm::Hide()
 {
-	Money()->HideQuantityPrompt();
+	Money()->HidePurchasePrompt();
 	// Every closing answers the NPC's pending talk.
 	if (EventManage != nullptr) EventManage->AnswerClose();
 	TJarvo_FixedForm::Hide();

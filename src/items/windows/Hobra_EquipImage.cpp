@@ -214,6 +214,7 @@ void THobra_EquipImage::Draw()
 		const std::int32_t mark = UiPicIndex("Icon_PetClass");
 		if (mark >= 0) UiDrawPic(mark, at.X, at.Y);
 	}
+	if (ForbidMark != 0) UiDrawPic(UiPicIndex("Icon_Forbid_1"), at.X, at.Y);
 }
 
 void THobra_EquipImage::DblClick()

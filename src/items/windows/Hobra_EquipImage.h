@@ -73,6 +73,8 @@ public:
 	std::uint8_t ServiceMark = 0;
 	std::uint8_t LockCode = 0;
 	std::uint8_t Dimmed = 0;
+	// Set: "Icon_Forbid_1" drawn over the icon (an item that may not be used now).
+	std::uint8_t ForbidMark = 0;
 	// The light of highly forged items keeps running; it is drawn from level 10.
 	std::uint32_t LightStart = 0;
 

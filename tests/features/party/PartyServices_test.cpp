@@ -261,20 +261,39 @@ TEST_F(ForageTest, NoPartnerToSend)
 
 TEST_F(ForageTest, ServerEndsTheRunAndCancelTellsTheServer)
 {
-	form->ShowForItem(1);
-	DropOnSlot(1, 2);
-	form->OkClick();
-	form->RevStopped(Bytes({ 147, 0, 2, 1 })); // a bag slot outside 1..50: ignored
-	EXPECT_EQ(form->Foraging, 1);
-	form->RevStopped(Bytes({ 147, 1, 2, 1 }));
-	EXPECT_EQ(form->Foraging, 0);
-	EXPECT_EQ(host.LastNotice(), "No partner");
+	// A cell or partner byte out of range skips that step only: the run still ends.
+	struct Stop {
+		const char *name;
+		std::uint8_t bag, partner, reason;
+		const char *notice;
+	};
+	const Stop stops[] {
+		{ "no partner", 1, 2, 1, "No partner" },
+		{ "bag slot 0", 0, 2, 1, "No partner" },
+		{ "bag slot 51", 51, 2, 2, "Canceled" },
+		{ "partner 11", 1, 11, 0, "Canceled" },
+	};
+	for (const Stop &stop : stops) {
+		SCOPED_TRACE(stop.name);
+		form->ShowForItem(1);
+		DropOnSlot(1, 2);
+		form->OkClick();
+		ASSERT_EQ(form->Foraging, 1);
+		ASSERT_EQ(host.CellLock(1), 12);
+		form->RevStopped(Bytes({ 147, stop.bag, stop.partner, stop.reason }));
+		EXPECT_EQ(form->Foraging, 0);
+		EXPECT_EQ(host.CellLock(1), 0);
+		EXPECT_EQ(player->PartnerSlot[2]->Foraging, 0);
+		EXPECT_FALSE(form->Visible);
+		EXPECT_EQ(host.LastNotice(), stop.notice);
+	}
+	host.sent.clear();
 
 	form->ShowForItem(1);
 	DropOnSlot(1, 2);
 	form->OkClick();
 	form->CancelClick();
-	EXPECT_EQ(host.Sends(), (std::vector<std::string> { "23/88", "23/88", "23/91" }));
+	EXPECT_EQ(host.Sends(), (std::vector<std::string> { "23/88", "23/91" }));
 	form->RevDogboneBusy(Bytes({ 152, 51 }));
 	form->RevDogboneBusy(Bytes({ 152, 1 }));
 	EXPECT_EQ(host.busy, (std::map<int, bool> { { 1, true } }));

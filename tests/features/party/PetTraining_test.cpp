@@ -370,13 +370,33 @@ TEST_F(ExtraTrainingTest, TrainRefusalsInOrderThenTheSecondItemFirst)
 	EXPECT_EQ(train.uses, (std::vector<FakePetTrainHost::Use> { { 9, 1, 1, 1 } }));
 }
 
+// At the day's maximum or full fatigue the train button goes and the item icon, still
+// there, wears the forbid mark over its own picture.
 TEST_F(ExtraTrainingTest, DayMaxHidesTheTrainButton)
 {
+	PartyPictures pictures { dir };
+	const test::Rgb item { 40, 200, 40 }, forbid { 200, 40, 40 };
+	pictures.Add("Icon_Forbid_1", testkit::SolidBmp(32, 32, forbid));
+	const std::int32_t itemPic = pictures.Add("ExItem", testkit::SolidBmp(32, 32, item));
 	OpenDrake();
-	player->PartnerSlot[4]->DailyTrainings = 6;
-	window->Draw();
-	EXPECT_FALSE(window->TrainButton->Visible);
-	EXPECT_TRUE(window->ItemIcon->Visible);
+	struct Case {
+		const char *name;
+		std::uint8_t count, fatigue;
+		bool refused;
+	};
+	for (const Case c : { Case { "count 6", 6, 10, true }, Case { "fatigue 100", 2, 100, true },
+	         Case { "count 5, fatigue 99", 5, 99, false } }) {
+		SCOPED_TRACE(c.name);
+		TFollowNpc &drake = *player->PartnerSlot[4];
+		drake.DailyTrainings = c.count;
+		drake.Fatigue = c.fatigue;
+		window->ItemIcon->PicIndex = itemPic;
+		window->Paint(input);
+		EXPECT_EQ(window->TrainButton->Visible, !c.refused);
+		EXPECT_TRUE(window->ItemIcon->Visible);
+		const TPoint icon = window->ItemIcon->GetScreenPos();
+		EXPECT_EQ(pictures.At(icon.X + 16, icon.Y + 16), test::Rgb565(c.refused ? forbid : item));
+	}
 }
 
 TEST_F(ExtraTrainingTest, SkillBonusCappedAtTheSkillsHighestLevel)

@@ -2,8 +2,12 @@
 // the leadership question, and the partner menus.
 #include "TeamTestKit.h"
 
+#include <algorithm>
+#include <map>
+
 #include "actors/Kestu_WorldPlayer.h"
 #include "rules/TCalculator.h"
+#include "ui/UiServices.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -24,6 +28,23 @@ protected:
 			AddPartner(static_cast<std::size_t>(i), static_cast<std::uint8_t>(i), i % 2 == 1 ? 12004 : 12002);
 		player->PartnerCount = static_cast<std::uint8_t>(count);
 	}
+	// Member 21 in line 1, his world record held by the registry for the test's length.
+	TWorldPlayer &Member(const TWorldPlayer &shape = {})
+	{
+		WHumManage = &registry;
+		TWorldPlayer rec = shape;
+		rec.Id = 21;
+		TWorldPlayer *stored = registry.Store(rec);
+		EXPECT_NE(stored, nullptr);
+		window->MemberIds = { 0, 21, 0, 0 };
+		return *stored;
+	}
+	void TearDown() override
+	{
+		WHumManage = nullptr;
+		TeamTest::TearDown();
+	}
+	TWHumManage registry;
 	void LeadWith(std::initializer_list<std::uint32_t> members)
 	{
 		player->TeamState = 1;
@@ -107,15 +128,10 @@ TEST_F(TeamWindowTest, AMembersMaximaCountItsRebirths)
 // A member line's level follows its label picture.
 TEST_F(TeamWindowTest, AMemberLinesLevelHasItsLabel)
 {
-	TWHumManage registry;
-	WHumManage = &registry;
 	TWorldPlayer rec;
-	rec.Id = 21;
 	rec.Level = 45;
-	ASSERT_NE(registry.Store(rec), nullptr);
-	window->MemberIds = { 0, 21, 0, 0 };
+	Member(rec);
 	window->DrawMembers();
-	WHumManage = nullptr;
 	const std::string level
 	    = "Lv45 " + std::to_string(window->Left + 215) + "," + std::to_string(window->Top + 300) + " label";
 	EXPECT_NE(std::find(host.drawn.begin(), host.drawn.end(), level), host.drawn.end()) << level;
@@ -125,13 +141,7 @@ TEST_F(TeamWindowTest, AMemberLinesLevelHasItsLabel)
 // there; its SP gauge leaves the record alone.
 TEST_F(TeamWindowTest, PointingAtAMembersHpGivesAMissingAdditionItsStart)
 {
-	TWHumManage registry;
-	WHumManage = &registry;
-	TWorldPlayer rec;
-	rec.Id = 21;
-	TWorldPlayer *stored = registry.Store(rec);
-	ASSERT_NE(stored, nullptr);
-	window->MemberIds = { 0, 21, 0, 0 };
+	TWorldPlayer *stored = &Member();
 	window->HoverAreas[12] = { 300, 300, 380, 310 }; // line 1, SP
 	window->HoverAreas[11] = { 300, 200, 380, 210 }; // line 1, HP
 	host.pointer = { 310, 305 };
@@ -143,7 +153,44 @@ TEST_F(TeamWindowTest, PointingAtAMembersHpGivesAMissingAdditionItsStart)
 	stored->Attr55 = 7;
 	window->DrawValueHint();
 	EXPECT_EQ(stored->Attr55, 7);
-	WHumManage = nullptr;
+}
+
+// A member's value hint is filled with 0xF98B3D, not with the frame's pure blue 0xFF0000.
+TEST_F(TeamWindowTest, AMembersValueHintHasItsOrangeFill)
+{
+	Member().Attr25 = 40;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(800) * 600, 0);
+	SetMainSurface({ back.data(), 800, 600 });
+	window->HoverAreas[11] = { 300, 200, 380, 210 }; // line 1, HP
+	host.pointer = { 310, 205 };
+	window->DrawValueHint();
+	SetMainSurface({});
+	// The fill is the box's most common colour.
+	std::map<std::uint16_t, int> counts;
+	for (const std::uint16_t p : back)
+		if (p != 0) ++counts[p];
+	ASSERT_FALSE(counts.empty());
+	const std::uint16_t fill
+	    = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; })->first;
+	const int red = fill >> 11, green = (fill >> 5) & 0x3F, blue = fill & 0x1F;
+	EXPECT_GT(red, 0) << std::hex << fill;
+	EXPECT_GT(green, 0) << std::hex << fill;
+	EXPECT_GT(blue, red) << std::hex << fill; // red in the low byte: 0xF98B3D is mostly blue
+}
+
+// A member's figure follows his world record's look while he stays in his line.
+TEST_F(TeamWindowTest, AMembersFigureTakesHisNewClothes)
+{
+	TWorldPlayer rec;
+	rec.BodyType = 1;
+	TWorldPlayer &stored = Member(rec);
+	window->DrawMembers();
+	ASSERT_TRUE(window->Figures[1]);
+	stored.BodyType = 2;
+	stored.Look[7] = 9;
+	window->DrawMembers();
+	EXPECT_EQ(window->Figures[1]->BodyType, 2);
+	EXPECT_EQ(window->Figures[1]->PartColour2[7], 9);
 }
 
 TEST_F(TeamWindowTest, TheSetupButtonShowsInABattleOfKindEight)

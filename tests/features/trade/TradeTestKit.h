@@ -119,6 +119,7 @@ public:
 		quantity = std::move(chosen);
 	}
 	void HideQuantityPrompt() override { ++promptHides; }
+	void HidePurchasePrompt() override { ++purchasePromptHides; }
 	bool CtrlHeld() const override { return ctrl; }
 	MoneyMapFrame MapFrame() const override { return frame; }
 	void OpenActivity() override { }
@@ -158,7 +159,7 @@ public:
 	int saleNetShown = 0;
 	std::int32_t id = 7, gold = 0, level = 50, piggy = 0, houseOwner = 0, silver = 0;
 	std::int32_t partnerLevel = 0; // 0: no active partner
-	int holdsReleased = 0, promptHides = 0;
+	int holdsReleased = 0, promptHides = 0, purchasePromptHides = 0;
 	std::uint32_t speakerId = 0; // the keeper who spoke last
 	std::optional<LevelOfferSpeaker> offerSpeaker;
 	std::uint16_t server = 1001, map = 100;

@@ -245,11 +245,16 @@ public:
 		prompt->SourceItem = item;
 		prompt->OpenWithMode(kPointsQuantityMode, 0, 0);
 	}
-	// Only a prompt asked for a store purchase: one open to drop, split or discard stays.
 	void HideQuantityPrompt() override
 	{
 		THobra_ThrowThingNumMenu *prompt = Hobra_ThrowThingNumMenu;
-		if (prompt != nullptr && prompt->Visible && prompt->Mode == kPointsQuantityMode) prompt->Hide();
+		if (prompt != nullptr && prompt->Visible) prompt->Hide();
+	}
+	// The NPC store's: one open to drop, split or discard stays.
+	void HidePurchasePrompt() override
+	{
+		THobra_ThrowThingNumMenu *prompt = Hobra_ThrowThingNumMenu;
+		if (prompt != nullptr && prompt->Mode == kPointsQuantityMode) HideQuantityPrompt();
 	}
 	// The stores' lists are no item icons: the Ctrl of their click is the press's, as the
 	// main window keeps it, Ctrl with the left or the right button alone.

@@ -500,7 +500,7 @@ public:
 		}
 		if (target == ItemHandOff::Transfusion) {
 			if (BalanceForm == nullptr) return false;
-			BalanceForm->OpenWithTool();
+			BalanceForm->OpenFromBag();
 			return true;
 		}
 		if (target == ItemHandOff::Gps) {

@@ -1,10 +1,14 @@
 // The trade windows as the running client wires them (every window made): closing the NPC
 // store, or a row click in it, hides the quantity prompt only when it was asked for a
-// purchase (a prompt open to discard or drop a bag item stays), and closing a player or
+// purchase (a prompt open to discard or drop a bag item stays), while the points store's
+// closing or row click hides it whatever it was open for; closing a player or
 // furniture trade turns the pointer back to the normal cursor. A store row's Ctrl is the
 // one of the press on it, not of an item icon's press before it.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "features/trade/EightTwelveForm.h"
 #include "features/trade/MoneyHost.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
@@ -26,27 +30,45 @@ protected:
 	TStartupLoader loader;
 };
 
-TEST_F(TradeWiredTest, TheStoreHidesOnlyItsOwnPurchasePrompt)
+TEST_F(TradeWiredTest, ClosingAStoreHidesTheQuantityPromptByItsOwnRule)
 {
-	struct Case {
+	struct Prompt {
 		const char *name;
 		void (*open)(THobra_ThrowThingNumMenu &);
-		bool staysOpen;
+		bool purchase;
 	};
-	const Case cases[] {
-		{ "a purchase", [](THobra_ThrowThingNumMenu &) { Money()->AskQuantity(1, 10, [](int) {}); }, false },
-		{ "a discard", [](THobra_ThrowThingNumMenu &p) { p.OpenForDiscard(3); }, true },
-		{ "a drop", [](THobra_ThrowThingNumMenu &p) { p.OpenForDrop(3); }, true },
+	const Prompt prompts[] {
+		{ "a purchase", [](THobra_ThrowThingNumMenu &) { Money()->AskQuantity(1, 10, [](int) {}); }, true },
+		{ "a discard", [](THobra_ThrowThingNumMenu &p) { p.OpenForDiscard(3); }, false },
+		{ "a drop", [](THobra_ThrowThingNumMenu &p) { p.OpenForDrop(3); }, false },
+	};
+	struct Store {
+		const char *name;
+		void (*close)();
+		bool anyPrompt; // hides a prompt of any mode, not only its purchase
+	};
+	const Store stores[] {
+		{ "NPC store", [] { Zello_NpcStoreForm->Hide(); }, false },
+		{ "points store", [] { EightTwelveForm->Hide(); }, true },
+		{ "points store row", [] {
+			 EightTwelveForm->Show();
+			 EightTwelveForm->Offers.assign(1, PointsOffer { 1, 10, 5 }); // a bundle: no prompt of its own
+			 EightTwelveForm->ArmClick();
+			 EightTwelveForm->ListClick(0);
+		 }, true },
 	};
 	ASSERT_NE(Zello_NpcStoreForm, nullptr);
+	ASSERT_NE(EightTwelveForm, nullptr);
 	ASSERT_NE(Hobra_ThrowThingNumMenu, nullptr);
-	for (const Case &c : cases) {
-		SCOPED_TRACE(c.name);
-		c.open(*Hobra_ThrowThingNumMenu);
-		ASSERT_TRUE(Hobra_ThrowThingNumMenu->Visible);
-		Zello_NpcStoreForm->Hide();
-		EXPECT_EQ(Hobra_ThrowThingNumMenu->Visible, c.staysOpen);
-		Hobra_ThrowThingNumMenu->Hide();
+	for (const Store &store : stores) {
+		for (const Prompt &prompt : prompts) {
+			SCOPED_TRACE(std::string(store.name) + ", " + prompt.name);
+			prompt.open(*Hobra_ThrowThingNumMenu);
+			ASSERT_TRUE(Hobra_ThrowThingNumMenu->Visible);
+			store.close();
+			EXPECT_EQ(Hobra_ThrowThingNumMenu->Visible, !store.anyPrompt && !prompt.purchase);
+			Hobra_ThrowThingNumMenu->Hide();
+		}
 	}
 }
 

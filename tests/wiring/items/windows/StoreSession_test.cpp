@@ -677,7 +677,8 @@ TEST_F(StoreSessionTest, TheChosenUtensilOfTheStallWindowHasNoPopUp)
 }
 
 // The transfusion item double-clicked in a bag opens its window as its item does, and the
-// status window steps aside.
+// status window steps aside; unlike the inventory's use it opens in battle too and leaves
+// the raised mark as it was.
 TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
 {
 	scripted::ScriptedServer server;
@@ -694,12 +695,24 @@ TEST_F(StoreSessionTest, TheTransfusionItemOfABagOpensItsWindow)
 	};
 	receive({ 1, 0 });
 	receive({ 3, 2, kTransfusion & 0xFF, kTransfusion >> 8, 1 });
-	Jarvo_EquipForm2->Show();
-	bag->UseCellItem(2);
-	EXPECT_TRUE(BalanceForm->Visible);
-	EXPECT_EQ(BalanceForm->Source, 1);
-	EXPECT_FALSE(Jarvo_EquipForm2->Visible);
-	BalanceForm->Hide();
+	struct Case {
+		const char *name;
+		std::uint8_t fightState;
+	};
+	const Case cases[] { { "in peace", 0 }, { "in battle", 1 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Player->FightState = c.fightState;
+		BalanceForm->RaisedOnce = 1;
+		Jarvo_EquipForm2->Show();
+		bag->UseCellItem(2);
+		EXPECT_TRUE(BalanceForm->Visible);
+		EXPECT_EQ(BalanceForm->Source, 1);
+		EXPECT_EQ(BalanceForm->RaisedOnce, 1);
+		EXPECT_FALSE(Jarvo_EquipForm2->Visible);
+		BalanceForm->Hide();
+	}
+	Player->FightState = 0;
 }
 
 // A tactics bag used from a bag cell goes out as 99/5 with the cell, through the bag
