@@ -56,19 +56,18 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	EXPECT_EQ(FightEnterInfo->FindEntry(SampleCastleEntryKey), 3); // castle map 1 of the castle editor
 	EXPECT_EQ(FightSceInfo->RecordCount(), 3);
 	EXPECT_EQ(FixedActionMgr->GetActionText(2, 1), "The sample event ends.");
-	// The header, nine items, the quest book, the GPS item and the guide book, the forget card and its skill book,
-	// the partner windows' three, the training windows' two, the house's twenty-three, the prize
-	// machines' eight, the robot style's forty, the forging, repair and potential recovery windows' four,
-	// the compounding window's six, the travel windows' magic map, feather and notebook, and the gift
-	// card, the transfusion tool and its two bottles, the victory medal and the escape rope, the
-	// memory drive with the HP supply, memory card, puppet, puppet box and blue card of the
-	// container drops, the three city cards, the long bench, the fishing rod, the castle flag and
-	// the city charter of the ground and work items, the maid, the game machine, video player,
-	// television and car display case, the rental hat of the vending machine's goods, the NPC
-	// stores' coin and gold bar, the furniture crate the kept furniture limits, and the mall's
-	// kitty egg, the partner's rest pill and the battle charm, the auto-teach voucher and the
-	// reborn scroll of the partner upgrade.
-	EXPECT_EQ(ItemFileSize, 136 * 451);
+	// The header, nine items, the quest book, the GPS item and the guide book, the forget card and its
+	// skill book, the partner windows' three, the training windows' two, the house's twenty-three, the
+	// prize machines' eight, the robot style's forty, the forging, repair and potential recovery windows'
+	// four, the compounding window's six, the travel windows' magic map, feather and notebook, and the
+	// gift card, the transfusion tool and its two bottles, the packed box, the victory medal and the
+	// escape rope, the memory drive with the HP supply, memory card, puppet, puppet box and blue card of
+	// the container drops, the three city cards, the long bench, the fishing rod, the castle flag and the
+	// city charter of the ground and work items, the maid, the game machine, video player, television and
+	// car display case, the rental hat of the vending machine's goods, the NPC stores' coin and gold bar,
+	// the furniture crate the kept furniture limits, and the mall's kitty egg, the partner's rest pill and
+	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade.
+	EXPECT_EQ(ItemFileSize, 137 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 
