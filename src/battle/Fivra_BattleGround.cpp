@@ -23,8 +23,6 @@ Fivra_TBattleGround *Fivra_BattleGround = nullptr;
 namespace {
 
 std::unique_ptr<Fivra_TBattleGround> gBattleGround;
-// The picture each bitmap layer loaded last, released before the layer loads another.
-std::array<std::int32_t, 3> gLastLayerPic { -1, -1, -1 };
 
 constexpr std::int32_t kMusicDelayMs = 50;
 // How long the first draw waits for the layers being read: far beyond any read, so a
@@ -167,14 +165,25 @@ void Fivra_TBattleGround::LoadLayer(std::string_view name, int layer, std::uniqu
 	if (pics == nullptr || layer < 1 || layer > 3) return;
 	const auto at = static_cast<std::size_t>(layer);
 	const PresentPics::Kind kind = layer == 3 ? PresentPics::Kind::Jpeg : PresentPics::Kind::Bitmap;
-	std::int32_t index
-	    = pending != nullptr && layer != 3 ? pics->FindLater(name, MapColorKey(), *pending) : pics->Find(name, kind);
+	std::int32_t *last = layer != 3 ? &Presentation().lastLayerPics[at - 1] : nullptr;
+	std::int32_t index = -1;
+	if (pending != nullptr && last != nullptr) {
+		index = pics->FindLater(name, MapColorKey(), *pending);
+		// A picture new to the cache takes the place of the one this layer loaded last.
+		if (*pending && index >= 0) {
+			if (*last >= 0 && *last != index) pics->Release(*last, kind);
+			*last = index;
+		}
+	} else {
+		index = pics->Find(name, kind);
+	}
 	if (index < 0) {
-		std::int32_t &last = gLastLayerPic[at - 1];
-		if (layer != 3 && last >= 0) pics->Release(last, kind);
-		last = -1;
+		if (last != nullptr) {
+			if (*last >= 0) pics->Release(*last, kind);
+			*last = -1;
+		}
 		index = pics->Load(name, kind, MapColorKey());
-		if (index >= 0 && layer != 3) last = index;
+		if (index >= 0 && last != nullptr) *last = index;
 	}
 	SetLayer(layer, index, kind);
 	if (layer == 3 && Presentation().layersToMapFrame)

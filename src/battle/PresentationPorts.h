@@ -4,6 +4,7 @@
 // Without a battle field the shell's field answers that no battle runs.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -172,6 +173,9 @@ struct PresentServices {
 	std::function<bool()> playerScrollsView;
 	// Starts work on the loading thread; without it pictures load at once.
 	std::function<std::unique_ptr<PresentLoad>(std::function<void()> work)> startLoad;
+	// The bitmap layers 1 and 2 of the backdrop loaded last (-1 none), released before the
+	// layer loads another; they are indexes of pics, so they go with it.
+	std::array<std::int32_t, 2> lastLayerPics { -1, -1 };
 };
 PresentServices &Presentation();
 

@@ -4,6 +4,7 @@
 // cache with the tiled backdrop, its grid and the conditions banners, one frame of it
 // saved as a bitmap and read back.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -221,27 +222,29 @@ protected:
 	test::TempDir dir;
 };
 
+// The loading thread as the running client starts it.
+class ThreadLoad final : public PresentLoad {
+public:
+	explicit ThreadLoad(std::function<void()> work)
+	    : thread_(std::move(work))
+	{
+	}
+	~ThreadLoad() override { Wait(0); }
+	bool Wait(std::uint32_t) override
+	{
+		if (thread_.joinable()) thread_.join();
+		return true;
+	}
+
+private:
+	std::thread thread_;
+};
+
 // The battle entry's layers as the running client loads them, read on a thread of their
 // own: a bitmap new to the cache is decoded with the map's colour key, as one loaded at
 // once from the archives is.
 TEST_F(PresentationFrame, LayersReadAsideTakeTheMapsColourKey)
 {
-	class ThreadLoad final : public PresentLoad {
-	public:
-		explicit ThreadLoad(std::function<void()> work)
-		    : thread_(std::move(work))
-		{
-		}
-		~ThreadLoad() override { Wait(0); }
-		bool Wait(std::uint32_t) override
-		{
-			if (thread_.joinable()) thread_.join();
-			return true;
-		}
-
-	private:
-		std::thread thread_;
-	};
 	constexpr std::uint32_t kKey = 0x203040;
 	const std::vector<std::uint16_t> px(std::size_t(8) * 4, 0x7BEF);
 	const std::string bmp = test::BmpFile16(8, 4, px);
@@ -265,6 +268,37 @@ TEST_F(PresentationFrame, LayersReadAsideTakeTheMapsColourKey)
 		EXPECT_EQ(cache.GetEntry(index)->Tint, kKey);
 		EXPECT_EQ(cache.GetPixel(index, 3, 2), cache.GetPixel(keyed, 3, 2));
 	}
+}
+
+// Battle after battle the running client's layers are read aside: a layer that loads a
+// picture new to the cache first lets go of the one it loaded the battle before, and a
+// layer that shows the same picture again keeps it.
+TEST_F(PresentationFrame, EachBattleReleasesTheLayerPicturesOfTheBattleBefore)
+{
+	const std::string bmp = test::BmpFile16(8, 4, std::vector<std::uint16_t>(std::size_t(8) * 4, 0x7BEF));
+	test::ScopedGameFolder game { dir.Path() };
+	dir.Write("pic/battle.BMg",
+	    test::FixtureArchive(1).Add("59101.bmp", bmp).Add("59102.bmp", bmp).Add("59103.bmp", bmp).Build());
+	ASSERT_TRUE(cache.AddArchiveFile("pic\\battle.BMg"));
+	Presentation().startLoad = [](std::function<void()> work) -> std::unique_ptr<PresentLoad> {
+		return std::make_unique<ThreadLoad>(std::move(work));
+	};
+	const auto battle = [](std::string_view layer1, std::string_view layer2) {
+		Fivra_TBattleGround &ground = EnterBattleGround();
+		ground.LoadLayers(layer1, layer2, "");
+		EXPECT_TRUE(ground.TakeLayers(1000));
+		const std::array<std::int32_t, 2> pics { ground.LayerPic[1], ground.LayerPic[2] };
+		FreeBattleGround();
+		return pics;
+	};
+	const auto held = [this](std::int32_t index) { return index >= 0 && cache.GetEntry(index)->HasPixels(); };
+	const std::array<std::int32_t, 2> first = battle("59101", "59102");
+	ASSERT_TRUE(held(first[0]) && held(first[1]));
+	const std::array<std::int32_t, 2> second = battle("59101", "59103");
+	EXPECT_EQ(second[0], first[0]);
+	EXPECT_TRUE(held(first[0])); // the same ground again
+	EXPECT_FALSE(held(first[1]));
+	EXPECT_TRUE(held(second[1]));
 }
 
 TEST_F(PresentationFrame, TheStrikesFrameSavesWithTheTiledBackdropItsGridAndBothBanners)

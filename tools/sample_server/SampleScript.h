@@ -2,6 +2,7 @@
 // Later steps (sign-in, character list, entering a world) add an Install function here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -238,10 +239,12 @@ void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const Sampl
 // "friend", "mail" and "rank" bring a request, a mail and the ranking window.
 void InstallFriendAnswers(scripted::ScriptedServer &server);
 std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body);
-// The player's skill memory kept as the client sets it (5/18) and sent back (5/11).
-void InstallSkillMemoryAnswers(scripted::ScriptedServer &server);
+// The player's skill memory kept as the client sets it (5/18) and sent back (5/11), from
+// start (empty by default).
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server, const std::array<std::uint32_t, 5> &start = {});
 // "skills": learned skills, a second player beside the sign-in point and a rename card; the
-// skill memory, the job change and the rename answered.
+// skill memory (a basic attack of another weapon at sign-in), the job change and the rename
+// answered.
 void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "career-transformed": the own character with looks of its own turned into the elder by a
 // chat line; the next ones open the job change window (ScenarioCareerTransformed.cpp).

@@ -1,6 +1,7 @@
 // The "skills" scenario of the sample server: the own character knows the sample's skills
 // (no free points) and has 40 energy (8/1, code 66), a second player stands beside the
-// sign-in point and the bag holds a rename card. The player's skill memory (5/18) is kept
+// sign-in point and the bag holds a rename card. The player's skill memory starts with a
+// basic attack of another weapon (5/11 at sign-in), is kept as the client sets it (5/18)
 // and sent back (5/11, then "set"); any chat line asks the client to open the job change
 // window (79/1), whose request is refused for want of space (79/2, field 1 = 1); the
 // rename card's use (23/181) opens the rename window (23/179, field 1 = 1) and a rename
@@ -28,6 +29,9 @@ constexpr std::uint8_t kSkillsOtherRecordKind = 4;
 constexpr std::uint8_t kSkillsMemoryKind = 5, kSkillsMemorySet = 18, kSkillsMemorySlots = 11;
 constexpr std::uint8_t kSkillsChatKind = 2, kSkillsCareerKind = 79, kSkillsRenameKind = 10;
 constexpr std::uint16_t kSkillsRenameCard = 2102;
+// The memory at sign-in: a basic attack of another weapon (10003), which the client shows
+// as the basic attack and keeps.
+constexpr std::array<std::uint32_t, 5> kSkillsMemoryStart { 10003, 0, 0, 0, 0 };
 
 // The skill table's keys of the sample's skills: attack, heal, fire ball, the passive and
 // the energy skill.
@@ -73,10 +77,10 @@ std::string SkillMemorySlotsBody(const std::array<std::uint32_t, 5> &slots)
 	return b;
 }
 
-void InstallSkillMemoryAnswers(scripted::ScriptedServer &server)
+void InstallSkillMemoryAnswers(scripted::ScriptedServer &server, const std::array<std::uint32_t, 5> &start)
 {
 	// The memory operations: 1 set, 2 clear (byte slot, 32-bit skill), 3 swap two slots.
-	auto slots = std::make_shared<std::array<std::uint32_t, 5>>();
+	auto slots = std::make_shared<std::array<std::uint32_t, 5>>(start);
 	server.Respond(scripted::KindSub(kSkillsMemoryKind, kSkillsMemorySet),
 	    [slots](std::string_view body) -> std::vector<std::string> {
 		    if (body.size() < 8) return {};
@@ -100,10 +104,10 @@ void InstallSkillsScenario(scripted::ScriptedServer &server, const SampleServerC
 	InstallSignIn(server, false, [] {
 		return std::vector<std::string> { SampleBagBody({ { 1, kSkillsRenameCard, 1 }, { 2, SampleRedHerb, 5 } }),
 			SampleServerTimeBody(), SampleAttributesBody(0, SkillsLearned()), SkillsEnergyBody(),
-			PlayerRecordBody(kSkillsOtherRecordKind, SkillsVisitor()) };
+			PlayerRecordBody(kSkillsOtherRecordKind, SkillsVisitor()), SkillMemorySlotsBody(kSkillsMemoryStart) };
 	});
 	InstallItemAnswers(server);
-	InstallSkillMemoryAnswers(server);
+	InstallSkillMemoryAnswers(server, kSkillsMemoryStart);
 	server.Answer(scripted::Kind(kSkillsChatKind), { SampleBody(kSkillsCareerKind, 1) });
 	server.Answer(
 	    scripted::KindSub(kSkillsCareerKind, 1), { SampleBody(kSkillsCareerKind, 2, std::string(1, '\1')) });

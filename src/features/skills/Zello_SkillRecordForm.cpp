@@ -140,9 +140,10 @@ TZello_SkillRecordForm::TZello_SkillRecordForm()
 		SkillsHostOf()->ShowSkillTreeView();
 	};
 	const auto list = [](TZello_ImgListItem *l, std::int32_t y, std::int32_t h, std::int32_t gap) {
-		l->SetBounds(24, y, 208, h);
+		// The rows shown follow from the line height and gap, so those come first.
 		l->SetLineHeight(28);
 		l->RowGap = gap;
+		l->SetBounds(24, y, 208, h);
 		l->TextOffsetX = 30;
 		l->SetFontColor(0xFFFFFF);
 		l->SelectColor = 0xF0CAA6;
@@ -634,17 +635,18 @@ void TZello_SkillRecordForm::UpdateRows()
 		}
 	}
 	if (Owner != 0 || Player == nullptr || FSkill == nullptr) return;
-	for (std::int32_t row = 0; row < MemoryList->GetCount() && row < 5; ++row) {
-		const std::uint32_t skill = PlayerSlots[static_cast<std::size_t>(row)];
-		if (skill == 0 || skill > 65535 || MemoryKeepsAlways(static_cast<std::uint16_t>(skill))) continue;
-		const auto id = static_cast<std::uint16_t>(skill);
+	// The lines' skills, not the slots': a slot of 10002..10007 is shown as the kept 10001.
+	const std::int32_t end = std::min({ MemoryList->GetCount(), MemoryList->TopIndex + MemoryList->VisibleRows, 5 });
+	for (std::int32_t row = std::max(0, MemoryList->TopIndex); row < end; ++row) {
+		const std::uint16_t id = MemoryLineSkill(*MemoryList, row);
+		if (id == 0 || MemoryKeepsAlways(id)) continue;
 		if (Player->EquipSkillLevel(0, id) != 0) continue;
 		const rSkillRec *rec = MemorySkillRecord(id);
 		const std::uint8_t grade = rec != nullptr && rec->Key >= 1 && rec->Key <= 500 ? Player->LearnedSkills[rec->Key][0] : 0;
 		// An unlearned skill's removal goes once per slot until the server's next 5/11.
 		if (grade != 0 || RemovalSent[static_cast<std::size_t>(row + 1)]) continue;
 		RemovalSent[static_cast<std::size_t>(row + 1)] = true;
-		SendMemory(SkillMemoryClearBody(static_cast<std::uint8_t>(row + 1), skill));
+		SendMemory(SkillMemoryClearBody(static_cast<std::uint8_t>(row + 1), id));
 	}
 }
 

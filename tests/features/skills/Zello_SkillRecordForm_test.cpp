@@ -168,6 +168,35 @@ TEST_F(SkillMemoryTest, AnUnlearnedSkillsRemovalGoesOncePerSlotUntilTheNextAnswe
 	EXPECT_EQ(bodies.size(), 2u);
 }
 
+// The removal tests what a line shows: a basic command of any weapon is shown as 10001 and
+// kept, and the fifth slot lies below the four visible rows.
+TEST_F(SkillMemoryTest, TheRemovalTestsTheVisibleLinesSkills)
+{
+	struct Case {
+		const char *what;
+		std::array<std::uint16_t, 5> slots;
+		std::vector<std::string> bodies;
+	};
+	const Case cases[] = {
+		{ "a basic command of another weapon", { 10003, 10007, 0, 0, 0 }, {} },
+		{ "an unlearned skill after one", { 10003, 12107, 0, 0, 0 }, { "02024b2f0000" } },
+		{ "an unlearned skill in the hidden fifth slot", { 12101, 12102, 12103, 12105, 12107 }, {} },
+	};
+	for (const Case &c : cases) {
+		std::string payload("\x0B\x01", 2);
+		for (const std::uint16_t s : c.slots)
+			payload += { static_cast<char>(s & 0xFF), static_cast<char>(s >> 8) };
+		memory->ReceivePlayerSlots(payload);
+		ASSERT_EQ(memory->MemoryList->GetCount(), static_cast<std::int32_t>(std::count_if(c.slots.begin(), c.slots.end(),
+		    [](std::uint16_t s) { return s != 0; }))) << c.what;
+		bodies.clear();
+		memory->UpdateRows();
+		std::vector<std::string> sent;
+		for (const std::string &b : bodies) sent.push_back(Hex(b));
+		EXPECT_EQ(sent, c.bodies) << c.what;
+	}
+}
+
 TEST_F(SkillMemoryTest, TheVisibleLinesLookTheirIconsUpAgainEachFrame)
 {
 	memory->PlayerSlots = { 12101, 10001, 0, 0, 0 };
