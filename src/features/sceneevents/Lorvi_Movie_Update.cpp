@@ -1,6 +1,7 @@
 // The movie's step runner and its lifecycle: Play, Start, Reset, the per-frame Update
 // and the main loop's movie branch with the end handling and the queue.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -382,8 +383,8 @@ void TMovie::Update()
 	if (ShakeBOn != 0) StepShake(Effect().ShakeB, 3);
 	if (TalkWaiting != 0 && TalkCount > 0) {
 		const TTalkBoxSet &boxes = TalkBoxes();
-		const bool boxShown = std::any_of(std::begin({ boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk }),
-		    std::end({ boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk }),
+		const std::array<const TJarvo_TalkMsgFormPlus *, 4> shownBoxes { boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk };
+		const bool boxShown = std::any_of(shownBoxes.begin(), shownBoxes.end(),
 		    [](const TJarvo_TalkMsgFormPlus *b) { return b != nullptr && b->Visible; });
 		for (std::int32_t t = 1; t <= TalkCount; ++t) {
 			TLorvi_Talk &talk = Talks[static_cast<std::size_t>(t)];
