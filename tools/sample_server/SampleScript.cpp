@@ -243,6 +243,7 @@ constexpr std::array Scenarios {
 	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "events-partner", InstallEventsPartnerScenario },
+	Scenario { "events-empty-asker", InstallEventsEmptyAskerScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },

@@ -325,6 +325,8 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-partner": the glade's NPC offered as a partner by its event (ScenarioEvents.cpp).
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-empty-asker": a question of an empty NPC slot answers the click (ScenarioEvents.cpp).
+void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.
