@@ -435,6 +435,32 @@ TEST_F(MovieStepsTest, TheMainActorsPointSoundWaits50Ms)
 	SetMovieHost(nullptr);
 }
 
+// A picture taking its next point as the step advances plays that point's sound, as an
+// actor does; a point without one plays nothing.
+TEST_F(MovieStepsTest, APicturesNewPointPlaysItsSound)
+{
+	struct CountingHost final : test::NeutralMovieHost {
+		void Sound(std::string_view) override { ++sounds; }
+		int sounds = 0;
+	} host;
+	SetMovieHost(&host);
+	for (const std::int32_t sound : { 5, 0 }) {
+		host.sounds = 0;
+		test::StyPoint next;
+		next.Sound = sound;
+		test::StyMovie file;
+		file.Pictures = { test::StyPicture { "Still.bmp", 0, 2016, 255, 1, 1, 200, 255, 0, { {}, next, {} } } };
+		file.Waits = { 0, 0, 0 };
+		file.Effects = { {}, {}, {} };
+		Load(file);
+		clock.Advance(1);
+		movie.Update();
+		ASSERT_EQ(movie.CurrentStep, 1) << sound;
+		EXPECT_EQ(host.sounds, sound != 0 ? 1 : 0) << sound;
+	}
+	SetMovieHost(nullptr);
+}
+
 TEST_F(MovieStepsTest, PictureFramesPlayTheirPassesAndHoldTheLast)
 {
 	struct Case {
