@@ -45,6 +45,7 @@ public:
 	void ShowTitlePicture(std::string_view, int) override { }
 	void StartTitleLight(std::string_view, std::int32_t, std::int32_t) override { }
 	void ResetTitleLight() override { }
+	void HideTitlePicture() override { }
 	std::int32_t HouseOwnerId() const override { return 0; }
 	std::string WorldPlayerName(std::int32_t) const override { return {}; }
 	bool InFight() const override { return false; }

@@ -3,9 +3,9 @@
 // (10002: a grocer whose store opens on a click), the meadow's and the hall's (one quiet
 // NPC each), the house's, its floor map's and the city's (empty) and the empty stand-in
 // scene 12003 every other map falls back to, the story movie "sty\9001.sty" and the glade's
-// own map seen through a movie with the Guard and the player standing in it,
-// "sty\9002.sty", and again with a partner's line, "sty\9003.sty"; the story scene 9101's
-// background and its pick area over the glade
+// own map seen through a movie with the Guard (once more at double size) and the player
+// standing in it, "sty\9002.sty", and again with a partner's line, "sty\9003.sty"; the
+// story scene 9101's background and its pick area over the glade
 // ("data\CgEve.dat").
 #include <string>
 #include <string_view>
@@ -117,6 +117,15 @@ test::StyActor GladeMovieStander(std::int32_t kind, std::int32_t x)
 	return { kind, 0, 4, 0, { stand, stand, stand } };
 }
 
+// The same drawn in the movie's double-size pass (display 5).
+test::StyActor GladeMovieGiant(std::int32_t kind, std::int32_t x)
+{
+	test::StyActor actor = GladeMovieStander(kind, x);
+	for (test::StyPoint &p : actor.Points)
+		p.Display = 5;
+	return actor;
+}
+
 // Three steps of about a second in all, over a picture (the dark blue "StoryGlade") or over
 // a scene's map ("Map10005", whose movie hands the scene and its music back when it ends).
 // A grey movie opens with fade 8, the grey weather tint, which its steps (fade 6) keep. The
@@ -185,7 +194,8 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
 		return false;
 	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade", true))
-	    && folder.Write("sty\\9002.sty", ThreeStepMovie("Map10005", false, { GladeMovieStander(10001, 250) }, true))
+	    && folder.Write("sty\\9002.sty",
+	        ThreeStepMovie("Map10005", false, { GladeMovieStander(10001, 250), GladeMovieGiant(10001, 400) }, true))
 	    && folder.Write("sty\\9003.sty", PartnerTalkMovie());
 }
 

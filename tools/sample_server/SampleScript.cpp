@@ -243,6 +243,7 @@ constexpr std::array Scenarios {
 	Scenario { "table-games", InstallBettingHallScenario },
 	Scenario { "events", InstallEventsScenario },
 	Scenario { "events-partner", InstallEventsPartnerScenario },
+	Scenario { "events-empty-asker", InstallEventsEmptyAskerScenario },
 	Scenario { "events-route", InstallEventsRouteScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },

@@ -328,6 +328,8 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-partner": the glade's NPC offered as a partner by its event (ScenarioEvents.cpp).
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-empty-asker": a question of an empty NPC slot answers the click (ScenarioEvents.cpp).
+void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-route": the glade's NPC walking its route on its click (ScenarioEvents.cpp).
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

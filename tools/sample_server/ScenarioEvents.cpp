@@ -52,6 +52,17 @@ void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const Sample
 	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
 }
 
+// "events-empty-asker": the glade's NPC answers its click with a question put by the empty
+// NPC slot 7, after which the server would go on only when asked (P2 2); a request (20/6)
+// would end the event.
+void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300) }; });
+	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 6, 3, 7, 2, 0, 1 }) });
+	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
+}
+
 // "events-route": the glade's NPC answers its click by walking its route 1 (kind 4, op 3
 // with P2 1); the request after the walk ends the event.
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

@@ -199,6 +199,7 @@ SceneMapChoice SceneMapOf(std::uint16_t M)
 void TEventManage::LoadSceneEvents()
 {
 	EventHost &host = EventHosts();
+	host.HideTitlePicture();
 	host.StopSceneSounds();
 	Scene.EventSlotOf.fill(0);
 	LoadEventFile(EventFileNameOf(Player != nullptr ? Player->MapNo : 0));

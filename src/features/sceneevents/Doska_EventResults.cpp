@@ -323,8 +323,10 @@ void TEventManage::RunQuestion()
 	NpcTurns = 0;
 	if (r.Op == 3) {
 		if (r.P1 > MaxMapNpcs) throw std::out_of_range("NPC slot " + std::to_string(r.P1));
-		// An empty slot takes the error path: the event goes on rather than waiting for good.
-		TMapNpc *npc = &NpcOrThrow(r.P1);
+		// An empty slot ends the result quietly with the flags set above: the question waits
+		// for its answer as the server asked, and the server's end of the event frees it.
+		TMapNpc *npc = MapNpc.At(r.P1);
+		if (npc == nullptr) return;
 		NpcTurns = npc->ActionCode == 0 || npc->ActionCode == 8 ? 1 : 0;
 		TalkNpc = r.P1;
 		SpeakingNpc = r.P1;

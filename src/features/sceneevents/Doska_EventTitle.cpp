@@ -36,6 +36,7 @@ std::string HouseTitle(const std::string &name, std::uint8_t area)
 void TEventManage::ShowSceneTitle(std::uint16_t MapNo)
 {
 	EventHost &host = EventHosts();
+	host.HideTitlePicture();
 	if (MapNo == 0) MapNo = NewMapNo;
 	if (FSceneData == nullptr || FSceneData->IndexOfId(MapNo) == 0 || Player == nullptr) return;
 	const rSceneRec &scene = FSceneData->GetSceneRecord(MapNo);

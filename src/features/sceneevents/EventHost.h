@@ -62,6 +62,8 @@ public:
 	virtual void ShowTitlePicture(std::string_view picture, int value) = 0;
 	virtual void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) = 0;
 	virtual void ResetTitleLight() = 0;
+	// Stops the animated title picture a scene before may still be playing.
+	virtual void HideTitlePicture() = 0;
 	// The house owner of the house map and the name of a world player (empty when unknown).
 	virtual std::int32_t HouseOwnerId() const = 0;
 	virtual std::string WorldPlayerName(std::int32_t id) const = 0;
@@ -103,7 +105,7 @@ public:
 	virtual void SaveStoryResult(const std::uint8_t (&record)[15]) = 0;
 
 	// ---- Sound and music: files under the program folder.
-	virtual void StopSceneSounds() = 0; // the light picture, positional sounds, effects and music
+	virtual void StopSceneSounds() = 0; // positional sounds, effects and music
 	virtual void StopForMovie() = 0; // the light picture, positional sounds and music
 	virtual void PlayMusic(std::string_view file, bool fromEvent) = 0;
 	virtual void StopMusic() = 0;

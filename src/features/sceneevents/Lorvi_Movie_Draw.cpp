@@ -346,8 +346,10 @@ void TMovie::DrawRole(TLorvi_Role &Role, const TRoleDraw &How)
 	c.ScreenY = How.Y - (Ground.ViewY + ShakeY);
 	c.MapX = How.X;
 	c.MapY = How.Y;
-	// Pass 5 draws at double size and pass 6 at half (tenths).
-	c.DrawScaleX = c.DrawScaleY = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
+	// Pass 5 draws at double size and pass 6 at half (tenths). The first factor scales the
+	// figure both ways; the second, a further stretch downwards, stays at normal size.
+	c.DrawScaleX = How.Pass == 5 ? 20 : (How.Pass == 6 ? 5 : 10);
+	c.DrawScaleY = 10;
 	c.ShadowOn = How.Ghost || point.Display >= 99 ? 0 : 1;
 	if (!How.Ghost && FadeBusy == 0) DrawRoleShadow(Role, How);
 	// A disguised player shows the NPC figure it wears.

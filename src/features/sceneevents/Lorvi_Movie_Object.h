@@ -329,7 +329,6 @@ private:
 	const TStepEffect &Effect() const;
 	void ShowTalk(const TLorvi_Talk &Talk);
 	void AnimatePictures();
-	void PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel);
 	void DrawRole(TLorvi_Role &Role, const TRoleDraw &How);
 	void DrawRoleShadow(TLorvi_Role &Role, const TRoleDraw &How);
 	// The forms: an NPC picture, the player body with the outfit on, the composed player

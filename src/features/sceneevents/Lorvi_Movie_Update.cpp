@@ -1,6 +1,7 @@
 // The movie's step runner and its lifecycle: Play, Start, Reset, the per-frame Update
 // and the main loop's movie branch with the end handling and the queue.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -327,8 +328,11 @@ void TMovie::AnimatePictures()
 	}
 }
 
-// The sound of a new point P after Q: a looping sound that repeats Q's goes on.
-void TMovie::PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewChannel)
+namespace {
+
+// The sound of a new point P (an actor's or a picture's) after Q: a looping sound that
+// repeats Q's goes on.
+template <class Point> void PointSound(const Point *P, const Point *Q, std::int32_t &NewChannel)
 {
 	MovieHost &host = MovieHosts();
 	// Sound numbers outside 1..1,000 have no name and play nothing.
@@ -342,6 +346,8 @@ void TMovie::PointSound(const TActorPoint *P, TActorPoint *Q, std::int32_t &NewC
 	if (Q->SoundLoop != 0 && Q->Sound != P->Sound && Q->SoundChannel != 0 && Q->SoundChannel != 1)
 		host.StopChannel(Q->SoundChannel);
 }
+
+} // namespace
 
 void TMovie::Update()
 {
@@ -382,8 +388,8 @@ void TMovie::Update()
 	if (ShakeBOn != 0) StepShake(Effect().ShakeB, 3);
 	if (TalkWaiting != 0 && TalkCount > 0) {
 		const TTalkBoxSet &boxes = TalkBoxes();
-		const bool boxShown = std::any_of(std::begin({ boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk }),
-		    std::end({ boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk }),
+		const std::array<const TJarvo_TalkMsgFormPlus *, 4> shownBoxes { boxes.MainDialogue, boxes.Story, boxes.Choice, boxes.Talk };
+		const bool boxShown = std::any_of(shownBoxes.begin(), shownBoxes.end(),
 		    [](const TJarvo_TalkMsgFormPlus *b) { return b != nullptr && b->Visible; });
 		for (std::int32_t t = 1; t <= TalkCount; ++t) {
 			TLorvi_Talk &talk = Talks[static_cast<std::size_t>(t)];
@@ -514,10 +520,11 @@ void TMovie::Update()
 		TLorvi_Picture &pic = *Pictures[static_cast<std::size_t>(i)];
 		if (!inWindow(pic.StartStep, pic.LastPoint) || pic.PointIndex >= 256) continue;
 		++pic.PointIndex;
-		const TPicturePoint &p = pic.Points[static_cast<std::size_t>(pic.PointIndex)];
+		TPicturePoint &p = pic.Points[static_cast<std::size_t>(pic.PointIndex)];
 		pic.TargetX = p.X;
 		pic.TargetY = p.Y;
 		pic.SpeedClass = p.SpeedClass;
+		PointSound(&p, &pic.Points[static_cast<std::size_t>(pic.PointIndex - 1)], p.SoundChannel);
 	}
 	++CurrentStep;
 	if (CurrentStep <= StepCount) {

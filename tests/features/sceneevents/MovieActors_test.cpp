@@ -297,6 +297,43 @@ TEST_F(MovieActorsTest, NpcActorsAreDrawnByTheirRecordsPicture)
 	SetActorWorld(nullptr);
 }
 
+// Passes 5 and 6 draw an actor at double and at half size: the one size factor scales the
+// figure both ways, so the second stays at normal size.
+TEST_F(MovieActorsTest, PassesFiveAndSixDrawTheActorAtDoubleAndHalfSize)
+{
+	test::RecordingWorld world;
+	world.actionLocked = true; // a movie holds the player
+	SetActorWorld(&world);
+	rNpcRec plain;
+	plain.Id = 601;
+	plain.PicWord = 1001;
+	tables.Npcs({ plain });
+	test::FixtureSpriteSet figures;
+	figures.Actions.resize(2);
+	figures.Actions[1].Strips[4].push_back(test::FixtureFrame::Solid(8, 8, 20)); // facing down
+	test::WriteSpriteFiles(tables.Dir(), "001", figures);
+	test::MakeCatalogue();
+	struct Case {
+		std::int32_t display, width, height;
+	} cases[] = { { 0, 8, 8 }, { 4, 8, 8 }, { 5, 16, 16 }, { 6, 4, 4 } };
+	for (const Case &c : cases) {
+		test::StyMovie file;
+		test::StyActor actor = HeldStander(601);
+		for (test::StyPoint &p : actor.Points)
+			p.Display = c.display;
+		file.Actors.push_back(actor);
+		world.blits.clear();
+		TMovie shown;
+		DrawStepOne(shown, file);
+		ASSERT_FALSE(world.blits.empty()) << c.display;
+		const TRect &drawn = world.blits.back().Dest;
+		EXPECT_EQ(drawn.Width(), c.width) << c.display;
+		EXPECT_EQ(drawn.Height(), c.height) << c.display;
+	}
+	FreeSpriteSets();
+	SetActorWorld(nullptr);
+}
+
 // The shadow under an actor by what it is: players (but some placeholder codes), the
 // player body at pass 5 raised, NPCs by their record's shadow byte and tall figures lower,
 // and none for after-images or points that hide it.

@@ -308,32 +308,84 @@ TEST_F(MovieStepsTest, TalkSpeakersNameThePlayerTheSeatsAndThePartners)
 
 // The frames a picture shows at each interval: a series plays its passes and holds its last
 // frame, a one-frame series and a point's fixed frame stay, a strip wraps to its first cell.
+// The four dialogue boxes a movie's line waits for, and a movie of one step in which the
+// NPC 600 says a line that stays at least 1000 ms.
+struct StoryLineKit {
+	StoryLineKit()
+	{
+		SetTalkUiHost(&talkHost);
+		rNpcRec elder;
+		elder.Id = 600;
+		elder.Name = "Elder";
+		tables.Npcs({ elder });
+		TTalkBoxSet &boxes = TalkBoxes();
+		boxes.MainDialogue = &mainBox;
+		boxes.Story = &storyBox;
+		boxes.Choice = &choiceBox;
+		boxes.Talk = &talkBox;
+		file.Waits = { 0, 0 };
+		file.Effects = { {}, {} };
+		file.Talks = { {}, { 600, 1, 0, 1000 } };
+	}
+	~StoryLineKit()
+	{
+		TTalkBoxSet &boxes = TalkBoxes();
+		boxes.MainDialogue = boxes.Story = boxes.Choice = boxes.Talk = nullptr;
+		SetTalkUiHost(nullptr);
+	}
+	test::NeutralTalkUiHost talkHost;
+	test::RulesTables tables;
+	TJarvo_TalkMsgFormPlus mainBox { nullptr }, storyBox { nullptr }, choiceBox { nullptr }, talkBox { nullptr };
+	test::StyMovie file;
+};
+
 // A line of the movie goes to the story box, and the main box stops counting its speaker
 // as the player.
 TEST_F(MovieStepsTest, ALineInTheStoryBoxClearsTheMainBoxsPlayerMark)
 {
-	test::NeutralTalkUiHost talkHost;
-	SetTalkUiHost(&talkHost);
-	rNpcRec elder;
-	elder.Id = 600;
-	elder.Name = "Elder";
-	test::RulesTables tables;
-	tables.Npcs({ elder });
-	TJarvo_TalkMsgFormPlus mainBox(nullptr), storyBox(nullptr);
-	TalkBoxes().MainDialogue = &mainBox;
-	TalkBoxes().Story = &storyBox;
-	mainBox.SpeakerIsPlayer = true;
-	test::StyMovie file;
-	file.Waits = { 0, 0 };
-	file.Effects = { {}, {} };
-	file.Talks = { {}, { 600, 1, 0, 1000 } };
-	Load(file);
+	StoryLineKit kit;
+	kit.mainBox.SpeakerIsPlayer = true;
+	Load(kit.file);
 	clock.Advance(1);
 	movie.Update();
 	EXPECT_EQ(movie.TalkWaiting, 1);
-	EXPECT_FALSE(mainBox.SpeakerIsPlayer);
-	TalkBoxes().MainDialogue = TalkBoxes().Story = nullptr;
-	SetTalkUiHost(nullptr);
+	EXPECT_FALSE(kit.mainBox.SpeakerIsPlayer);
+}
+
+// A line on screen holds its step until its time is up and none of the four dialogue
+// boxes is shown any more; then the line is done and the step ends.
+TEST_F(MovieStepsTest, ALineHoldsItsStepWhileAnyDialogueBoxIsShown)
+{
+	StoryLineKit kit;
+	struct Case {
+		const char *what;
+		TJarvo_TalkMsgFormPlus *shown; // nullptr: none
+	} cases[] = {
+		{ "main box", &kit.mainBox },
+		{ "story box", &kit.storyBox },
+		{ "choice box", &kit.choiceBox },
+		{ "second talk box", &kit.talkBox },
+		{ "none", nullptr },
+	};
+	for (const Case &c : cases) {
+		TMovie shown;
+		const std::string bytes = test::StyFile(kit.file);
+		shown.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()));
+		shown.Running = 1;
+		shown.Start();
+		clock.Advance(1);
+		shown.Update();
+		ASSERT_EQ(shown.TalkWaiting, 1) << c.what;
+		for (TJarvo_TalkMsgFormPlus *box : { &kit.mainBox, &kit.storyBox, &kit.choiceBox, &kit.talkBox })
+			box->SetVisible(box == c.shown);
+		clock.Advance(500);
+		shown.Update(); // the line's own time is not up
+		EXPECT_EQ(shown.TalkWaiting, 1) << c.what;
+		clock.Advance(501);
+		shown.Update();
+		EXPECT_EQ(shown.TalkWaiting, c.shown != nullptr ? 1 : 0) << c.what;
+		EXPECT_EQ(shown.CurrentStep, c.shown != nullptr ? 0 : 1) << c.what;
+	}
 }
 
 // As the step advances, an actor's point sound plays at once and the main actor's 50 ms
@@ -379,6 +431,32 @@ TEST_F(MovieStepsTest, TheMainActorsPointSoundWaits50Ms)
 		for (auto &work : host.later)
 			work();
 		EXPECT_EQ(host.sounds, freedFirst ? 1 : 2) << (freedFirst ? "freed first" : "the main actor's after the wait");
+	}
+	SetMovieHost(nullptr);
+}
+
+// A picture taking its next point as the step advances plays that point's sound, as an
+// actor does; a point without one plays nothing.
+TEST_F(MovieStepsTest, APicturesNewPointPlaysItsSound)
+{
+	struct CountingHost final : test::NeutralMovieHost {
+		void Sound(std::string_view) override { ++sounds; }
+		int sounds = 0;
+	} host;
+	SetMovieHost(&host);
+	for (const std::int32_t sound : { 5, 0 }) {
+		host.sounds = 0;
+		test::StyPoint next;
+		next.Sound = sound;
+		test::StyMovie file;
+		file.Pictures = { test::StyPicture { "Still.bmp", 0, 2016, 255, 1, 1, 200, 255, 0, { {}, next, {} } } };
+		file.Waits = { 0, 0, 0 };
+		file.Effects = { {}, {}, {} };
+		Load(file);
+		clock.Advance(1);
+		movie.Update();
+		ASSERT_EQ(movie.CurrentStep, 1) << sound;
+		EXPECT_EQ(host.sounds, sound != 0 ? 1 : 0) << sound;
 	}
 	SetMovieHost(nullptr);
 }

@@ -80,6 +80,7 @@ public:
 	std::int32_t MapOriginY() const override { return originY; }
 	std::int32_t originX = 0, originY = 0;
 	void ShowTitlePicture(std::string_view picture, int) override { titles.emplace_back(picture); }
+	void HideTitlePicture() override { titles.emplace_back("hide"); }
 	void StartTitleLight(std::string_view picture, std::int32_t x, std::int32_t y) override
 	{
 		titles.push_back(std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y));

@@ -219,6 +219,32 @@ TEST_F(SceneChangeTest, TheHousesLowerAreasPlayEventFile10000AndTheUpperOnes1018
 	EXPECT_EQ(events.EventFileNameOf(63253), "11197"); // a stronghold plays its base scene
 }
 
+// A title still playing from the scene before stops first: when a scene's title is shown
+// (whether it has a picture, a text or nothing at all) and when a scene's events load.
+TEST_F(SceneChangeTest, ANewTitleOrSceneStopsTheTitleStillPlaying)
+{
+	rSceneRec titled = SceneRecord(10118, "BGM0002");
+	titled.TitlePic1 = 3;
+	tables.Scenes({ SceneRecord(10005, "BGM0001"), titled });
+	struct Case {
+		std::uint16_t map;
+		std::vector<std::string> titles;
+	} cases[] = {
+		{ 10118, { "hide", "T3" } },
+		{ 10005, { "hide" } }, // no picture and no text
+		{ 12345, { "hide" } }, // not in the scene table
+	};
+	for (const Case &c : cases) {
+		host.titles.clear();
+		events.ShowSceneTitle(c.map);
+		EXPECT_EQ(host.titles, c.titles) << c.map;
+	}
+	host.titles.clear();
+	events.NewMapNo = 10005;
+	events.OnSceneChanged();
+	EXPECT_EQ(host.titles, std::vector<std::string> { "hide" });
+}
+
 TEST_F(SceneChangeTest, AStrongholdIsTitledByItsHoldingGuild)
 {
 	const std::string label = "\xAD\x78\xB9\xCE\xBE\xDA\xC2\x49";

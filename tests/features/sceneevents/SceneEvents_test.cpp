@@ -192,13 +192,36 @@ TEST_F(EventResultsTest, IndexesOutsideTheirTablesTakeTheErrorPath)
 	};
 	for (const Case &c : { Case { 0, 2, 201, 1, 1, 0 }, Case { 3, 0, 0, 0, 0, 101 }, Case { 6, 0, 0, 1, 0, 51 },
 	         Case { 25, 0, 12, 1, 256, 0 }, Case { 4, 3, 101, 1, 0, 0 }, Case { 1, 3, 101, 1, 0, 1 },
-	         Case { 6, 3, 5, 1, 0, 1 }, Case { 0, 3, 7, 3, 10, 0 }, Case { 4, 3, 1, 1, 11, 0 } }) {
+	         Case { 6, 3, 101, 1, 0, 1 }, Case { 0, 3, 7, 3, 10, 0 }, Case { 4, 3, 1, 1, 11, 0 } }) {
 		events.NextResultDue = 0;
 		host.debug.clear();
 		Run(c.kind, c.op, c.p1, c.p2, c.value, c.p3);
 		EXPECT_EQ(events.NextResultDue, 1) << int(c.kind);
 		ASSERT_EQ(host.debug.size(), 1u) << int(c.kind);
 		EXPECT_NE(host.debug[0].find("In <procedure TEventManage.Inter_RunResults>"), std::string::npos);
+	}
+}
+
+// A question put by an NPC whose slot is empty is not shown: the result stops quietly and
+// leaves the pacing flags as its P2 set them, the next result not asked for by itself.
+TEST_F(EventResultsTest, AQuestionOfAnEmptyNpcSlotStopsWithItsFlags)
+{
+	auto surface = std::make_unique<TEventSurface>();
+	surface->Items[++surface->ItemCount] = { 1, 1, 2, 1 };
+	events.Scene.Surfaces[1] = std::move(surface);
+	struct Case {
+		std::uint8_t p2, due, open;
+	} cases[] = { { 0, 1, 1 }, { 1, 0, 1 }, { 2, 0, 0 } };
+	for (const Case &c : cases) {
+		events.NextResultDue = 0;
+		events.QuestionOpen = 0;
+		events.OpenSurface = nullptr;
+		host.debug.clear();
+		Run(6, 3, 5, c.p2, 0, 1);
+		EXPECT_EQ(events.NextResultDue, c.due) << int(c.p2);
+		EXPECT_EQ(events.QuestionOpen, c.open) << int(c.p2);
+		EXPECT_EQ(events.OpenSurface, nullptr) << int(c.p2);
+		EXPECT_TRUE(host.debug.empty()) << int(c.p2);
 	}
 }
 

@@ -197,6 +197,7 @@ public:
 	{
 		if (TEffectLight *light = EventPicture()) light->Reset();
 	}
+	void HideTitlePicture() override { HideLightPic(); }
 	std::int32_t HouseOwnerId() const override { return Utensils().OwnerId; }
 	std::string WorldPlayerName(std::int32_t id) const override
 	{
