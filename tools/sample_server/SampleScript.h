@@ -325,7 +325,7 @@ void InstallBettingHallScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-partner": the glade's NPC offered as a partner by its event (ScenarioEvents.cpp).
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// "events-route": the glade's NPC walking its route on its click (ScenarioEvents.cpp).
+// "events-route": the glade's NPC walking its two routes on its click (ScenarioEvents.cpp).
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the

@@ -271,7 +271,7 @@ public:
 		const TEventWalker &w = EventManage->Walkers[static_cast<std::size_t>(entry)];
 		if (w.Route < 0 || w.Route > 10) return {};
 		const TRoleRoute &route = role->Routes[static_cast<std::size_t>(w.Route)];
-		NpcEventRoute out { entry, std::max<std::int32_t>(w.Step, 1), {} };
+		NpcEventRoute out { entry, w.Step, {} };
 		for (std::size_t p = 1; p <= std::min<std::size_t>(route.Count, 10); ++p)
 			out.Points.push_back({ route.Points[p].X, route.Points[p].Y });
 		return out;
