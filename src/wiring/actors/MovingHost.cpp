@@ -280,6 +280,9 @@ public:
 	{
 		if (EventManage != nullptr && entry >= 1 && entry <= 10) EventManage->Walkers[static_cast<std::size_t>(entry)].Step = step;
 	}
+	// The stay flags are taken as the role's two state flags; a scene file always sets one
+	// of them, so no scene NPC marks or frees its cells. Nothing in the scene file says which
+	// bytes the stay flags are.
 	bool NpcStays(std::int32_t slot) const override
 	{
 		const TRole *role = EventManage != nullptr ? EventManage->Scene.Role(slot) : nullptr;
