@@ -251,12 +251,21 @@ void TMapNpc::ReverseRoute()
 void TMapNpc::Update()
 {
 	MovingHost &host = MovingHosts();
-	// An event route is asked first: the result that starts one also holds the NPC, which
-	// only stops its own wandering.
+	// A held NPC stands with its pause restarted, so it leaves only a full pause after its
+	// release.
+	const auto standHeld = [this] {
+		StepX = 0;
+		StepY = 0;
+		PauseStart = 0;
+		LastMoveTick = platform::TickCount();
+		Standing = 1;
+	};
+	if (Held != 0) return standHeld();
 	if (host.NpcRouteMode() != 0) {
 		NpcEventRoute route = host.EventRouteOf(Slot());
 		if (route.Entry >= 1 && route.Entry <= 10) {
-			const std::int32_t step = std::clamp(route.Step, 1, 10);
+			// The step is the route point reached last: 0 at the point the result sent it to.
+			const std::int32_t step = std::clamp(route.Step, 0, 10);
 			if (MapX == WalkTargetX && MapY == WalkTargetY && static_cast<std::int32_t>(route.Points.size()) > step
 			    && step < 10) {
 				host.SetEventRouteStep(route.Entry, step + 1);
@@ -270,14 +279,7 @@ void TMapNpc::Update()
 			return;
 		}
 	}
-	if (Held != 0) {
-		StepX = 0;
-		StepY = 0;
-		PauseStart = 0;
-		LastMoveTick = platform::TickCount();
-		Standing = 1;
-		return;
-	}
+	if (WanderHeld != 0) return standHeld();
 	if (Standing == 0) {
 		THuman::Update();
 		return;

@@ -139,7 +139,8 @@ public:
 	~TMapNpc() override;
 
 	std::uint8_t WalkMode = 0; // 1..6
-	std::uint8_t Held = 0;
+	std::uint8_t Held = 0; // freezes it, even on an event route
+	std::uint8_t WanderHeld = 0; // stops only its own wandering; an event route still walks
 	std::uint8_t SceneFlag = 0;
 	std::uint8_t GroundPictureMode = 0;
 	std::uint16_t GroundPicture = 0;
@@ -150,6 +151,8 @@ public:
 	void Update() override;
 	void Hold() { Held = 1; }
 	void Release() { Held = 0; }
+	void HoldStill() { WanderHeld = 1; }
+	void ResumeWander() { WanderHeld = 0; }
 	// The point becomes the only route point, walked to after the pause.
 	void MoveTo(std::int32_t x, std::int32_t y, std::uint8_t speed);
 	// Fresh random points 2..30 inside the wander rectangle.

@@ -17,7 +17,7 @@ class TMapNpc;
 // An NPC's entry in the event manager's route table (entries 1..10).
 struct NpcEventRoute {
 	std::int32_t Entry = 0; // 0: the NPC has none
-	std::int32_t Step = 0; // 1..10
+	std::int32_t Step = 0; // 0..10: the route point reached last
 	std::vector<RoutePoint> Points; // the route's points 1..count
 };
 

@@ -188,6 +188,44 @@ TEST_F(MapNpcTest, AnEventRouteReplacesTheWalkModes)
 	EXPECT_EQ(host.route.Step, 2);
 }
 
+// Hold freezes the NPC, on an event route too; HoldStill stops only its own walking, so an
+// event route still moves it, and off a route it stands with its pause restarted.
+TEST_F(MapNpcTest, HoldFreezesAndHoldStillStopsOnlyTheNpcsOwnWalking)
+{
+	struct Case {
+		const char *name;
+		void (TMapNpc::*hold)();
+		bool onRoute;
+		std::string target;
+		bool moves;
+	};
+	const Case cases[] = {
+		{ "held, on a route", &TMapNpc::Hold, true, "100,100", false },
+		{ "held still, on a route", &TMapNpc::HoldStill, true, "150,100", true },
+		{ "held, wandering", &TMapNpc::Hold, false, "100,100", false },
+		{ "held still, wandering", &TMapNpc::HoldStill, false, "100,100", false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TMapNpc &npc = Npc(2, 1, 100, 100);
+		Route(npc, { { 100, 100 }, { 300, 300 } });
+		npc.PauseStart = 1.0;
+		host.routeMode = c.onRoute ? 1 : 0;
+		host.routeSlot = 2;
+		host.route = { 4, 0, { { 150, 100 }, { 150, 160 } } };
+		(npc.*c.hold)();
+		clock.Advance(5000);
+		npc.Update();
+		EXPECT_EQ(Target(npc), c.target);
+		EXPECT_EQ(npc.MapX != 100 || npc.MapY != 100, c.moves);
+		if (!c.moves) {
+			EXPECT_EQ(npc.Standing, 1);
+			EXPECT_EQ(npc.PauseStart, 0);
+		}
+		MapNpc.Free(2);
+	}
+}
+
 TEST_F(MapNpcTest, CountdownsAndTheFixedRules)
 {
 	TMapNpc &npc = Npc(1, 1, 105, 105);

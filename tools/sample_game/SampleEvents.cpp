@@ -48,10 +48,14 @@ std::string SceneNpcRecord(std::string_view name, std::uint16_t npc, std::int32_
 	return out.Take();
 }
 
-// The elder's route 1 leads east along the glade, from (520, 300) to its end at (600, 300).
+// The elder's route 1 leads east along the glade from (520, 300), turning south to
+// (520, 400) and back north-east to its end at (600, 300); route 2, of one point, goes on
+// east from (640, 300) to (680, 300).
 std::string GladeNpcRecord()
 {
-	return SceneNpcRecord("Elder", SampleElder, 460, 300, { 1 }, { SceneNpcRoute(1, { { 520, 300 }, { 560, 300 }, { 600, 300 } }) });
+	return SceneNpcRecord("Elder", SampleElder, 460, 300, { 1 },
+	    { SceneNpcRoute(1, { { 520, 300 }, { 520, 400 }, { 600, 300 } }),
+	        SceneNpcRoute(2, { { 640, 300 }, { 680, 300 } }) });
 }
 
 // A scene of one NPC with nothing to say: the meadow's warden (far east, out of the

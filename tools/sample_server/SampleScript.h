@@ -330,7 +330,7 @@ void InstallEventsScenario(scripted::ScriptedServer &server, const SampleServerC
 void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-empty-asker": a question of an empty NPC slot answers the click (ScenarioEvents.cpp).
 void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// "events-route": the glade's NPC walking its route on its click (ScenarioEvents.cpp).
+// "events-route": the glade's NPC walking its two routes on its click (ScenarioEvents.cpp).
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a

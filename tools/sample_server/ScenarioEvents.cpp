@@ -64,13 +64,15 @@ void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const Sam
 }
 
 // "events-route": the glade's NPC answers its click by walking its route 1 (kind 4, op 3
-// with P2 1); the request after the walk ends the event.
+// with P2 1); the request after that walk by walking its route 2, of one point; the
+// request after the second walk ends the event.
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300) }; });
 	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 4, 3, 1, 1, 1, 0 }) });
 	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
+	server.Answer(scripted::KindSub(kEventsKind, 6), { EventsResultBody(6, { 4, 3, 1, 1, 2, 0 }) }, 1);
 }
 
 } // namespace orvel::sample

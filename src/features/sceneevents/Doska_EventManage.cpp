@@ -570,7 +570,7 @@ std::int32_t TEventManage::AddRouteWalker(std::uint16_t Npc, std::uint8_t Speed,
 {
 	for (std::size_t k = 1; k <= 10; ++k) {
 		if (Walkers[k].Npc != 0) continue;
-		Walkers[k] = { Npc, Speed, Route, Kind, 1, 1 };
+		Walkers[k] = { Npc, Speed, Route, Kind, 1, 0 };
 		if (WalkerCount < 10) ++WalkerCount;
 		return static_cast<std::int32_t>(k);
 	}

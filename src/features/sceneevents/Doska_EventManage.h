@@ -43,7 +43,7 @@ struct TEventWalker {
 	std::int32_t Route = 0;
 	std::uint8_t EndKind = 0;
 	std::uint8_t InUse = 0;
-	std::int32_t Step = 1; // the route point the NPC walks to (1..count)
+	std::int32_t Step = 0; // the route point reached last: 0 at the start, count at the end
 };
 
 struct TTurnedNpc {

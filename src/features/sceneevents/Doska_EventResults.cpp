@@ -281,7 +281,7 @@ void TEventManage::RunTalk()
 			TMapNpc &npc = NpcOrThrow(r.P1);
 			TurnedNpcs[static_cast<std::size_t>(entry)] = { r.P1, npc.Motion };
 			npc.SetQuestLock();
-			npc.Hold();
+			npc.HoldStill();
 		}
 	}
 	// A gathering player keeps the gathering pose through the line its NPC says.
@@ -336,7 +336,7 @@ void TEventManage::RunQuestion()
 			if (const std::int32_t entry = AddTurnedNpc(r.P1); entry != 0) {
 				TurnedNpcs[static_cast<std::size_t>(entry)] = { r.P1, npc->Motion };
 				npc->SetQuestLock();
-				npc->Hold();
+				npc->HoldStill();
 			}
 	} else if (r.Op == 7) {
 		if (TMapNpc *npc = EventMapNpc(TriggerNpc); npc != nullptr && TriggerNpc != 0) {
@@ -436,7 +436,7 @@ void TEventManage::RunRoute()
 		AddRouteWalker(r.P1, route.A, r.P2, r.Value);
 		npc->Speed = MoveSpeedOf(10, 0.16);
 		// The route replaces its own wandering, and the cells it leaves are walkable again.
-		npc->Hold();
+		npc->HoldStill();
 		npc->UnmarkNpcCells();
 	} else if (r.P2 == 2) {
 		npc->UnmarkNpcCells();
@@ -572,7 +572,7 @@ bool TEventManage::ReleaseTurnedNpc(std::uint16_t Slot)
 		if (TurnedNpcs[k].Slot != Slot || Slot == 0) continue;
 		if (TMapNpc *npc = EventMapNpc(Slot)) {
 			npc->ClearQuestLock();
-			npc->Release();
+			npc->ResumeWander();
 			npc->FaceTarget();
 		}
 		TurnedNpcs[k] = {};
@@ -587,7 +587,7 @@ void TEventManage::RestoreTurnedNpcs()
 		if (TMapNpc *npc = EventMapNpc(TurnedNpcs[k].Slot); npc != nullptr && TurnedNpcs[k].Slot != 0) {
 			npc->Motion = TurnedNpcs[k].Motion;
 			npc->ClearQuestLock();
-			npc->Release();
+			npc->ResumeWander();
 			npc->FaceTarget();
 		}
 }

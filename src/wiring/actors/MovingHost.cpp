@@ -271,7 +271,7 @@ public:
 		const TEventWalker &w = EventManage->Walkers[static_cast<std::size_t>(entry)];
 		if (w.Route < 0 || w.Route > 10) return {};
 		const TRoleRoute &route = role->Routes[static_cast<std::size_t>(w.Route)];
-		NpcEventRoute out { entry, std::max<std::int32_t>(w.Step, 1), {} };
+		NpcEventRoute out { entry, w.Step, {} };
 		for (std::size_t p = 1; p <= std::min<std::size_t>(route.Count, 10); ++p)
 			out.Points.push_back({ route.Points[p].X, route.Points[p].Y });
 		return out;
@@ -280,6 +280,9 @@ public:
 	{
 		if (EventManage != nullptr && entry >= 1 && entry <= 10) EventManage->Walkers[static_cast<std::size_t>(entry)].Step = step;
 	}
+	// The stay flags are taken as the role's two state flags; a scene file always sets one
+	// of them, so no scene NPC marks or frees its cells. Nothing in the scene file says which
+	// bytes the stay flags are.
 	bool NpcStays(std::int32_t slot) const override
 	{
 		const TRole *role = EventManage != nullptr ? EventManage->Scene.Role(slot) : nullptr;

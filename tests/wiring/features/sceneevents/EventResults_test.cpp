@@ -3,6 +3,7 @@
 // result holds the NPC on its route and moves its marks on the walk grid.
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,8 @@ TEST_F(EventResultsWiringTest, AWalkingRouteFreesTheCellsAndKeepsTheNpcToItsRout
 	ASSERT_EQ(Marks(200, 260), std::pair(true, true));
 	RunRoute(1);
 	EXPECT_EQ(Marks(200, 260), std::pair(false, false));
-	EXPECT_EQ(npc.Held, 1);
+	EXPECT_EQ(npc.WanderHeld, 1);
+	EXPECT_EQ(npc.Held, 0);
 	ASSERT_EQ(EventManage->FindWalker(2), 1);
 	for (int frame = 0; frame < 3; ++frame) {
 		npc.Update();
@@ -117,11 +119,13 @@ TEST_F(EventResultsWiringTest, AWalkingRouteFreesTheCellsAndKeepsTheNpcToItsRout
 		EXPECT_EQ(npc.WalkTargetX, 300);
 		EXPECT_EQ(npc.WalkTargetY, 200);
 	}
-	// On the route's start the route's next point is taken.
-	npc.MapX = 300;
-	npc.MapY = 200;
-	npc.Update();
-	EXPECT_EQ(npc.WalkTargetX, 340);
+	// On each point the route's next point is taken.
+	for (const std::int32_t next : { 320, 340 }) {
+		npc.MapX = npc.WalkTargetX;
+		npc.MapY = npc.WalkTargetY;
+		npc.Update();
+		EXPECT_EQ(npc.WalkTargetX, next);
+	}
 	// The route is done: the NPC stands where it ended.
 	npc.MapX = npc.WalkTargetX;
 	npc.MapY = npc.WalkTargetY;
@@ -132,6 +136,60 @@ TEST_F(EventResultsWiringTest, AWalkingRouteFreesTheCellsAndKeepsTheNpcToItsRout
 	EXPECT_EQ(npc.Standing, 1);
 	EXPECT_EQ(npc.WalkTargetX, 340);
 	EXPECT_EQ(npc.WalkTargetY, 200);
+}
+
+// Every point of a route is walked to in turn, and on the last one the walk ends: the
+// walker is freed and the next result is asked, for a route of one point too.
+TEST_F(EventResultsWiringTest, ARouteWalkVisitsEveryPointAndEnds)
+{
+	ASSERT_NE(EventManage, nullptr);
+	ASSERT_NE(SceneMap(), nullptr);
+	struct Case {
+		std::uint8_t count;
+		std::vector<std::int32_t> targets;
+	};
+	for (const Case &c : { Case { 2, { 300, 320, 340 } }, Case { 1, { 300, 320 } } }) {
+		SCOPED_TRACE(c.count);
+		TMapNpc &npc = RouteNpc(200, 260);
+		EventManage->Scene.Roles[2]->Routes[1].Count = c.count;
+		RunRoute(1);
+		ASSERT_EQ(EventManage->NextResultDue, 1);
+		std::vector<std::int32_t> targets;
+		for (int leg = 0; leg < 5 && EventManage->RouteActive != 0; ++leg) {
+			targets.push_back(npc.WalkTargetX);
+			npc.MapX = npc.WalkTargetX;
+			npc.MapY = npc.WalkTargetY;
+			npc.Update();
+			EventManage->Update();
+		}
+		EXPECT_EQ(targets, c.targets);
+		EXPECT_EQ(EventManage->RouteActive, 0);
+		EXPECT_EQ(EventManage->FindWalker(2), 0);
+		EXPECT_EQ(EventManage->NextResultDue, 0) << "the next result is asked";
+		MapNpc.FreeAll();
+		EventManage->ClearWalkers();
+	}
+}
+
+// An NPC held by the click stays frozen on its route; the route's own hold only keeps it
+// from wandering, so it walks on.
+TEST_F(EventResultsWiringTest, AHeldNpcStaysFrozenOnItsRoute)
+{
+	ASSERT_NE(EventManage, nullptr);
+	ASSERT_NE(SceneMap(), nullptr);
+	for (const bool held : { false, true }) {
+		SCOPED_TRACE(held);
+		TMapNpc &npc = RouteNpc(200, 260);
+		RunRoute(1);
+		if (held) npc.Hold();
+		npc.MapX = 300;
+		npc.MapY = 200;
+		npc.Update();
+		EXPECT_EQ(npc.WalkTargetX, held ? 300 : 320);
+		EXPECT_EQ(npc.Standing, held ? 1 : 0);
+		MapNpc.FreeAll();
+		EventManage->ClearWalkers();
+	}
 }
 
 // A placing route moves the NPC's marks with it: the old cells are walkable, the new blocked.
