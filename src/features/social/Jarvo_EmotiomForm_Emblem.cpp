@@ -174,6 +174,8 @@ void TJarvo_EmotiomForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t 
 
 void TJarvo_EmotiomForm::DrawEmblemPage()
 {
+	// The page keeps the tab's invite, stronghold and leave buttons; invite only by right.
+	ShowTripLeaveInviteButtons(false);
 	if (Hobra_OrganManage == nullptr || !Hobra_OrganManage->HasGuild()) return;
 	const std::int32_t sx = ScreenX(), sy = ScreenY();
 	UiDrawPic(UiPicIndex("Icon_drafting_1"), sx + 44, sy + 141);

@@ -801,6 +801,41 @@ TEST_F(GuildActionsTest, EnteringTheWorldRebuildsTheKeptTabAndFlagsTheBattleRefr
 	EXPECT_EQ(host.sent, warList);
 }
 
+// The emblem page keeps the tab's trip, leave and invite buttons: by post, and invite only
+// by the invite right, whatever the page switch hid.
+TEST_F(GuildActionsTest, TheEmblemPageShowsTheTripLeaveAndInviteButtonsByPost)
+{
+	struct Case {
+		const char *who;
+		std::vector<MemberRow> rows;
+		std::uint16_t stronghold;
+		bool leave, invite, trip;
+	};
+	const Case cases[] {
+		{ "the leader without the invite right", { { kMe, "Me", 0 } }, 12010, false, false, true },
+		{ "a member with the invite right", { { 11, "Lead", 1 }, { kMe, "Me", 1 } }, 0, true, true, false },
+		{ "a member without it", { { 11, "Lead", 1 }, { kMe, "Me", 0 } }, 12010, true, false, true },
+	};
+	auto shown = [this](std::string_view picture) -> bool {
+		for (const TJarvo_GrBasic *w : form.GuildTabWidgets)
+			if (w != nullptr && w->PicName == picture) return w->Visible;
+		ADD_FAILURE() << picture << " is not a tab button";
+		return false;
+	};
+	for (const Case &c : cases) {
+		Guild(c.rows);
+		manager.GuildLevelExtra = c.stronghold;
+		form.ShowGuildPage(3);
+		form.DrawEmblemPage();
+		EXPECT_EQ(shown("btn_exitgroup_1"), c.leave) << c.who;
+		EXPECT_EQ(shown("btn_exitgroup_gary_1"), !c.leave) << c.who;
+		EXPECT_EQ(shown("Btn_InviteJoin_1"), c.invite) << c.who;
+		EXPECT_EQ(shown("Btn_InviteJoin_gary_1"), !c.invite) << c.who;
+		EXPECT_EQ(shown("Btn_GoStronghold"), c.trip) << c.who;
+		EXPECT_EQ(shown("Btn_GoStronghold_g"), !c.trip) << c.who;
+	}
+}
+
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 {
 	form.AskLeaveGuild();
