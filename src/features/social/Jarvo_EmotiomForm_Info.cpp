@@ -21,6 +21,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kGuildActionKind = 39, kLeaveGuildSub = 6, kDisbandGuildSub = 8, kStrongholdTripSub = 57;
+constexpr std::int32_t kLeaveQuestionMs = 5000;
 constexpr TColor kInfoWhite = 0xFFFFFF, kInfoGuildName = 0x1594FF;
 
 void InfoText(std::int32_t x, std::int32_t y, std::string_view text, TColor colour = kInfoWhite, std::int32_t width = 150)
@@ -94,13 +95,13 @@ void TJarvo_EmotiomForm::ShowMyAuthority()
 void TJarvo_EmotiomForm::AskLeaveGuild()
 {
 	if (SocialHost *host = GetSocialHost())
-		host->Ask("Want to leave this guild?", [host] { host->Send(kGuildActionKind, kLeaveGuildSub, 0); });
+		host->AskTimed("Want to leave this guild?", kLeaveQuestionMs, [host] { host->Send(kGuildActionKind, kLeaveGuildSub, 0); });
 }
 
 void TJarvo_EmotiomForm::AskDisbandGuild()
 {
 	if (SocialHost *host = GetSocialHost())
-		host->Ask("Disband the guild?", [host] { host->Send(kGuildActionKind, kDisbandGuildSub, 0); });
+		host->AskAsPlayer("Disband the guild?", [host] { host->Send(kGuildActionKind, kDisbandGuildSub, 0); });
 }
 
 void TJarvo_EmotiomForm::ToggleNoticeEditor()

@@ -841,6 +841,8 @@ TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 	form.AskLeaveGuild();
 	form.AskDisbandGuild();
 	EXPECT_EQ(host.questions, (std::vector<std::string> { "Want to leave this guild?", "Disband the guild?" }));
+	EXPECT_EQ(host.questionMs, (std::vector<std::int32_t> { 5000 })) << "only the leave question lapses";
+	EXPECT_EQ(host.playerQuestions, 1) << "the player speaks the disband question";
 	EXPECT_TRUE(host.sent.empty());
 	host.pendingOk();
 	ASSERT_EQ(host.sent.size(), 1u);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -67,6 +68,22 @@ public:
 	void Ask(std::string_view text, std::function<void()> ok) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] {});
+	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(ok), [] {}, [] {}, false);
+	}
+	void AskAsPlayer(std::string_view text, std::function<void()> ok) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (Player != nullptr) {
+			TCharacterTalkFigure speaker;
+			speaker.Take(*Player);
+			box->SetSpeaker(&speaker, false, false);
+		}
+		box->ShowMessage(text, false, std::move(ok), [] {});
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
