@@ -26,6 +26,7 @@ public:
 	std::function<void()> pendingOk;
 	std::vector<std::int32_t> questionMs; // the timed questions' times
 	int playerQuestions = 0; // questions with the player as the speaker
+	int petStatusHides = 0;
 	std::string chatLine;
 	std::int32_t playerId = 0, server = 0, pointerX = 0, pointerY = 0;
 	bool grouped = false, blinking = false, freeToAct = true, banned = false;
@@ -71,6 +72,7 @@ public:
 	bool PlayerMarried() const override { return false; }
 	void OpenMarriagePage(std::int32_t, std::int32_t) override { }
 	void HideBusinessMenu() override { }
+	void HidePetStatus() override { ++petStatusHides; }
 	void SetMailNoticeBlink(bool on) override { blinking = on; }
 	bool MailNoticeBlinking() const override { return blinking; }
 	void OpenMailReader(const SocialOpenedMail &mail) override { opened.push_back(mail); }

@@ -124,6 +124,7 @@ void TJarvo_EmotiomForm::EmblemLoadList()
 
 void TJarvo_EmotiomForm::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
+	if (SocialHost *host = GetSocialHost()) host->HidePetStatus();
 	TJarvo_FixedForm::MouseDown(Shift, X, Y);
 	if (GuildPageOpen == 0 || GuildPageNo != 3) return;
 	const std::int32_t x = X - Left, y = Y - Top;

@@ -93,6 +93,8 @@ public:
 	virtual void OpenMarriagePage(std::int32_t left, std::int32_t top) = 0;
 	// The friend list and the guild page close the business menu over them.
 	virtual void HideBusinessMenu() = 0;
+	// Hides the pet status window.
+	virtual void HidePetStatus() = 0;
 
 	// ---- The chat bars and the mail readers.
 	virtual void SetMailNoticeBlink(bool on) = 0;

@@ -21,6 +21,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/SavedMailBox.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "hud/ChatInputLogic.h"
 #include "minigames/TSportManage.h"
 #include "hud/HudWindows.h"
@@ -130,6 +131,10 @@ public:
 	void HideBusinessMenu() override
 	{
 		if (Windows().Visible("Hobra_MoneyMenu")) Windows().Hide("Hobra_MoneyMenu");
+	}
+	void HidePetStatus() override
+	{
+		if (PetStatusForm != nullptr) PetStatusForm->Hide();
 	}
 
 	void SetMailNoticeBlink(bool on) override

@@ -1,9 +1,11 @@
-// The social window's leave and disband questions as the running client asks them: the
-// main dialogue box's time limit, its answers and its speaker.
+// The social window as the running client has it (every window made): the leave and
+// disband questions' time limit, answers and speaker, and a press closing the pet status
+// window.
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -11,13 +13,13 @@
 namespace orvel {
 namespace {
 
-class GuildQuestionsTest : public test::WorldWindowTest {
+class SocialWindowHostTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { Create(&loader); }
 	TStartupLoader loader;
 };
 
-TEST_F(GuildQuestionsTest, LeavingLapsesAfterFiveSecondsAndDisbandingIsThePlayersQuestion)
+TEST_F(SocialWindowHostTest, LeavingLapsesAfterFiveSecondsAndDisbandingIsThePlayersQuestion)
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 	ASSERT_NE(box, nullptr);
@@ -35,6 +37,18 @@ TEST_F(GuildQuestionsTest, LeavingLapsesAfterFiveSecondsAndDisbandingIsThePlayer
 	EXPECT_FALSE(box->Timed) << "the disband question waits for its answer";
 	EXPECT_EQ(box->SpeakerFigure->Id, 4321);
 	EXPECT_FALSE(box->HasPortrait);
+}
+
+TEST_F(SocialWindowHostTest, APressInTheSocialWindowClosesThePetStatusWindow)
+{
+	ASSERT_NE(PetStatusForm, nullptr);
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	Jarvo_EmotiomForm->Show();
+	PetStatusForm->Show();
+	ASSERT_TRUE(PetStatusForm->Visible);
+	const TPoint at = Jarvo_EmotiomForm->GetScreenPos();
+	Jarvo_EmotiomForm->MouseDown({}, at.X + 40, at.Y + 40);
+	EXPECT_FALSE(PetStatusForm->Visible);
 }
 
 } // namespace
