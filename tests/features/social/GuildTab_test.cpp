@@ -19,6 +19,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/TextRecord.h"
 #include "features/social/SocialTestKit.h"
+#include "support/FixtureBmp.h"
 #include "support/NeutralFriendHost.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -303,6 +304,27 @@ TEST_F(GuildTabTest, TheFriendListsGuildPageCountsTheOnlineMembersAsItDraws)
 	guildHost.AddWorld(12, "Ann");
 	EXPECT_EQ(shown(), (std::vector<std::string> { "Ppl online:2" }));
 	Brelo_ICQList = nullptr;
+}
+
+// A member's waiting guild mail blinks over his row's mail button on the friend list's guild
+// tab, 25 pixels lower than the friend tab's blink.
+TEST_F(GuildTabTest, TheFriendListsGuildTabBlinksAMembersWaitingMail)
+{
+	test::SocialScreen screen;
+	constexpr std::uint16_t kBlink = 0xF800;
+	screen.cache.LoadBmpFromStream(
+	    test::BmpFile16(70, 50, std::vector<std::uint16_t>(70 * 50, kBlink)), "anim_Gotmail", "", 0, true);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 12, "Ann" } });
+	GuildMembers[3].MailFlag = 1; // Ann: row 3 of the first guild page
+	TBrelo_ICQList list;
+	list.SetPageLayout(1);
+	list.Tab = 1;
+	list.Draw();
+	const TPoint at = list.GetScreenPos();
+	for (std::int32_t r = 0; r < 5; ++r)
+		for (const std::int32_t lower : { 0, 25 })
+			EXPECT_EQ(screen.At(at.X + 205, at.Y + 44 + 58 * r + list.RowYOffset + lower + 5) == kBlink, r == 3 && lower == 25)
+			    << "row " << r << ", " << lower << " lower";
 }
 
 // The notice page stands each row's author beside the row: the member the board found for it.
