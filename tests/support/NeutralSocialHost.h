@@ -24,6 +24,9 @@ public:
 	std::vector<SocialOpenedMail> opened;
 	std::map<std::string, std::int32_t> worldPlayers; // name to id
 	std::function<void()> pendingOk;
+	std::vector<std::int32_t> questionMs; // the timed questions' times
+	int playerQuestions = 0; // questions with the player as the speaker
+	int petStatusHides = 0;
 	std::string chatLine;
 	std::int32_t playerId = 0, server = 0, pointerX = 0, pointerY = 0;
 	bool grouped = false, blinking = false, freeToAct = true, banned = false;
@@ -33,6 +36,16 @@ public:
 	{
 		questions.emplace_back(text);
 		pendingOk = std::move(ok);
+	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		questionMs.push_back(ms);
+		Ask(text, std::move(ok));
+	}
+	void AskAsPlayer(std::string_view text, std::function<void()> ok) override
+	{
+		++playerQuestions;
+		Ask(text, std::move(ok));
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { sent.push_back({ kind, sub, param }); }
 	void PlaySound(std::string_view) override { }
@@ -59,6 +72,7 @@ public:
 	bool PlayerMarried() const override { return false; }
 	void OpenMarriagePage(std::int32_t, std::int32_t) override { }
 	void HideBusinessMenu() override { }
+	void HidePetStatus() override { ++petStatusHides; }
 	void SetMailNoticeBlink(bool on) override { blinking = on; }
 	bool MailNoticeBlinking() const override { return blinking; }
 	void OpenMailReader(const SocialOpenedMail &mail) override { opened.push_back(mail); }

@@ -335,13 +335,17 @@ void TBrelo_ICQList::Paint(TJarvo_HInputDevice &Input)
 void TBrelo_ICQList::DrawMailBlink()
 {
 	const TPoint p = GetScreenPos();
-	for (int r = 0; r < kFriendRows; ++r) {
-		const int k = RowEntry(r);
-		// Guild members carry no mail flag of their own: nothing blinks on that tab.
-		if (Tab == 1 || k > FriendCount || k > kMaxFriends) continue;
-		if (FriendTable[static_cast<std::size_t>(k)].MailFlag != 0)
-			UiDrawPicPart(pics_[kAnimGotMail], p.X + 200, p.Y + 44 + 58 * r + RowYOffset, 0, 25 * BlinkFrame, 70, 25);
-	}
+	const bool guild = Tab == 1;
+	// The guild tab's member records carry the guild mail's flag.
+	auto flagged = [guild](int k) {
+		if (guild) return k <= GuildMemberCount && k <= kGuildRows && GuildMembers[static_cast<std::size_t>(k)].MailFlag != 0;
+		return k <= FriendCount && k <= kMaxFriends && FriendTable[static_cast<std::size_t>(k)].MailFlag != 0;
+	};
+	// The guild tab's rows stand 25 pixels lower.
+	const std::int32_t y = p.Y + 44 + RowYOffset + (guild ? 25 : 0);
+	for (int r = 0; r < kFriendRows; ++r)
+		if (flagged(RowEntry(r)))
+			UiDrawPicPart(pics_[kAnimGotMail], p.X + 200, y + 58 * r, 0, 25 * BlinkFrame, 70, 25);
 }
 
 void TBrelo_ICQList::DrawPageNumbers(std::int32_t X, std::int32_t Y, int Page, int Last)

@@ -372,6 +372,8 @@ public:
 	// by the wiring.
 	std::function<void()> StartInvitePick;
 	void DrawGuildInfo();
+	// The stronghold, leave and invite buttons by post; invite also by the invite right.
+	void ShowTripLeaveInviteButtons(bool inviteByPost);
 	void SetGuildNotice(std::string_view Text);
 	void StartInvite();
 	void ShowMyAuthority();

@@ -124,6 +124,7 @@ void TJarvo_EmotiomForm::EmblemLoadList()
 
 void TJarvo_EmotiomForm::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
+	if (SocialHost *host = GetSocialHost()) host->HidePetStatus();
 	TJarvo_FixedForm::MouseDown(Shift, X, Y);
 	if (GuildPageOpen == 0 || GuildPageNo != 3) return;
 	const std::int32_t x = X - Left, y = Y - Top;
@@ -174,6 +175,8 @@ void TJarvo_EmotiomForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t 
 
 void TJarvo_EmotiomForm::DrawEmblemPage()
 {
+	// The page keeps the tab's invite, stronghold and leave buttons; invite only by right.
+	ShowTripLeaveInviteButtons(false);
 	if (Hobra_OrganManage == nullptr || !Hobra_OrganManage->HasGuild()) return;
 	const std::int32_t sx = ScreenX(), sy = ScreenY();
 	UiDrawPic(UiPicIndex("Icon_drafting_1"), sx + 44, sy + 141);

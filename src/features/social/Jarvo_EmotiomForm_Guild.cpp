@@ -203,6 +203,21 @@ void TJarvo_EmotiomForm::ShowTabWidget(std::string_view picture, bool shown)
 	if (TJarvo_GrBasic *w = GuildTabWidget(picture)) w->Visible = shown;
 }
 
+void TJarvo_EmotiomForm::ShowTripLeaveInviteButtons(bool inviteByPost)
+{
+	THobra_OrganManage *guild = Hobra_OrganManage;
+	if (guild == nullptr) return;
+	ShowTabWidget("Btn_GoStronghold", guild->GuildLevelExtra != 0);
+	ShowTabWidget("Btn_GoStronghold_g", guild->GuildLevelExtra == 0);
+	const bool leader = guild->IsGuildLeader();
+	ShowTabWidget("btn_exitgroup_1", !leader);
+	ShowTabWidget("btn_exitgroup_gary_1", leader);
+	const rGuildMemberRec *mine = OwnRecord();
+	const bool invite = inviteByPost || (mine != nullptr && mine->Permissions[2] != 0);
+	ShowTabWidget("Btn_InviteJoin_1", invite);
+	ShowTabWidget("Btn_InviteJoin_gary_1", !invite);
+}
+
 // ---- Page switching and the shared routines.
 
 void TJarvo_EmotiomForm::ShowGuildPageButtons()

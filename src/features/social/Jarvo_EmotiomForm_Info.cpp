@@ -21,6 +21,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kGuildActionKind = 39, kLeaveGuildSub = 6, kDisbandGuildSub = 8, kStrongholdTripSub = 57;
+constexpr std::int32_t kLeaveQuestionMs = 5000;
 constexpr TColor kInfoWhite = 0xFFFFFF, kInfoGuildName = 0x1594FF;
 
 void InfoText(std::int32_t x, std::int32_t y, std::string_view text, TColor colour = kInfoWhite, std::int32_t width = 150)
@@ -72,21 +73,11 @@ void TJarvo_EmotiomForm::DrawGuildInfo()
 	if (GuildHost *host = guild->Host())
 		InfoText(sx + 103, sy + 148, std::to_string(host->CountGuildVillages(guild->Host()->PlayerGuildId())), kInfoWhite, 176);
 	InfoText(sx + 25, sy + 180, GuildDeclaration, kInfoWhite, 280);
-	// The buttons: the stronghold trip, leave or disband by post, invite by right.
-	ShowTabWidget("Btn_GoStronghold", guild->GuildLevelExtra != 0);
-	ShowTabWidget("Btn_GoStronghold_g", guild->GuildLevelExtra == 0);
+	// The buttons: disband and the notice editor by post, the rest as every guild page has them.
 	const bool leader = guild->IsGuildLeader();
-	ShowTabWidget("btn_exitgroup_1", !leader);
-	ShowTabWidget("btn_exitgroup_gary_1", leader);
-	ShowTabWidget("Btn_InviteJoin_1", leader);
-	ShowTabWidget("Btn_InviteJoin_gary_1", !leader);
 	ShowTabWidget("Btn_dismiss_1", leader);
 	ShowTabWidget("Btn_edit_Rule_1", leader);
-	const std::int32_t me = guild->FindMember(Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0);
-	if (me != 0 && GuildMembers[static_cast<std::size_t>(me)].Permissions[2] != 0) {
-		ShowTabWidget("Btn_InviteJoin_1", true);
-		ShowTabWidget("Btn_InviteJoin_gary_1", false);
-	}
+	ShowTripLeaveInviteButtons(leader);
 }
 
 void TJarvo_EmotiomForm::SetGuildNotice(std::string_view Text) { GuildDeclaration = std::string(Text); }
@@ -104,13 +95,13 @@ void TJarvo_EmotiomForm::ShowMyAuthority()
 void TJarvo_EmotiomForm::AskLeaveGuild()
 {
 	if (SocialHost *host = GetSocialHost())
-		host->Ask("Want to leave this guild?", [host] { host->Send(kGuildActionKind, kLeaveGuildSub, 0); });
+		host->AskTimed("Want to leave this guild?", kLeaveQuestionMs, [host] { host->Send(kGuildActionKind, kLeaveGuildSub, 0); });
 }
 
 void TJarvo_EmotiomForm::AskDisbandGuild()
 {
 	if (SocialHost *host = GetSocialHost())
-		host->Ask("Disband the guild?", [host] { host->Send(kGuildActionKind, kDisbandGuildSub, 0); });
+		host->AskAsPlayer("Disband the guild?", [host] { host->Send(kGuildActionKind, kDisbandGuildSub, 0); });
 }
 
 void TJarvo_EmotiomForm::ToggleNoticeEditor()

@@ -67,6 +67,10 @@ public:
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	// A question with OK and Cancel; Cancel does nothing.
 	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
+	// As Ask, the question lapsing unanswered after ms; the lapse does nothing either.
+	virtual void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) = 0;
+	// As Ask, with the player as the box's speaker.
+	virtual void AskAsPlayer(std::string_view text, std::function<void()> ok) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual void PlaySound(std::string_view file) = 0;
 	virtual std::int32_t PointerX() const = 0;
@@ -89,6 +93,8 @@ public:
 	virtual void OpenMarriagePage(std::int32_t left, std::int32_t top) = 0;
 	// The friend list and the guild page close the business menu over them.
 	virtual void HideBusinessMenu() = 0;
+	// Hides the pet status window.
+	virtual void HidePetStatus() = 0;
 
 	// ---- The chat bars and the mail readers.
 	virtual void SetMailNoticeBlink(bool on) = 0;

@@ -19,6 +19,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "gfx/TextRecord.h"
 #include "features/social/SocialTestKit.h"
+#include "support/FixtureBmp.h"
 #include "support/NeutralFriendHost.h"
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -303,6 +304,27 @@ TEST_F(GuildTabTest, TheFriendListsGuildPageCountsTheOnlineMembersAsItDraws)
 	guildHost.AddWorld(12, "Ann");
 	EXPECT_EQ(shown(), (std::vector<std::string> { "Ppl online:2" }));
 	Brelo_ICQList = nullptr;
+}
+
+// A member's waiting guild mail blinks over his row's mail button on the friend list's guild
+// tab, 25 pixels lower than the friend tab's blink.
+TEST_F(GuildTabTest, TheFriendListsGuildTabBlinksAMembersWaitingMail)
+{
+	test::SocialScreen screen;
+	constexpr std::uint16_t kBlink = 0xF800;
+	screen.cache.LoadBmpFromStream(
+	    test::BmpFile16(70, 50, std::vector<std::uint16_t>(70 * 50, kBlink)), "anim_Gotmail", "", 0, true);
+	Guild({ { kMe, "Me", 1 }, { 11, "Vicar" }, { 12, "Ann" } });
+	GuildMembers[3].MailFlag = 1; // Ann: row 3 of the first guild page
+	TBrelo_ICQList list;
+	list.SetPageLayout(1);
+	list.Tab = 1;
+	list.Draw();
+	const TPoint at = list.GetScreenPos();
+	for (std::int32_t r = 0; r < 5; ++r)
+		for (const std::int32_t lower : { 0, 25 })
+			EXPECT_EQ(screen.At(at.X + 205, at.Y + 44 + 58 * r + list.RowYOffset + lower + 5) == kBlink, r == 3 && lower == 25)
+			    << "row " << r << ", " << lower << " lower";
 }
 
 // The notice page stands each row's author beside the row: the member the board found for it.
@@ -801,11 +823,48 @@ TEST_F(GuildActionsTest, EnteringTheWorldRebuildsTheKeptTabAndFlagsTheBattleRefr
 	EXPECT_EQ(host.sent, warList);
 }
 
+// The emblem page keeps the tab's trip, leave and invite buttons: by post, and invite only
+// by the invite right, whatever the page switch hid.
+TEST_F(GuildActionsTest, TheEmblemPageShowsTheTripLeaveAndInviteButtonsByPost)
+{
+	struct Case {
+		const char *who;
+		std::vector<MemberRow> rows;
+		std::uint16_t stronghold;
+		bool leave, invite, trip;
+	};
+	const Case cases[] {
+		{ "the leader without the invite right", { { kMe, "Me", 0 } }, 12010, false, false, true },
+		{ "a member with the invite right", { { 11, "Lead", 1 }, { kMe, "Me", 1 } }, 0, true, true, false },
+		{ "a member without it", { { 11, "Lead", 1 }, { kMe, "Me", 0 } }, 12010, true, false, true },
+	};
+	auto shown = [this](std::string_view picture) -> bool {
+		for (const TJarvo_GrBasic *w : form.GuildTabWidgets)
+			if (w != nullptr && w->PicName == picture) return w->Visible;
+		ADD_FAILURE() << picture << " is not a tab button";
+		return false;
+	};
+	for (const Case &c : cases) {
+		Guild(c.rows);
+		manager.GuildLevelExtra = c.stronghold;
+		form.ShowGuildPage(3);
+		form.DrawEmblemPage();
+		EXPECT_EQ(shown("btn_exitgroup_1"), c.leave) << c.who;
+		EXPECT_EQ(shown("btn_exitgroup_gary_1"), !c.leave) << c.who;
+		EXPECT_EQ(shown("Btn_InviteJoin_1"), c.invite) << c.who;
+		EXPECT_EQ(shown("Btn_InviteJoin_gary_1"), !c.invite) << c.who;
+		EXPECT_EQ(shown("Btn_GoStronghold"), c.trip) << c.who;
+		EXPECT_EQ(shown("Btn_GoStronghold_g"), !c.trip) << c.who;
+	}
+}
+
 TEST_F(GuildActionsTest, LeavingAndDisbandingAskFirst)
 {
 	form.AskLeaveGuild();
 	form.AskDisbandGuild();
 	EXPECT_EQ(host.questions, (std::vector<std::string> { "Want to leave this guild?", "Disband the guild?" }));
+	EXPECT_EQ(host.questionMs, (std::vector<std::int32_t> { 5000 })) << "only the leave question lapses";
+	EXPECT_EQ(host.playerQuestions, 1) << "the player speaks the disband question";
 	EXPECT_TRUE(host.sent.empty());
 	host.pendingOk();
 	ASSERT_EQ(host.sent.size(), 1u);

@@ -247,6 +247,22 @@ TEST_F(EmoteTest, HidingWritesTheHotKeysAndTheShortcutTags)
 	EXPECT_EQ(host.options.size(), 10u);
 }
 
+// The pet status window closes on a press in the social window, also on the emblem page,
+// whose presses go on to the painter.
+TEST_F(EmoteTest, APressInTheWindowHidesThePetStatusWindowOnEveryPage)
+{
+	form.Show();
+	const TPoint at = form.GetScreenPos();
+	for (const std::uint8_t guildPage : { 0, 3 }) {
+		host.petStatusHides = 0;
+		form.GuildPageOpen = guildPage != 0 ? 1 : 0;
+		form.GuildPageNo = guildPage != 0 ? guildPage : 1;
+		form.MouseDown({}, at.X + 40, at.Y + 40);
+		form.MouseUp({}, at.X + 40, at.Y + 40);
+		EXPECT_EQ(host.petStatusHides, 1) << "guild page " << int(guildPage);
+	}
+}
+
 TEST_F(EmoteTest, PagesSetTheirTabsAndPicture)
 {
 	form.OpenEmotePage();

@@ -8,6 +8,7 @@
 #include "features/social/SocialTestKit.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
+#include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel {
@@ -21,8 +22,14 @@ protected:
 	    : clock(1000, platform::EncodeDateTime({ 2024, 5, 10 }))
 	{
 		platform::SetClock(&clock);
+		// The profile's fields are editors: drawn with a text, they ask whether they are the chat bar.
+		SetTalkUiHost(&talk);
 	}
-	~ProfileTest() override { platform::SetClock(nullptr); }
+	~ProfileTest() override
+	{
+		SetTalkUiHost(nullptr);
+		platform::SetClock(nullptr);
+	}
 
 	void Date(std::string_view y, std::string_view m, std::string_view d)
 	{
@@ -36,6 +43,7 @@ protected:
 	}
 
 	platform::FakeClock clock;
+	test::NeutralTalkUiHost talk;
 	TJarvo_EmotiomForm form;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
@@ -20,6 +21,7 @@
 #include "features/social/Jarvo_SendMailForm.h"
 #include "features/social/MailSaveBox.h"
 #include "features/social/SavedMailBox.h"
+#include "features/travel/Fivra_PetStatusForm.h"
 #include "hud/ChatInputLogic.h"
 #include "minigames/TSportManage.h"
 #include "hud/HudWindows.h"
@@ -68,6 +70,22 @@ public:
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] {});
 	}
+	void AskTimed(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(ok), [] {}, [] {}, false);
+	}
+	void AskAsPlayer(std::string_view text, std::function<void()> ok) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		if (Player != nullptr) {
+			TCharacterTalkFigure speaker;
+			speaker.Take(*Player);
+			box->SetSpeaker(&speaker, false, false);
+		}
+		box->ShowMessage(text, false, std::move(ok), [] {});
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
@@ -113,6 +131,10 @@ public:
 	void HideBusinessMenu() override
 	{
 		if (Windows().Visible("Hobra_MoneyMenu")) Windows().Hide("Hobra_MoneyMenu");
+	}
+	void HidePetStatus() override
+	{
+		if (PetStatusForm != nullptr) PetStatusForm->Hide();
 	}
 
 	void SetMailNoticeBlink(bool on) override

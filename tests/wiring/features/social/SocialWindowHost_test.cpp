@@ -1,0 +1,55 @@
+// The social window as the running client has it (every window made): the leave and
+// disband questions' time limit, answers and speaker, and a press closing the pet status
+// window.
+#include <gtest/gtest.h>
+
+#include "actors/Kestu_Player.h"
+#include "features/social/Jarvo_EmotiomForm.h"
+#include "features/travel/Fivra_PetStatusForm.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+class SocialWindowHostTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(SocialWindowHostTest, LeavingLapsesAfterFiveSecondsAndDisbandingIsThePlayersQuestion)
+{
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 4321;
+	Jarvo_EmotiomForm->AskLeaveGuild();
+	EXPECT_TRUE(box->Visible);
+	EXPECT_TRUE(box->Timed);
+	EXPECT_EQ(box->DurationMs, 5000);
+	EXPECT_TRUE(box->OnOk && box->OnCancel && box->OnHide) << "Cancel and the lapse are answered";
+
+	Jarvo_EmotiomForm->AskDisbandGuild();
+	EXPECT_TRUE(box->Visible);
+	EXPECT_FALSE(box->Timed) << "the disband question waits for its answer";
+	EXPECT_EQ(box->SpeakerFigure->Id, 4321);
+	EXPECT_FALSE(box->HasPortrait);
+}
+
+TEST_F(SocialWindowHostTest, APressInTheSocialWindowClosesThePetStatusWindow)
+{
+	ASSERT_NE(PetStatusForm, nullptr);
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	Jarvo_EmotiomForm->Show();
+	PetStatusForm->Show();
+	ASSERT_TRUE(PetStatusForm->Visible);
+	const TPoint at = Jarvo_EmotiomForm->GetScreenPos();
+	Jarvo_EmotiomForm->MouseDown({}, at.X + 40, at.Y + 40);
+	EXPECT_FALSE(PetStatusForm->Visible);
+}
+
+} // namespace
+} // namespace orvel
