@@ -173,8 +173,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (q.SpeakerId == -1 && Player != nullptr) {
-			TCharacterTalkFigure speaker;
-			speaker.Take(*Player);
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 			box->SetSpeaker(&speaker, true, true);
 		} else if (q.SpeakerId > 0) {
 			if (HumManage != nullptr)

@@ -80,8 +80,7 @@ public:
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
 		if (Player != nullptr) {
-			TCharacterTalkFigure speaker;
-			speaker.Take(*Player);
+			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 			box->SetSpeaker(&speaker, false, false);
 		}
 		box->ShowMessage(text, false, std::move(ok), [] {});

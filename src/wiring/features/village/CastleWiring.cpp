@@ -48,8 +48,7 @@ void AskInDialogue(std::string_view Text, std::function<void()> OnOk)
 {
 	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 	if (box == nullptr || Player == nullptr) return;
-	TCharacterTalkFigure speaker;
-	speaker.Take(*Player);
+	const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 	box->SetSpeaker(&speaker, true, true);
 	box->ShowMessage(Text, false, std::move(OnOk), nullptr);
 }

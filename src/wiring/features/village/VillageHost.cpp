@@ -172,8 +172,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr || Player == nullptr) return;
-		TCharacterTalkFigure speaker;
-		speaker.Take(*Player);
+		const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
 		box->SetSpeaker(&speaker, true, true);
 		box->ShowMessage(Text, false, std::move(OnOk), nullptr);
 	}
