@@ -11,7 +11,10 @@
 #                                    600) of fuzzing, then the coverage per folder of src/
 #                                    of their corpora (scripts/fuzz-coverage.sh)
 #
-# Each run first replays the target's inputs under tests/fuzz/regress/TARGET/. Exits 77
+# Each run first replays the target's inputs under tests/fuzz/regress/TARGET/ (and the
+# in-world targets' runs of several inputs under its sequences/). FUZZ_RUNS (the test
+# command's entries set it) fuzzes that many inputs from the seed FUZZ_SEED instead of for a
+# time, the same inputs every time. Exits 77
 # (skipped) when no clang is installed. FUZZ_BUILD_DIR (default build/fuzz) holds the
 # seeds, the corpora and the findings. The build is the test build's configuration
 # (clang 16 with CLIENT_FUZZ, ASan and UBSan, Debug's asserts) compiled at -O2, in
@@ -79,6 +82,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 # run TARGET SECONDS: the regression inputs once each, then fuzzing from the seeds.
+# With FUZZ_RUNS set (the test command's entries) the fuzzing is the same every time:
+# FUZZ_RUNS inputs from the seed FUZZ_SEED (default 1), from the seeds alone into a corpus
+# of that run only, whatever SECONDS says; a failure comes back with the same command.
 run() {
   local target="$1" seconds="$2"
   local binary="$bin/$target"
@@ -90,13 +96,43 @@ run() {
   [[ -n "$asan_options" || "$target" != fuzz_world* ]] || asan=detect_leaks=0:abort_on_error=1
   local regress="$root/tests/fuzz/regress/$target"
   if [[ -d "$regress" ]] && compgen -G "$regress/*" >/dev/null; then
-    ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -runs=1 "$regress"/*
+    local inputs=()
+    for input in "$regress"/*; do [[ -f "$input" ]] && inputs+=("$input"); done
+    ((${#inputs[@]} == 0)) || ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -runs=1 "${inputs[@]}"
   fi
-  local corpus="$out/corpus/$target"
-  mkdir -p "$corpus" "$out/seeds/$target" "$out/findings/$target"
+  # The in-world targets' findings that need the inputs before them: each a whole run from a
+  # new sign-in (tests/fuzz/FuzzWorld.h).
+  if [[ -d "$regress/sequences" ]] && compgen -G "$regress/sequences/*" >/dev/null; then
+    local sequence
+    for sequence in "$regress/sequences"/*; do
+      FUZZ_WORLD_REPLAY=1 ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -runs=1 "$sequence"
+    done
+  fi
+  local corpus="$out/corpus/$target" findings="$out/findings/$target"
+  mkdir -p "$out/seeds/$target" "$findings"
+  local limit=(-max_total_time="$seconds")
+  if [[ -n "${FUZZ_RUNS:-}" ]]; then
+    corpus="$out/corpus-fixed/$target"
+    rm -rf "$corpus"
+    limit=(-runs="$FUZZ_RUNS" -seed="${FUZZ_SEED:-1}")
+  fi
+  mkdir -p "$corpus"
+  # An in-world target writes the inputs since its last sign-in as it goes; kept beside a
+  # finding, they replay it from a new sign-in.
+  local history="$findings/inputs-since-sign-in.$$"
+  local status=0
   # A finding exits 1: libFuzzer's own 77 is the skip code of the CTest runs.
-  ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$target/" "$corpus" "$out/seeds/$target"
+  FUZZ_WORLD_HISTORY="$history" ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$out/seeds/$target" || status=$?
+  if [[ $status -ne 0 && -s "$history" ]]; then
+    local kept="$findings/sequence-$(date +%Y%m%d-%H%M%S)-$$"
+    mv "$history" "$kept"
+    echo "fuzz: the inputs since the last sign-in are in $kept; replay them with" >&2
+    echo "  FUZZ_WORLD_REPLAY=1 $binary -runs=1 $kept" >&2
+  fi
+  rm -f "$history"
+  [[ -z "${FUZZ_RUNS:-}" ]] || rm -rf "$corpus"
+  return "$status"
 }
 
 # The sample game folder of the in-world targets and the seed maker, made once: each

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
 #include "data/DataTables.h"
 
 namespace orvel {
@@ -24,8 +25,11 @@ FieldActionSet::~FieldActionSet()
 		a.reset();
 }
 
+// An action that ends the battle (an escape's leave on a sky map) frees the field only
+// once the action has returned, so neither the action nor its performance outlives it.
 void FieldActionSet::Update(std::int32_t Slot)
 {
+	const BattleFieldWork work;
 	if (TAttack *a = Action(Slot)) a->Update();
 }
 
@@ -33,11 +37,13 @@ void FieldActionSet::StartEntry(std::int32_t Slot) { Start(Slot, ActionEnter, Sl
 
 void FieldActionSet::Clear(std::int32_t Slot)
 {
+	const BattleFieldWork work;
 	if (TAttack *a = Action(Slot)) a->Clear();
 }
 
 void FieldActionSet::Start(std::int32_t Slot, std::int32_t Kind, std::int32_t Target)
 {
+	const BattleFieldWork work;
 	if (TAttack *a = Action(Slot)) a->Start(Kind, Target);
 }
 

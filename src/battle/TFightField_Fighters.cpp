@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Walking_Recv.h"
 #include "battle/TFightField.h"
+#include "battle/TFightField_Recv.h"
 
 #include "battle/BattleCommandPorts.h"
 #include "battle/TFightHum.h"
@@ -440,6 +441,9 @@ std::int32_t TFightField::NextPresentElement(std::int32_t After) const
 
 void TFightField::Update()
 {
+	// A fighter's step or action that ends the battle leaves this field alive until the
+	// step returns; the step stops at the first check that finds it no longer running.
+	const BattleFieldWork work;
 	CommandPorts().PartnerOrderStep();
 	// The field's own step: the camera's pending focus and the structure under the pointer.
 	CheckPendingFocus();
@@ -477,8 +481,9 @@ void TFightField::Update()
 	if (HideFighters == 0) {
 		CloseOtherSideGates();
 		if (Actions != nullptr)
-			for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s))
+			for (std::int32_t s = NextActiveSlot(0); s < FieldSlots && FightField == this; s = NextActiveSlot(s))
 				Actions->Update(s);
+		if (FightField != this) return;
 		KeepIdleFightersOnCells();
 	}
 	StepTurnTimer();
@@ -486,7 +491,7 @@ void TFightField::Update()
 	StepMarkerStrips();
 	UpdateItemFlights();
 	// The fighter light pass: entry, landing, flee and leave at each fighter's screen point.
-	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots; s = NextActiveSlot(s)) {
+	for (std::int32_t s = NextActiveSlot(0); s < FieldSlots && FightField == this; s = NextActiveSlot(s)) {
 		const std::int32_t x = Fighter(s).ScreenX(), y = Fighter(s).ScreenY();
 		Fighter(s).StepEntryLight(x, y);
 		Fighter(s).StepLandingLight(x, y);

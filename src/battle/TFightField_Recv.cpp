@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
@@ -22,7 +23,15 @@ namespace {
 // teardown reaches are gone: then it is left to the process's end instead.
 struct OwnedBattleField {
 	std::unique_ptr<TFightField> field;
-	~OwnedBattleField() { (void)field.release(); }
+	// Fields freed during their own work, waiting for it to return.
+	std::vector<std::unique_ptr<TFightField>> ended;
+	int working = 0;
+	~OwnedBattleField()
+	{
+		(void)field.release();
+		for (auto &f : ended)
+			(void)f.release();
+	}
 };
 OwnedBattleField gOwnedField;
 
@@ -34,6 +43,7 @@ net::ReceiveHandler OnField(FieldHandler handler, bool needsBattle)
 {
 	return [handler, needsBattle](net::BodyReader &body) {
 		if (FightField == nullptr || (needsBattle && LocalFightState() == 0)) return;
+		const BattleFieldWork work;
 		(FightField->*handler)(body);
 	};
 }
@@ -51,7 +61,22 @@ void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Arm
 void FreeBattleField()
 {
 	FightField = nullptr;
+	if (gOwnedField.working > 0) {
+		if (gOwnedField.field) gOwnedField.ended.push_back(std::move(gOwnedField.field));
+		return;
+	}
 	gOwnedField.field.reset();
+}
+
+BattleFieldWork::BattleFieldWork() { ++gOwnedField.working; }
+
+BattleFieldWork::~BattleFieldWork()
+{
+	if (--gOwnedField.working > 0 || gOwnedField.ended.empty()) return;
+	// A field's teardown is not its work: what it reaches frees nothing further here.
+	auto ended = std::move(gOwnedField.ended);
+	gOwnedField.ended.clear();
+	ended.clear();
 }
 
 void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
@@ -61,6 +86,7 @@ void RegisterFightFieldReceive(net::ReceiveRegistry &Registry)
 	Registry.Register(11, 20, OnField(&TFightField::RevFighterOut, false));
 	Registry.Register(11, 21, [](net::BodyReader &body) {
 		if (FightField == nullptr) return;
+		const BattleFieldWork work;
 		const std::uint8_t mode = body.U8(2);
 		if (mode == 1) FightField->RevFighterTrapped(body);
 		if (mode == 2) FightField->RevFightersTrapped(body);

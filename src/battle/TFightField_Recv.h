@@ -16,7 +16,19 @@ namespace orvel {
 void RegisterFightFieldReceive(net::ReceiveRegistry &Registry);
 // Makes the one field (when none exists) from the entry's kind number, army number and flags.
 void MakeBattleField(FightFieldHost &Host, std::uint8_t KindNo, std::uint8_t Army, bool ViewOnly, bool MapBattle);
-// Frees the running field and clears FightField.
+// Frees the running field and clears FightField. Within the field's own work (its frame
+// step, its actions, its routes) FightField is cleared at once and the field itself goes
+// when that work has returned: an action or a route that ends the battle never runs on,
+// or frees its performance against, a field already gone.
 void FreeBattleField();
+
+// The field's own work, for as long as it lives: a field freed meanwhile waits for its end.
+class BattleFieldWork {
+public:
+	BattleFieldWork();
+	~BattleFieldWork();
+	BattleFieldWork(const BattleFieldWork &) = delete;
+	BattleFieldWork &operator=(const BattleFieldWork &) = delete;
+};
 
 } // namespace orvel

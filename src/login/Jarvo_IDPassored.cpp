@@ -24,6 +24,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel::login {
 
@@ -45,6 +46,8 @@ std::string UpperAscii(std::string_view text)
 		c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 	return out;
 }
+
+void RecentLoginsSaveFailed() { Host().Notice(kSaveFailedText, kSaveFailedMs); }
 
 } // namespace
 
@@ -296,7 +299,7 @@ void TJarvo_IDPassored::LoadRecentLogins()
 	base::LogDamagedSave(kRecentLoginsFile,
 	    std::to_string(dropped) + " lines that are no account name: took the " + std::to_string(kept.size())
 	        + " names, wrote it anew");
-	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(kept));
+	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(kept), RecentLoginsSaveFailed);
 }
 
 void TJarvo_IDPassored::SaveRecentLogins()
@@ -305,7 +308,7 @@ void TJarvo_IDPassored::SaveRecentLogins()
 	for (const TListLine &line : AccountBox->List->GetLines())
 		names.push_back(line.Text);
 	platform::MakeGameFolder("user");
-	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(names));
+	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(names), RecentLoginsSaveFailed);
 }
 
 void TJarvo_IDPassored::AskDeleteRecord(std::int32_t Row)

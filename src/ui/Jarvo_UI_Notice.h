@@ -57,4 +57,9 @@ public:
 // the box's first option flag.
 void ShowNoticeText(std::string_view Text, std::int32_t DurationMs, bool AModal = false);
 
+// What a window tells the player when its save did not reach the disk (the old file stays
+// whole): the failure callback of platform::SaveGameFileLater, once per failed save.
+inline constexpr std::string_view kSaveFailedText = "Can't save file";
+inline constexpr std::int32_t kSaveFailedMs = 1000;
+
 } // namespace orvel

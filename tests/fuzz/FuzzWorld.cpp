@@ -117,6 +117,7 @@ public:
 	{
 		PrintStats();
 		Drop();
+		if (history_ != nullptr) std::fclose(history_);
 	}
 
 	void Run(const std::uint8_t *data, std::size_t size)
@@ -128,7 +129,8 @@ public:
 		// What the inputs left in the managers and windows is dropped now and then the way a
 		// return to log-in drops it: the later inputs stay as cheap as the first, and a
 		// finding needs at most the inputs since.
-		const bool renew = stats_.inputs % kInputsPerSignIn == 0;
+		// A replay's inputs all follow the one sign-in they followed when they were written.
+		const bool renew = !replay_ && stats_.inputs % kInputsPerSignIn == 0;
 		if (!renew && mode_ == WorldMode::Battle && !Fit() && BackHome()) {
 			++stats_.homes;
 		} else if (renew || !Fit()) {
@@ -148,9 +150,11 @@ public:
 			// Nothing in the client ends an interserver move's loading screen; the fixture does.
 			if (FCtrl != nullptr) FCtrl->InterserverFlag = 0;
 			SignIn();
+			StartHistory();
 			++stats_.signIns;
 			stats_.signInTime += Clock::now() - signInStart;
 		}
+		Record(data, size);
 		Restore();
 		Input in(data, size);
 		int framesLeft = kMaxFrames;
@@ -280,6 +284,29 @@ private:
 		if (!Pump([this] { headless_->GetLoop().RunPending(); }, [this] { return form_->IsReady(); }))
 			SetUpFailed("the start-up never finished");
 		SignIn();
+		StartHistory();
+	}
+
+	// The inputs since the last sign-in, written as they come (FUZZ_WORLD_HISTORY names the
+	// file): a finding that needs the inputs before it replays from them (RunWorldInput).
+	void StartHistory()
+	{
+		const char *path = std::getenv("FUZZ_WORLD_HISTORY");
+		if (replay_ || path == nullptr || *path == '\0') return;
+		if (history_ != nullptr) std::fclose(history_);
+		history_ = std::fopen(path, "wb");
+	}
+	// Each input as its length (four bytes, low first) and its bytes, on the disk before it
+	// runs: a crash loses none.
+	void Record(const std::uint8_t *data, std::size_t size)
+	{
+		if (history_ == nullptr) return;
+		const auto length = static_cast<std::uint32_t>(size);
+		const unsigned char head[4] = { static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
+			static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24) };
+		std::fwrite(head, 1, sizeof head, history_);
+		if (size != 0) std::fwrite(data, 1, size, history_);
+		std::fflush(history_);
 	}
 
 	// Connects to a new sample server and enters slot 1's character (and the duel).
@@ -404,6 +431,8 @@ private:
 	Place home_;
 	platform::MainLoop::TimerId stepsMark_ = 0;
 	const bool verbose_ = std::getenv("FUZZ_WORLD_VERBOSE") != nullptr;
+	const bool replay_ = ReplayMode();
+	std::FILE *history_ = nullptr;
 	Stats stats_;
 	ShellHooks hooks_;
 	TStartupLoader loader_;
@@ -455,10 +484,36 @@ void PrepareWorld(WorldMode mode)
 	std::atexit(EndWorld);
 }
 
+bool ReplayMode()
+{
+	const char *replay = std::getenv("FUZZ_WORLD_REPLAY");
+	return replay != nullptr && *replay != '\0' && *replay != '0';
+}
+
+std::vector<std::string> SplitSequence(const std::uint8_t *data, std::size_t size)
+{
+	std::vector<std::string> inputs;
+	std::size_t at = 0;
+	while (size - at >= 4) {
+		const std::uint32_t length = static_cast<std::uint32_t>(data[at]) | static_cast<std::uint32_t>(data[at + 1]) << 8
+		    | static_cast<std::uint32_t>(data[at + 2]) << 16 | static_cast<std::uint32_t>(data[at + 3]) << 24;
+		at += 4;
+		const std::size_t take = std::min<std::size_t>(length, size - at);
+		inputs.emplace_back(reinterpret_cast<const char *>(data + at), take);
+		at += take;
+	}
+	return inputs;
+}
+
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size)
 {
 	PrepareWorld(mode);
-	gRun->Run(data, size);
+	if (!ReplayMode()) {
+		gRun->Run(data, size);
+		return;
+	}
+	for (const std::string &input : SplitSequence(data, size))
+		gRun->Run(reinterpret_cast<const std::uint8_t *>(input.data()), input.size());
 }
 
 std::vector<ScenarioBodies> SampleScenarioBodies()

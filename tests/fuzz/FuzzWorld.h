@@ -32,7 +32,15 @@ void PrepareWorld(WorldMode mode);
 // harbour's map; in the duel a move to another map is undone by the sign-in's own record)
 // and before every 500th input, and each input starts with nothing of the last one
 // pending. A frame the journal's check finds wrong ends the run as a finding.
+//
+// With FUZZ_WORLD_HISTORY naming a file, the inputs since the last sign-in are written
+// there as they come, each as its length (four bytes, low first) and its bytes; with
+// FUZZ_WORLD_REPLAY=1 an input is such a file, its inputs run in order from the one sign-in
+// (no sign-in every 500th), so a finding that needs the inputs before it replays alone.
 void RunWorldInput(WorldMode mode, const std::uint8_t *data, std::size_t size);
+// Whether FUZZ_WORLD_REPLAY asks for inputs of several inputs, and their inputs.
+bool ReplayMode();
+std::vector<std::string> SplitSequence(const std::uint8_t *data, std::size_t size);
 
 // Every scenario of the sample server with the bodies its answers carry, in order.
 struct ScenarioBodies {

@@ -475,7 +475,9 @@ TEST_F(LoginTest, AFullDiskKeepsTheOldLoginFilesAndIsLogged)
 	account.AccountBox->AddItem("OR1");
 	account.AccountBox->AddItem("OR2");
 	host.answerYes = true;
+	host.notices.clear();
 	test::ExpectFullDiskTold("user\\LoginSave.dat", [&] { account.AskDeleteRecord(0); });
+	EXPECT_EQ(host.notices, (std::vector<std::pair<std::string, int>> { { "Can't save file", 1000 } }));
 }
 
 TEST_F(LoginTest, ALostConnectionIsRestoredFromTheRecord)

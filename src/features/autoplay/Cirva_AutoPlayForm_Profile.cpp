@@ -10,6 +10,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/Morla_AutoPlayFormPlus.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -86,8 +87,9 @@ void TCirva_AutoPlayForm::CopyWorkingToPlayer()
 
 void TCirva_AutoPlayForm::SaveProfile(bool Report)
 {
-	// The notice tells the profile is on the disk: a failed save shows none.
-	platform::SaveGameFileLater(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()), {},
+	// The notice tells the profile is on the disk; a failed save tells that instead.
+	platform::SaveGameFileLater(OptionsProfileName(ProfileOwnId()), EncodeOptionsProfile(WorkingProfile()),
+	    [] { AutoHost().Notice(kSaveFailedText, kSaveFailedMs); },
 	    Report ? platform::SaveDone([] { AutoHost().Notice("Remote profile archived", 2000); }) : platform::SaveDone {});
 }
 

@@ -15,6 +15,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -199,7 +200,7 @@ void TTownRecordForm::WriteLog()
 	std::string bytes;
 	for (const rTownMsgRec &r : *Log)
 		bytes += EncodeTownMsg(r);
-	platform::SaveGameFileLater(LogFile(), bytes, [] { TownNotice("Can't save file", 1000); });
+	platform::SaveGameFileLater(LogFile(), bytes, [] { TownNotice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TTownRecordForm::AppendToLog(const rTownMsgRec &Rec)

@@ -9,6 +9,7 @@
 #include "items/Kestu_UtensilManage.h"
 #include "platform/Files.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -197,7 +198,9 @@ void TMusicCenter::Apply()
 	Waiting = 1;
 	music = Selected;
 	c.Host->Send(62, 61, 0);
-	platform::SaveGameFileLater(MusicChoiceFile(c.Host->PlayerId()), std::to_string(music) + "\r\n");
+	platform::SaveGameFileLater(MusicChoiceFile(c.Host->PlayerId()), std::to_string(music) + "\r\n", [] {
+		if (HousingHost *host = HousingWindows().Host) host->Notice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 void TMusicCenter::Answered(std::int32_t entry)

@@ -8,6 +8,7 @@
 #include "features/mall/MallHost.h"
 #include "features/mall/Morla_Shop.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -82,7 +83,9 @@ void TMorla_ShoppingManager::SaveSavedList() const
 		records.push_back({ o.ItemId, o.Category, o.OfferNo, o.Pieces });
 	}
 	platform::MakeGameFolder("User");
-	platform::SaveGameFileLater(SavedListFileName(SavedOwnerId()), EncodeSavedList(records));
+	platform::SaveGameFileLater(SavedListFileName(SavedOwnerId()), EncodeSavedList(records), [] {
+		if (MallHost *host = Mall()) host->Notice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 void TMorla_ShoppingManager::LoadSavedList()

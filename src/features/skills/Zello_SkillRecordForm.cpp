@@ -22,6 +22,7 @@
 #include "ui/Jarvo_UI_HintBox.h"
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -284,7 +285,9 @@ void TZello_SkillRecordForm::SaveMemory()
 	const std::string bytes = EncodeSkillMemory(table);
 	Partners = table;
 	platform::MakeGameFolder("user");
-	platform::SaveGameFileLater(SkillMemoryFileName(Player->Id), bytes);
+	platform::SaveGameFileLater(SkillMemoryFileName(Player->Id), bytes, [] {
+		if (SkillsHost *host = SkillsHostOf()) host->Notice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 // ---- The lists.

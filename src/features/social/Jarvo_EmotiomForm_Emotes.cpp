@@ -14,6 +14,7 @@
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -421,7 +422,9 @@ void TJarvo_EmotiomForm::SaveHotKeys()
 	for (std::size_t i = 1; i <= kPhrases; ++i)
 		d.Phrases[i] = QuickPhrase[i]->Text;
 	d.Heart = HeartSwitch == 1;
-	platform::SaveGameFileLater(HotKeyFileName(host->PlayerId()), EncodeHotKeyFile(d));
+	platform::SaveGameFileLater(HotKeyFileName(host->PlayerId()), EncodeHotKeyFile(d), [] {
+		if (SocialHost *now = GetSocialHost()) now->Notice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 void TJarvo_EmotiomForm::SaveShortcutTags()

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -188,6 +189,9 @@ void TMailSaveBoxForm::Reset()
 	UnreadCount = 0;
 	PressedRow = 0;
 	Dirty = false;
+	// Another character's box may follow: its saves hold none of these logs' records.
+	ImportedLogs.clear();
+	ImportedLogFolders.clear();
 	SyncSenderFlags();
 }
 
@@ -399,8 +403,20 @@ bool TMailSaveBoxForm::SaveMail()
 	const std::string folder = CurrentFolder();
 	if (folder.empty()) return false;
 	const std::string file = folder + "\\" + std::string(kMailFile);
+	// The logs whose records this save holds: a save that fails keeps them for the next one.
+	const auto logsKept = [logs = ImportedLogs, folders = ImportedLogFolders] {
+		for (const std::string &log : logs)
+			platform::DeleteGameFile(log);
+		for (const std::string &logFolder : folders)
+			if (platform::ListGameFolder(logFolder, "*.Dat").empty()) platform::DeleteGameFile(logFolder);
+		if (MailBox == nullptr) return;
+		std::erase_if(MailBox->ImportedLogs, [&](const std::string &log) { return std::find(logs.begin(), logs.end(), log) != logs.end(); });
+		std::erase_if(MailBox->ImportedLogFolders,
+		    [&](const std::string &f) { return std::find(folders.begin(), folders.end(), f) != folders.end(); });
+	};
 	if (LastIndex() == 0) {
 		if (platform::GameFileExists(file)) platform::DeleteGameFile(file);
+		logsKept();
 		return true;
 	}
 	std::string bytes;
@@ -410,7 +426,7 @@ bool TMailSaveBoxForm::SaveMail()
 		bytes += EncodeSavedMail(*m);
 	}
 	// A failed write keeps the old file.
-	return platform::SaveGameFileLater(file, bytes, [] { MailNotice("Can't save file", 1000); });
+	return platform::SaveGameFileLater(file, bytes, [] { MailNotice(kSaveFailedText, kSaveFailedMs); }, logsKept);
 }
 
 void TMailSaveBoxForm::ImportMessageLogs(std::int32_t Kind)
@@ -456,9 +472,11 @@ void TMailSaveBoxForm::ImportMessageLogs(std::int32_t Kind)
 			keys.emplace(key, gathered.size());
 			gathered.push_back({ std::move(*rec), unread });
 		}
-		if (!keep) platform::DeleteGameFile(path);
+		if (!keep && std::find(ImportedLogs.begin(), ImportedLogs.end(), path) == ImportedLogs.end())
+			ImportedLogs.push_back(path);
 	}
-	if (platform::ListGameFolder(folder, "*.Dat").empty()) platform::DeleteGameFile(folder);
+	if (std::find(ImportedLogFolders.begin(), ImportedLogFolders.end(), folder) == ImportedLogFolders.end())
+		ImportedLogFolders.push_back(folder);
 	for (auto it = keys.rbegin(); it != keys.rend() && LastIndex() < kSlots; ++it) {
 		const Gathered &g = gathered[it->second];
 		rSavedMailRec rec;

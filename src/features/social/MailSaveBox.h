@@ -94,7 +94,11 @@ public:
 	void OpenMessage(std::int32_t Index);
 	void LoadSavedMail();
 	// False when the save failed at once; a failure shows "Can't save file" (the old file stays).
+	// The message logs imported before it go once it is on the disk.
 	bool SaveMail();
+	// Takes the message logs' records into the box; each log read whole is deleted only once
+	// a save of the box holding its records has landed (until then a new import reads it
+	// again, and the box takes no record twice).
 	void ImportMessageLogs(std::int32_t Kind);
 	void DeleteSavedMail(std::int32_t BaseId, std::int32_t CharSlot);
 	void SetReaderLeft(std::int32_t X);
@@ -113,6 +117,9 @@ public:
 private:
 	std::int32_t RowUnderPointer() const;
 	std::string CurrentFolder() const;
+	// The logs read whole into the box since its last save landed, and their folders.
+	std::vector<std::string> ImportedLogs;
+	std::vector<std::string> ImportedLogFolders;
 	std::string LogFolder(std::int32_t Kind) const;
 };
 

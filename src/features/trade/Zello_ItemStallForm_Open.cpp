@@ -22,6 +22,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -71,8 +72,11 @@ std::string JoinLines(const std::vector<std::string> &lines)
 	return text;
 }
 
+// A stall name file that did not reach the disk.
+void StallNameSaveFailed() { OpenNotice(kSaveFailedText, kSaveFailedMs); }
+
 // The file's three lines; a missing or malformed file is rewritten with the defaults and
-// answers nothing. A failed write shows nothing but its log line.
+// answers nothing.
 std::optional<std::vector<std::string>> StallNameLines(std::int32_t playerId)
 {
 	const std::string file = StallNameFile(playerId);
@@ -82,7 +86,7 @@ std::optional<std::vector<std::string>> StallNameLines(std::int32_t playerId)
 		base::LogDamagedSave(file, std::to_string(lines.size()) + " of 3 lines: wrote the default names over it");
 	}
 	const std::string title(kDefaultStallTitle);
-	platform::SaveGameFileLater(file, JoinLines({ title, title, title }));
+	platform::SaveGameFileLater(file, JoinLines({ title, title, title }), StallNameSaveFailed);
 	return std::nullopt;
 }
 
@@ -106,7 +110,7 @@ void SaveStallTitle(std::int32_t playerId, int line, std::string_view title)
 	auto lines = StallNameLines(playerId);
 	if (!lines || line < 1 || line > 3) return;
 	(*lines)[static_cast<std::size_t>(line - 1)] = std::string(title);
-	platform::SaveGameFileLater(StallNameFile(playerId), JoinLines(*lines));
+	platform::SaveGameFileLater(StallNameFile(playerId), JoinLines(*lines), StallNameSaveFailed);
 }
 
 void TZello_ItemStallForm::LoadStallName()

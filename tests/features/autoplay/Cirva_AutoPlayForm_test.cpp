@@ -373,7 +373,7 @@ TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
 }
 
 // "Remote profile archived" tells the profile is on the disk: shown once the writer's thread
-// has saved it, never for a save the full disk refused.
+// has saved it; a save the full disk refused tells that instead, reported or not.
 TEST_F(AutoPlayTest, TheArchivedNoticeWaitsForTheSave)
 {
 	{
@@ -383,9 +383,11 @@ TEST_F(AutoPlayTest, TheArchivedNoticeWaitsForTheSave)
 		platform::ReportFailedSaves();
 	}
 	EXPECT_EQ(host.notices, (std::vector<std::string> { "Remote profile archived" }));
-	host.notices.clear();
-	test::ExpectFullDiskTold(OptionsProfileName(5001), [&] { tool->SaveProfile(true); });
-	EXPECT_TRUE(host.notices.empty());
+	for (const bool report : { true, false }) {
+		host.notices.clear();
+		test::ExpectFullDiskTold(OptionsProfileName(5001), [&] { tool->SaveProfile(report); });
+		EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" }) << report;
+	}
 }
 
 TEST_F(AutoPlayTest, BattleProfileMatchesPartnersByCharacterId)

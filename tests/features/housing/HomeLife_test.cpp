@@ -94,12 +94,14 @@ TEST_F(MusicCentreTest, PlayingIsGatedAndWaitsForTheAnswer)
 	EXPECT_FALSE(Music().PlayingMark->Visible);
 }
 
-TEST_F(MusicCentreTest, AFullDiskKeepsTheOldChoiceAndIsLogged)
+TEST_F(MusicCentreTest, AFullDiskKeepsTheOldChoiceAndTellsThePlayer)
 {
 	u.Player().MusicTrack = 9;
 	Music().Selected = 2;
+	host.notices.clear();
 	test::ExpectFullDiskTold(MusicChoiceFile(77), [&] { Music().Apply(); });
 	EXPECT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(MusicCentreTest, TheChoiceIsSentOnlyWhenItChangesTheMusic)

@@ -82,10 +82,12 @@ TEST_F(SavedListTest, TheFileRoundTripsTheOrder)
 	EXPECT_EQ(records[0], (SavedListRecord { kFirstItem + 5, 3, 5, 1 }));
 }
 
-TEST_F(SavedListTest, AFullDiskKeepsTheOldListAndIsLogged)
+TEST_F(SavedListTest, AFullDiskKeepsTheOldListAndTellsThePlayer)
 {
 	Save(5);
+	host.notices.clear();
 	test::ExpectFullDiskTold(FileName(), [&] { Save(3); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 	EXPECT_EQ(DecodeSavedList(platform::TryReadGameFile(FileName()).value_or("")).size(), 1u);
 }
 

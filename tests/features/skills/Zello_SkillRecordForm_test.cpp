@@ -365,13 +365,15 @@ TEST_F(SkillMemoryTest, OnlyThePlayersOwnFileIsReadAndADepartedPartnersRecordGoe
 	EXPECT_EQ(platform::TryReadGameFile(SkillMemoryFileName(6001)), otherBytes);
 }
 
-TEST_F(SkillMemoryTest, AFullDiskKeepsTheOldMemoryAndIsLogged)
+TEST_F(SkillMemoryTest, AFullDiskKeepsTheOldMemoryAndTellsThePlayer)
 {
 	platform::MakeGameFolder("user");
 	SkillMemoryTable old {};
 	ASSERT_TRUE(platform::WriteGameFile(SkillMemoryFileName(5001), EncodeSkillMemory(old)));
 	memory->Partners[0] = { 12009, { 21001, 0, 0, 0, 0 } };
+	host.notices.clear();
 	test::ExpectFullDiskTold(SkillMemoryFileName(5001), [&] { memory->SaveMemory(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(SkillMemoryTest, TheCommandBarsEnergySkillByFighterKind)

@@ -86,12 +86,14 @@ TEST_F(EmoteTest, TheFileRoundTripsAndItsSizesDecideTheHeart)
 	EXPECT_EQ(form.HeartSwitch, 0);
 }
 
-TEST_F(EmoteTest, AFullDiskKeepsTheOldHotKeysAndIsLogged)
+TEST_F(EmoteTest, AFullDiskKeepsTheOldHotKeysAndTellsThePlayer)
 {
 	WriteHotKeys(HotKeyBytes({ { 5, 1 } }, { "hello" }, 1));
 	form.LoadHotKeys();
 	form.QuickPhrase[1]->SetText("changed");
+	host.notices.clear();
 	test::ExpectFullDiskTold(HotKeyFileName(7), [&] { form.SaveHotKeys(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(EmoteTest, AShortFileKeepsWhatWasReadAndBadNumbersLeaveTheSlotEmpty)

@@ -1,4 +1,5 @@
 // The saved mail box: order, duplicates, the limit, previews, the file and the old logs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,9 +286,60 @@ TEST_F(MailBoxTest, ImportsTheLetterLogUnreadFirstAndRemovesIt)
 	EXPECT_EQ(box.UnreadCount, 2);
 	EXPECT_EQ(box.MessageAt(3)->Text, "old");
 	EXPECT_EQ(box.MessageAt(3)->Kind, 0);
+	// The logs go with the save that holds their letters.
+	EXPECT_TRUE(platform::GameFolderExists(folder));
+	ASSERT_TRUE(box.SaveMail());
 	EXPECT_FALSE(platform::GameFolderExists(folder));
 	box.ImportMessageLogs(3); // nothing left
 	EXPECT_EQ(box.LastIndex(), 3);
+}
+
+// A letter read from its log is in the box's file or still in its log, whatever the disk
+// does: the log goes only once a save holding the letter has landed.
+TEST_F(MailBoxTest, AnImportedLogStaysUntilTheSaveHoldingItsLettersLands)
+{
+	const std::string folder = "user/Server23/MsgMailBoxLog7/";
+	const std::string log = LogRecord(11, "Ann", "keep me", 45001, true);
+	const std::string mailFile = TMailSaveBoxForm::FolderFor(23, false, 7) + "\\MailData.dat";
+	struct Case {
+		const char *name;
+		std::function<void(TMailSaveBoxForm &)> failedSave;
+	} const cases[] = {
+		{ "on the writer's thread", [&](TMailSaveBoxForm &b) { test::ExpectFullDiskTold(mailFile, [&] { b.SaveMail(); }); } },
+		{ "at once", [](TMailSaveBoxForm &b) {
+			 test::FaultySaveCalls fullDisk(test::SaveFault::FullAfterHalf);
+			 EXPECT_FALSE(b.SaveMail());
+		 } },
+		{ "hiding the box", [](TMailSaveBoxForm &b) {
+			 test::FaultySaveCalls fullDisk(test::SaveFault::OpenRefused);
+			 b.Visible = true;
+			 b.Hide();
+		 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		box.Reset();
+		platform::DeleteGameFile(mailFile);
+		dir.Write(folder + "UnReadMsg.dat", log);
+		host.notices.clear();
+		box.ImportMessageLogs(3);
+		ASSERT_EQ(box.LastIndex(), 1);
+		c.failedSave(box);
+		EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
+		EXPECT_EQ(dir.Read(folder + "UnReadMsg.dat"), log);
+		// The next session reads the letter again from its log.
+		TMailSaveBoxForm next;
+		next.ImportMessageLogs(3);
+		ASSERT_EQ(next.LastIndex(), 1);
+		EXPECT_EQ(next.MessageAt(1)->Text, "keep me");
+		// With room again, the save lands and the log goes.
+		ASSERT_TRUE(box.SaveMail());
+		EXPECT_FALSE(platform::GameFolderExists(folder));
+		TMailSaveBoxForm reloaded;
+		reloaded.LoadSavedMail();
+		ASSERT_EQ(reloaded.LastIndex(), 1);
+		EXPECT_EQ(reloaded.MessageAt(1)->Text, "keep me");
+	}
 }
 
 TEST_F(MailBoxTest, ImportsFriendLogsAsFriendMessages)

@@ -498,12 +498,25 @@ TEST_F(ItemStallTest, TheSupplyClearingFreesTheSupplySlots)
 	EXPECT_TRUE(w.HeldSlots().empty());
 }
 
-TEST_F(ItemStallTest, AFullDiskKeepsTheOldStallNamesAndIsLogged)
+// Both saves of the names: the changed name, and the defaults written over a damaged file.
+TEST_F(ItemStallTest, AFullDiskKeepsTheOldStallNamesAndTellsThePlayer)
 {
-	dir.Write("User/VN77VenderName.txt", "Mine\r\nPets\r\nHome\r\n");
-	stall->Show();
-	stall->NameEditor->SetText("Herbs");
-	test::ExpectFullDiskTold(StallNameFile(77), [&] { stall->SaveStallName(); });
+	struct Case {
+		const char *name, *before;
+	} const cases[] = {
+		{ "a changed name", "Mine\r\nPets\r\nHome\r\n" },
+		{ "the defaults over a file of one line", "Mine\r\n" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		dir.Write("User/VN77VenderName.txt", c.before);
+		stall->Show();
+		stall->NameEditor->SetText("Herbs");
+		w.Notices().clear();
+		test::ExpectFullDiskTold(StallNameFile(77), [&] { stall->SaveStallName(); });
+		ASSERT_EQ(w.Notices().size(), 1u);
+		EXPECT_EQ(w.LastNotice(), "Can't save file");
+	}
 }
 
 TEST_F(ItemStallTest, TheStallNameFile)
