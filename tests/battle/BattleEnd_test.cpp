@@ -48,6 +48,8 @@ net::BodyReader Reader(const std::string &bytes)
 {
 	return net::BodyReader(static_cast<std::uint8_t>(bytes[0]), std::string_view(bytes).substr(1));
 }
+// The reader views the bytes: a temporary would be gone before it is read.
+net::BodyReader Reader(std::string &&) = delete;
 
 class BattleEndTest : public ::testing::Test {
 public:
@@ -159,13 +161,15 @@ TEST_F(BattleEndTest, EveryEndOfTheBattleWhilePerformancesRunFreesTheFieldOnce)
 	} const cases[] = {
 		{ "a new battle's entry (11/250) ends the running one", false,
 		    [](BattleEndTest &t) {
-			    net::BodyReader r = Reader(std::string { '\x0b', '\xfa' });
+			    const std::string body = std::string { '\x0b', '\xfa' };
+			    net::BodyReader r = Reader(body);
 			    t.manage_->EnterBattle(r);
 		    } },
 		{ "the own fighter's leave on a sky map (11/1), its leave performance ending the battle", true,
 		    [&](BattleEndTest &t) {
 			    FightField->WinnerSide = 1;
-			    net::BodyReader r = Reader(std::string { '\x0b', '\x01' } + own());
+			    const std::string body = std::string { '\x0b', '\x01' } + own();
+			    net::BodyReader r = Reader(body);
 			    t.manage_->RevFighterLeave(r);
 		    } },
 		{ "the own escape on a sky map, ending the battle as its performance is freed", true,
@@ -180,7 +184,8 @@ TEST_F(BattleEndTest, EveryEndOfTheBattleWhilePerformancesRunFreesTheFieldOnce)
 		{ "the watching player's leave (11/0) and its transition", false,
 		    [&](BattleEndTest &t) {
 			    Player->FightState = 4;
-			    net::BodyReader r = Reader(std::string { '\x0b', '\x00' } + id(kOwnId) + std::string(2, '\0'));
+			    const std::string body = std::string { '\x0b', '\x00' } + id(kOwnId) + std::string(2, '\0');
+			    net::BodyReader r = Reader(body);
 			    t.manage_->RevLeaveBattle(r);
 			    ASSERT_TRUE(t.host.transitionDone);
 			    t.host.transitionDone();
@@ -191,7 +196,8 @@ TEST_F(BattleEndTest, EveryEndOfTheBattleWhilePerformancesRunFreesTheFieldOnce)
 			    f.Walking = 1;
 			    f.RouteCellsLeft = 2;
 			    f.LeavingWalk = 1;
-			    net::BodyReader r = Reader(std::string { '\x35', '\x03' } + own() + std::string(4, '\0'));
+			    const std::string body = std::string { '\x35', '\x03' } + own() + std::string(4, '\0');
+			    net::BodyReader r = Reader(body);
 			    t.manage_->RevDeadLeave(r);
 		    } },
 		{ "the return to the server choice", false, [](BattleEndTest &) { FreeBattleField(); } },
