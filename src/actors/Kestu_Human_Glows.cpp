@@ -11,6 +11,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/PreviewFigure.h"
 #include "rules/CharacterRules.h"
 #include "rules/MotionRules.h"
 #include "rules/SmallFunctions.h"
@@ -25,7 +26,6 @@ constexpr std::array<std::int32_t, 11> kGradeGlowDy { 0, 9, 9, 9, 9, 9, 9, 9, 9,
 constexpr std::array<std::int32_t, 11> kRankGlowDy { 0, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32 };
 constexpr std::array<std::int32_t, 4> kActionLightDx { -21, -25, 27, 26 };
 constexpr std::int32_t kActionLightDy = -42;
-constexpr std::uint32_t kPreviewRiderId = 9999999;
 // The display switches of the character-information window for one's own characters'
 // effects and for other players'.
 constexpr int kOwnEffectsSwitch = 10, kOthersEffectsSwitch = 11;
@@ -88,7 +88,7 @@ bool THuman::GlowGateOpen() const
 		const THuman *owner = GlowIsLocalId(ownerId) ? static_cast<const THuman *>(Player) : GlowOtherPlayerOfId(ownerId);
 		if (owner != nullptr && owner->EffectsBlocked != 0) return false;
 	}
-	if (Id == kPreviewRiderId && PreviewFlag != 0 && Mounted == 1) return false;
+	if (Id == kPreviewFigureId && PreviewFlag != 0 && Mounted == 1) return false;
 	const ActorWorld &world = ActorsWorld();
 	if (Kind == KindLocalPlayer) return world.HumInfoOption(kOwnEffectsSwitch);
 	if (Kind == KindOtherPlayer) return world.HumInfoOption(kOthersEffectsSwitch);

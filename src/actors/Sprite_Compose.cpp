@@ -14,6 +14,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/PreviewFigure.h"
 #include "actors/RiderOffset.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/SpriteSetTraits.h"
@@ -237,7 +238,10 @@ void ComposeRidePetRider(const THuman &h, std::int32_t &x, std::int32_t &y)
 	const TBasePlayer *owner = nullptr;
 	if (Player != nullptr && h.Id == Player->Id)
 		owner = Player;
-	else if (HumManage != nullptr) {
+	else if (h.PreviewFigure != 0 && h.Id == kPreviewFigureId) {
+		// The item mall's try-on model rides its own pet.
+		if (h.IsMadeAs(THuman::MadeBasePlayer)) owner = static_cast<const TBasePlayer *>(&h);
+	} else if (HumManage != nullptr) {
 		const std::int32_t slot = HumManage->IndexOfId(h.Id);
 		owner = slot > 0 ? Players.At(slot) : nullptr;
 	}

@@ -159,7 +159,10 @@ void TPlayerEffects::RevExpPotion(net::BodyReader &body)
 		ExpPotionValue = body.U8(8);
 		const int percent = (static_cast<int>(ExpPotionValue) - 10) * 10;
 		EffectNotice(std::to_string(percent) + "% EXP Potion Time: " + EffectTimeText(minutes));
-		if (Links().effectBar != nullptr) Links().effectBar->SetExpPotion(ExpPotionValue);
+		if (RuleEffectBar *bar = Links().effectBar) {
+			bar->SetExpPotion(ExpPotionValue);
+			bar->ShowExpPotionPicture();
+		}
 		return;
 	}
 	case 4:

@@ -24,6 +24,8 @@ public:
 	virtual ~RuleEffectBar() = default;
 	virtual std::uint16_t ExpPotionItem(std::uint8_t value) const = 0;
 	virtual void SetExpPotion(std::uint8_t value) = 0;
+	// The first icon of the EXP potion takes the bar's potion picture when it shows another.
+	virtual void ShowExpPotionPicture() = 0;
 	virtual void SetIconHint(int iconNo, std::string_view hint) = 0;
 };
 

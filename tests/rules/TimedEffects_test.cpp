@@ -27,6 +27,7 @@ class FakeEffectBar : public RuleEffectBar {
 public:
 	std::uint16_t ExpPotionItem(std::uint8_t value) const override { return static_cast<std::uint16_t>(40000 + value); }
 	void SetExpPotion(std::uint8_t value) override { potions.push_back(value); }
+	void ShowExpPotionPicture() override { potions.push_back(-1); }
 	void SetIconHint(int iconNo, std::string_view hint) override { hints.emplace_back(std::string(hint), iconNo); }
 	std::vector<int> potions;
 	std::vector<std::pair<std::string, int>> hints;
@@ -125,7 +126,7 @@ TEST_F(EffectTest, TheExpPotionAsksBeforeReplacingTheRunningOne)
 	EXPECT_EQ(effects.AutoUsePending, 0);
 	EXPECT_EQ(effects.ExpPotionValue, 12);
 	EXPECT_EQ(LastNotice(), "20% EXP Potion Time: 1hr 30min");
-	EXPECT_EQ(bar.potions, (std::vector<int> { 12 }));
+	EXPECT_EQ(bar.potions, (std::vector<int> { 12, -1 })); // told the value, then the icon refreshed
 	Feed(&TPlayerEffects::RevExpPotion, 17, { 2, 3, 1 });
 	EXPECT_EQ(LastNotice(), "Different EXP Potion, wait for current expire");
 	EXPECT_TRUE(asked.empty());

@@ -263,6 +263,12 @@ TEffectIcon *TTimeEffectStatusForm::IconOf(int effect) const
 	return nullptr;
 }
 
+void TTimeEffectStatusForm::ShowExpPotionPicture()
+{
+	if (TEffectIcon *icon = IconOf(2); icon != nullptr && icon->PicIndex != BonusExpPicture)
+		icon->PicIndex = BonusExpPicture;
+}
+
 void TTimeEffectStatusForm::AddEffect(int n)
 {
 	if (n < 1 || n > static_cast<int>(kEffects) || EffectShown[static_cast<std::size_t>(n)] != 0) return;

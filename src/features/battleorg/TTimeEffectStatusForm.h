@@ -79,6 +79,7 @@ public:
 	// The player-state handlers' view of the bar.
 	std::uint16_t ExpPotionItem(std::uint8_t value) const override { return BonusExpItemOfKind(value); }
 	void SetExpPotion(std::uint8_t value) override { SetBonusExpPicture(value); }
+	void ShowExpPotionPicture() override;
 	void SetIconHint(int iconNo, std::string_view hint) override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/PreviewFigure.h"
 #include "features/mall/EggInfoForm.h"
 #include "features/mall/MallHost.h"
 #include "features/mall/MallWindows.h"
@@ -61,9 +62,11 @@ bool MallRectHas(const TRect &r, std::int32_t x, std::int32_t y)
 } // namespace
 
 TMorla_ShoppingForm::TMorla_ShoppingForm()
-    : Model(std::make_unique<THuman>(-2))
+    : Model(std::make_unique<TBasePlayer>(-2))
     , ModelCopy(std::make_unique<THuman>(-2))
 {
+	Model->Id = kPreviewFigureId;
+	Model->PreviewFigure = 1;
 	ClassText = "TMorla_ShoppingForm";
 	RegisterMallSkinPic("Form_Shopping_1");
 	Setup("Form_Shopping_1", (ScreenWidth - kMallWidth) / 2, (ScreenHeight - kMallHeight) / 2, kMallWidth,

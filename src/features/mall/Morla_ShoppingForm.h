@@ -17,6 +17,7 @@ namespace orvel {
 
 class THuman;
 class TFollowNpc;
+class TBasePlayer;
 class THobra_EquipImage;
 class TJarvo_FixedButton;
 class TJarvo_panel;
@@ -46,10 +47,13 @@ public:
 
 	std::array<std::uint16_t, 7> TriedLook {}; // 1..6
 	std::array<std::uint16_t, 13> TriedEquip {}; // 1..12
-	std::unique_ptr<THuman> Model, ModelCopy;
+	// The dressing model rides its own riding pet (the companion of a mount's try-on); the
+	// sprites take it as its own rider's owner by its id and preview mark.
+	std::unique_ptr<TBasePlayer> Model;
+	std::unique_ptr<THuman> ModelCopy;
 	std::int32_t Pose = 0;
 	std::uint16_t RideNpc = 0; // the companion the model rides after a mount's try-on
-	std::unique_ptr<TFollowNpc> RideCompanion, WalkCompanion; // made on the first mount tried
+	std::unique_ptr<TFollowNpc> WalkCompanion; // made on the first mount tried
 	std::array<TRect, 9> IconRects {}; // 1..8, screen rectangles
 	std::int32_t Tab = 1;
 	std::uint8_t Mode = 2;

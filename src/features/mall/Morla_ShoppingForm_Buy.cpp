@@ -199,14 +199,20 @@ void TMorla_ShoppingForm::TryOn(std::uint8_t Slot, std::uint16_t ItemId)
 void TMorla_ShoppingForm::TryOnPet(std::uint16_t NpcId)
 {
 	// The model rides a companion of that NPC: no notice, nothing sent.
-	if (!RideCompanion) RideCompanion = std::make_unique<TFollowNpc>(1901, 0);
+	if (!Model->RidePet) Model->RidePet = std::make_unique<TFollowNpc>(1901, 0);
 	if (!WalkCompanion) WalkCompanion = std::make_unique<TFollowNpc>(1901, 0);
 	WalkCompanion->SetNpc(NpcId);
-	RideCompanion->SetNpc(NpcId);
-	RideCompanion->Motion = 3;
-	RideCompanion->Ridden = 1;
+	TFollowNpc &ride = *Model->RidePet;
+	ride.SetNpc(NpcId);
+	ride.MapX = Model->MapX;
+	ride.MapY = Model->MapY;
+	ride.ScreenX = Model->ScreenX;
+	ride.ScreenY = Model->ScreenY;
+	ride.Motion = 3;
+	ride.Ridden = 1;
 	RideNpc = NpcId;
 	Model->RidingFlag = 1;
+	Model->OnRidePet = 1;
 	Model->Motion = 21;
 }
 

@@ -5,6 +5,7 @@
 
 #include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/PreviewFigure.h"
 #include "actors/TEquip.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -64,8 +65,10 @@ void TMorla_ShoppingForm::ResetCharacterPanel()
 {
 	MallHost *h = Mall();
 	h->CopyPlayerLook(*Model);
-	Model->Id = 9999999;
+	Model->Id = kPreviewFigureId;
+	Model->PreviewFigure = 1;
 	Model->RidingFlag = 0;
+	Model->OnRidePet = 0;
 	RideNpc = 0;
 	TryOnDelta = {};
 	TriedLook = {};
@@ -134,8 +137,10 @@ void TMorla_ShoppingForm::SetModelPose(std::int32_t P)
 void TMorla_ShoppingForm::DrawCharacterPanel()
 {
 	MallHost *h = Mall();
-	// A tried-on mount is drawn first, the model riding it.
-	if (RideNpc != 0 && RideCompanion) h->DrawFigure(*RideCompanion, Left + 668, Top + 206);
+	// A tried-on mount is drawn first, the model riding it: the sprites lift the model onto
+	// the mount's frame by the model's own riding pet.
+	const bool riding = RideNpc != 0 && Model->RidePet && Model->OnRidePet == 1;
+	if (riding) h->DrawFigure(*Model->RidePet, Left + 668, Top + 206);
 	h->DrawFigure(*Model, Left + 668, Top + 206);
 	ModelCopy->CopyFrom(*Model);
 	ModelCopy->Motion = 12;

@@ -3,9 +3,11 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 
 #include <algorithm>
+#include <string>
 
 #include "actors/TEquip.h"
 #include "data/TFItem.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "items/Jarvo_item.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect_Send_Small.h"
@@ -51,7 +53,16 @@ int AttributeCap(int potentialLevel)
 TJarvo_EquipForm2::TJarvo_EquipForm2()
 {
 	ClassText = "TJarvo_EquipForm2";
+	if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFile("pic\\", "Mixed", 0, true);
+	HpBarPicture = UiPicIndex("Main_Hp");
+	SpBarPicture = UiPicIndex("Main_Sp");
+	ExpBarPicture = UiPicIndex("Main_Exp");
+	PowBarPicture = UiPicIndex("Main_Pow");
+	Pow2BarPicture = UiPicIndex("Main_Pow2");
+	EmptyBarPicture = UiPicIndex("Main_Empty");
 	EmptySpecPicture = UiPicIndex("Icon_EmptySpec");
+	for (std::size_t i = 1; i <= 2; ++i)
+		TransitionPictures[i] = UiPicIndex("icon_transition" + std::to_string(i));
 	Setup("Form_RoleStatus_1_1", (ScreenWidth - 380) / 2, (ScreenHeight - 468) / 2, 380, 468);
 	SetHint("Items [Ctrl+I]");
 	PixelHitTest = false;
@@ -174,6 +185,18 @@ TJarvo_EquipForm2::TJarvo_EquipForm2()
 	}
 	GridFramePics().Load();
 	if (ItemWindows().Drag != nullptr) BeginDrag();
+	// The pet status picture is wanted in the cache before its window first draws.
+	if (UiPicIndex("Form_PetStatus_1") < 0)
+		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives("Form_PetStatus_1", 0, 0, true);
+}
+
+void TJarvo_EquipForm2::SetFontColor(TColor Color)
+{
+	TZello_ItemGridForm::SetFontColor(Color);
+	for (THobra_EquipImage *cell : Cells)
+		if (cell != nullptr) cell->SetFontColor(Color);
+	for (THobra_EquipImage *icon : LookIcons)
+		if (icon != nullptr) icon->SetFontColor(Color);
 }
 
 TJarvo_EquipForm2::~TJarvo_EquipForm2()

@@ -83,6 +83,11 @@ public:
 	std::array<THobra_EquipImage *, 7> LookIcons {};
 	std::array<THobra_EquipImage *, 13> EquipIcons {};
 	std::int32_t EmptySpecPicture = -1;
+	// The bar pictures other windows read (HP, SP and the empty bar), and the two
+	// transition icons.
+	std::int32_t HpBarPicture = -1, SpBarPicture = -1, ExpBarPicture = -1, PowBarPicture = -1, Pow2BarPicture = -1,
+	             EmptyBarPicture = -1;
+	std::array<std::int32_t, 3> TransitionPictures { -1, -1, -1 }; // 1..2
 	std::uint8_t UseSlot = 0;
 	TJarvo_FixedButton *PrevButton = nullptr, *NextButton = nullptr;
 	TJarvo_FixedButton *CloseSmallButton = nullptr, *CloseButton = nullptr;
@@ -127,6 +132,8 @@ public:
 	// The item pop-up previews an icon of this window; the pop-up stays while it is set.
 	bool PreviewHeld = false;
 
+	// A skin's text colour reaches the 51 cell icons and the 7 worn icons too.
+	void SetFontColor(TColor Color) override;
 	void Show() override;
 	void Hide() override;
 	// The figure under the pointer: a click gives it the pending hot-key item, a double click

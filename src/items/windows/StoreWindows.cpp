@@ -25,8 +25,9 @@ StoreWindowHost *StoreHost() { return &gStoreHost.Get(); }
 
 std::int32_t ItemIconPicture(const TFItem &items, std::uint16_t itemId)
 {
-	const std::uint16_t index = items.IndexOfId(itemId);
-	return index != 0 ? UiPicIndex(std::to_string(items.IconNumber(index, 0))) : -1;
+	// The item table's own look-up: the icon for the local player's body type, "1000" when
+	// that picture is missing.
+	return items.IndexOfId(itemId) != 0 ? items.GetItemPicIndex(itemId) : -1;
 }
 
 void ShowThingInCell(THobra_EquipImage &cell, const TThing &thing, int slot, const TFItem *items, CellFields fields)

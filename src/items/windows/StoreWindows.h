@@ -25,7 +25,7 @@ StoreWindowHost *StoreHost();
 // Which of a thing's attribute fields a window copies onto its cell.
 enum class CellFields : std::uint8_t { Short, Full };
 
-// The picture named by an item's icon number (-1 when the item or the picture is unknown).
+// An item's icon picture through the item table (-1 when the table does not hold the item).
 std::int32_t ItemIconPicture(const TFItem &items, std::uint16_t itemId);
 
 // Cell `slot` shows the thing (picture, count, name as shown hint, item id, the

@@ -3,6 +3,7 @@
 // game page's tiles.
 #include "MallTestKit.h"
 
+#include "actors/Kestu_Player.h"
 #include "features/mall/EggInfoForm.h"
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
