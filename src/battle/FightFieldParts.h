@@ -85,7 +85,7 @@ struct FieldElement : TStructureHit {
 	std::int32_t PictureWidth = 0, PictureHeight = 0;
 	std::int32_t Picture = -1;
 	std::int32_t RuinPicture = -1;
-	std::vector<std::int16_t> ColumnLefts; // frame k's left edge, frames 0..
+	std::vector<std::int16_t> ColumnLefts; // part k's (1..) left edge at k - 1
 	std::vector<std::int16_t> PartDepths; // part k (1..) at k - 1
 	// The battle ground's view left when the hit number was placed (HitSlots[1]), and the
 	// floating words over the structure ("Miss").
@@ -113,6 +113,7 @@ struct FieldElementTemplate {
 	std::int32_t RuinPicture = -1; // its last damage stage
 	std::int32_t Width = 0, Height = 0;
 	std::vector<GridCell> FootOffsets; // entries 1.. of the template's footprint
+	// The file's columns 1.. at 0..: its left edges and depth offsets.
 	std::vector<std::int16_t> ColumnLefts;
 	std::vector<std::int16_t> PartDepths;
 	std::uint8_t WidthCells = 1;

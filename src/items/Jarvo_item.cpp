@@ -104,6 +104,9 @@ void TJarvo_DragItem::Clear()
 	WallSide = 0;
 	PillarCell = {};
 	WallSnap = false;
+	// An idle drag item snaps nowhere: the next drag's drop would otherwise take this one's
+	// snap before its first picture is drawn.
+	SnapFlag = 0;
 	TargetShown = false;
 	OtherWallPic = -1;
 	CarryA = CarryB = 0;

@@ -133,14 +133,17 @@ void TSetSceElement::DrawDoor(std::int32_t X, std::int32_t Y, std::uint8_t Alpha
 	const bool alpha = Translucent != 0;
 	if (DoorState == 4 && DoorHold != 0) DoorState = 3;
 	if (DoorState == 2 || DoorState == 4) {
-		if (Timer.Tick(100)) {
+		const bool stepped = Timer.Tick(100);
+		if (stepped) {
 			AdvanceStage();
 			if (DoorState == 2 && Stage == 2) GetLightHost().PlaySound("sound\\opendoor1.wav");
 		}
 		// A closing door shows the stages in reverse.
 		const std::size_t shown = DoorState == 2 ? Stage : static_cast<std::size_t>(5 - Stage);
 		DrawColumn(StageAnim[std::min<std::size_t>(shown, 4)], X, Y, Frame, alpha, alpha ? Alpha : 0);
-		if (Stage >= 4) DoorState = DoorState == 2 ? 3 : 1;
+		// Only a step onto the last stage ends the turn: a gate turned round on the stage its
+		// last turn ended on runs all four again.
+		if (stepped && Stage >= 4) DoorState = DoorState == 2 ? 3 : 1;
 	} else {
 		DrawColumn(DoorState == 3 ? StageAnim[4] : PicIndex, X, Y, Frame, alpha, Alpha);
 	}

@@ -174,6 +174,54 @@ TEST_F(SwmTest, DoorsOpenWithOneSoundAndCloseUnlessHeld)
 	SetLightHost(nullptr);
 }
 
+// A gate turned round within 100 ms of its last step does not jump to its end: it waits for
+// its next step and runs its four pictures, the opening sound included.
+TEST_F(SwmTest, ADoorTurnedRoundAtOnceStillRunsItsPictures)
+{
+	testkit::RecordingLightHostForWorld lightHost;
+	SetLightHost(&lightHost);
+	pics.Add("FM30", 50, 40);
+	for (int i = 1; i <= 4; ++i)
+		pics.Add("M30_0" + std::to_string(i), 50, 40);
+	TSetSceElement door;
+	TSceElement source;
+	source.LoadFromEntry("30", test::SwmEntryBytes(Spec(30)));
+	door.Assign(source);
+	// The picture the door's column is drawn from once the clock moved on by ms.
+	const auto drawnAfter = [&](std::uint32_t ms) {
+		Advance(ms);
+		pics.draws.clear();
+		door.DrawDoor(0, 0, 0, 1);
+		if (pics.draws.empty()) return std::string();
+		const std::string &line = pics.draws.front();
+		const std::size_t name = line.find(' ') + 1;
+		return line.substr(name, line.find(' ', name) - name);
+	};
+	const auto run = [&] {
+		std::vector<std::string> shown;
+		for (int i = 0; i < 4; ++i)
+			shown.push_back(drawnAfter(100));
+		return shown;
+	};
+	door.DoorState = 2;
+	for (int i = 0; i < 8 && door.DoorState == 2; ++i)
+		drawnAfter(100);
+	ASSERT_EQ(door.DoorState, 3);
+	door.DoorState = 4;
+	drawnAfter(30);
+	EXPECT_EQ(door.DoorState, 4);
+	EXPECT_EQ(run(), (std::vector<std::string> { "M30_04", "M30_03", "M30_02", "M30_01" }));
+	ASSERT_EQ(door.DoorState, 1);
+	EXPECT_EQ(drawnAfter(10), "FM30"); // closed: its own picture
+	door.DoorState = 2;
+	drawnAfter(10);
+	EXPECT_EQ(door.DoorState, 2);
+	EXPECT_EQ(run(), (std::vector<std::string> { "M30_01", "M30_02", "M30_03", "M30_04" }));
+	EXPECT_EQ(door.DoorState, 3);
+	EXPECT_EQ(lightHost.sounds, (std::vector<std::string>(2, "sound\\opendoor1.wav")));
+	SetLightHost(nullptr);
+}
+
 TEST_F(SwmTest, RoadsBreak)
 {
 	pics.Add("FM40", 50, 40);

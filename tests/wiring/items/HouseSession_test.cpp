@@ -289,7 +289,7 @@ TEST_F(HouseSessionTest, TheVideoPlayerNamesItselfAndTheTelevisionBesideIt)
 
 // The installed floors-and-walls pass reads the wallpaper preview from the client's own drag
 // item: the wall cell, the wall side, the snap and the dragged piece's item, and lets go of
-// it with the snap. The scene change into the house looks up the fixed decoration pictures.
+// it with the snap or the drag's end. The scene change into the house looks up the fixed decoration pictures.
 TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 {
 	rItemRec decor = SessionItem(39033, "Decor");
@@ -316,6 +316,14 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 	drag.SnapFlag = 0;
 	DrawHouseFloorsAndWalls();
 	EXPECT_FALSE(u.Preview.On);
+	// An ended drag snaps no more: the next drag starts unsnapped until its picture is drawn.
+	drag.SnapFlag = 1;
+	drag.Clear();
+	DrawHouseFloorsAndWalls();
+	EXPECT_FALSE(u.Preview.On);
+	drag.Source = &u.Utensil(u.IndexOfId(1));
+	drag.PillarCell.X = 5;
+	drag.PillarCell.Y = 3;
 	// The house pass looks for the pointed wall pillar whatever is dragged: the chest is no
 	// wall piece, and the stale pillar of an earlier frame goes.
 	drag.Visible = true;

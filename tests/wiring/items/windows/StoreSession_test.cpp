@@ -221,10 +221,11 @@ TEST_F(StoreSessionTest, APressOnAnItemCellRaisesTheOpenItemWindowsOnce)
 	Items().Drag(0).Clear();
 }
 
-// The store windows' log lines go to the main window's hidden log box.
+// The store windows' log lines go to the main window's hidden log box; the client's own
+// start-up installs the store host.
 TEST_F(StoreSessionTest, ALogLineReachesTheHiddenLogBox)
 {
-	CreateBare();
+	Create(&loader);
 	ASSERT_NE(Form1, nullptr);
 	ASSERT_NE(StoreHost(), nullptr);
 	StoreHost()->LogLine("Item not selected");
