@@ -484,6 +484,9 @@ public:
 	void SetBounds(FormRect bounds);
 	bool StayOnTop() const { return stayOnTop_; }
 	void SetStayOnTop(bool onTop) { stayOnTop_ = onTop; }
+	// A single border: the user cannot resize the window.
+	bool FixedSize() const { return fixedSize_; }
+	void SetFixedSize(bool fixed) { fixedSize_ = fixed; }
 	// Without it the window's close button does nothing; other ways of closing work.
 	bool CloseButtonEnabled() const { return closeButton_; }
 	void SetCloseButtonEnabled(bool enabled) { closeButton_ = enabled; }
@@ -539,6 +542,7 @@ private:
 	std::string caption_;
 	FormRect bounds_ { 0, 0, 640, 480 };
 	bool stayOnTop_ = false;
+	bool fixedSize_ = false;
 	bool closeButton_ = true;
 	bool visible_ = false;
 	bool modal_ = false;

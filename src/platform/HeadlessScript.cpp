@@ -486,7 +486,7 @@ std::string DescribeForm(const DesktopForm &form)
 	const FormRect &bounds = form.Bounds();
 	std::string out = "form " + form.Name() + " \"" + OneLine(form.Caption()) + "\" " + std::to_string(bounds.left)
 	    + "," + std::to_string(bounds.top) + " " + std::to_string(bounds.width) + "x" + std::to_string(bounds.height)
-	    + (form.Visible() ? " visible" : " hidden") + "\n";
+	    + (form.FixedSize() ? " fixed" : "") + (form.Visible() ? " visible" : " hidden") + "\n";
 	for (const FormControl *control : form.TopControls())
 		DescribeControl(*control, 1, out);
 	return out;

@@ -130,7 +130,8 @@ void TPlayerEffects::RevSpaEffect(net::BodyReader &body)
 
 void TPlayerEffects::RevExpPotion(net::BodyReader &body)
 {
-	AutoUsePending = 0;
+	// The answer lets the automatic item use drink again.
+	if (Player != nullptr) Player->AutoPlay.AutoUsePending = 0;
 	if (!EffectHas(body, 2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	switch (mode) {

@@ -86,8 +86,6 @@ public:
 	std::uint16_t GuildBonusMinutes = 0;
 	std::uint16_t SkillBoundPoints = 0;
 	std::uint16_t BoundedPoints = 0;
-	// The automatic item use's pending flag, which the EXP potion's answer clears.
-	std::uint8_t AutoUsePending = 0;
 
 private:
 	// The mode-1 notice of the hypnotic clock and memory booster: the item name and " time

@@ -37,13 +37,14 @@ struct AutoBottleKind {
 	std::uint16_t EffectKind; // 25 HP, 26 SP
 	std::uint8_t MagicKind; // the magic bottle kind
 	std::uint16_t PartnerItem; // the bottle for the partner's slot
+	std::uint8_t UseMode; // the automatic use's mode
 	std::int32_t (*Current)(const THuman &);
 	std::int32_t (*Max)(const THuman &);
 };
 
-constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, [](const THuman &h) { return h.Hp; },
+constexpr AutoBottleKind kAutoHp { 25, 1, PartnerHpBottleItem, 3, [](const THuman &h) { return h.Hp; },
 	[](const THuman &h) { return h.MaxHp; } };
-constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem,
+constexpr AutoBottleKind kAutoSp { 26, 2, PartnerSpBottleItem, 4,
 	[](const THuman &h) { return static_cast<std::int32_t>(h.Sp); },
 	[](const THuman &h) { return static_cast<std::int32_t>(h.MaxSp); } };
 
@@ -56,13 +57,11 @@ const TEquip *AutoWornLook(std::int32_t partner, int slot) { return Items().Worn
 
 std::uint16_t AutoBagItem(int slot) { return Items().Things().SlotItemId(slot); }
 
-// A bag slot used on the player (0) or a partner; potions by their effect, HP 3, SP 4.
-void AutoUseSlot(int slot, std::int32_t target)
+// A bottle drunk by the player (0) or a partner goes as the automatic use, its mode
+// naming the kind: HP 3, SP 4, whichever of its effects or its supply kind made it fit.
+void AutoDrinkSlot(int slot, std::int32_t target, const AutoBottleKind &kind)
 {
-	const std::uint16_t id = AutoBagItem(slot);
-	const std::uint16_t effect = FItem != nullptr ? FItem->GetItemRecord(id).EffectKind[0] : 0;
-	const int mode = effect == 25 ? 3 : effect == 26 ? 4 : 0;
-	Items().Things().UseItem(slot, 1, target, mode, true);
+	Items().Things().UseItem(slot, 1, target, kind.UseMode, true);
 }
 
 bool AutoSlotUsable(int slot) { return !BagSlotLocked(slot, false) && BagSlotUsable(slot); }
@@ -142,7 +141,7 @@ bool AutoDrink(AutoPlayState &s, const AutoBottleKind &kind, std::int32_t percen
 		}
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(94, 2, 0);
 	} else {
-		AutoUseSlot(slot, target);
+		AutoDrinkSlot(slot, target, kind);
 	}
 	s.AutoUsePending = 1;
 	return true;
@@ -186,7 +185,8 @@ void TForm1::AutoItemStep()
 		for (std::size_t i = 1; i <= 4; ++i)
 			s.AutoValues[i] = std::min<std::int32_t>(s.AutoValues[i], 99);
 		const bool hpFound = AutoDrink(s, kAutoHp, s.AutoValues[1], s.AutoValues[3]);
-		AutoDrink(s, kAutoSp, s.AutoValues[2], s.AutoValues[4]);
+		// One bottle a frame: the SP bottle waits while an HP bottle was just used.
+		if (s.AutoUsePending == 0) AutoDrink(s, kAutoSp, s.AutoValues[2], s.AutoValues[4]);
 		if (!hpFound && s.AutoOptions[4] != 0 && s.Mode == 1) {
 			if (s.AutoHalted == 0) {
 				if (Player != nullptr) Player->StopAutoWalk();
@@ -215,7 +215,8 @@ void TForm1::AutoItemStep()
 			if (id == 0) continue;
 			for (int slot = 1; slot <= kAutoBagSlots; ++slot) {
 				if (AutoBagItem(slot) == id && AutoSlotUsable(slot)) {
-					AutoUseSlot(slot, 0);
+					// The player's own use, as from the bag: no mode, not the automatic request.
+					Items().Things().UseItem(slot, 1, 0, 0, false);
 					break;
 				}
 			}

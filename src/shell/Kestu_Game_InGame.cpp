@@ -350,8 +350,9 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		WeatherPass2();
 		TickFallingBags();
 	}
-	// The event manager's six scene lights follow the map view, 40 pixels lower.
-	if (!minimised) PassGuarded(EventSceneDraw);
+	// The event manager's six scene lights follow the map view, 40 pixels lower; they run
+	// on while minimised, when their draws draw nothing.
+	PassGuarded(EventSceneDraw);
 	if (SportManage != nullptr) SportManage->DrawGame();
 	if (firstBookForm != nullptr && firstBookForm->Visible) PassGuarded([] { firstBookForm->DrawPages(); });
 	MouseArrowPlay();

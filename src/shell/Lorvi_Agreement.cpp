@@ -46,6 +46,7 @@ std::string TForm3::ToDesktopText(std::string_view text) const
 void TForm3::FormCreate(std::span<const std::string> args, platform::Size screen)
 {
 	form_.SetStayOnTop(true);
+	form_.SetFixedSize(true);
 	form_.SetBounds({ 0, 0, screen.width, screen.height });
 	Memo1.SetText(DefaultAgreementText);
 	Memo1.SetScrollBars(false, true);

@@ -121,9 +121,10 @@ TEST_F(EffectTest, TheCloverRunsAndExpires)
 TEST_F(EffectTest, TheExpPotionAsksBeforeReplacingTheRunningOne)
 {
 	tables.Items({ EffectItem(40012, "Potion A"), EffectItem(40015, "Potion B") });
-	effects.AutoUsePending = 1;
+	// The answer frees the player's automatic item use for its next bottle.
+	player->AutoPlay.AutoUsePending = 1;
 	Feed(&TPlayerEffects::RevExpPotion, 17, { 3, 1, 90, 0, 0, 0, 12 });
-	EXPECT_EQ(effects.AutoUsePending, 0);
+	EXPECT_EQ(player->AutoPlay.AutoUsePending, 0);
 	EXPECT_EQ(effects.ExpPotionValue, 12);
 	EXPECT_EQ(LastNotice(), "20% EXP Potion Time: 1hr 30min");
 	EXPECT_EQ(bar.potions, (std::vector<int> { 12, -1 })); // told the value, then the icon refreshed

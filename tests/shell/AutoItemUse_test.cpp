@@ -45,6 +45,7 @@ rItemRec AutoItem(std::uint16_t id, std::uint8_t cls, std::uint16_t effectKind, 
 
 // The item model's requests: an automatic use, a throw-away, a worn item taken off.
 constexpr std::uint8_t kAutoUse = 82;
+constexpr std::uint8_t kOwnUse = 15;
 constexpr std::uint8_t kThrow = 3;
 constexpr std::uint8_t kTakeOff = 12;
 constexpr std::uint8_t kPartnerTakeOff = 18;
@@ -166,6 +167,41 @@ TEST_F(AutoItemTest, BottlesOnlyBelowTheThresholdAndNeverAtMaxHp)
 	EXPECT_EQ(s.AutoValues[2], 99);
 }
 
+// The automatic use names the bottle's kind in its mode byte (HP 3, SP 4), one bottle a
+// frame: the SP bottle waits while an HP bottle was just used.
+TEST_F(AutoItemTest, OneBottleAFrameWithItsKindInTheMode)
+{
+	Bag({ { 2, 30001 }, { 6, 30003 } });
+	s.AutoValues[2] = 50;
+	auto modes = [this] {
+		std::vector<std::pair<int, int>> out; // slot, mode
+		const auto &queue = form->Connection().SendQueue();
+		for (std::size_t i = mark; i < queue.size(); ++i) {
+			const std::string_view body = std::string_view(queue[i]).substr(FrameHeaderSize);
+			if (body.size() >= 6 && body[0] == 23 && static_cast<std::uint8_t>(body[1]) == kAutoUse)
+				out.emplace_back(static_cast<std::uint8_t>(body[2]), static_cast<std::uint8_t>(body[5]));
+		}
+		return out;
+	};
+	struct Case {
+		const char *what;
+		std::int32_t hp, sp;
+		std::vector<std::pair<int, int>> sent;
+	} cases[] = {
+		{ "HP low", 100, 1000, { { 2, 3 } } },
+		{ "SP low", 1000, 100, { { 6, 4 } } },
+		{ "both low: HP first, SP in a later frame", 100, 100, { { 2, 3 } } },
+	};
+	for (const Case &c : cases) {
+		Mark();
+		s.AutoUsePending = 0;
+		LocalPlayer().Hp = c.hp;
+		LocalPlayer().Sp = static_cast<decltype(LocalPlayer().Sp)>(c.sp);
+		form->AutoItemStep();
+		EXPECT_EQ(modes(), c.sent) << c.what;
+	}
+}
+
 TEST_F(AutoItemTest, PreferSmallestClassTwentyFourAndTheThrowList)
 {
 	LocalPlayer().Hp = 100;
@@ -246,7 +282,9 @@ TEST_F(AutoItemTest, ListedItemsOnceAndTheStopsOfAutoPlay)
 	LocalPlayer().Hp = 1000;
 	form->AutoItemStep();
 	form->AutoItemStep();
-	EXPECT_EQ(Sent(kAutoUse), (std::vector<std::int32_t> { 9, 4 }));
+	// Used as the player would from the bag (23/15), not as the automatic potion use.
+	EXPECT_EQ(Sent(kOwnUse), (std::vector<std::int32_t> { 9, 4 }));
+	EXPECT_TRUE(Sent(kAutoUse).empty());
 	EXPECT_EQ(s.ListedDone, 1);
 
 	// Out of HP bottles with the stop on: auto-play ends once, then the notice repeats.

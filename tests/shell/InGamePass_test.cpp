@@ -5,6 +5,7 @@
 
 #include "BattleFieldTestSupport.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/sceneevents/EventHost.h"
 #include "WorldTestSupport.h"
 #include "actors/ActorWorld.h"
 #include "actors/SceneHost.h"
@@ -331,8 +332,17 @@ TEST_F(InGamePassTest, TheEndOfABattleStartsItsExitTransitionWithTheEndRoutine)
 TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 {
 	world.Set(WorldValue::IdleTalkOn, 1);
+	// A scene light keeps following the map view while minimised (its draw draws nothing then).
+	TEventManage events(false);
+	EventManage = &events;
+	events.TreasureLights[1].Light.Active = 1;
+	events.TreasureLights[1].X = 500;
+	events.TreasureLights[1].Y = 300;
 	platform::SetAppMinimised(true);
 	Pass(true);
+	EventManage = nullptr;
+	EXPECT_EQ(events.TreasureLights[1].Light.X, 500 - EventHosts().ViewX());
+	EXPECT_EQ(events.TreasureLights[1].Light.Y, 300 - EventHosts().ViewY() + 40);
 	const std::vector<std::string> outOfBattle = world.calls;
 	const bool steppedOutOfBattle = charactersStepped;
 	Player->FightState = 1;

@@ -32,6 +32,8 @@ TEST_F(AgreementTest, WithoutAFileTheBuiltInTextStays)
 	TForm3 form(noArgs, screen);
 	EXPECT_EQ(form.Memo1.Text(), std::string(DefaultAgreementText));
 	EXPECT_TRUE(form.Memo1.ReadOnly());
+	EXPECT_TRUE(form.Form().StayOnTop());
+	EXPECT_TRUE(form.Form().FixedSize());
 	EXPECT_EQ(form.Form().Caption(), "Orvo Licence");
 	EXPECT_EQ(form.Agree.Caption(), " OK");
 	EXPECT_EQ(form.DisAgree.Caption(), "Cancel");

@@ -201,6 +201,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-play-bar", InstallAutoPlayBarScenario },
 	Scenario { "auto-play-skill", InstallAutoPlaySkillScenario },
 	Scenario { "auto-play-count", InstallAutoPlayCountScenario },
+	Scenario { "auto-bottles", InstallAutoBottlesScenario },
 	Scenario { "auto-teach", InstallAutoTeachScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "battle-organisation-event", InstallBattleOrgEventScenario },

@@ -183,6 +183,10 @@ void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const Sample
 // The same bag and 5/4 with the settings answered; chat lines open and end Slime battles
 // that raise the exploit, and the return to the saved point is answered with the stop.
 void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The same bag and 5/4 with the settings answered; the player's HP of 1234 of 5000 is below
+// half: each automatic use of a bottle (23/82) is answered with HP 5000 and the EXP potion's
+// flag message (5/17), and each chat line drops the HP to 100 again.
+void InstallAutoBottlesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallAutoTeachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",

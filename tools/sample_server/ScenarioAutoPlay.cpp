@@ -7,6 +7,8 @@
 // The auto-play-count scenario answers the settings and plays battles on chat lines: the
 // odd lines open the Slime battle, the even ones end it with 10 more exploit points; the
 // return to the saved point (5/8) that auto-play sends at its count is answered with 23/79.
+// The auto-bottles scenario answers the settings and each automatic bottle with the HP back
+// at its maximum and the EXP potion's flag message; chat lines drop the HP again.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -43,7 +45,7 @@ void InstallAutoPlaySignIn(scripted::ScriptedServer &server, bool withSkill = fa
 	});
 }
 
-constexpr std::uint8_t kAutoPlayChatKind = 2, kAutoPlayExploitAttr = 69;
+constexpr std::uint8_t kAutoPlayChatKind = 2, kAutoPlayExploitAttr = 69, kAutoPlayHpAttr = 25;
 
 std::string AutoPlayBytes(std::initializer_list<int> bytes)
 {
@@ -53,15 +55,22 @@ std::string AutoPlayBytes(std::initializer_list<int> bytes)
 	return s;
 }
 
+// One attribute of the player by its attribute message (8/1).
+std::string AutoPlayAttrBody(std::uint8_t code, std::uint32_t value)
+{
+	std::string attr = AutoPlayBytes({ 8, 1, code, 1 });
+	detail::PutU32(attr, value);
+	detail::PutU32(attr, 0);
+	attr.push_back(1);
+	return attr;
+}
+
 // The player's exploit by its attribute message (8/1), its fighter off its cell 3,14 (11/1)
 // and the battle's end for the player (11/0).
 std::vector<std::string> AutoPlayBattleEnd(std::uint32_t exploit)
 {
 	const auto own = static_cast<std::uint32_t>(SampleOwnCharacter().id);
-	std::string attr = AutoPlayBytes({ 8, 1, kAutoPlayExploitAttr, 1 });
-	detail::PutU32(attr, exploit);
-	detail::PutU32(attr, 0);
-	attr.push_back(1);
+	const std::string attr = AutoPlayAttrBody(kAutoPlayExploitAttr, exploit);
 	std::string end = AutoPlayBytes({ 11, 0 });
 	detail::PutU32(end, own);
 	detail::PutU16(end, 0);
@@ -90,6 +99,17 @@ void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const Sample
 	server.Respond(scripted::KindSub(5, 8), [](std::string_view) -> std::vector<std::string> {
 		return { items_detail::Head(SampleItemKind, 79) };
 	});
+}
+
+void InstallAutoBottlesScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallAutoPlaySignIn(server);
+	AnswerAutoPlaySettings(server);
+	server.Respond(scripted::KindSub(SampleItemKind, 82), [](std::string_view) -> std::vector<std::string> {
+		return { AutoPlayAttrBody(kAutoPlayHpAttr, 5000), AutoPlayBytes({ 5, 17, 5, 0 }) };
+	});
+	server.Respond(scripted::Kind(kAutoPlayChatKind),
+	    [](std::string_view) -> std::vector<std::string> { return { AutoPlayAttrBody(kAutoPlayHpAttr, 100) }; });
 }
 
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

@@ -244,7 +244,8 @@ FormWindow *SdlFormPresenter::Open(DesktopForm &form)
 	auto window = std::make_unique<FormWindow>();
 	window->form = &form;
 	const FormRect &b = form.Bounds();
-	Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+	Uint32 flags = SDL_WINDOW_HIDDEN;
+	if (!form.FixedSize()) flags |= SDL_WINDOW_RESIZABLE;
 	if (form.StayOnTop()) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
 	// A window placed off the desktop's top-left corner comes back onto it.
 	window->window = SDL_CreateWindow(form.Caption().c_str(), std::max(b.left, 0), std::max(b.top, 0),

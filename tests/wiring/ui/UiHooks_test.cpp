@@ -1,6 +1,7 @@
 // The widget framework's sounds and hover mark on the running client's hosts: clicks and
 // closes reach the sound module (a press's sound after its wait on the main loop's clock),
-// and the battle manager learns each frame whether the pointer rests on a window.
+// the battle manager learns each frame whether the pointer rests on a window, and the
+// walking gate of the mouse state opens on the main window's hold-to-walk.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "platform/Audio.h"
 #include "shell/ItemShell.h"
+#include "shell/ShellHelpers.h"
 #include "shell/Kestu_Game.h"
 #include "shell/Managers.h"
 #include "shell/WindowDirectory.h"
@@ -208,6 +210,32 @@ TEST_F(UiHooksTest, TheUtensilStallsChosenIconDrawsNoHint)
 		// The box's frame at (screen left - 1, screen top - 26).
 		EXPECT_EQ(surface.Bits[std::size_t(300 - 26) * std::size_t(surface.Width) + 399] == 0x001F, c.drawn);
 	}
+}
+
+// The gate paces walking by mouse: with no button held it opens only while the main window
+// walks on by itself, and then no sooner than 400 ms after the last step.
+TEST_F(UiHooksTest, TheWalkingGateOpensOnTheMainWindowsHoldToWalk)
+{
+	ASSERT_NE(fMouse, nullptr);
+	fMouse->Pressed = 0;
+	fMouse->PressTime = platform::Now();
+	struct Case {
+		const char *what;
+		std::uint8_t holding;
+		std::uint32_t after;
+		bool opens;
+	} cases[] = {
+		{ "neither held nor walking on", 0, 500, false },
+		{ "walking on, 500 ms after the step", 1, 500, true },
+		{ "walking on, right after that step", 1, 400, false },
+		{ "walking on, past the pace again", 1, 1, true },
+	};
+	for (const Case &c : cases) {
+		form->WalkCursorFlag = c.holding;
+		headless.AdvanceTime(c.after);
+		EXPECT_EQ(fMouse->Elapsed(400), c.opens) << c.what;
+	}
+	form->WalkCursorFlag = 0;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowGroups.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -59,7 +60,11 @@ public:
 	}
 	bool CraftingBusy() const override { return Utensils().CraftBlocksAction(); }
 	double Now() const override { return Items().Host().Now(); }
-	void HideSceneWindows() override { UtensilShellHouse().HideMakingWindows(false); }
+	// Taking a piece back closes the scene's window group, as a map change does.
+	void HideSceneWindows() override
+	{
+		if (TAllFormManager *forms = AllFormManager()) forms->HideSceneWindows();
+	}
 	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	void ShowDepotButton(bool shown) override

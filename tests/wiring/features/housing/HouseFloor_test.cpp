@@ -1,5 +1,6 @@
-// The house floor in the running client: the housing host's floor change moves the
-// furniture grid to the floor's origin, the upper floors' one or the ground floors'.
+// The housing host in the running client: the floor change moves the furniture grid to
+// the floor's origin, the upper floors' one or the ground floors'; taking a piece back
+// closes the scene's window group, as a map change does.
 #include "actors/Kestu_Player.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/Zello_Furniture.h"
@@ -7,6 +8,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
+#include "shell/WindowGroups.h"
 
 namespace orvel {
 namespace {
@@ -32,6 +34,22 @@ TEST_F(HouseFloorTest, AFloorChangeMovesTheGridToThatFloorsOrigin)
 		EXPECT_EQ((GridPoint { m.Grid().OX, m.Grid().OY }), k.origin) << int(k.floor);
 	}
 	c.Host->SetHouseFloor(0);
+}
+
+TEST_F(HouseFloorTest, TakingAPieceBackHidesTheSceneGroup)
+{
+	CreateBare();
+	HousingContext &c = HousingWindows();
+	ASSERT_NE(c.Host, nullptr);
+	ASSERT_NE(AllFormManager(), nullptr);
+	// Two windows of the scene group and one outside every group.
+	TJarvo_Form &beer = AddWindow("BeerForm", true);
+	TJarvo_Form &notice = AddWindow("NoticeBoardForm", true);
+	TJarvo_Form &status = AddWindow("Jarvo_StatusInfoForm", true);
+	c.Host->HideSceneWindows();
+	EXPECT_FALSE(beer.Visible);
+	EXPECT_FALSE(notice.Visible);
+	EXPECT_TRUE(status.Visible);
 }
 
 } // namespace
