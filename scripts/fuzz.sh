@@ -110,19 +110,25 @@ run() {
   fi
   local corpus="$out/corpus/$target" findings="$out/findings/$target"
   mkdir -p "$out/seeds/$target" "$findings"
-  local limit=(-max_total_time="$seconds")
+  local limit=(-max_total_time="$seconds") fixed=()
   if [[ -n "${FUZZ_RUNS:-}" ]]; then
     corpus="$out/corpus-fixed/$target"
     rm -rf "$corpus"
-    limit=(-runs="$FUZZ_RUNS" -seed="${FUZZ_SEED:-1}")
+    # Addresses differ from run to run and with them what an input covers (the order of
+    # tables keyed by them, the compares' operands the mutations would take up): the same
+    # addresses every run, and no mutations from the compares.
+    limit=(-runs="$FUZZ_RUNS" -seed="${FUZZ_SEED:-1}" -use_cmp=0)
+    if setarch "$(uname -m)" -R true 2>/dev/null; then fixed=(setarch "$(uname -m)" -R); fi
   fi
   mkdir -p "$corpus"
   # An in-world target writes the inputs since its last sign-in as it goes; kept beside a
   # finding, they replay it from a new sign-in.
+  # (Its name is the same every time in a fixed run: its length would move the addresses.)
   local history="$findings/inputs-since-sign-in.$$"
+  [[ -z "${FUZZ_RUNS:-}" ]] || history="$findings/inputs-since-sign-in.fixed"
   local status=0
   # A finding exits 1: libFuzzer's own 77 is the skip code of the CTest runs.
-  FUZZ_WORLD_HISTORY="$history" ASAN_OPTIONS="$asan" "$binary" -error_exitcode=1 "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+  FUZZ_WORLD_HISTORY="$history" ASAN_OPTIONS="$asan" "${fixed[@]}" "$binary" -error_exitcode=1 "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$out/seeds/$target" || status=$?
   if [[ $status -ne 0 && -s "$history" ]]; then
     local kept="$findings/sequence-$(date +%Y%m%d-%H%M%S)-$$"

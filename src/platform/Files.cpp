@@ -530,6 +530,8 @@ base::Result<std::string> ReadGameFile(std::string_view name)
 		return base::LoadError { std::string(name), base::LoadReason::Refused };
 	if (files_detail::AnySavePending())
 		if (std::optional<std::string> pending = files_detail::PendingSave(*path)) return std::move(*pending);
+	// A folder opens for reading and answers a size of many exabytes: it is no file.
+	if (std::error_code ec; fs::is_directory(*path, ec)) return base::LoadError { std::string(name), base::LoadReason::OpenFailed };
 	std::ifstream in(*path, std::ios::binary);
 	if (!in) {
 		std::error_code ec;

@@ -55,6 +55,17 @@ TEST_F(FilesTest, MissingFileReportsNotFound)
 	EXPECT_EQ(GameFileSize("Data\\None.dat"), -1);
 }
 
+// A folder where a saved file goes (left by a crash, or made by hand) is no file: the read
+// fails as an open does, instead of sizing its buffer by the folder's answer.
+TEST_F(FilesTest, AFolderInTheFilesPlaceReadsAsAFailedOpen)
+{
+	dir.Write("user/LoginSave.dat/inside", "x");
+	auto result = ReadGameFile("user\\LoginSave.dat");
+	ASSERT_FALSE(result.ok());
+	EXPECT_EQ(result.error().reason, base::LoadReason::OpenFailed);
+	EXPECT_EQ(TryReadGameFile("user\\LoginSave.dat"), std::nullopt);
+}
+
 TEST_F(FilesTest, ProgramNamesNeverClimbOut)
 {
 	EXPECT_FALSE(ResolveGamePath("..\\etc\\passwd").has_value());

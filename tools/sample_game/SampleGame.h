@@ -151,6 +151,7 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &opti
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
+bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "unwritable-saves"
 // The pictures the windows, figures and scenes look up that no step above makes.
 bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
@@ -218,6 +219,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "item-service window pictures", WriteCraftingPictures },
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
+	{ "unwritable saves", WriteUnwritableSaves },
 	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "pictures the other steps leave out", WriteMissingPictures },
 	{ "button captions and window labels", WriteButtonCaptions },
