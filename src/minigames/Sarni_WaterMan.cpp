@@ -228,7 +228,7 @@ void TSportWaterMan::Draw()
 void TSportWaterMan::Finish()
 {
 	if (State == 0)
-		SportLeave(host_, kWaterWindow);
+		SportLeave(host_, kWaterWindow, LeaveWaiting);
 	else
 		SportFinishStep(host_, State, EndTime, kWaterWindow);
 }
