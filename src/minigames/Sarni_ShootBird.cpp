@@ -237,7 +237,7 @@ void TSportShootBird::Draw()
 void TSportShootBird::Finish()
 {
 	if (State == 0)
-		SportLeave(host_, kBirdWindow, LeaveWaiting);
+		SportLeave(host_, kBirdWindow);
 	else
 		SportFinishStep(host_, State, EndTime, kBirdWindow);
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "minigames/SportGameForm.h"
@@ -56,8 +55,6 @@ public:
 	std::int32_t Score = 0;
 	std::int32_t TimeLeft = 60;
 	double EndTime = 0, StartTime = 0, NowTime = 0;
-	// Set while a leave's result waits out its pause: a second press sends no second result.
-	std::shared_ptr<bool> LeaveWaiting = std::make_shared<bool>(false);
 	bool SweepArmed = false;
 	double ShotTime = 0, BlastTime = 0;
 	bool Blasting = false, HitShowing = false;

@@ -228,7 +228,7 @@ void TSportWaterMan::Draw()
 void TSportWaterMan::Finish()
 {
 	if (State == 0)
-		SportLeave(host_, kWaterWindow, LeaveWaiting);
+		SportLeave(host_, kWaterWindow);
 	else
 		SportFinishStep(host_, State, EndTime, kWaterWindow);
 }

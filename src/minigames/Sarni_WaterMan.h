@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "minigames/SportGameForm.h"
 #include "minigames/Yorva_TPic.h"
@@ -47,8 +46,6 @@ public:
 	std::int32_t GroundPic = -1, ChosePic = -1;
 	std::int32_t TimeLeft = 30;
 	double EndTime = 0, StartTime = 0, NowTime = 0;
-	// Set while a leave's result waits out its pause: a second press sends no second result.
-	std::shared_ptr<bool> LeaveWaiting = std::make_shared<bool>(false);
 	std::array<std::array<SportRect, kWaterSize>, kWaterSize> CellRects {};
 	std::array<SportRect, 5> QueueRects {};
 	std::int32_t MouseX = 0, MouseY = 0;
