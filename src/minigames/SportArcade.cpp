@@ -83,16 +83,22 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 	}
 }
 
-void SportLeave(SportHost &host, std::string_view gameWindow)
+void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting)
 {
-	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) });
+	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) }, waiting);
 }
 
-void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+void SportResultAfterPause(
+    SportHost &host, std::uint8_t result, std::vector<std::string> windows, const std::shared_ptr<bool> &waiting)
 {
+	if (waiting) {
+		if (*waiting) return;
+		*waiting = true;
+	}
 	// A game that repeats its result each frame leaves sends queued when the server's end
 	// comes; they must not reach the server after that end.
-	host.After(kSportPauseMs, [result, windows = std::move(windows), game = SportGameNo()] {
+	host.After(kSportPauseMs, [result, windows = std::move(windows), game = SportGameNo(), waiting] {
+		if (waiting) *waiting = false;
 		if (game != 0 && SportGameNo() != game) return;
 		SportHost *h = SportHostOf();
 		h->StopMusic();

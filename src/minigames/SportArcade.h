@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,11 @@ void SportDrawResultWord(SportHost &host, std::int32_t state);
 void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow);
 
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
-void SportLeave(SportHost &host, std::string_view gameWindow);
-// 50 ms later: the music stops, the result goes out and the windows (globals) hide.
-void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting = {});
+// 50 ms later: the music stops, the result goes out and the windows (globals) hide. With a
+// waiting flag, a second call while the first one's pause runs (a double press) sends nothing.
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows,
+    const std::shared_ptr<bool> &waiting = {});
 // The same for an end repeated every frame until the server ends the game: a pause still
 // running when the game has ended sends nothing, as no frame of it runs any more.
 void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows);

@@ -147,6 +147,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "city-bar", InstallCityBarScenario },
+	Scenario { "city-road", InstallCityRoadScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },

@@ -120,6 +120,8 @@ void InstallBagSlotArrivalScenario(scripted::ScriptedServer &server, const Sampl
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "city-bar": the city, and the fort removed on the first chat line (ScenarioCity.cpp).
 void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "city-road": the city, and a road piece placed as a building on the first chat line (ScenarioCity.cpp).
+void InstallCityRoadScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
