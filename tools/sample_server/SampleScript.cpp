@@ -92,7 +92,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallBettingHallAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
-	InstallFriendAnswers(server);
+	InstallFriendAnswers(server, kTourEchoId);
 	InstallBlacklistAnswers(server);
 	InstallBoardAnswers(server);
 	InstallPetStallAnswers(server, kTourPetSeller);
