@@ -978,7 +978,8 @@ TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
 }
 
 // The pose keeps the facing its figure has: in a battle of kind 1 a monster without a sprite
-// set is drawn from one picture and keeps all eight facings; a player's figure has two.
+// set is drawn from one picture and keeps all eight facings; a player's figure has two, and
+// shows the player motion the action becomes (action 40 is drawn as 30).
 TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
 {
 	struct BattleKindWorld : test::NeutralActorWorld {
@@ -1001,7 +1002,8 @@ TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
 	EXPECT_FALSE(SetFighterPose(monster, 40, 6, -1));
 	EXPECT_FALSE(SetFighterPose(own, 40, 6, -1));
 	EXPECT_EQ(monster.Motion, 45);
-	EXPECT_EQ(own.Motion, 41);
+	EXPECT_EQ(own.Motion, 31);
+	EXPECT_EQ(own.PoseVariant, 4);
 	SetActorWorld(nullptr);
 }
 
