@@ -94,8 +94,10 @@ public:
 		f_.PosY = m_.GroundY;
 	}
 	std::uint8_t BaseFacing() const override { return m_.Facing; }
-	void SetFacing(std::uint8_t facing) override { f_.SetMotion(static_cast<std::uint8_t>((f_.Motion & ~7) | (facing % 8))); }
-	std::uint8_t Facing() const override { return f_.Motion % 8; }
+	// The facing byte is the drawn motion itself: "base facing + 8" is the standing figure
+	// of the eight-way group, and the after-images outside the motion's frames draw it.
+	void SetFacing(std::uint8_t facing) override { f_.Motion = facing; }
+	std::uint8_t Facing() const override { return f_.Motion; }
 	// The action byte is the pose the figure is drawn with (255 running, 4 the jump).
 	void SetAction(std::uint8_t action) override { f_.PoseVariant = action; }
 	std::uint8_t Action() const override { return f_.PoseVariant; }

@@ -1251,18 +1251,26 @@ TEST_F(PerformanceTest, AfterImagesCarryTheFightersPoseByte)
 	TFightHum &a = Place(1, 3, 10, 1);
 	Place(2, 5, 10, 2);
 	a.PoseVariant = 2;
-	a.Motion = 13;
-	std::set<int> actions;
+	a.Motion = 13; // facing 5 of the second group
+	std::set<int> actions, outsidePoses;
 	TZello_Skill p(*field_->Actions, 1, kTrailed, 2);
 	for (int frame = 0; frame < 200 && !p.Done(); ++frame) {
 		clock.Advance(20);
 		p.Update();
-		for (const MotionTrail &t : a.MotionSets[0]->Motion.Trail)
-			if (t.used != 0) actions.insert(t.action);
+		for (const MotionTrail &t : a.MotionSets[0]->Motion.Trail) {
+			if (t.used == 0) continue;
+			actions.insert(t.action);
+			if (t.action == 2) outsidePoses.insert(t.pose);
+		}
 	}
 	EXPECT_TRUE(actions.count(2) == 1) << "no after-image outside the motion's frames";
 	for (const int action : actions)
 		EXPECT_TRUE(action == 0 || action == a.PoseVariant) << action;
+	// Outside the motion's frames the image is the fighter's drawn motion, its group kept
+	// (the fighter turns to its target on the way).
+	ASSERT_FALSE(outsidePoses.empty());
+	for (const int pose : outsidePoses)
+		EXPECT_EQ(pose / 8, 1) << pose;
 }
 
 TEST_F(PerformanceTest, TheActorsWalkingSpeedComesBackAfterItsMotion)
