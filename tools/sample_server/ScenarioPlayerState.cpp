@@ -7,7 +7,10 @@
 // the client confirms (23/52), one item timer arrives (66/1) and the player throws an
 // object at the map's top-left corner (23/249).
 // "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
+// "exp-potion": an EXP potion runs from the entry; the chat line "potion" renews it as another.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
@@ -71,6 +74,20 @@ void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleS
 	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
 	    { SampleOwnRecordBody(), SampleBody(39, 65, std::string { 1, 1, 5, 0 }),
 	        SampleBody(23, 119, std::string { 2, 0, 1, 0, 0, 0 }), SampleBody(85, 5, std::string { 3 }) });
+}
+
+// "exp-potion": after the world entry an EXP potion of value 26 runs (5/17 mode 1), which has
+// no item of its own and shows the bar's own potion picture; the chat line "potion" starts
+// the 10% potion (value 11) for 90 minutes over it (5/17 mode 3), whose item the sample
+// table lacks, so its icon is the fallback item icon.
+void InstallExpPotionScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleBody(5, 17, std::string { 1, 1, 26 }) }; });
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(2) == "potion") return { SampleBody(5, 17, std::string { 3, 1, 90, 0, 0, 0, 11 }) };
+		return {};
+	});
 }
 
 // "bag-slot-arrival": after the world entry the bag holds 45 Red Herbs in slot 2 (23/5) and
