@@ -113,6 +113,7 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallExpPotionScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallInnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBagSlotArrivalScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a

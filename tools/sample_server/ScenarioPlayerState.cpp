@@ -8,6 +8,8 @@
 // object at the map's top-left corner (23/249).
 // "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
 // "exp-potion": an EXP potion runs from the entry; the chat line "potion" renews it as another.
+// "inn": the inn's rest offers on chat lines.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,25 @@ void InstallExpPotionScenario(scripted::ScriptedServer &server, const SampleServ
 	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleBody(5, 17, std::string { 1, 1, 26 }) }; });
 	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
 		if (body.substr(2) == "potion") return { SampleBody(5, 17, std::string { 3, 1, 90, 0, 0, 0, 11 }) };
+		return {};
+	});
+}
+
+// "inn": the inn's rest offers on chat lines: "inn" offers a rest for 50 gold (31/2), "rested"
+// says none is needed (price -1).
+void InstallInnScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server);
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		const auto price = [](std::int32_t p) {
+			std::string b;
+			for (int i = 0; i < 4; ++i)
+				b.push_back(static_cast<char>(static_cast<std::uint32_t>(p) >> (8 * i)));
+			return SampleBody(31, 2, b);
+		};
+		if (body.substr(2) == "inn") return { price(50) };
+		if (body.substr(2) == "rested") return { price(-1) };
 		return {};
 	});
 }
