@@ -48,9 +48,9 @@ constexpr StatusPicture StatusPictures[] = {
 	{ "Oriicon", 44, 54, 3, StatusButton },
 	{ "Belicon", 44, 54, 3, StatusButton },
 	{ "Icon_EmptySpec", 34, 34, 1, StatusGrey },
-	// The character's two transition icons, which the equipment window looks up.
-	{ "icon_transition1", 34, 34, 1, StatusGreenish },
-	{ "icon_transition2", 34, 34, 1, StatusBlueBar },
+	// The two transition icons the window looks up when it is made.
+	{ "icon_transition1", 16, 16, 1, StatusGreenish },
+	{ "icon_transition2", 16, 16, 1, StatusBlueBar },
 	{ "Main_Pow", 78, 7, 1, StatusArrow },
 	{ "Main_Pow2", 78, 7, 1, StatusButton },
 	{ "Form_ThrowThing", 208, 94, 1, StatusPanel },

@@ -113,6 +113,8 @@ constexpr std::array Scenarios {
 	Scenario { "rules", InstallRulesScenario },
 	Scenario { "player-state", InstallPlayerStateScenario },
 	Scenario { "effect-owners", InstallEffectOwnersScenario },
+	Scenario { "exp-potion", InstallExpPotionScenario },
+	Scenario { "inn", InstallInnScenario },
 	Scenario { "bag-slot-arrival", InstallBagSlotArrivalScenario },
 	// The sign-in to the character window and its entry, and the creation on slot 2.
 	Scenario { "login", InstallSampleScript },

@@ -112,6 +112,8 @@ void InstallRulesScenario(scripted::ScriptedServer &server, const SampleServerCo
 // time and a salary answer after the world entry.
 void InstallPlayerStateScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallExpPotionScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallInnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBagSlotArrivalScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The house: entered on the sample house map with its pieces, floor, wallpaper and a
@@ -276,7 +278,8 @@ void InstallMallScenarioWith(
 // "mall-games" (ScenarioMallGames.cpp): the "mall" scenario whose entry also opens the
 // mall's game page (75/7 with 1).
 void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// "mall-egg": the "mall" scenario whose entry also shows the egg window with the kitty egg.
+// "mall-egg": the "mall" scenario whose entry also shows the egg window with the kitty egg;
+// the chat line "egg" shows it again.
 void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "points-store": the "mall" scenario whose entry also opens the points store (80/1).
 void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -1,9 +1,13 @@
 // The "mall-games" scenario: the item mall of "mall" whose entry also opens the mall's game
 // page (75/7 with the open flag 1). "mall-egg": its entry also shows the egg window with the
-// kitty egg (75/10). "points-store": its entry also opens the points store with its
-// catalogue (80/1): two blue herbs as a bundle for 10 points, a red herb for 3.
+// kitty egg (75/10), and the chat line "egg" shows it again. "points-store": its entry also
+// opens the points store with its catalogue (80/1): two blue herbs as a bundle for 10
+// points, a red herb for 3.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "SampleItems.h"
 #include "SampleScript.h"
@@ -23,6 +27,10 @@ void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServer
 	std::string contents { 75, 10, 1 };
 	contents += { static_cast<char>(SampleKittyEgg & 0xFF), static_cast<char>(SampleKittyEgg >> 8), 1, 100, 0, 0 };
 	InstallMallScenarioWith(server, config, { contents });
+	server.Respond(scripted::KindSub(2, 2), [contents](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(std::min<std::size_t>(2, body.size())) == "egg") return { contents };
+		return {};
+	});
 }
 
 void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -7,7 +7,12 @@
 // the client confirms (23/52), one item timer arrives (66/1) and the player throws an
 // object at the map's top-left corner (23/249).
 // "effect-owners": the bar's icons of the stronghold, a stat boost and a started instance.
+// "exp-potion": an EXP potion runs from the entry; the chat line "potion" renews it as another.
+// "inn": the inn's rest offers on chat lines.
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
@@ -71,6 +76,39 @@ void InstallEffectOwnersScenario(scripted::ScriptedServer &server, const SampleS
 	server.Answer(scripted::Prefix(std::string { static_cast<char>(SampleLoginKind), 2, 1 }),
 	    { SampleOwnRecordBody(), SampleBody(39, 65, std::string { 1, 1, 5, 0 }),
 	        SampleBody(23, 119, std::string { 2, 0, 1, 0, 0, 0 }), SampleBody(85, 5, std::string { 3 }) });
+}
+
+// "exp-potion": after the world entry an EXP potion of value 26 runs (5/17 mode 1), which has
+// no item of its own and shows the bar's own potion picture; the chat line "potion" starts
+// the 10% potion (value 11) for 90 minutes over it (5/17 mode 3), whose item the sample
+// table lacks, so its icon is the fallback item icon.
+void InstallExpPotionScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleBody(5, 17, std::string { 1, 1, 26 }) }; });
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.substr(2) == "potion") return { SampleBody(5, 17, std::string { 3, 1, 90, 0, 0, 0, 11 }) };
+		return {};
+	});
+}
+
+// "inn": the inn's rest offers on chat lines: "inn" offers a rest for 50 gold (31/2), "rested"
+// says none is needed (price -1).
+void InstallInnScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server);
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		const auto price = [](std::int32_t p) {
+			std::string b;
+			for (int i = 0; i < 4; ++i)
+				b.push_back(static_cast<char>(static_cast<std::uint32_t>(p) >> (8 * i)));
+			return SampleBody(31, 2, b);
+		};
+		if (body.substr(2) == "inn") return { price(50) };
+		if (body.substr(2) == "rested") return { price(-1) };
+		return {};
+	});
 }
 
 // "bag-slot-arrival": after the world entry the bag holds 45 Red Herbs in slot 2 (23/5) and
