@@ -20,17 +20,21 @@
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/PlayerFrameEffects.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "sound/Pulvi_sound.h"
 #include "support/FakeAvgHost.h"
+#include "support/FixtureSound.h"
 #include "support/SportProbe.h"
 #include "support/NeutralBattleHosts.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "world/Kestu_Map.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -401,6 +405,55 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 	headless.Time().Advance(501);
 	form->AboutSound();
 	EXPECT_EQ(looked(), 2);
+}
+
+// The ambience on the running client's map and sound module: a sound area at the player's
+// cell starts its looping sound 50 ms after the step, placed and reaching in pixels.
+class AmbienceTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		static platform::SilentAudioDevice device; // outlives every window the tests make
+		audio = &device;
+		dir.Write("sound/wav0012.wav", test::PcmWaveFile(2, 44100, std::vector<std::int16_t>(8820, 1000)));
+		CreateBare();
+		FCtrl->InGame = 1;
+	}
+	// The ambient channels' sources that play, as (x, y, range).
+	static std::vector<std::array<std::int32_t, 3>> Sources()
+	{
+		std::vector<std::array<std::int32_t, 3>> playing;
+		for (const TAmbientSource &s : AmbientSources)
+			if (s.Range != 0) playing.push_back({ s.SourceX, s.SourceY, s.Range });
+		return playing;
+	}
+};
+
+TEST_F(AmbienceTest, TheAreaAtThePlayersCellStartsItsSoundAfterTheWait)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	ASSERT_EQ(SoundInitialised, 1);
+	SceneMap()->SoundAreas = { { 30, 20, 12, 4 } }; // cell (30, 20), sound 12, four cells round
+	using Source = std::array<std::int32_t, 3>;
+	struct Case {
+		const char *what;
+		std::int32_t x, y;
+		std::vector<Source> after;
+	} cases[] = {
+		{ "no area at the cell: nothing new", 400, 300, {} },
+		{ "inside the area", 560, 380, { { 600, 400, 80 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		LocalPlayer().MapX = c.x;
+		LocalPlayer().MapY = c.y;
+		headless.Time().Advance(501);
+		form->AboutSound();
+		EXPECT_TRUE(Sources().empty()); // the source is asked only after the wait
+		headless.Time().Advance(50);
+		headless.GetLoop().RunPending();
+		EXPECT_EQ(Sources(), c.after);
+	}
 }
 
 } // namespace
