@@ -29,6 +29,7 @@
 #include "shell/WindowDirectory.h"
 #include "sound/Pulvi_sound.h"
 #include "support/FakeAvgHost.h"
+#include "support/FixtureEventDoor.h"
 #include "support/FixtureSound.h"
 #include "support/SportProbe.h"
 #include "support/NeutralBattleHosts.h"
@@ -454,6 +455,37 @@ TEST_F(AmbienceTest, TheAreaAtThePlayersCellStartsItsSoundAfterTheWait)
 		headless.GetLoop().RunPending();
 		EXPECT_EQ(Sources(), c.after);
 	}
+}
+
+// The developers' event-area overlay through the running client's event host: while its
+// switch is 0 each frame outlines the scene's doors 3 pixels wide where the view shows them.
+TEST_F(InGamePassTest, EventAreaOutlinesOnlyWhileTheirSwitchIsOn)
+{
+	TEventManage events(false);
+	TEventManage *const kept = EventManage;
+	EventManage = &events;
+	test::AddEventDoor(events.Scene, 100, 60, 40);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->SetViewPos(0, 0);
+	auto at = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const std::uint16_t red = 0xF800;
+	struct Case {
+		std::uint8_t sw;
+		bool outlined;
+	} cases[] = { { 1, false }, { 0, true } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.sw);
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0x1234 });
+		FCtrl->DevSwitch1 = c.sw;
+		form->AboutTest();
+		EXPECT_EQ(at(100, 60) == red, c.outlined);
+		EXPECT_EQ(at(102, 80) == red, c.outlined); // three pixels into the left edge
+		EXPECT_EQ(at(139, 99) == red, c.outlined); // the far corner
+		EXPECT_EQ(at(103, 80), 0x1234); // inside the frame nothing changes
+		EXPECT_EQ(at(99, 60), 0x1234);
+	}
+	FCtrl->DevSwitch1 = 1;
+	EventManage = kept;
 }
 
 } // namespace
