@@ -30,19 +30,10 @@ constexpr TColor kDebugEventColour = 0x0000FF;
 constexpr TColor kDebugObjectColour = 0xFF0000;
 constexpr TColor kDebugNpcColour = 0x00FF00;
 
-// The sound file of a sound number: "wav" and at least four digits.
-std::string AmbienceFileName(std::int32_t number)
-{
-	std::string digits = std::to_string(number);
-	while (digits.size() < 4)
-		digits.insert(digits.begin(), '0');
-	return AppPath + "sound\\wav" + digits + ".wav";
-}
-
-
 } // namespace
 
-std::string AmbientSoundFile(std::int32_t Number) { return AmbienceFileName(Number); }
+// The sound file of a sound number: "wav" and at least four digits, under the program folder.
+std::string AmbientSoundFile(std::int32_t Number) { return AppPath + AmbientSoundFileName(Number); }
 
 void TForm1::AboutSound()
 {
@@ -63,7 +54,7 @@ void TForm1::AboutSound()
 		const std::int32_t area = SoundAreaAt(x / kAmbientCell, y / kAmbientCell);
 		const TMapSoundArea *sound = area >= 1 && area <= kAmbientMaxArea ? SoundArea(area) : nullptr;
 		if (sound == nullptr) return;
-		PlayAmbientSound(AmbienceFileName(sound->SoundNo), x, y, sound->CellX * kAmbientCell,
+		PlayAmbientSound(AmbientSoundFile(sound->SoundNo), x, y, sound->CellX * kAmbientCell,
 		    sound->CellY * kAmbientCell, sound->Range * kAmbientCell);
 	});
 }

@@ -21,17 +21,22 @@
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "platform/AppState.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "rules/LevelUpAndChecks.h"
 #include "rules/PlayerFrameEffects.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "sound/Pulvi_sound.h"
 #include "support/FakeAvgHost.h"
+#include "support/FixtureEventDoor.h"
+#include "support/FixtureSound.h"
 #include "support/SportProbe.h"
 #include "support/NeutralBattleHosts.h"
 #include "support/NeutralSceneHost.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "world/Kestu_Map.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -422,6 +427,86 @@ TEST_F(InGamePassTest, AmbientSoundsRunEveryHalfSecondAtMost)
 	headless.Time().Advance(501);
 	form->AboutSound();
 	EXPECT_EQ(looked(), 2);
+}
+
+// The ambience on the running client's map and sound module: a sound area at the player's
+// cell starts its looping sound 50 ms after the step, placed and reaching in pixels.
+class AmbienceTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		static platform::SilentAudioDevice device; // outlives every window the tests make
+		audio = &device;
+		dir.Write("sound/wav0012.wav", test::PcmWaveFile(2, 44100, std::vector<std::int16_t>(8820, 1000)));
+		CreateBare();
+		FCtrl->InGame = 1;
+	}
+	// The ambient channels' sources that play, as (x, y, range).
+	static std::vector<std::array<std::int32_t, 3>> Sources()
+	{
+		std::vector<std::array<std::int32_t, 3>> playing;
+		for (const TAmbientSource &s : AmbientSources)
+			if (s.Range != 0) playing.push_back({ s.SourceX, s.SourceY, s.Range });
+		return playing;
+	}
+};
+
+TEST_F(AmbienceTest, TheAreaAtThePlayersCellStartsItsSoundAfterTheWait)
+{
+	ASSERT_NE(SceneMap(), nullptr);
+	ASSERT_EQ(SoundInitialised, 1);
+	SceneMap()->SoundAreas = { { 30, 20, 12, 4 } }; // cell (30, 20), sound 12, four cells round
+	using Source = std::array<std::int32_t, 3>;
+	struct Case {
+		const char *what;
+		std::int32_t x, y;
+		std::vector<Source> after;
+	} cases[] = {
+		{ "no area at the cell: nothing new", 400, 300, {} },
+		{ "inside the area", 560, 380, { { 600, 400, 80 } } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		LocalPlayer().MapX = c.x;
+		LocalPlayer().MapY = c.y;
+		headless.Time().Advance(501);
+		form->AboutSound();
+		EXPECT_TRUE(Sources().empty()); // the source is asked only after the wait
+		headless.Time().Advance(50);
+		headless.GetLoop().RunPending();
+		EXPECT_EQ(Sources(), c.after);
+	}
+}
+
+// The developers' event-area overlay through the running client's event host: while its
+// switch is 0 each frame outlines the scene's doors 3 pixels wide where the view shows them.
+TEST_F(InGamePassTest, EventAreaOutlinesOnlyWhileTheirSwitchIsOn)
+{
+	TEventManage events(false);
+	TEventManage *const kept = EventManage;
+	EventManage = &events;
+	test::AddEventDoor(events.Scene, 100, 60, 40);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->SetViewPos(0, 0);
+	auto at = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const std::uint16_t red = 0xF800;
+	struct Case {
+		std::uint8_t sw;
+		bool outlined;
+	} cases[] = { { 1, false }, { 0, true } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.sw);
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0x1234 });
+		FCtrl->DevSwitch1 = c.sw;
+		form->AboutTest();
+		EXPECT_EQ(at(100, 60) == red, c.outlined);
+		EXPECT_EQ(at(102, 80) == red, c.outlined); // three pixels into the left edge
+		EXPECT_EQ(at(139, 99) == red, c.outlined); // the far corner
+		EXPECT_EQ(at(103, 80), 0x1234); // inside the frame nothing changes
+		EXPECT_EQ(at(99, 60), 0x1234);
+	}
+	FCtrl->DevSwitch1 = 1;
+	EventManage = kept;
 }
 
 } // namespace

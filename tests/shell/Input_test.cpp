@@ -14,6 +14,7 @@
 #include "actors/MovingHost.h"
 #include "battle/FightFieldParts.h"
 #include "battle/TFightManage.h"
+#include "data/DataTables.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
@@ -41,6 +42,7 @@
 #include "features/village/Yorva_Village.h"
 #include "support/FakeAvgHost.h"
 #include "support/FixtureEventDoor.h"
+#include "support/FixtureTables.h"
 #include "support/NeutralSocialHost.h"
 #include "support/SportProbe.h"
 #include "support/NeutralMovingHost.h"
@@ -729,7 +731,61 @@ TEST_F(KeyboardWalkTest, TypingCraftingAndTheCityNeverWalk)
 	headless.Time().Advance(401);
 	Walk();
 	EXPECT_TRUE(targets.empty());
+	// Typing into the chat bar's editor moves its caret, never the player.
+	AddWindow("Jarvo_InputBar", true);
+	TJarvo_InputBar bar;
+	bar.SetHandler(MainUIHandler());
+	LocalPlayer().TeamState = 0;
+	MainInputDevice()->SetFocus(bar.Editor);
+	headless.Time().Advance(401);
+	Walk();
+	EXPECT_TRUE(targets.empty());
+	EXPECT_EQ(walkRequests, 0);
+	// Its bar itself holding the focus lets the keys walk again.
+	MainInputDevice()->SetFocus(&bar);
+	Walk();
+	EXPECT_EQ(targets, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 1080, 0 } }));
+	MainInputDevice()->SetFocus(nullptr);
 	ReleaseAll({ platform::VK_RIGHT });
+}
+
+// Scenes of kinds 8 and 14 walk only on a vehicle; without one the key still spends its slot.
+TEST_F(KeyboardWalkTest, VehicleScenesWalkOnlyOnAVehicle)
+{
+	rSceneRec scene8, scene14;
+	scene8.Id = 5008;
+	scene8.Kind = 8;
+	scene14.Id = 5014;
+	scene14.Kind = 14;
+	test::WriteTable(dir, TFSceneData::Spec, std::vector<rSceneRec> { scene8, scene14 });
+	TFSceneData scenes;
+	ASSERT_TRUE(scenes.ReadFile());
+	TFSceneData *const kept = FSceneData;
+	FSceneData = &scenes;
+	struct Case {
+		std::int32_t map;
+		std::uint8_t vehicle;
+		bool walks;
+	} cases[] = { { 5008, 0, false }, { 5014, 1, false }, { 5008, 2, true }, { 5014, 2, true }, { 1, 0, true } };
+	Hold({ platform::VK_DOWN });
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.map * 10 + c.vehicle);
+		targets.clear();
+		walkRequests = 0;
+		LocalPlayer().MapNo = c.map;
+		LocalPlayer().VehicleState = c.vehicle;
+		headless.Time().Advance(401);
+		Walk();
+		EXPECT_EQ(walkRequests, c.walks ? 1 : 0);
+		// 100 ms later on an ordinary map: the slot is spent either way.
+		LocalPlayer().MapNo = 1;
+		headless.Time().Advance(100);
+		Walk();
+		EXPECT_EQ(targets.size(), c.walks ? 1u : 0u);
+	}
+	ReleaseAll({ platform::VK_DOWN });
+	LocalPlayer().VehicleState = 0;
+	FSceneData = kept;
 }
 
 } // namespace
