@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "minigames/SportHost.h"
@@ -34,11 +35,18 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
 void SportLeave(SportHost &host, std::string_view gameWindow);
+// Whether a result still waiting out the pause goes out: always; unless the game it was
+// asked in has ended by then (one asked outside a game goes); or only while that game runs.
+enum class SportResultGuard : std::uint8_t { Always, SameGame, WhileRunning };
 // 50 ms later: the music stops, the result goes out and the windows (globals) hide.
-void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows,
+    SportResultGuard guard = SportResultGuard::SameGame);
 // The same for an end repeated every frame until the server ends the game: a pause still
 // running when the game has ended sends nothing, as no frame of it runs any more.
-void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+inline void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+{
+	SportResultAfterPause(host, result, std::move(windows), SportResultGuard::WhileRunning);
+}
 // 50 ms later the game music starts, or the music stops.
 void SportMusicAfterPause(SportHost &host);
 void SportStopMusicAfterPause(SportHost &host);
