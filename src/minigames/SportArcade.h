@@ -52,6 +52,23 @@ void SportMusicAfterPause(SportHost &host);
 void SportStopMusicAfterPause(SportHost &host);
 // 50 ms later the sound effect plays.
 void SportSoundAfterPause(SportHost &host, std::string_view file);
+// One step of a 3-2-1-go countdown, a second apart: once the count has passed go, begin()
+// starts the game and the music follows the pause; each step sounds its number or go.
+template <class Begin> void SportCountdownTick(SportHost &host, std::int32_t &countdown, double &lastTick, Begin &&begin)
+{
+	if (!SportElapsed(host, lastTick, 1000) && countdown >= 0) return;
+	if (countdown < 0) {
+		begin();
+		SportMusicAfterPause(host);
+	}
+	--countdown;
+	if (countdown > 0)
+		host.PlaySound("sound\\wav0145.wav");
+	else if (countdown == 0)
+		host.PlaySound("sound\\wav1610.wav");
+	lastTick = host.Now();
+}
+
 // A hurt figure's cry by body type 1..4.
 inline constexpr std::array<std::string_view, 4> kSportHurtSounds { "Sound\\SEB0173.wav", "Sound\\SEB0221.wav",
 	"Sound\\SEB0156.wav", "Sound\\SEB0199.wav" };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "minigames/Yorva_TPic.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -80,6 +81,48 @@ public:
 	// The crash effect at the centre; true on the frame it ends.
 	void DrawEffect();
 };
+
+// What both games' items share as they run: a homing item (kind 2) steps 4 pixels toward
+// the player's centre for its first maxSteps frames; a crash shows the player's effect and
+// costs a life; the effects and the end word are drawn last.
+template <class Item> void RacingHomeIn(Item &item, const Item &player, std::uint8_t maxSteps)
+{
+	if (item.Kind != 2 || item.HomingSteps >= maxSteps) return;
+	if (item.CenterX > player.CenterX) {
+		item.SetBounds(item.Bounds.Left - 4, item.Bounds.Top, 0, 0);
+		if (item.CenterX < player.CenterX) item.SetBounds(player.Bounds.Left, item.Bounds.Top, 0, 0);
+		++item.HomingSteps;
+	}
+	if (item.CenterX < player.CenterX) {
+		item.SetBounds(item.Bounds.Left + 4, item.Bounds.Top, 0, 0);
+		++item.HomingSteps;
+	}
+}
+// The race clock: a second off the time left each second while any is left.
+void RacingClockStep(SportHost &host, std::uint8_t &timeLeft, double &lastTick);
+void RacingCrash(SportHost &host, TSport_RacingCar_MoveItem &player, std::uint8_t &lives);
+template <class Item, std::size_t N>
+void RacingDrawEffectsAndEnd(SportHost &host, Item &player, std::array<Item, N> &items, std::uint8_t state,
+    std::uint8_t lives)
+{
+	player.DrawEffect();
+	for (Item &item : items)
+		item.DrawEffect();
+	RacingDrawEndWord(host, state, lives);
+}
+// The first free item, and whether an item of the kind is out on the track.
+template <class Item, std::size_t N> Item *RacingFreeSlot(std::array<Item, N> &items, std::uint8_t kind, bool &kindOut)
+{
+	Item *slot = nullptr;
+	kindOut = false;
+	for (Item &item : items) {
+		if (item.Free == 0 && item.Kind == kind) kindOut = true;
+		if (slot == nullptr && item.Free != 0) slot = &item;
+	}
+	return slot;
+}
+// The game window's close button at (720, 540), which leaves the running game.
+TJarvo_FixedButton *RacingExitButton(TJarvo_FixedForm &form, std::function<void()> leave);
 
 class TSport_RacingCar : public TBaseSport {
 public:
