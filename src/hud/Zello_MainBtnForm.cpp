@@ -44,6 +44,8 @@ TZello_MainBtnForm::TZello_MainBtnForm(TJarvo_GrBasic *AParent)
 	PickupButton->Setup("Btn_BringUpFur_1", ScreenWidth - 37, ScreenHeight - 93, 28, 28, true, 0, 0, 28, 28);
 	PickupButton->OnMouseUp = [this] { PickupFurniture(); };
 	PickupButton->SetHint("Pickup Furn");
+	// Only the stored-furniture list shows it, in the player's own house when it holds entries.
+	PickupButton->Visible = false;
 	HudEnter(HudWindows().MainBtnForm, this);
 }
 

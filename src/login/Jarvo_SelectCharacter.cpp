@@ -35,8 +35,10 @@ namespace {
 
 constexpr std::int32_t kLeftPanelX = 59, kRightPanelX = 425, kPanelY = 80;
 constexpr TColor kRoleNameColour = 0xF0CAA6;
-// The element icon's place on a slot panel: left of the name.
-constexpr std::int32_t kElementDx = 140, kElementDy = 107;
+// The element and job icons' places on a slot panel: right of the name's box (100 wide
+// from 167) and of the level, clear of the name, the level and the EXP bar below them.
+constexpr std::int32_t kElementDx = 272, kElementDy = 104;
+constexpr std::int32_t kJobDx = 272, kJobDy = 130;
 
 struct SlotButtonSpec {
 	const char *picture;
@@ -333,13 +335,14 @@ void TJarvo_SelectCharacter::DrawSlot(std::uint8_t slot, std::int32_t x, std::in
 	hud::StatusValues &values = hud::MainStatusValues();
 	values.DrawLevelAt(record.level, { x + 190, y + 133 }, false);
 	const JobLook job = JobLookOf(record.job);
-	// The icon is drawn under the EXP bar; a widget of its size over it shows the job's name.
+	// A widget of the icon's size over it shows the job's name.
 	const std::int32_t icon = job.icon.empty() ? -1 : jobIcons_[slot].Get(job.icon);
 	TJarvo_Image &hint = *JobIcons[slot];
 	if (icon >= 0) {
-		UiDrawPic(icon, x + 190, y + 150);
+		const std::int32_t jx = x + kJobDx, jy = y + kJobDy;
+		UiDrawPic(icon, jx, jy);
 		const std::int32_t w = UiPicWidth(icon), h = UiPicHeight(icon);
-		if (!hint.PlacedAs("", x + 190, y + 150, w, h)) hint.Setup("", x + 190, y + 150, w, h);
+		if (!hint.PlacedAs("", jx, jy, w, h)) hint.Setup("", jx, jy, w, h);
 		if (hint.Hint != job.text) hint.SetHint(job.text);
 	}
 	// Set only on a change: the handler counts every change of a shown flag.

@@ -27,7 +27,9 @@
 #include "net/ReceiveRegistry.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Combo.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/WindowRegistry.h"
 
 namespace orvel::login {
@@ -262,6 +264,15 @@ bool AnyLoginWindowShown()
 	    || (Jarvo_SelectCharacter != nullptr && Jarvo_SelectCharacter->Visible)
 	    || (Zello_InputPwAndDarkPw != nullptr && Zello_InputPwAndDarkPw->Visible)
 	    || (Wenki_ZabriAccChangePass != nullptr && Wenki_ZabriAccChangePass->Visible);
+}
+
+void LoginEscapeBack(const TJarvo_Component *window)
+{
+	if (window == nullptr) return;
+	if (window == Jarvo_IDPassored && Jarvo_IDPassored->BackButton->Visible)
+		Jarvo_IDPassored->OnConnectTimeout();
+	else if (window == Jarvo_SelectCharacter && Jarvo_SelectCharacter->BackButton->Visible)
+		Jarvo_SelectCharacter->BackToAccount();
 }
 
 bool AccountChangeWindowShown() { return Wenki_ZabriAccChangePass != nullptr && Wenki_ZabriAccChangePass->Visible; }

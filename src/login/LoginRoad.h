@@ -10,6 +10,10 @@
 
 #include "net/Kestu_Connect_Send_Character.h"
 
+namespace orvel {
+class TJarvo_Component;
+} // namespace orvel
+
 namespace orvel::net {
 class ReceiveDispatcher;
 class TFConnect;
@@ -59,6 +63,10 @@ bool ReconnectFlagSet(); // the server window's reconnection flag is 1
 // The connect event of a record-driven reconnection: the check once more, then the flag.
 void ReconnectConnected();
 bool AnyLoginWindowShown();
+// Escape before the world, on the window it would close: the account and character windows
+// go back as their shown Back buttons do; any other window stays (a login screen closed by
+// Escape left nothing to go on with).
+void LoginEscapeBack(const TJarvo_Component *window);
 void HideLoginWindows();
 // The account password change window (the test account's) and, for a lost connection
 // there, the local player's ids cleared and that window hidden.

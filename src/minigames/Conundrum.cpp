@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::uint8_t kQuizKind = 57, kQuizSub = 8;
 constexpr std::string_view kBackName = "Form_Conundrum_1";
-// The life figure: the player's role sprite (SportHost::kLifeActions).
-constexpr SportFigure kLifeCopy { .CopyOfPlayer = true };
+// The life figure: the player's role sprite (SportHost::kLifeActions), a transformed
+// player's copy in its own body, as the zone's (the transform's body has no role sprites).
+constexpr SportFigure kLifeCopy { .CopyOfPlayer = true, .TransformBody = true };
 constexpr std::int32_t kRowLeft = 250, kRowTop = 184, kRowStep = 68, kRowWidth = 288, kRowHeight = 24;
 constexpr TColor kYellow = 0x00FFFF, kWhite = 0xFFFFFF;
 // Big5 "question:" before the question.

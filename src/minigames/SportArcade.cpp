@@ -83,17 +83,24 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 	}
 }
 
-void SportLeave(SportHost &host, std::string_view gameWindow)
+void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting)
 {
-	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) });
+	SportResultAfterPause(
+	    host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) }, SportResultGuard::SameGame, waiting);
 }
 
 void SportResultAfterPause(
-    SportHost &host, std::uint8_t result, std::vector<std::string> windows, SportResultGuard guard)
+    SportHost &host, std::uint8_t result, std::vector<std::string> windows, SportResultGuard guard,
+    const std::shared_ptr<bool> &waiting)
 {
+	if (waiting) {
+		if (*waiting) return;
+		*waiting = true;
+	}
 	// A game that repeats its result each frame leaves sends queued when the server's end
 	// comes; they must not reach the server after that end.
-	host.After(kSportPauseMs, [result, windows = std::move(windows), guard, game = SportGameNo()] {
+	host.After(kSportPauseMs, [result, windows = std::move(windows), guard, game = SportGameNo(), waiting] {
+		if (waiting) *waiting = false;
 		const bool gone = SportGameNo() != game;
 		if (guard == SportResultGuard::SameGame && game != 0 && gone) return;
 		if (guard == SportResultGuard::WhileRunning && (game == 0 || gone)) return;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,13 +35,14 @@ void SportDrawResultWord(SportHost &host, std::int32_t state);
 void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::string_view gameWindow);
 
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
-void SportLeave(SportHost &host, std::string_view gameWindow);
+void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting = {});
 // Whether a result still waiting out the pause goes out: always; unless the game it was
 // asked in has ended by then (one asked outside a game goes); or only while that game runs.
 enum class SportResultGuard : std::uint8_t { Always, SameGame, WhileRunning };
-// 50 ms later: the music stops, the result goes out and the windows (globals) hide.
+// 50 ms later: the music stops, the result goes out and the windows (globals) hide. With a
+// waiting flag, a second call while the first one's pause runs (a double press) sends nothing.
 void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows,
-    SportResultGuard guard = SportResultGuard::SameGame);
+    SportResultGuard guard = SportResultGuard::SameGame, const std::shared_ptr<bool> &waiting = {});
 // The same for an end repeated every frame until the server ends the game: a pause still
 // running when the game has ended sends nothing, as no frame of it runs any more.
 inline void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows)

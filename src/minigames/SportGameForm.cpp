@@ -47,7 +47,7 @@ TSportExitOnlyForm::TSportExitOnlyForm(std::string_view className, std::int32_t 
 
 void TSportGameForm::ExitClick()
 {
-	SportLeave(*SportHostOf(), global_);
+	SportLeave(*SportHostOf(), global_, leaveWaiting_);
 }
 
 } // namespace orvel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,13 +20,15 @@ public:
 	// sizePicture gives the window's size; global is the window's own global name.
 	TSportGameForm(std::string_view className, std::string_view global, std::string_view sizePicture,
 	    bool wholeSource);
-	// The exit button's handler: leaves the game at any moment.
+	// The exit button's handler: leaves the game at any moment; a second press while the
+	// leave's pause runs sends no second result.
 	void ExitClick();
 
 	TJarvo_FixedButton *ExitButton = nullptr;
 
 private:
 	std::string global_;
+	std::shared_ptr<bool> leaveWaiting_ = std::make_shared<bool>(false);
 };
 
 // A game window without a picture, 640 high, whose only part is the exit button

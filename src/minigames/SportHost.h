@@ -127,8 +127,8 @@ public:
 	virtual bool DrawFigure(int slot, const SportFigure &figure) = 0;
 	// One frame of the role sprites for the slot's figure (made as DrawFigure makes it),
 	// bottom centre at (x, y): action firstByBody[b - 1] + the figure's look variant, b
-	// the local player's body type, from the body-3 set when the figure's body type is 3
-	// and the body-4 set when it is 4; other body types draw nothing.
+	// the figure's body type, from the body-3 set for body type 3 and the body-4 set for 4;
+	// other body types draw nothing.
 	virtual void DrawRoleSprite(int slot, const SportFigure &figure, std::int32_t x, std::int32_t y,
 	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) = 0;
 	// The quiz windows' life figure: its role sprite action by body type 1..4 (the sets

@@ -340,8 +340,9 @@ void TSportMario::Quit()
 		ResultPending = false;
 	}
 	// The window comes back until the server ends the game; each leave sends the result.
-	SportResultAfterPause(
-	    host_, 0, { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) });
+	SportResultAfterPause(host_, 0,
+	    { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) },
+	    SportResultGuard::SameGame, LeaveWaiting);
 }
 
 void TSportMario::PointsQuestion(std::string_view box, std::string_view again)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ public:
 	std::int32_t BingoIndex = -1; // "Mario_Bingo", of which the line-win overlay shows parts
 	std::array<std::int32_t, 4> Targets {};
 	bool Paid = false, PlayDone = false, Requested = false, ResultPending = false, Spinning = false;
+	// Set while a leave's result waits out its pause: a second press sends no second result.
+	std::shared_ptr<bool> LeaveWaiting = std::make_shared<bool>(false);
 	bool FullWin = false, LineWin = false, SpinSound = true, LinePhase = false;
 	std::string ResultText;
 	std::int32_t Points = -1;

@@ -319,11 +319,12 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	}
 	TravelFrameStep();
 	const bool house = PassInHouseArea();
-	if (!minimised && house) {
+	const bool scene = !StarSkyOnly();
+	if (!minimised && house && scene) {
 		DrawPillars();
 		DrawHouseFloorsAndWalls();
 	}
-	if (!minimised && !movieBackground && HumManage != nullptr) HumManage->BuildDrawList();
+	if (!minimised && !movieBackground && scene && HumManage != nullptr) HumManage->BuildDrawList();
 	if (!minimised) {
 		WeatherPass1();
 		if (TJarvo_HInputDevice *floorRouter = MainInputDevice()) SpecialFloorThingsStep(*floorRouter);
@@ -331,7 +332,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 	if (HumManage != nullptr) {
 		if (minimised)
 			HumManage->MinimisedStep();
-		else if (!movieBackground)
+		else if (!movieBackground && scene)
 			HumManage->DrawScene();
 	}
 	if (FCtrl != nullptr && FCtrl->InGame != 0 && IsCastleEditMap(map)) {
@@ -341,7 +342,7 @@ void TForm1::MapScene(bool minimised, bool movieBackground)
 		CastleEditorDraw();
 	}
 	if (!minimised) PassGuarded([] { RobotStyleStep(); });
-	if (!minimised && !movieBackground) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
+	if (!minimised && !movieBackground && scene) PassGuarded([] { World().Run(WorldStep::WorldPlayerPass); });
 	if (!minimised) DrawCloudLayer();
 	if (!minimised && !movieBackground) DrawDoorLights();
 	if (house)
@@ -367,15 +368,16 @@ void TForm1::LateDrawing(bool minimised, bool inBattle, bool movieBackground, bo
 {
 	// A minimised window skips only the characters' late pass and the battle's event steps.
 	const std::int32_t map = LocalPlayer().MapNo;
-	if (PassInHouseArea())
+	const bool scene = !StarSkyOnly();
+	if (PassInHouseArea() && scene)
 		FurnitureHouseDraw(MapView().X, MapView().Y);
-	else if (IsCityMap(map))
+	else if (IsCityMap(map) && scene)
 		FurnitureCityDraw(MapView().X, MapView().Y);
 	if (PassIs(WorldValue::IdleTalkOn)) PassRun(WorldStep::NpcIdleTalkStep);
 	if (!inBattle) AboutTest();
 	const std::uint8_t mode = FCtrl != nullptr ? FCtrl->DisplayMode : 0;
 	if (!minimised && mode != 1 && mode != 3 && mode != 4 && TransCovered == 0 && TransKind == 0 && !movieBackground
-	    && !storyPlays) {
+	    && !storyPlays && scene) {
 		// The frame's order names a castle-editor and a world-player late pass after this one,
 		// but nothing is known that either would do (searched the character manager's passes
 		// and the castle editor's drawing): every overlay is drawn here, and the castle editor

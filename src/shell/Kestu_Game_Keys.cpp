@@ -16,6 +16,7 @@
 #include "hud/Kestu_DebugMenu.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
+#include "login/LoginRoad.h"
 #include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "minigames/tables/TableHotKeys.h"
@@ -91,7 +92,9 @@ void KeysToggleTestPanel(std::uint16_t Key)
 }
 
 // Escape closes the top closable window, passing over the button bars, the hot-key bar,
-// the chat box and the waymark window; the minimap stops it.
+// the chat box and the waymark window; the minimap stops it. Before the world the window
+// found goes back as its own Back button does, or stays: closing a login screen left an
+// empty screen with no way on.
 void KeysCloseTopWindow(TJarvo_UIHandler &handler)
 {
 	std::vector<const TJarvo_GrBasic *> kept;
@@ -99,7 +102,10 @@ void KeysCloseTopWindow(TJarvo_UIHandler &handler)
 	    { "Zello_MainBtnForm", "Zello_FuncBtnForm", "Jarvo_HotKeyForm", "TalkMsgForm", "WaymarkForm" })
 		kept.push_back(Windows().Find(global));
 	handler.SetEscapeExceptions(std::move(kept), Windows().Find("Fivra_TMiniMapForm"));
-	handler.CloseTopWindow();
+	if (InPlayerGame())
+		handler.CloseTopWindow();
+	else
+		login::LoginEscapeBack(handler.EscapeTarget());
 }
 
 // A bag slot 1..50 holds an item of sub-kind 100 (a mission item).

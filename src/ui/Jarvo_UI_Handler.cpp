@@ -316,17 +316,23 @@ void TJarvo_UIHandler::SetEscapeExceptions(
 	escapeStopper_ = Stopper;
 }
 
-void TJarvo_UIHandler::CloseTopWindow()
+TJarvo_Component *TJarvo_UIHandler::EscapeTarget() const
 {
 	for (std::size_t i = Windows.size(); i-- > 0;) {
 		TJarvo_Component *w = Windows[i];
 		if (!w->Visible || !w->EscapeCloses) continue;
 		if (std::find(escapePassedOver_.begin(), escapePassedOver_.end(), w) != escapePassedOver_.end()) continue;
-		if (w == escapeStopper_) return;
-		w->Hide();
-		PlayUiSound(ReleaseSoundFile);
-		return;
+		return w == escapeStopper_ ? nullptr : w;
 	}
+	return nullptr;
+}
+
+void TJarvo_UIHandler::CloseTopWindow()
+{
+	TJarvo_Component *w = EscapeTarget();
+	if (w == nullptr) return;
+	w->Hide();
+	PlayUiSound(ReleaseSoundFile);
 }
 
 void TJarvo_UIHandler::FreeAllWindows()

@@ -54,6 +54,8 @@ public:
 	void PaintSimple();
 	// Escape: hides the highest visible window that Escape may close.
 	void CloseTopWindow();
+	// The window CloseTopWindow would hide; nullptr when none qualifies or the stopper is found.
+	TJarvo_Component *EscapeTarget() const;
 	void FreeAllWindows();
 
 	// The windows Escape passes over (the button bars, the hot-key bar, the chat box, the

@@ -3,6 +3,8 @@
 #include "ui/Jarvo_UI_Scroll.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -90,11 +92,24 @@ void TJarvo_ScrollButton::SetRange(std::int32_t AMax, std::int32_t APage)
 	SetVertical(Vertical);
 }
 
+namespace {
+
+// A position plus a step, held within 32 bits: a position near the largest value (a store
+// of 2147483647 has one) must not wrap.
+std::int32_t Ahead(std::int32_t position, std::int64_t step)
+{
+	const std::int64_t sum = position + step;
+	return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+	    sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
 void TJarvo_ScrollButton::SetMax(std::int32_t Value)
 {
 	Max = std::max(Value, Page);
 	ApplyThumbLength();
-	if (Position + Page > Max) SetPosition(Max - Page);
+	if (std::int64_t { Position } + Page > Max) SetPosition(Max - Page);
 }
 
 void TJarvo_ScrollButton::SetLength(std::int32_t Value)
@@ -123,14 +138,14 @@ void TJarvo_ScrollButton::Reset()
 
 void TJarvo_ScrollButton::LineDown()
 {
-	Position = std::min(Position + 1, Max - Page);
+	Position = std::min(Ahead(Position, 1), Max - Page);
 	PlaceThumb();
 	Fire(OnChange, *this);
 }
 
 void TJarvo_ScrollButton::LineUp()
 {
-	Position = std::max(Position - 1, 0);
+	Position = std::max(Ahead(Position, -1), 0);
 	PlaceThumb();
 	Fire(OnChange, *this);
 }
@@ -138,16 +153,16 @@ void TJarvo_ScrollButton::LineUp()
 void TJarvo_ScrollButton::PageForward()
 {
 	if (Max == Page) return;
-	Position = std::min(Position + Page, Max - Page);
+	Position = std::min(Ahead(Position, Page), Max - Page);
 	PlaceThumb();
 	Fire(OnPageForward, *this);
 }
 
 void TJarvo_ScrollButton::PageDown()
 {
-	if (Max == Page || Position + Page >= Max) return;
+	if (Max == Page || std::int64_t { Position } + Page >= Max) return;
 	Position += Page; // not held to Max - Page
-	if (Vertical && Position + Page > Max - Page)
+	if (Vertical && std::int64_t { Position } + Page > std::int64_t { Max } - Page)
 		ThumbPos = TrackLength() - ThumbLength;
 	else
 		PlaceThumb();
@@ -156,7 +171,7 @@ void TJarvo_ScrollButton::PageDown()
 void TJarvo_ScrollButton::PageUp()
 {
 	if (Max == Page) return;
-	Position = std::max(Position - Page, 0);
+	Position = std::max(Ahead(Position, -std::int64_t { Page }), 0);
 	PlaceThumb();
 	Fire(OnPageUp, *this);
 }

@@ -166,6 +166,30 @@ TEST_F(ArcadeTest, LeavingBeforePlaySendsZero)
 	EXPECT_TRUE(host.Saw("Hide WaterManForm"));
 }
 
+// The game window's exit pressed twice within the leave's pause sends one result; a leave
+// after the pause (the window comes back until the server ends the game) sends again.
+TEST_F(ArcadeTest, AnExitPressedTwiceSendsOneResult)
+{
+	TWaterManForm water;
+	TShootBirdForm birds;
+	const std::pair<std::uint8_t, TSportGameForm *> games[] = { { 25, &water }, { 28, &birds } };
+	for (const auto &[game, window] : games) {
+		SCOPED_TRACE(static_cast<int>(game));
+		host.calls.clear();
+		const std::uint8_t body[] = { 57, 1, game, 0, 0, 0, 0 };
+		manage.StartSport(body);
+		window->ExitClick();
+		host.Advance(20);
+		window->ExitClick();
+		host.Advance(100);
+		EXPECT_EQ(host.Count("Send 57/1"), 1);
+		window->ExitClick();
+		host.Advance(100);
+		EXPECT_EQ(host.Count("Send 57/1"), 2);
+		manage.EndSport();
+	}
+}
+
 TEST_F(ArcadeTest, BirdsWaitForTheirPaths)
 {
 	Begin(28);

@@ -1037,6 +1037,20 @@ TEST_F(ReelTest, OnePaymentOneRequest)
 	EXPECT_TRUE(Said("now Insufficient points!"));
 }
 
+// Before paying the exit leaves at once: pressed twice within the pause it sends one result.
+TEST_F(ReelTest, AnExitPressedTwiceSendsOneResult)
+{
+	Open(11);
+	reels->ExitClick();
+	host.Advance(20);
+	reels->ExitClick();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1"), 1);
+	reels->ExitClick();
+	host.Advance(100);
+	EXPECT_EQ(Sends("57/1"), 2);
+}
+
 TEST_F(ReelTest, ATargetTooCloseTurnsSixteenMoreFrames)
 {
 	struct Case {

@@ -136,6 +136,23 @@ std::vector<std::string> CheckLines(std::string_view expected, std::string_view 
 	std::size_t from = 0;
 	for (const std::string_view pattern : patterns) {
 		if (pattern.empty() || pattern.front() == '#' || pattern.front() == '~') continue;
+		if (pattern.front() == '=') {
+			// "=N P": exactly N lines match P, anywhere.
+			const std::size_t space = pattern.find(' ');
+			std::size_t want = 0;
+			const auto [end, ec] = std::from_chars(pattern.data() + 1, pattern.data() + std::min(space, pattern.size()), want);
+			if (space == std::string_view::npos || ec != std::errc {} || end != pattern.data() + space) {
+				failures.push_back("bad count pattern \"" + std::string(pattern) + "\"");
+				continue;
+			}
+			const std::string_view counted = pattern.substr(space + 1);
+			const auto got = static_cast<std::size_t>(std::count_if(
+			    lines.begin(), lines.end(), [counted](std::string_view line) { return GlobMatch(counted, line); }));
+			if (got != want)
+				failures.push_back(std::to_string(got) + " lines match \"" + std::string(counted) + "\", not "
+				    + std::to_string(want));
+			continue;
+		}
 		if (pattern.front() == '!') {
 			for (const std::string_view line : lines)
 				if (GlobMatch(pattern.substr(1), line) && !isExempt(line))

@@ -16,7 +16,8 @@ bool GlobMatch(std::string_view pattern, std::string_view text);
 
 // Expected lines: each pattern must match a line of `actual` after the line the previous
 // pattern matched; a pattern "!P" must match no line at all but the lines a pattern "~E"
-// matches (anywhere in the file). Blank lines and lines starting with "#" are skipped. Returns one message per failed pattern.
+// matches (anywhere in the file); a pattern "=N P" must match exactly N lines, anywhere.
+// Blank lines and lines starting with "#" are skipped. Returns one message per failed pattern.
 std::vector<std::string> CheckLines(std::string_view expected, std::string_view actual);
 
 // A client dump's expected lines: a dump that names no message box must show none, so a

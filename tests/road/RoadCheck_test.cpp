@@ -38,6 +38,10 @@ TEST(RoadLines, PatternsMatchInOrderAndNegationsNowhere)
 	EXPECT_EQ(CheckLines("window B\nwindow A\n", dump).size(), 1u);
 	EXPECT_EQ(CheckLines("!window *\n", dump).size(), 2u);
 	EXPECT_EQ(CheckLines("screen game\n", dump).size(), 1u);
+	// A count: exactly so many lines match, wherever they are.
+	EXPECT_TRUE(CheckLines("=2 window *\n=0 window C\n", dump).empty());
+	EXPECT_EQ(CheckLines("=1 window *\n", dump).size(), 1u);
+	EXPECT_EQ(CheckLines("=x window *\n", dump).size(), 1u) << "a count that is no number";
 	// An empty record matches "!*" and nothing else.
 	EXPECT_TRUE(CheckLines("!*\n", "").empty());
 	EXPECT_EQ(CheckLines("!*\n", "63/2 40 3f02\n").size(), 1u);

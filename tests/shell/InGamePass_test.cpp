@@ -16,6 +16,7 @@
 #include "battle/TFightHum.h"
 #include "battle/TFightManage.h"
 #include "features/events/Yorva_AVG.h"
+#include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "hud/HudWorld.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -361,6 +362,26 @@ TEST_F(InGamePassTest, AMinimisedWindowSkipsTheDrawingButNotTheSteps)
 	EXPECT_TRUE(steppedOutOfBattle);
 	// The late steps but the characters' late pass and the battle's event steps still run.
 	EXPECT_TRUE(InOrder({ "NpcIdleTalkStep", "MinigameLateStep" }));
+}
+
+// The telescope of a house marks its sky before the sky opens: from then on the map's scene
+// passes rest, and they run again once the sky's exit clears the mark.
+TEST_F(InGamePassTest, TheScenePassesRestUnderATelescopesSky)
+{
+	std::unique_ptr<Fivra_StarSystem> made;
+	if (StarSystem == nullptr) {
+		made = std::make_unique<Fivra_StarSystem>();
+		StarSystem = made.get();
+	}
+	for (const std::uint8_t skyOnly : { 1, 0 }) {
+		SCOPED_TRACE(static_cast<int>(skyOnly));
+		StarSystem->SkyOnly = skyOnly;
+		Pass(true);
+		for (const char *pass : { "BuildDrawList", "DrawCharacterScene", "WorldPlayerPass", "LateCharacterPass" })
+			EXPECT_EQ(world.Saw(pass), skyOnly == 0) << pass;
+		EXPECT_TRUE(world.Saw("MinigameDraw")) << "the rest of the frame goes on";
+	}
+	if (made) StarSystem = nullptr;
 }
 
 TEST_F(InGamePassTest, HidingTheInterfaceHidesItsWindowsAndTheMinimaps)

@@ -28,6 +28,7 @@ public:
 	bool SlotUsable(std::int32_t) const override { return true; }
 	std::uint8_t ShownPartnerNo() const override { return 0; }
 	std::uint16_t BagItemId(std::int32_t) const override { return 0; }
+	std::uint8_t BagItemCount(std::int32_t) const override { return 0; }
 	std::int32_t BagBottleDrawn(std::int32_t) const override { return 0; }
 	bool ShownVitals(std::uint8_t, std::int32_t &, std::int32_t &) const override { return false; }
 	void FillBattleSideBar() override { }

@@ -36,6 +36,25 @@ constexpr PictureLabel WindowLabels[] = {
 	{ "Form_SelectRole_Info_R", { 130, 131, 56, 16 }, "Level", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 193, 40, 16 }, "HP", TextAlign::Right },
 	{ "Form_SelectRole_Info_R", { 30, 210, 40, 16 }, "SP", TextAlign::Right },
+	// The EXP bar at (198, 155) is followed by the share of the level reached, in percent
+	// (its last glyph is the digits' separator, as in "74/74").
+	{ "Form_SelectRole_Info_L", { 140, 152, 54, 16 }, "EXP %", TextAlign::Right },
+	{ "Form_SelectRole_Info_R", { 140, 152, 54, 16 }, "EXP %", TextAlign::Right },
+	// The login screens' logo at the top right, the character window's title at (271, 40)
+	// and the web button's three states (pressed at x 48..236, y 21..34 of each).
+	{ "Icon_LoginLogo_1", {}, "Orvel Online", TextAlign::Centre },
+	{ "Icon_SelectRole_1", {}, "Choose a character", TextAlign::Centre },
+	{ "Web01", { 50, 21, 185, 14 }, "Web site", TextAlign::Centre },
+	{ "Web01", { 50, 56, 185, 14 }, "Web site", TextAlign::Centre },
+	{ "Web01", { 50, 91, 185, 14 }, "Web site", TextAlign::Centre },
+	// The element icons (25 by 25) beside a character's name.
+	{ "Icon_Element_0_1", {}, "None", TextAlign::Centre },
+	{ "Icon_Element_1_1", {}, "Earth", TextAlign::Centre },
+	{ "Icon_Element_2_1", {}, "Water", TextAlign::Centre },
+	{ "Icon_Element_3_1", {}, "Fire", TextAlign::Centre },
+	{ "Icon_Element_4_1", {}, "Wind", TextAlign::Centre },
+	{ "Icon_Element_5_1", {}, "Light", TextAlign::Centre },
+	{ "Icon_Element_6_1", {}, "Dark", TextAlign::Centre },
 	// The word pictures the status panels draw before their numbers (a box of 0 is the
 	// whole picture).
 	{ "Main_Word_Hp", {}, "HP", TextAlign::Centre },
@@ -90,7 +109,7 @@ constexpr PictureLabel WindowLabels[] = {
 constexpr PictureLabel StatusPageLabels[] = {
 	{ {}, { 4, 295, 36, 12 }, "HP", TextAlign::Right },
 	{ {}, { 4, 309, 36, 12 }, "SP", TextAlign::Right },
-	{ {}, { 4, 323, 36, 12 }, "EXP", TextAlign::Right },
+	{ {}, { 0, 323, 40, 12 }, "EXP %", TextAlign::Right },
 	{ {}, { 4, 337, 36, 12 }, "Pow", TextAlign::Right },
 	{ {}, { 136, 343, 36, 12 }, "Love", TextAlign::Right },
 	{ {}, { 100, 357, 62, 12 }, "Points", TextAlign::Right },

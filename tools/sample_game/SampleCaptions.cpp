@@ -40,6 +40,12 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "Btn_1", "PK" }, { "Btn_2", "Join" }, { "Btn_3", "Watch" }, { "Btn_4", "Team" }, { "Btn_5", "Friend" },
 	{ "Btn_6", "Trade" }, { "Btn_8", "Mine" },
 	{ "Btn_Login_L", "Log in" }, { "Btn_Prev_L", "Back" }, { "Btn_Prev_L_2", "Back" }, { "Btn_applyID_1", "Apply" },
+	// The menu on another player (and the battle list's rows): what each entry asks for.
+	{ "Btn_RiPk", "Duel" }, { "Btn_GetFriend", "Add friend" }, { "Btn_RiTeamQuery", "Team up" },
+	{ "Btn_RiInvite", "Invite to team" }, { "Btn_OrgInvite", "Guild invite" }, { "Btn_RiGuest*", "Watch" },
+	{ "Btn_RiJoin*", "Join fight" }, { "Btn_RiBlackList", "Blacklist" },
+	// The city's two exit signs, and the stored-furniture button (28 by 28).
+	{ "Btn_ExitLT", "Leave city" }, { "Btn_ExitRB", "Leave city" }, { "Btn_BringUpFur_1", "Furn" },
 	// The battle command bar, by button number.
 	{ "Btn_Battle_1_*", "Wait" }, { "Btn_Battle_2_*", "Catch" }, { "Btn_Battle_3_*", "Run" },
 	{ "Btn_Battle_4_*", "Items" }, { "Btn_Battle_5_*", "Auto" }, { "Btn_Battle_6_*", "Move" },
@@ -329,8 +335,18 @@ bool CaptionButton(Picture24 &picture, std::string_view caption, const CaptionPe
 	constexpr test::Rgb LightInk { 250, 246, 230 }, DarkInk { 36, 28, 24 };
 	const int frames = picture.height % 3 == 0 && picture.height / 3 >= 12 ? 3 : 1;
 	const int frameHeight = picture.height / frames;
-	// A 3-pixel margin keeps the text off the frame's border.
-	const TextBox inner { 3, 0, picture.width - 6, frameHeight };
+	// A button drawn on part of its width (the rest clear, where another button lies) is
+	// captioned on that part; a 3-pixel margin keeps the text off the frame's border.
+	int left = 0, right = picture.width;
+	const auto clearColumn = [&](int x) {
+		for (int y = 0; y < frameHeight; ++y)
+			if (!(picture.pixels[static_cast<std::size_t>(y) * picture.width + x] == KeyGreen)) return false;
+		return true;
+	};
+	while (left < right && clearColumn(left)) ++left;
+	while (right > left && clearColumn(right - 1)) --right;
+	if (left == right) left = 0, right = picture.width; // a clear picture: the whole width
+	const TextBox inner { left + 3, 0, right - left - 6, frameHeight };
 	const int size = pen.FittingSize(caption, inner, std::min(12, frameHeight - 4));
 	if (size == 0) return false;
 	for (int frame = 0; frame < frames; ++frame) {

@@ -110,8 +110,10 @@ std::string SampleHouseBackground();
 std::string SampleCityMapBytes();
 bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &options); // buildings, bars, fire
 bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &options); // status window, frames
-// A strip of readable glyphs, one band each: the digits, then the percent sign and the slash.
-std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height);
+// A strip of readable glyphs, one band each: the digits, then the percent sign and the slash;
+// narrowMiddle draws them a pixel narrower, for a strip whose digits stand its width - 4 apart.
+std::vector<test::Rgb> SampleDigitStrip(
+    test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height, bool narrowMiddle = false);
 bool WriteScenePictures(SampleFolder &folder, const SampleGameOptions &options); // balloon, icons, scene objects
 bool WriteFigures(SampleFolder &folder, const SampleGameOptions &options); // robot window, jma\002
 bool WriteStallHousePictures(SampleFolder &folder, const SampleGameOptions &options); // stall signs, jma\009

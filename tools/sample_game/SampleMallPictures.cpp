@@ -13,19 +13,18 @@ namespace orvel::sample {
 namespace {
 
 // The page arrows, 75 by 25 in three frames, are the mall's and the battle skill window's.
-// In that window its Close button (88 by 25) lies over their inner lower corners, 12 by 12
-// (up at 14, 399, down at 154, 399, Close at 77, 412): those corners, with a pixel to spare,
-// are left open (pure green, which the picture decoder turns transparent), so each button
-// shows whole and the pointer there meets Close alone.
+// In that window its Close button (88 by 25, at 77, 412) lies across their inner ends (up at
+// 14, 399, down at 154, 399): those ends, with a pixel to spare, are left open (pure green,
+// which the picture decoder turns transparent), so the arrows stop short of Close and the
+// pointer there meets Close alone.
 bool WritePageArrows(SampleFolder &folder, test::Rgb colour)
 {
-	constexpr int width = 75, frame = 25, corner = 12;
+	constexpr int width = 75, frame = 25, open = 13;
 	for (const bool up : { true, false }) {
 		std::vector<test::Rgb> pixels = test::SolidPixels(width, 3 * frame, colour);
 		for (int y = 0; y < 3 * frame; ++y)
-			if (y % frame >= frame - corner - 1)
-				for (int x = up ? width - corner - 1 : 0; x < (up ? width : corner + 1); ++x)
-					pixels[static_cast<std::size_t>(y * width + x)] = { 0, 255, 0 };
+			for (int x = up ? width - open : 0; x < (up ? width : open); ++x)
+				pixels[static_cast<std::size_t>(y * width + x)] = { 0, 255, 0 };
 		if (!folder.Write(std::string("menu\\skins\\default\\") + (up ? "Btn_ArrowUp_BS" : "Btn_ArrowDn_BS") + ".bmp",
 		        test::BmpFile24(width, 3 * frame, pixels)))
 			return false;

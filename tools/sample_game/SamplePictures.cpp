@@ -17,6 +17,12 @@ namespace {
 // Clear pictures are the key colour (pure green) throughout, for marks drawn over a window.
 enum class PictureLook { Gradient, Panel, Clear };
 
+// The part of each frame a picture is drawn on, the rest clear: a button that another
+// button overlaps, or a button on part of a strip; all zero, the whole frame.
+struct DrawnPart {
+	int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct SamplePicture {
 	const char *folder;
 	const char *name;
@@ -24,6 +30,7 @@ struct SamplePicture {
 	int frames; // frames stacked vertically, each a lighter shade
 	PictureLook look;
 	test::Rgb colour;
+	DrawnPart drawn {};
 };
 
 // Never pure black (transparent) or pure green (turned transparent by the decoder).
@@ -59,14 +66,17 @@ constexpr SamplePicture LoginPictures[] = {
 	{ SkinFolder, "Btn_ArrowUp_1_1", 11, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_ArrowDn_1_1", 11, 39, 3, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "bar_H4_1", 17, 11, 1, PictureLook::Panel, SampleGrey },
-	{ SkinFolder, "Web01", 120, 90, 3, PictureLook::Panel, SampleBlue },
+	// The web button is drawn at (0, 555) and answers a press at x 48..236, y 576..589.
+	{ SkinFolder, "Web01", 240, 105, 3, PictureLook::Panel, SampleBlue, { 48, 21, 237, 35 } },
 	// The account window, tall enough for its last button (358, 435, 88 x 25) at (260, 87).
 	{ SkinFolder, "Form_IDPassword_1", 280, 400, 1, PictureLook::Panel, SampleSlate },
 	{ SkinFolder, "LoginAnime_02", 222, 160, 1, PictureLook::Gradient, SampleSlate },
 	{ SkinFolder, "Panel26", 104, 21, 1, PictureLook::Panel, SampleGrey },
 	// The save-account mark: its text (drawn by the label step) ends on the check box's row.
 	{ SkinFolder, "Icon_SaveAcc", 100, 40, 1, PictureLook::Clear, SampleAmber },
-	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal },
+	// The character window's "Log in" (at 204, 485) ends where its "Delete Character" (at
+	// 282, 499) begins: drawn on its first 76 columns, so the two never cover each other.
+	{ SkinFolder, "Btn_Login_L", 88, 75, 3, PictureLook::Panel, SampleTeal, { 0, 0, 76, 25 } },
 	{ SkinFolder, "Btn_Prev_L", 88, 75, 3, PictureLook::Panel, SampleRose },
 	{ SkinFolder, "Btn_applyID_1", 88, 75, 3, PictureLook::Panel, SampleAmber },
 	// The character window.
@@ -171,14 +181,18 @@ std::vector<test::Rgb> DrawSamplePicture(const SamplePicture &pic)
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(pic.width) * pic.height);
 	if (pic.look == PictureLook::Clear) return std::vector<test::Rgb>(pixels.size(), { 0, 255, 0 });
 	const int frameHeight = pic.height / pic.frames;
+	const bool whole = pic.drawn.right == 0;
+	const int left = whole ? 0 : pic.drawn.left, right = whole ? pic.width : pic.drawn.right;
+	const int top = whole ? 0 : pic.drawn.top, bottom = whole ? frameHeight : pic.drawn.bottom;
 	for (int y = 0; y < pic.height; ++y) {
 		const int frame = std::min(y / frameHeight, pic.frames - 1);
 		const int inFrame = y - frame * frameHeight;
 		for (int x = 0; x < pic.width; ++x) {
 			test::Rgb c = Shade(pic.colour, frame);
 			if (pic.look == PictureLook::Gradient) c = Shade(c, inFrame * 3 / std::max(1, frameHeight));
-			const bool border = x == 0 || x == pic.width - 1 || inFrame == 0 || inFrame == frameHeight - 1;
+			const bool border = x == left || x == right - 1 || inFrame == top || inFrame == bottom - 1;
 			if (border) c = Shade(c, 2);
+			if (x < left || x >= right || inFrame < top || inFrame >= bottom) c = { 0, 255, 0 };
 			pixels[static_cast<std::size_t>(y) * pic.width + x] = c;
 		}
 	}

@@ -97,7 +97,8 @@ std::vector<test::Rgb> StatusPanelPixels(const StatusPicture &pic)
 
 } // namespace
 
-std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height)
+std::vector<test::Rgb> SampleDigitStrip(
+    test::Rgb colour, int glyphWidth, int glyphHeight, int bands, int height, bool narrowMiddle)
 {
 	// 3 x 5 dot patterns: the ten digits and two slashes. The status bar puts band 10
 	// between a value and its maximum where the equipment window takes band 11, so both
@@ -118,13 +119,17 @@ std::vector<test::Rgb> SampleDigitStrip(test::Rgb colour, int glyphWidth, int gl
 	} };
 	std::vector<test::Rgb> pixels(static_cast<std::size_t>(glyphWidth) * height, test::Rgb { 0, 0, 0 });
 	const int dot = std::max(1, std::min(glyphWidth / 4, glyphHeight / 5));
+	// A strip whose digits advance by its width - 4 keeps a column between them when the
+	// middle column of dots is one pixel wide.
+	const auto columnLeft = [&](int col) { return narrowMiddle && col == 2 ? dot + 1 : col * dot; };
+	const auto columnWidth = [&](int col) { return narrowMiddle && col == 1 ? 1 : dot; };
 	for (int band = 0; band < std::min<int>(bands, static_cast<int>(Glyphs.size())); ++band)
 		for (int row = 0; row < 5; ++row)
 			for (int col = 0; col < 3; ++col) {
 				if (Glyphs[static_cast<std::size_t>(band)][static_cast<std::size_t>(row)][col] != '#') continue;
 				for (int dy = 0; dy < dot; ++dy)
-					for (int dx = 0; dx < dot; ++dx) {
-						const int x = col * dot + dx, y = band * glyphHeight + row * dot + dy;
+					for (int dx = 0; dx < columnWidth(col); ++dx) {
+						const int x = columnLeft(col) + dx, y = band * glyphHeight + row * dot + dy;
 						if (x < glyphWidth && y < height) pixels[static_cast<std::size_t>(y) * glyphWidth + x] = colour;
 					}
 			}
@@ -144,7 +149,7 @@ bool WriteStatusPictures(SampleFolder &folder, const SampleGameOptions &)
 	} fonts[] = { { "Num_MainInfo", { 250, 250, 250 } }, { "Num_MainInfo_2", { 120, 220, 250 } },
 		{ "Num_MainInfo_Yellow", { 250, 250, 60 } }, { "Num_MainInfo_Red", { 250, 60, 60 } } };
 	for (const auto &font : fonts)
-		if (!write(font.name, StatusGlyphW, StatusStripH, SampleDigitStrip(font.colour, StatusGlyphW, StatusGlyphH, 12, StatusStripH)))
+		if (!write(font.name, StatusGlyphW, StatusStripH, SampleDigitStrip(font.colour, StatusGlyphW, StatusGlyphH, 12, StatusStripH, true)))
 			return false;
 	for (int w = 1; w <= 5; ++w)
 		for (int h = 1; h <= 5; ++h) {

@@ -92,7 +92,7 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallBettingHallAnswers(server);
 	InstallMallAnswers(server);
 	InstallStoreAnswers(server);
-	InstallFriendAnswers(server);
+	InstallFriendAnswers(server, kTourEchoId);
 	InstallBlacklistAnswers(server);
 	InstallBoardAnswers(server);
 	InstallPetStallAnswers(server, kTourPetSeller);
@@ -147,6 +147,7 @@ constexpr std::array Scenarios {
 	Scenario { "interserver", InstallInterserverScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "city-bar", InstallCityBarScenario },
+	Scenario { "city-road", InstallCityRoadScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },

@@ -120,6 +120,8 @@ void InstallBagSlotArrivalScenario(scripted::ScriptedServer &server, const Sampl
 void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "city-bar": the city, and the fort removed on the first chat line (ScenarioCity.cpp).
 void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "city-road": the city, and a road piece placed as a building on the first chat line (ScenarioCity.cpp).
+void InstallCityRoadScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -240,9 +242,15 @@ void InstallRideEmoteScenario(scripted::ScriptedServer &server, const SampleServ
 // join and a hand cart to board by chat lines.
 void InstallStrongholdTripScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The friend request's, the ranking requests' and the look-up's answers; the chat lines
-// "friend", "mail" and "rank" bring a request, a mail and the ranking window.
-void InstallFriendAnswers(scripted::ScriptedServer &server);
-std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body);
+// "friend", "mail" and "rank" bring a request, a mail and the ranking window. The request
+// comes from a player standing on the map (its id), who becomes the friend when accepted:
+// Ally of the "friends" scenario unless a scenario names another.
+inline constexpr std::uint32_t kFriendRequesterAlly = 2;
+void InstallFriendAnswers(scripted::ScriptedServer &server, std::uint32_t requester = kFriendRequesterAlly);
+std::optional<std::vector<std::string>> FriendsChatAnswer(
+    std::string_view body, std::uint32_t requester = kFriendRequesterAlly);
+// The sample tour's second player, Echo, beside the route's last stretch.
+inline constexpr std::uint32_t kTourEchoId = 3;
 // The player's skill memory kept as the client sets it (5/18) and sent back (5/11), from
 // start (empty by default).
 void InstallSkillMemoryAnswers(scripted::ScriptedServer &server, const std::array<std::uint32_t, 5> &start = {});

@@ -141,4 +141,13 @@ void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServer
 	server.Answer(scripted::Kind(2), { removed }, 1);
 }
 
+// "city-road": the same city, and the first chat line the player says there answered with
+// a road piece placed as a building (building 122, position 9) below the fort.
+void InstallCityRoadScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCityScenario(server, config);
+	constexpr std::uint16_t kRoadBuilding = 122;
+	server.Answer(scripted::Kind(2), { SampleBody(92, 2, std::string(1, '\x09') + Placed(kRoadBuilding, 30, 36, 1, 1, 100)) }, 1);
+}
+
 } // namespace orvel::sample

@@ -195,12 +195,12 @@ std::string FriendMail(std::uint32_t sender, double sent, std::string_view text)
 
 } // namespace
 
-std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
+std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body, std::uint32_t requester)
 {
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	if (line == "friend") {
 		std::string ask = FriendsBytes({ kFriendsKind, 2 });
-		detail::PutU32(ask, 2);
+		detail::PutU32(ask, requester);
 		return std::vector<std::string> { ask };
 	}
 	if (line == "mail") return std::vector<std::string> { FriendMail(5, 45000.75, "Hello there") };
@@ -232,10 +232,10 @@ std::optional<std::vector<std::string>> FriendsChatAnswer(std::string_view body)
 	return std::nullopt;
 }
 
-void InstallFriendAnswers(scripted::ScriptedServer &server)
+void InstallFriendAnswers(scripted::ScriptedServer &server, std::uint32_t requester)
 {
 	std::string accepted = FriendsBytes({ kFriendsKind, 3 });
-	detail::PutU32(accepted, 2);
+	detail::PutU32(accepted, requester);
 	accepted.push_back(1);
 	server.Answer(scripted::KindSub(kFriendsKind, 3), { accepted });
 	server.Respond(scripted::KindSub(kRankKind, 1), [](std::string_view body) -> std::vector<std::string> {

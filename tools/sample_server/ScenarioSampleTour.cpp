@@ -41,7 +41,6 @@ namespace {
 constexpr std::uint8_t kTourMapReadyKind = 12;
 constexpr std::uint8_t kTourMapReady = 1;
 constexpr std::uint16_t kTourSnowfield = 10002;
-constexpr std::uint32_t kTourEchoId = 3;
 constexpr std::uint8_t kTourBattleKind = 11, kTourDuel = 2;
 constexpr std::uint8_t kTourCommandKind = 50, kTourAttack = 1;
 // The time the server gives the round's moves (the strike's step, three hits of 400 ms and
@@ -209,7 +208,8 @@ void InstallSampleTour(scripted::ScriptedServer &server)
 		if (auto quiz = ServerGamesChatAnswer(body)) return *quiz;
 		if (auto table = TableGamesChatAnswer(body)) return *table;
 		if (auto mall = MallChatAnswer(body)) return *mall;
-		if (auto friends = FriendsChatAnswer(body)) return *friends;
+		// Echo, who stands by, asks to be a friend.
+		if (auto friends = FriendsChatAnswer(body, kTourEchoId)) return *friends;
 		return GuildChatAnswer(body);
 	});
 }

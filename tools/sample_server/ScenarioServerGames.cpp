@@ -2,7 +2,8 @@
 // answers): five-in-a-row, where the second player Echo sits down, plays a stone and
 // loses (or stands up mid-game at the chat line "rise"); the card-pairs payment with its
 // balance and prize (the chat line "tokens" puts tokens into the bag); and the two quiz
-// events started by the chat lines "quiz" and "zone".
+// events started by the chat lines "quiz" and "zone" ("transformed quiz" turns the player into
+// the elder first).
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "SampleItems.h"
+#include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "SampleTables.h"
 #include "ScenarioBytes.h"
 #include "ScenarioChat.h"
 
@@ -245,6 +248,10 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 {
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	if (line == "quiz") return std::vector<std::string> { SampleMapChangeBody(kQuizMap, 400, 300), Quiz({ 3 }), QuizQuestion() };
+	// "transformed quiz": the player is turned into the glade's elder (5/5) before the same.
+	if (line == "transformed quiz")
+		return std::vector<std::string> { SampleBody(5, 5, Id32(OwnId()) + LowBytes({ SampleElder, SampleElder >> 8 })),
+			SampleMapChangeBody(kQuizMap, 400, 300), Quiz({ 3 }), QuizQuestion() };
 	// "zone" opens Quiz Zone on its stage with a question and the board; "zone result" gives
 	// the right answer, the winners and the way back to the harbour.
 	if (line == "zone")

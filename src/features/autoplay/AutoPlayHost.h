@@ -46,8 +46,10 @@ public:
 	virtual bool SlotUsable(std::int32_t slot) const = 0;
 	// The partner number the status and equipment window shows (0 the player).
 	virtual std::uint8_t ShownPartnerNo() const = 0;
-	// The bag (slots 1..50): the item id of a slot, and what a magic bottle there has given.
+	// The bag (slots 1..50): the item id of a slot, its count, and what a magic bottle there
+	// has given.
 	virtual std::uint16_t BagItemId(std::int32_t slot) const = 0;
+	virtual std::uint8_t BagItemCount(std::int32_t slot) const = 0;
 	virtual std::int32_t BagBottleDrawn(std::int32_t slot) const = 0;
 	// The HP or SP (kind 1 or 2) of the character the status window shows, and its maximum;
 	// false when that partner is not present.

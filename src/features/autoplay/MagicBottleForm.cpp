@@ -124,7 +124,7 @@ void TMagicBottleForm::PlaceBottle(std::uint8_t BagSlot, std::uint16_t ItemId)
 		THobra_EquipImage *slot = Slots[i];
 		slot->ItemId = ItemId;
 		slot->PicIndex = FItem->GetItemPicIndex(ItemId);
-		slot->Count = 1;
+		slot->Count = host.BagItemCount(BagSlot);
 		slot->CarryA = host.BagBottleDrawn(BagSlot);
 		slot->SetHint(FItem->GetItemName(ItemId));
 		SlotBagIndex[i] = BagSlot;

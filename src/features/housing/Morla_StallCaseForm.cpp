@@ -260,15 +260,18 @@ void TMorla_StallCaseForm::RevStallCase(std::string_view payload)
 		if (buy == nullptr || !buy->Visible || buy->Mode != 2 || buy->UtensilId != now.UtensilId
 		    || buy->Place != now.Place)
 			return;
+		// Each change is told in turn; the last notice is the one left showing.
+		if (before.UnitPrice != now.UnitPrice) {
+			c.Host->Notice("Price change" + std::to_string(now.UnitPrice), 1000);
+			buy->Hide();
+		}
+		if (before.Count != now.Count) {
+			c.Host->Notice("Sale qty changed" + std::to_string(now.Count), 1000);
+			buy->Available = now.Count;
+		}
 		if (now.Count == 0) {
 			c.Host->Notice("Owner disposed item", 1000);
 			buy->Hide();
-		} else if (before.UnitPrice != now.UnitPrice) {
-			c.Host->Notice("Price change" + std::to_string(now.UnitPrice), 1000);
-			buy->Hide();
-		} else if (before.Count != now.Count) {
-			c.Host->Notice("Sale qty changed" + std::to_string(now.Count), 1000);
-			buy->Available = now.Count;
 		}
 		return;
 	}

@@ -301,10 +301,11 @@ void TJarvo_EmotiomForm::Show()
 	} else {
 		// A guild joined since the row was last laid out shows its tab now.
 		SetTabRow(SocialPage == 1 ? 1 : (SocialPage == 5 ? 5 : 2));
+		// Only a guild has a war list to ask for.
+		RequestBattleRefresh();
 	}
 	TJarvo_FixedForm::Show();
 	ReloadHotKeysIfPresent();
-	RequestBattleRefresh();
 	LoadGuildIconFiles();
 	for (TJarvo_Editor *e : { MonthField, DayField })
 		if (e->Text == "0") e->SetText("");

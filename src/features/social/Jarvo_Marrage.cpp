@@ -15,6 +15,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -81,7 +82,17 @@ TJarvo_WeddingFriendList::TJarvo_WeddingFriendList()
 		tab->OnMouseUp = [this, i] { SelectTab(static_cast<std::uint8_t>(i)); };
 		Tabs[i] = tab;
 	}
+	auto *area = Make<TJarvo_panel>(this);
+	area->Setup("panel10", 16, 63, 243, 308, true, 0, 0, 50, 50);
+	area->SetBorder(7, 7, 7, 7);
+	area->HoverHighlight = false;
 	List = GuestList(this, 308);
+	ListBar = Make<TJarvo_ScrollButton>(this);
+	ListBar->Setup("rail_H3", area->GetRight(), area->Top, 15, area->Height, true, 0, 0, 15, 201);
+	ListBar->SetThumbPicture("bar_H3", 0, 0, 12, 130);
+	ListBar->SetCapSizes(10, 16);
+	ListBar->FocusCandidate = false;
+	List->SetScrollBar(ListBar);
 	for (std::size_t r = 0; r < kTickRows; ++r) {
 		TJarvo_FixedButton *tick = GuestButton(this, "btn_Check", 16 + 5, 63 + 5 + 20 * static_cast<std::int32_t>(r), 17, 17);
 		tick->OnMouseUp = [this, r] { ToggleTick(r); };
@@ -168,6 +179,7 @@ void TJarvo_WeddingFriendList::SelectTab(std::uint8_t tab)
 	CurrentTab = tab;
 	const bool listed = tab <= 2;
 	List->Visible = listed;
+	ListBar->Visible = listed;
 	InvitationText->Visible = !listed;
 	NameEditor->Visible = tab == 2;
 	if (listed) {
@@ -182,6 +194,7 @@ void TJarvo_WeddingFriendList::SelectTab(std::uint8_t tab)
 void TJarvo_WeddingFriendList::RefreshTicks()
 {
 	const bool listed = CurrentTab <= 2 && List->Visible;
+	TickTop = List->TopIndex;
 	for (std::size_t r = 0; r < kTickRows; ++r) {
 		TJarvo_FixedButton *tick = TickButtons[r];
 		const std::size_t item = static_cast<std::size_t>(std::max(List->TopIndex, 0)) + r;
@@ -253,6 +266,8 @@ void TJarvo_WeddingFriendList::SendInvitations()
 
 void TJarvo_WeddingFriendList::Draw()
 {
+	// The wheel and the bar scroll the list without telling the window: the ticks follow here.
+	if (List->TopIndex != TickTop) RefreshTicks();
 	TJarvo_Form::Draw();
 	if (CurrentTab == 2) UiDrawPic(UiPicIndex("icon_InputPlayerName"), Left + 5, Top + NameEditor->Top + 5);
 }

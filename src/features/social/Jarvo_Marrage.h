@@ -26,6 +26,7 @@ class TJarvo_Editor;
 class TJarvo_FixedButton;
 class TJarvo_Memo;
 class TJarvo_SelectText;
+class TJarvo_ScrollButton;
 
 class TJarvo_WeddingFriendList;
 class TJarvo_Invatation;
@@ -51,6 +52,8 @@ public:
 	std::uint8_t CurrentTab = 0;
 	std::array<TJarvo_Button *, 4> Tabs {};
 	TJarvo_SelectText *List = nullptr;
+	TJarvo_ScrollButton *ListBar = nullptr;
+	std::int32_t TickTop = 0; // the list's top line the ticks were set for
 	std::array<TJarvo_FixedButton *, kTickRows> TickButtons {};
 	TJarvo_Memo *InvitationText = nullptr;
 	TJarvo_Editor *NameEditor = nullptr;

@@ -62,10 +62,10 @@ std::optional<std::int64_t> TellerTyped(const TJarvo_Editor *e)
 	return DecimalOf(t).value_or(0);
 }
 
-// Every service window's closing releases the event manager's service flags.
+// The teller windows' closing lets the NPC's event go on and stops its wait for an answer.
 void TellerClosed()
 {
-	Money()->ReleaseEventHold();
+	ReleaseEventHoldAndWait(*Money());
 }
 
 } // namespace

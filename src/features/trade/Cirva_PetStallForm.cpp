@@ -565,7 +565,10 @@ void TCirva_PetStallForm::LoadStallName()
 
 void TCirva_PetStallForm::SaveStallName()
 {
-	if (PetStallNameAllowed(NameEditor->Text)) SaveStallTitle(PetStallOwnerId(), 2, NameEditor->Text);
+	if (PetStallNameAllowed(NameEditor->Text))
+		SaveStallTitle(PetStallOwnerId(), 2, NameEditor->Text);
+	else
+		MendStallNameFile(PetStallOwnerId());
 }
 
 void DrawStallPetFigure(TstallPet &figure, std::int32_t x, std::int32_t y, std::uint8_t motion)

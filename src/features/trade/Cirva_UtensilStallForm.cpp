@@ -462,7 +462,10 @@ void TCirva_UtensilStallForm::LoadStallName()
 
 void TCirva_UtensilStallForm::SaveStallName()
 {
-	if (UtensilNameAllowed(NameEditor->Text)) SaveStallTitle(UtensilOwnerId(), 3, NameEditor->Text);
+	if (UtensilNameAllowed(NameEditor->Text))
+		SaveStallTitle(UtensilOwnerId(), 3, NameEditor->Text);
+	else
+		MendStallNameFile(UtensilOwnerId());
 }
 
 void TCirva_UtensilStallForm::Draw()

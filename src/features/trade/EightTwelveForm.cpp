@@ -95,7 +95,7 @@ void TEightTwelveForm::Show()
 void TEightTwelveForm::Hide()
 {
 	Money()->HideQuantityPrompt();
-	Money()->ReleaseEventHold();
+	ReleaseEventHoldAndWait(*Money());
 	TJarvo_FixedForm::Hide();
 }
 
@@ -342,11 +342,11 @@ void TEightTwelveForm::OfferPlayerLevel()
 		    if (m->InBattle()) return;
 		    Busy = 1;
 		    m->Send(80, 2, 0);
-		    m->ReleaseEventHold();
+		    ReleaseEventHoldAndWait(*m);
 	    },
 	    [] {
 		    MoneyHost *m = Money();
-		    if (!m->InBattle()) m->ReleaseEventHold();
+		    if (!m->InBattle()) ReleaseEventHoldAndWait(*m);
 	    });
 }
 
@@ -363,11 +363,11 @@ void TEightTwelveForm::OfferPartnerLevel()
 		    if (m->InBattle()) return;
 		    Busy = 1;
 		    m->Send(80, 3, 0);
-		    m->ReleaseEventHold();
+		    ReleaseEventHoldAndWait(*m);
 	    },
 	    [] {
 		    MoneyHost *m = Money();
-		    if (!m->InBattle()) m->ReleaseEventHold();
+		    if (!m->InBattle()) ReleaseEventHoldAndWait(*m);
 	    });
 }
 

@@ -108,7 +108,8 @@ public:
 	// ---- Neighbouring windows and managers.
 	virtual void ShowSystemLockButton(bool shown) = 0; // the system window's lock button
 	virtual std::int32_t EquipWindowTop() const = 0;
-	// The event manager's hold byte set and its waiting byte cleared.
+	// A service window closed: the event manager's hold byte set, so the NPC's event goes
+	// on. Only the windows that also stop the wait for an answer clear the waiting byte.
 	virtual void ReleaseEventHold() = 0;
 	virtual void ClearEventWaiting() = 0;
 	// The points store's keeper speaking in the NPC talk box, the interface hidden, without a
@@ -147,5 +148,12 @@ public:
 void SetMoneyHost(MoneyHost *host);
 // The installed host, never null: a call with none installed is a wiring fault that shows.
 MoneyHost *Money();
+
+// The points store and the teller windows also stop the event's wait for an answer.
+inline void ReleaseEventHoldAndWait(MoneyHost &host)
+{
+	host.ReleaseEventHold();
+	host.ClearEventWaiting();
+}
 
 } // namespace orvel

@@ -38,6 +38,8 @@ std::string LoadStallTitle(std::int32_t playerId, int line);
 // Stores a title at line 1..3 when the file has three lines, else rewrites it with the
 // three default lines.
 void SaveStallTitle(std::int32_t playerId, int line, std::string_view title);
+// A title that is not stored still puts a missing or malformed file right.
+void MendStallNameFile(std::int32_t playerId);
 
 class TZello_ItemStallForm : public TZello_ItemGridForm {
 public:

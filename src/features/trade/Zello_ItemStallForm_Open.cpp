@@ -98,6 +98,8 @@ bool OnNoStallMap(std::uint16_t map) { return map == 12064 || map == 100 || (map
 
 std::string StallNameFile(std::int32_t playerId) { return "User\\VN" + std::to_string(playerId) + "VenderName.txt"; }
 
+void MendStallNameFile(std::int32_t playerId) { StallNameLines(playerId); }
+
 std::string LoadStallTitle(std::int32_t playerId, int line)
 {
 	const auto lines = StallNameLines(playerId);

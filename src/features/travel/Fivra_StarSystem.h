@@ -149,6 +149,8 @@ extern Fivra_NoteBook *NoteBook;
 
 // 0 while no star sky runs (or before the object exists), 4 while it is shown.
 inline std::uint8_t StarSkyPhase() { return StarSystem != nullptr ? StarSystem->Phase : 0; }
+// The sky opened from a house's telescope: the map's scene passes have nothing to draw under it.
+inline bool StarSkyOnly() { return StarSystem != nullptr && StarSystem->SkyOnly != 0; }
 
 // 15/19 and 15/20.
 void RegisterStarSkyRoutes(net::ReceiveRegistry &registry);

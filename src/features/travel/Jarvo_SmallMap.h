@@ -104,6 +104,9 @@ public:
 	bool HasMiniPicture = false;
 	double BattleLastBuildTime = 0;
 	bool BattleLoaded = false;
+	// Kind 2: where the one picture lies on the ground, kept from when it was set, so the
+	// cache's block is the same when it is written at the battle's end (the ground is gone).
+	std::int32_t BattleGroundX = 0, BattleGroundY = 0;
 	// The battle map's scene (kind 1).
 	SmallMapScene BattleMap;
 

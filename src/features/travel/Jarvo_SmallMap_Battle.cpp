@@ -65,6 +65,8 @@ void TJarvo_SmallMap::SetBattleGroundPicture(std::string_view Name, std::int32_t
 		BattlePiece.Complete = 0;
 		BattlePiece.X = BattlePiece.Y = 0;
 		BattlePiece.Kind = 2;
+		BattleGroundX = ground.x;
+		BattleGroundY = ground.y;
 		SetBattleMapSize(pic.width, pic.height);
 		BattlePiece.Stamp = host->ArchiveSize(TravelArchive::Bitmap, std::string(Name) + ".bmp");
 	} else if (ground.kind == 3) {
@@ -125,6 +127,7 @@ void TJarvo_SmallMap::EndBattleMap()
 	BattlePixels = {};
 	BattlePiece = {};
 	OffsetX = OffsetY = 0;
+	BattleGroundX = BattleGroundY = 0;
 	ObjectsDrawn = false;
 	BattleLastBuildTime = 0;
 	BattleLoaded = false;
@@ -158,8 +161,8 @@ void TJarvo_SmallMap::BuildBattle()
 		const TravelPicture pic = host->PictureAt(ground.picIndex);
 		if (pic.pixels == nullptr) return;
 		ResetBattlePixels();
-		SmallMapScaleInto(BattlePixels, pic.pixels, pic.width, pic.height, ground.x / Scale + OffsetX,
-		    ground.y / Scale + OffsetY, std::max(1, pic.width / Scale), std::max(1, pic.height / Scale), true);
+		SmallMapScaleInto(BattlePixels, pic.pixels, pic.width, pic.height, BattleGroundX / Scale + OffsetX,
+		    BattleGroundY / Scale + OffsetY, std::max(1, pic.width / Scale), std::max(1, pic.height / Scale), true);
 		return;
 	}
 	if (p.PicIndex == -1) return;

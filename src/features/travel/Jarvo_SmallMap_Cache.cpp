@@ -179,16 +179,14 @@ void TJarvo_SmallMap::SaveCache()
 	host->WriteUserMapFile(SceneCacheName(), WriteTiled(Pieces, Pixels, OffsetX, OffsetY, TileSize()));
 }
 
-// The block of battle kinds 1 and 2: where the build draws the picture.
+// The block of battle kinds 1 and 2: where the build draws the picture, from what was kept
+// when the battle picture was set (the writer at the battle's end and the reader agree).
 static TRect SmallMapBattleBlock(const TJarvo_SmallMap &m)
 {
-	TravelHost *host = Travel();
 	if (m.BattlePiece.Kind == 1)
 		return { m.OffsetX, m.OffsetY, m.OffsetX + m.FullWidth / m.Scale, m.OffsetY + m.FullHeight / m.Scale };
-	const TravelBattleGround g = host != nullptr ? host->BattleGround() : TravelBattleGround {};
-	const TravelPicture pic = host != nullptr ? host->PictureAt(g.picIndex) : TravelPicture {};
-	const std::int32_t x = g.x / m.Scale + m.OffsetX, y = g.y / m.Scale + m.OffsetY;
-	return { x, y, x + std::max(1, pic.width / m.Scale), y + std::max(1, pic.height / m.Scale) };
+	const std::int32_t x = m.BattleGroundX / m.Scale + m.OffsetX, y = m.BattleGroundY / m.Scale + m.OffsetY;
+	return { x, y, x + std::max(1, m.FullWidth / m.Scale), y + std::max(1, m.FullHeight / m.Scale) };
 }
 
 void TJarvo_SmallMap::LoadBattleCache()

@@ -7,6 +7,7 @@
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -45,8 +46,11 @@ TCreateDupMisForm::TCreateDupMisForm(TJarvo_GrBasic *AParent)
 	for (std::int32_t t = 1; t <= 3; ++t) {
 		TJarvo_FixedButton *b = TravelButton(this, tabs[t - 1], 21 + 66 * (t - 1), 51, 66, 22, [this, t] { PageTabClick(t); });
 		b->Tag = t;
+		PageTabs[static_cast<std::size_t>(t - 1)] = b;
 	}
-	TravelButton(this, "Btn_CreateDup", 87, 51, 66, 22, {})->Pressed = true;
+	CreateTab = TravelButton(this, "Btn_CreateDup", 87, 51, 66, 22, {});
+	CreateTab->Pressed = true;
+	LayOutTabs(false);
 	TravelButton(this, "Btn_Infomation_Tab", 141, 13, 86, 31, {})->Visible = false;
 	TravelButton(this, "Btn_Mission_Tab", 141, 13, 86, 31, [this] {
 		Hide();
@@ -237,13 +241,41 @@ void TCreateDupMisForm::CreateRoom()
 	Hide();
 }
 
-void TCreateDupMisForm::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y)
+// The tabs follow the player's room state: the room and member pages exist only in a room.
+void TCreateDupMisForm::LayOutTabs(bool InRoom)
 {
-	TJarvo_Form::MouseMove(Shift, X, Y);
+	TJarvo_FixedButton *info = PageTabs[0], *members = PageTabs[1], *list = PageTabs[2];
+	info->Visible = InRoom;
+	members->Visible = InRoom;
+	if (InRoom) {
+		info->Left = 21;
+		members->Left = info->Left + info->Width;
+		list->Left = members->Left + members->Width;
+		CreateTab->Left = 219;
+	} else {
+		list->Left = 21;
+		CreateTab->Left = 87;
+	}
+}
+
+std::int32_t TCreateDupMisForm::RowAt(std::int32_t X, std::int32_t Y) const
+{
 	const TPoint s = GetScreenPos();
 	const std::int32_t lx = X - s.X - kListLeft, ly = Y - s.Y - kListTop;
 	const std::int32_t row = ly >= 0 ? ly / kRowHeight : -1;
-	Hovered = lx >= 0 && lx < kListWidth && row >= 0 && row < static_cast<std::int32_t>(InstanceList.size()) ? row : -1;
+	return lx >= 0 && lx < kListWidth && row >= 0 && row < static_cast<std::int32_t>(InstanceList.size()) ? row : -1;
+}
+
+void TCreateDupMisForm::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y)
+{
+	TJarvo_Form::MouseMove(Shift, X, Y);
+	Hovered = RowAt(X, Y);
+}
+
+void TCreateDupMisForm::DblClick()
+{
+	TJarvo_Form::DblClick();
+	if (Hovered >= 0) OkClick();
 }
 
 void TCreateDupMisForm::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
@@ -256,13 +288,17 @@ void TCreateDupMisForm::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t
 void TCreateDupMisForm::Paint(TJarvo_HInputDevice &Input)
 {
 	if (!Visible) return;
+	LayOutTabs(DupMisForm != nullptr && DupMisForm->DupState != 0);
 	TJarvo_Form::Paint(Input);
 	if (ConfirmShown()) PlaceConfirmWindow();
+	// The pointer may have left the window since its last move.
+	Hovered = RowAt(Input.X, Input.Y);
 	const TPoint s = GetScreenPos();
 	const auto text = [](std::string_view t, std::int32_t x, std::int32_t y) { UiTextBox(x, y, 0, kRoomTextColour, 0, 145, 18, t); };
 	for (std::size_t r = 0; r < InstanceList.size(); ++r) {
 		const std::int32_t y = s.Y + kListTop + kRowHeight * static_cast<std::int32_t>(r);
-		if (static_cast<std::int32_t>(r) == Chosen) UiFillRectAlpha(MainSurface(), s.X + kListLeft, y, kListWidth, kRowHeight, 0xF0CAA6, 96);
+		if (static_cast<std::int32_t>(r) == Chosen || static_cast<std::int32_t>(r) == Hovered)
+			UiFillRectAlpha(MainSurface(), s.X + kListLeft, y, kListWidth, kRowHeight, 0xF0CAA6, 96);
 		UiTextBox(s.X + kListLeft + 4, y + 6, 0, kRoomTextColour, 0, kListWidth, 18, InstanceList[r].Title);
 		if (InstanceList[r].EventMark == 1)
 			DrawEventMark(s.X + kListLeft + 4, y + 6 + 3, InstanceList[r].Title, false, kRoomTextColour, 0);

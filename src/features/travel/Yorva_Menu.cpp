@@ -67,6 +67,11 @@ TDupMisForm::TDupMisForm(TJarvo_GrBasic *AParent)
 	NextRooms = TravelButton(this, "Btn_ArrowR_1", 229, 420, 17, 27, [this] { NextRoomPageClick(); });
 	RoomList = new TDupOrderList(this);
 	RoomList->Setup("", 29, 83, 343, 345);
+	InfoPanel = Make<TJarvo_panel>(this);
+	InfoPanel->Setup("panel4", 0, 0, 196, 40, true, 0, 0, 50, 50);
+	InfoPanel->SetBorder(15, 15, 15, 15);
+	InfoPanel->HoverHighlight = false;
+	InfoPanel->Visible = false;
 	for (std::int32_t i = 1; i <= 5; ++i) {
 		JoinButtons[static_cast<std::size_t>(i)]
 		    = TravelButton(RoomList, "Btn_Join", 275, 33 + 69 * (i - 1), 67, 25, [this, i] { JoinRowClick(i); });

@@ -119,6 +119,8 @@ public:
 	std::array<bool, 6> ModelShown {};
 	std::array<TJarvo_panel *, 6> ElementIcons {}, JobIcons {};
 	TDupOrderList *RoomList = nullptr;
+	// The room-list pop-up's frame; its box and lines are painted over it.
+	TJarvo_panel *InfoPanel = nullptr;
 
 	std::uint8_t RoomPage = 0, RoomPageCount = 0, MemberPage = 0, MemberPageCount = 0;
 	std::int32_t KickTargetId = 0;
@@ -237,12 +239,19 @@ public:
 	std::int32_t Page = 1, PageCount = 1;
 	std::vector<std::uint8_t> OwnedMarks;
 	std::int32_t Hovered = -1; // the row under the pointer
+	std::array<TJarvo_FixedButton *, 3> PageTabs {}; // the room, member and room-list pages
+	TJarvo_FixedButton *CreateTab = nullptr;
 
 	void Show() override;
 	void Hide() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// A double click on a row asks for the room as OK does.
+	void DblClick() override;
+	void LayOutTabs(bool InRoom);
+	// The listed row under the screen point, -1 none.
+	std::int32_t RowAt(std::int32_t X, std::int32_t Y) const;
 	void ClearChoice();
 	void CloseClick();
 	void OkClick();

@@ -174,6 +174,7 @@ void TDupMisForm::PaintRoomInfo()
 
 void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 {
+	InfoPanel->Visible = false;
 	for (std::size_t i = 1; i <= 5; ++i) JoinButtons[i]->Visible = false;
 	const TPoint l = RoomList->GetScreenPos();
 	const std::int32_t rows = std::min(RoomList->Count(), 5);
@@ -194,6 +195,9 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 	const TPoint w = GetScreenPos();
 	const RoomInfoPanel p = ShowInfoPanel(RoomList->Creators[static_cast<std::size_t>(row)], w.X, RoomList->Left,
 	    RoomList->Top - 3 + 69 * row, RoomList->Width);
+	InfoPanel->SetPosition(p.left, p.top);
+	InfoPanel->SetSize(p.width, p.height);
+	InfoPanel->Visible = true;
 	UiFillRectAlpha(MainSurface(), w.X + p.left + 3, w.Y + p.top + 3, p.width - 6, p.height - 6, 0xE09B66, 150);
 	for (std::size_t i = 0; i < p.lines.size(); ++i)
 		UiTextBox(w.X + p.left + 10, w.Y + p.top + 10 + 20 * static_cast<std::int32_t>(i), 2, 0x00FFFF, 0, 176, 20, p.lines[i]);

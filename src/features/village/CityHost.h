@@ -115,6 +115,9 @@ public:
 	virtual std::int32_t TotalLevel() const = 0;
 	virtual bool InCastleSiegeBattle() const = 0;
 	virtual void StopWalking() = 0;
+	// The player walks towards the pointer with its walk target left at its present place,
+	// so the city's path is walked from its first step.
+	virtual void WalkTowardsPointer() = 0;
 	// The dialogue box with the player as speaker, OK running the answer.
 	virtual void Ask(std::string_view Text, std::function<void()> OnOk) = 0;
 	// A question with OK and Cancel answers (either may be empty), in the box named.

@@ -33,8 +33,14 @@ public:
 	// The guild manager: the player has a guild (its name is not empty); a player is a member.
 	virtual bool InGuild() const = 0;
 	virtual bool GuildMember(std::int32_t PlayerId) const = 0;
-	// The guild's emblem at a screen place when it is loaded and shown; false otherwise.
+	// The guild's emblem at a screen place when it is loaded; false when the guild list
+	// lacks the guild.
 	virtual bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) = 0;
+	// The player's option to show guild emblems (off: the player hides them).
+	virtual bool GuildEmblemsShown() const = 0;
+	// One of the dialogue boxes that cover the map's emblems is shown (the main one of the
+	// village questions, the two choice boxes).
+	virtual bool EmblemCoveringBoxShown() const = 0;
 	// The strategic map's figure standing on a marked village (sprite action 9000) at a screen point.
 	virtual void DrawMarkFigure(std::int32_t X, std::int32_t Y) = 0;
 	virtual std::uint16_t ServerGroupNo() const = 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actors/Kestu_Human.h"
 #include "base/DamagedSave.h"
 #include "base/Installed.h"
 #include "features/village/OccupyImage.h"
@@ -261,6 +262,11 @@ TVillageStrategicMap::TVillageStrategicMap()
 			BaseAttacker(b, s).FromBase = 1;
 			BaseAttacker(b, s).Marching = &marching_;
 		}
+	// The player's armies march as the attackers' second figure.
+	for (std::size_t k = 1; k <= 3; ++k) {
+		Armies[k].Figure = std::make_shared<THuman>(-1);
+		Armies[k].Figure->Id = TVillageAttacker::OtherFigurePicture;
+	}
 	VillageEffect.Start("S10111", 15, 1, 100);
 	UpdateViewRect();
 }
@@ -765,9 +771,15 @@ void TVillageStrategicMap::DrawCaptions()
 			if (Attacker(v, s).Idle == 0) miniIcon(Attacker(v, s).PosX, Attacker(v, s).PosY);
 		const TMapVillage &m = VillageMarkers[i];
 		if (w->Villages[i].OwnerId == 0 || w->OwnerNames[i].empty() || !m.Visible || m.ClipMode != 0) continue;
-		// The owner's guild emblem in the marker's corner moves the name right.
-		const std::uint32_t guild = w->Villages[i].OwnerId == me ? StrategicHost().PlayerGuildId() : w->GuildIds[i];
-		const bool emblem = guild != 0 && StrategicHost().DrawGuildEmblem(guild, m.Left + 1, m.Top + 1);
+		// The owner's guild emblem in the marker's corner moves the name right; the covering
+		// dialogue boxes and the hidden emblems leave the name in the corner.
+		const bool own = w->Villages[i].OwnerId == me;
+		const std::uint32_t guild = own ? StrategicHost().PlayerGuildId() : w->GuildIds[i];
+		bool emblem = false;
+		if (guild != 0 && !StrategicHost().EmblemCoveringBoxShown() && StrategicHost().GuildEmblemsShown()) {
+			const bool listed = StrategicHost().DrawGuildEmblem(guild, m.Left + 1, m.Top + 1);
+			emblem = own || listed;
+		}
 		if (m.Hover) {
 			UiTextBox(o.X + 517, o.Y + 303, 0, kWhite, 0, 200, 12, w->OwnerNames[i]);
 			UiTextBox(o.X + 517, o.Y + 354, 0, kWhite, 0, 200, 12, std::to_string(w->Villages[i].InfoNumber));

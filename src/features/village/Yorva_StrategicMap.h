@@ -140,7 +140,10 @@ struct ArmySlot {
 	std::int32_t Seconds = 0, Elapsed = 0;
 	std::int32_t FigX = 0, FigY = 0, WalkX = 0, WalkY = 0; // map pixels
 	std::int32_t ScreenX = 0, ScreenY = 0;
-	std::uint8_t Stopped = 1, ActionCode = 0;
+	std::uint8_t Stopped = 1;
+	// The marching figure (the attackers' look 19043), made with the window; its motion is
+	// the action code the orders and the arrival's strike set.
+	std::shared_ptr<THuman> Figure;
 };
 
 class TVillageStrategicMap : public TJarvo_Form {

@@ -64,6 +64,41 @@ std::int32_t MarchSecondsOf(double Dx, double Dy)
 
 // ---- Attacker figures.
 
+namespace {
+
+// The figure walks the two-point route in cells of 20 pixels, its action ended, in the
+// walking motion turned from its start towards its end.
+void ArmyWalkTwoPoints(THuman &f, std::int32_t Sx, std::int32_t Sy, std::int32_t Ex, std::int32_t Ey)
+{
+	f.MoveMode = 2;
+	f.MapX = Sx;
+	f.MapY = Sy;
+	f.WalkTargetX = Ex;
+	f.WalkTargetY = Ey;
+	f.RouteLength = 2;
+	f.RouteIndex = 1;
+	f.RouteAt(1) = { Sx / 20 * 20 + 2, Sy / 20 * 20 + 1 };
+	f.RouteAt(2) = { Ex / 20 * 20 + 2, Ey / 20 * 20 + 15 };
+	f.Standing = 0;
+	f.EndAction();
+	f.ActionCode = 8;
+	f.Motion = static_cast<std::uint8_t>(8 + f.DirectionBetween(Sx, Sy, Ex, Ey) % 8);
+}
+
+// The strike after arrival: up into the attack group for 28 frames, then back; true on the
+// frames the strike is heard (0 and 10).
+bool ArmyStrikePose(std::uint8_t &Motion, std::int32_t Frames)
+{
+	if (Frames < 28) {
+		if (Motion < 16) Motion = static_cast<std::uint8_t>(Motion + 8);
+	} else if (Motion >= 16) {
+		Motion = static_cast<std::uint8_t>(Motion - 8);
+	}
+	return Frames == 0 || Frames == 10;
+}
+
+} // namespace
+
 TVillageAttacker::TVillageAttacker() = default;
 TVillageAttacker::~TVillageAttacker() = default;
 TVillageAttacker::TVillageAttacker(TVillageAttacker &&) noexcept = default;
@@ -92,22 +127,8 @@ void TVillageAttacker::SetRoute(std::int32_t Sx, std::int32_t Sy, std::int32_t T
 	TotalSteps = MarchSecondsOf(EndX - PosX, EndY - PosY);
 	StepsDone = 0;
 	LastStep = Time;
-	// The figure walks the two-point route in cells of 20 pixels and stands turned to its end.
-	THuman &f = *Figure;
-	f.Motion = 12;
-	f.MoveMode = 2;
-	f.MapX = StartX;
-	f.MapY = StartY;
-	f.WalkTargetX = EndX;
-	f.WalkTargetY = EndY;
-	f.RouteLength = 2;
-	f.RouteIndex = 1;
-	f.RouteAt(1) = { StartX / 20 * 20 + 2, StartY / 20 * 20 + 1 };
-	f.RouteAt(2) = { EndX / 20 * 20 + 2, EndY / 20 * 20 + 15 };
-	f.Standing = 0;
-	f.EndAction();
-	f.ActionCode = 8;
-	f.Motion = static_cast<std::uint8_t>(8 + f.DirectionBetween(StartX, StartY, EndX, EndY) % 8);
+	Figure->Motion = 12;
+	ArmyWalkTwoPoints(*Figure, StartX, StartY, EndX, EndY);
 	Arrived = false;
 	ArrivalFrames = 0;
 	Ended = false;
@@ -147,17 +168,7 @@ void TVillageAttacker::Tick(std::uint32_t Time)
 	if (Arrived) Figure->Standing = 1;
 }
 
-bool TVillageAttacker::StepAttackPose()
-{
-	if (Figure == nullptr) return false;
-	std::uint8_t &m = Figure->Motion;
-	if (ArrivalFrames < 28) {
-		if (m < 16) m = static_cast<std::uint8_t>(m + 8);
-	} else if (m >= 16) {
-		m = static_cast<std::uint8_t>(m - 8);
-	}
-	return ArrivalFrames == 0 || ArrivalFrames == 10;
-}
+bool TVillageAttacker::StepAttackPose() { return Figure != nullptr && ArmyStrikePose(Figure->Motion, ArrivalFrames); }
 
 void TVillageAttacker::UpdateScreenPos(
     std::int32_t WindowX, std::int32_t WindowY, std::int32_t ViewLeftPx, std::int32_t ViewTopPx)
@@ -374,7 +385,7 @@ void TVillageStrategicMap::StartArmy(int Origin, int Target, int Force, int Kind
 	a.ToBase = ToBase ? 1 : 0;
 	const bool inPerson = ToBase ? Kind == 9 : (Kind == 9 || Kind == 26);
 	a.Forces = static_cast<std::uint8_t>(Force + (inPerson ? 1 : 0));
-	if (ToBase) a.ActionCode = 12;
+	if (ToBase) a.Figure->Motion = 12;
 	BeginMarch(Slot, false);
 }
 
@@ -416,6 +427,7 @@ void TVillageStrategicMap::BeginMarch(int Slot, bool FromReportedPosition)
 	a.Seconds = MarchSecondsOf(a.WalkX - a.PosX, a.WalkY - a.PosY);
 	a.Elapsed = 0;
 	ArmyStepTime = Now();
+	ArmyWalkTwoPoints(*a.Figure, a.FigX, a.FigY, a.WalkX, a.WalkY);
 }
 
 void TVillageStrategicMap::UpdateArmies()
@@ -430,12 +442,9 @@ void TVillageStrategicMap::UpdateArmies()
 			ClearArmy(k);
 			continue;
 		}
-		if (a.Timers < 28) {
-			if (a.ActionCode < 16) a.ActionCode = static_cast<std::uint8_t>(a.ActionCode + 8);
-			if (Visible && (a.Timers == 0 || a.Timers == 10) && Host() != nullptr) Host()->PlaySound("sound\\SEB0036.WAV");
-		} else if (a.ActionCode >= 16) {
-			a.ActionCode = static_cast<std::uint8_t>(a.ActionCode - 8);
-		}
+		a.Figure->Standing = 1;
+		const bool strike = ArmyStrikePose(a.Figure->Motion, a.Timers);
+		if (a.Timers < 28 && strike && Visible && Host() != nullptr) Host()->PlaySound("sound\\SEB0036.WAV");
 		++a.Timers;
 	}
 	if (!TimePassed(1000, ArmyStepTime)) return;
@@ -446,6 +455,8 @@ void TVillageStrategicMap::UpdateArmies()
 		if (StepTowards(a.PosX, a.PosY, a.WalkX, a.WalkY)) a.Stopped = 1;
 		a.FigX = static_cast<std::int32_t>(std::nearbyint(a.PosX));
 		a.FigY = static_cast<std::int32_t>(std::nearbyint(a.PosY));
+		a.Figure->MapX = a.FigX;
+		a.Figure->MapY = a.FigY;
 	}
 }
 
@@ -457,6 +468,8 @@ void TVillageStrategicMap::PlaceArmyFigures()
 		if (a.Active == 0) continue;
 		a.ScreenX = o.X + MapViewX + a.FigX - ViewLeftPx();
 		a.ScreenY = o.Y + MapViewY + a.FigY - ViewTopPx();
+		a.Figure->ScreenX = a.ScreenX;
+		a.Figure->ScreenY = a.ScreenY;
 	}
 	for (TVillageAttacker &a : villageAttackers_)
 		a.UpdateScreenPos(o.X, o.Y, ViewLeftPx(), ViewTopPx());
@@ -466,6 +479,10 @@ void TVillageStrategicMap::PlaceArmyFigures()
 
 void TVillageStrategicMap::DrawArrivedAttackers() const
 {
+	// The player's stopped armies stand over the markers as the arrived attackers do.
+	for (int k = 1; k <= 3; ++k)
+		if (const ArmySlot &a = Armies[static_cast<std::size_t>(k)]; a.Active != 0 && a.Stopped != 0)
+			a.Figure->DrawBody(1, 1, 255, 255, 0);
 	for (const TVillageAttacker &a : villageAttackers_)
 		a.DrawArrived();
 	for (const TVillageAttacker &a : baseAttackers_)
@@ -478,10 +495,10 @@ void TVillageStrategicMap::DrawArmies()
 	if (w == nullptr) return;
 	const TPoint o = GetScreenPos();
 	const std::int32_t left = o.X + MapViewX, top = o.Y + MapViewY;
+	// Short of the view's right and bottom edges: a figure stands above and beside its point.
 	const auto inView = [&](std::int32_t x, std::int32_t y) {
-		return x > left && x < left + kViewWidth && y > top && y < top + kViewHeight;
+		return x > left && x < left + kViewWidth - 60 && y > top && y < top + kViewHeight - 65;
 	};
-	const std::int32_t attackerPic = UiPicIndex("Icon_VillAttacker");
 	const auto hover = [this](std::int32_t x, std::int32_t y) { return std::abs(PointerX - x) < 20 && std::abs(PointerY - y) < 32; };
 	const auto npcName = [w](int base) {
 		const rNpcBaseRec &rec = w->NpcBases[static_cast<std::size_t>(std::clamp(base, 0, kNpcBases))];
@@ -490,21 +507,26 @@ void TVillageStrategicMap::DrawArmies()
 	const auto ownerName = [w](int v) {
 		return TWorldVillageManage::IsValidVillage(v) ? w->OwnerNames[static_cast<std::size_t>(v)] : std::string();
 	};
-	const auto caption = [this](const std::string &first, const std::string &second) {
+	// The two lines, and the guild's emblem above them unless the player hides emblems.
+	const auto caption = [this](const std::string &first, const std::string &second, std::uint32_t guild) {
 		UiTextLine(PointerX - 40, PointerY - 25, 1, kWhite, kBlue, first);
 		UiTextLine(PointerX - 40, PointerY - 13, 1, kWhite, kBlack, second);
+		if (guild != 0 && Host() != nullptr && Host()->GuildEmblemsShown())
+			Host()->DrawGuildEmblem(guild, PointerX - 40, PointerY - 50);
 	};
+	const std::uint32_t myGuild = Host() != nullptr ? Host()->PlayerGuildId() : 0;
 	ArmyLines.clear();
 	ThreatLines.clear();
 	const std::string me = Host() != nullptr ? Host()->PlayerName() : std::string();
 	for (int k = 1; k <= 3; ++k) {
 		const ArmySlot &a = Armies[static_cast<std::size_t>(k)];
 		if (a.Active == 0) continue;
-		if (inView(a.ScreenX, a.ScreenY) && attackerPic >= 0)
-			UiDrawPic(attackerPic, a.ScreenX - UiPicWidth(attackerPic) / 2, a.ScreenY - UiPicHeight(attackerPic) / 2);
+		// A stopped army stands over the markers, drawn after them.
+		if (a.Stopped == 0 && inView(a.ScreenX, a.ScreenY)) a.Figure->DrawBody(1, 1, 255, 255, 0);
 		if (hover(a.ScreenX, a.ScreenY))
 			caption(std::string(a.Mode == 26 || a.Mode == 32 ? "Defence:" : "Atacker:") + me,
-			    a.ToBase != 0 ? CutCityText("Target: Hades" + npcName(a.Target), 23) : "Target:" + ownerName(a.Target));
+			    a.ToBase != 0 ? CutCityText("Target: Hades" + npcName(a.Target), 23) : "Target:" + ownerName(a.Target),
+			    myGuild);
 		const std::string time = SecondsText(a.Seconds - a.Elapsed);
 		std::string line;
 		if (a.ToBase != 0)
@@ -533,7 +555,9 @@ void TVillageStrategicMap::DrawArmies()
 			if (a.Idle != 0) continue;
 			if (figure(a))
 				caption(std::string(a.Kind == 26 || a.Kind == 32 ? "Defence:" : "Atacker:") + ownerName(v),
-				    a.ToBase != 0 ? CutCityText("Target: Hades" + npcName(a.Target), 23) : "Target:" + ownerName(a.Target));
+				    a.ToBase != 0 ? CutCityText("Target: Hades" + npcName(a.Target), 23) : "Target:" + ownerName(a.Target),
+				    w->Villages[static_cast<std::size_t>(v)].OwnerId == myId && myId != 0 ? myGuild
+				                                                                         : w->GuildIds[static_cast<std::size_t>(v)]);
 			const std::string time = a.RemainingText();
 			const bool mineTarget = a.ToBase == 0 && TWorldVillageManage::IsValidVillage(a.Target)
 			    && w->Villages[static_cast<std::size_t>(a.Target)].OwnerId == myId && myId != 0;
@@ -548,7 +572,7 @@ void TVillageStrategicMap::DrawArmies()
 		for (int s = 1; s <= 3; ++s) {
 			TVillageAttacker &a = BaseAttacker(b, s);
 			if (a.Idle != 0) continue;
-			if (figure(a)) caption("Hades:" + npcName(a.Origin), "Target:" + ownerName(a.Target));
+			if (figure(a)) caption("Hades:" + npcName(a.Origin), "Target:" + ownerName(a.Target), 0);
 			if (TWorldVillageManage::IsValidVillage(a.Target) && w->Villages[static_cast<std::size_t>(a.Target)].OwnerId == myId
 			    && a.Threat == 1) {
 				threatLine("Will be attacked by:" + npcName(a.Origin) + " bases remain:" + a.RemainingText());
@@ -691,7 +715,7 @@ void TVillageStrategicMap::VillageOrderClick(int Tag)
 
 void TVillageStrategicMap::SendVillageOrder(int Slot, int Kind)
 {
-	Armies[static_cast<std::size_t>(Slot)].ActionCode = 12;
+	Armies[static_cast<std::size_t>(Slot)].Figure->Motion = 12;
 	TWorldVillageManage *w = Villages();
 	const int own = w != nullptr ? w->OwnVillage() : 0;
 	if (own == 0) return;
@@ -789,7 +813,7 @@ void TVillageStrategicMap::OrderOnReservation(int Order, bool FromTroopMenu)
 		if (total == 0) return Say("Qty not assigned", 1000);
 		if (!FoodCheck(total, false)) return;
 	}
-	Armies[static_cast<std::size_t>(slot)].ActionCode = 12;
+	Armies[static_cast<std::size_t>(slot)].Figure->Motion = 12;
 	TWorldVillageManage *w = Villages();
 	const int own = w != nullptr ? w->OwnVillage() : 0;
 	if (own == 0) return;

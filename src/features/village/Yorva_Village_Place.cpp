@@ -440,7 +440,9 @@ bool TStructManage::PressBuilding(std::int32_t X, std::int32_t Y)
 	const int slot = SlotOfPos(position);
 	const TGdStruct *s = StructAt(slot);
 	if (s == nullptr || s->BuildingId == 0 || RecordAt(s->Position) == nullptr) return false;
+	// Another's city leaves the press to the map's own walking.
 	if (!IsOwnCity()) return false;
+	if (TFBuilding::IsBuilding122(s->BuildingId) && host_ != nullptr) host_->WalkTowardsPointer();
 	Event(CityEvent::SelectSlot, slot);
 	DropItem(slot);
 	if (const int other = OverlappedPosition(position, X, Y); other != 0)

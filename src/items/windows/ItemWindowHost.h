@@ -200,7 +200,6 @@ enum class ItemHandOff : std::uint8_t {
 	PartnerSummon,
 	PetCage,
 	TacticsBag, // a tactics bag used from a bag cell: the manager sends 99/5 with the cell
-	TacticsBagPlace, // an inventory item dropped on a tactics-bag position icon (holder kind 48; value: its Tag)
 	WornTacticsBag, // a press on a worn tactics bag's equipment icon (slot: the icon's Tag 7..19)
 	WornTacticsBagHide, // the window of the tactics bag worn at equipment slot 7..11 hides
 	StatusButtonBlinkStop, // the main bar's status button, while it blinks, stops

@@ -182,6 +182,9 @@ public:
 	// ---- Item actions.
 	void RefreshCells() override;
 	void UseCellItem(int Slot) override;
+	// The item of a bag slot put on: a tactics bag is worn, not opened as a use opens it.
+	void WearCellItem(int Slot);
+	std::uint8_t WearSlot = 0; // the slot WearCellItem is putting on, 0 otherwise
 	void ActivateCell(int Slot) override;
 	void TakeOffByIcon(int t, bool anyBag = false);
 	// A worn tactics bag's icon (Tag 7..19) opens its bag window.

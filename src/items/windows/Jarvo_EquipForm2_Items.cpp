@@ -204,10 +204,13 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		if (player.CraftingValue == 0) return h->Notice("No items in crafting", 2000);
 		return h->Send(23, 108, s);
 	}
-	// The tactics-bag manager sends 99/5 with the cell and empties its text again. The player
-	// right-click menu's flag byte that would hold the bag back is named nowhere (searched the
-	// menu's fields and what sets them), so the bag is always used.
-	if (TFItem::IsTacticsBag(id)) return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
+	// A tactics bag used opens its window: the tactics-bag manager sends 99/5 with the cell.
+	// One worn from the bag window's fit button or the item menu takes the grid's own use,
+	// which puts it on.
+	if (TFItem::IsTacticsBag(id)) {
+		if (s == WearSlot) return TZello_ItemGridForm::UseCellItem(s);
+		return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
+	}
 	if (id == 34196) {
 		if (inBattle) return;
 		if (!player.Married) return h->Notice("Only for married", 2000);
@@ -248,6 +251,13 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 	}
 	if (sub == 180) return UseCityItem(s);
 	TZello_ItemGridForm::UseCellItem(s);
+}
+
+void TJarvo_EquipForm2::WearCellItem(int s)
+{
+	WearSlot = static_cast<std::uint8_t>(s >= 1 && s <= 50 ? s : 0);
+	UseCellItem(s);
+	WearSlot = 0;
 }
 
 namespace {

@@ -41,7 +41,6 @@ ItemHandOff PutTarget(int kind)
 	case 46: return ItemHandOff::MagicSparPlace;
 	case 53: return ItemHandOff::ElementChangePlace;
 	case 49: return ItemHandOff::EquipRestorePlace;
-	case 48: return ItemHandOff::TacticsBagPlace;
 	case 13: return ItemHandOff::CupboardSlot;
 	case 14: return ItemHandOff::BookCaseSlot;
 	case 25: return ItemHandOff::BookDeskSlot;
@@ -234,6 +233,9 @@ bool TZello_ItemGridForm::DropIconCase(TJarvo_DragItem &Drag, THobra_EquipImage 
 		// The full test names no bag slot: it hands nothing over.
 		if ((tk == 12 || tk == 13 || tk == 16 || tk == 19) && h.HandTo(ItemHandOff::StorageFull, -1, tk)) return true;
 		if (!PutChecksPass(c, tk, source)) return true;
+		// The tactics bags' windows share their tags (window 0's are those of window 1): the
+		// element names the window.
+		if (tk == 48) return h.DropOnElement(target, source.Tag, static_cast<std::uint16_t>(source.ItemId)), done();
 		h.HandTo(PutTarget(tk), source.Tag, target.Tag);
 		return done();
 	case 33:

@@ -75,7 +75,7 @@ void RunMenuAction(MenuAction routine)
 	case MenuAction::UseEquipSlot: {
 		const TPlayerRBForm *menu = ActingMenu();
 		if (Jarvo_EquipForm2 != nullptr && menu != nullptr && menu->ItemSlot >= 1 && menu->ItemSlot <= 50)
-			Jarvo_EquipForm2->UseCellItem(menu->ItemSlot);
+			Jarvo_EquipForm2->WearCellItem(menu->ItemSlot);
 		return;
 	}
 	case MenuAction::AddFriendFromMenu:

@@ -158,9 +158,10 @@ public:
 	void DrawRoleSprite(int slot, const SportFigure &figure, std::int32_t x, std::int32_t y,
 	    const std::array<std::int32_t, 4> &firstByBody, std::uint8_t motion, std::uint8_t frame) override
 	{
-		const std::uint8_t body = PlayerBodyType();
-		if (body < 1 || body > 4) return;
+		// The figure's own body: a transformed player's copy made in the human body draws as it.
 		THuman *human = FigureFor(slot, figure);
+		const std::uint8_t body = human->BodyType;
+		if (body < 1 || body > 4) return;
 		human->Motion = motion;
 		DrawBodySetFrame(*human, firstByBody[body - 1u] + human->NpcLookByte, x, y, motion, frame);
 	}

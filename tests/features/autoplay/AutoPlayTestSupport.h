@@ -46,6 +46,7 @@ public:
 	int resets = 0, connectFiles = 0, optionSaves = 0;
 	std::map<std::int32_t, std::uint8_t> locks;
 	std::map<std::int32_t, std::uint16_t> bag;
+	std::map<std::int32_t, std::uint8_t> counts; // a slot of the bag not named holds one
 
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t) override
@@ -79,6 +80,12 @@ public:
 	{
 		const auto it = bag.find(slot);
 		return it != bag.end() ? it->second : 0;
+	}
+	std::uint8_t BagItemCount(std::int32_t slot) const override
+	{
+		if (BagItemId(slot) == 0) return 0;
+		const auto it = counts.find(slot);
+		return it != counts.end() ? it->second : 1;
 	}
 	void FillBattleSideBar() override { ++sideBarFills; }
 	void ClearBattleAutoEntries() override { ++entryClears; }

@@ -336,12 +336,16 @@ TEST_F(AutoPlayTest, AFullDiskKeepsTheOldReturnMessagesAndIsLogged)
 TEST_F(AutoPlayTest, MagicBottles)
 {
 	host.bag = { { 1, PartnerHpBottleItem }, { 2, 30002 }, { 3, 30002 } };
+	host.counts = { { 2, 7 } };
 	bottles->BottleKind = 1;
 	bottles->Show();
 	ASSERT_TRUE(bottles->Visible);
 	bottles->PlaceBottle(2, 30002);
 	bottles->PlaceBottle(3, 30002);
 	EXPECT_EQ(host.locks[2], 21);
+	// Each slot shows its bag stack's count.
+	EXPECT_EQ(bottles->Slots[1]->Count, 7);
+	EXPECT_EQ(bottles->Slots[2]->Count, 1);
 	bottles->Replenish();
 	EXPECT_EQ(host.Sends(), (std::vector<std::string> { "94/3" }));
 	EXPECT_EQ(bottles->ReplenishBody, std::string("\x02\x03\x00\x00\x00", 5));

@@ -247,6 +247,47 @@ TEST_F(HousingWindowsTest, StallCaseAnswerFillsTheOwnEntryAndAnEmptyOneCloses)
 		EXPECT_NE(e.Count, 9);
 }
 
+// A visitor buying from another owner's stall case hears of each change the owner made:
+// a new price closes the purchase, a new count becomes what may be bought, none left
+// closes it too.
+TEST_F(HousingWindowsTest, AVisitorsPurchaseFollowsTheOwnersChanges)
+{
+	const auto entry = [this](std::uint8_t count, std::int32_t price) {
+		Body b(62, 58);
+		b.U8(1).I32(88).U8(1).U8(2).U8(1).U16(Food).U8(count).I32(price);
+		stall.RevStallCase(b.Reader().Payload());
+	};
+	struct Case {
+		const char *name;
+		std::uint8_t count;
+		std::int32_t price;
+		std::vector<std::string> notices;
+		bool open;
+		std::uint8_t available;
+	};
+	const Case cases[] {
+		{ "unchanged", 30, 40, {}, true, 30 },
+		{ "fewer", 12, 40, { "Sale qty changed12" }, true, 12 },
+		{ "dearer", 30, 55, { "Price change55" }, false, 30 },
+		{ "fewer and dearer", 12, 55, { "Price change55", "Sale qty changed12" }, false, 12 },
+		{ "none left", 0, 40, { "Sale qty changed0", "Owner disposed item" }, false, 0 },
+	};
+	for (const Case &c : cases) {
+		entry(30, 40);
+		buy.Show();
+		buy.Mode = 2;
+		buy.UtensilId = 2;
+		buy.Place = 1;
+		buy.Available = 30;
+		host.notices.clear();
+		entry(c.count, c.price);
+		EXPECT_EQ(host.notices, c.notices) << c.name;
+		EXPECT_EQ(buy.Visible, c.open) << c.name;
+		EXPECT_EQ(buy.Available, c.available) << c.name;
+		buy.Hide();
+	}
+}
+
 TEST_F(HousingWindowsTest, IceBoxTakesTheFirstFreePlaceAndTheAnswerFillsIt)
 {
 	Hold(4, Food, 20);

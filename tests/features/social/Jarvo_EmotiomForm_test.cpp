@@ -300,6 +300,28 @@ TEST_F(EmoteTest, EnteringTheWorldRebuildsTheGuildPageBehindTheFriendList)
 	EXPECT_EQ(host.sent, (std::vector<NeutralSocialHost::Sent> { { 39, 61, 0 } }));
 }
 
+// Only a guild has a war list: the showing asks for it for a guild member alone.
+TEST_F(EmoteTest, ShowingAsksForTheWarListOnlyInAGuild)
+{
+	class GuildMemberHost : public NeutralSocialHost {
+	public:
+		bool guild = false;
+		bool InGuild() const override { return guild; }
+	};
+	for (const bool guild : { false, true }) {
+		GuildMemberHost member;
+		member.playerId = 7;
+		member.guild = guild;
+		SetSocialHost(&member);
+		form.Show();
+		const std::vector<NeutralSocialHost::Sent> asked
+		    = guild ? std::vector<NeutralSocialHost::Sent> { { 39, 61, 0 } } : std::vector<NeutralSocialHost::Sent> {};
+		EXPECT_EQ(member.sent, asked) << (guild ? "in a guild" : "in none");
+		form.Hide();
+	}
+	SetSocialHost(&host);
+}
+
 // The first opening after the entry shows the friend list over the rebuilt guild page; a
 // page opened or turned since is what the next opening keeps.
 TEST_F(EmoteTest, TheFirstOpeningAfterTheEntryShowsTheFriendList)

@@ -368,6 +368,29 @@ TEST_F(GuestWindowsTest, PlayersAddedByNameStartTickedAndComeOnce)
 	EXPECT_EQ(host.notices, (std::vector<std::string> { "Player on diff list", "Not found or offline" }));
 }
 
+// The wheel scrolls the guests under the fifteen ticks: the ticks and the bar follow.
+TEST_F(GuestWindowsTest, TicksAndTheBarFollowAWheelScroll)
+{
+	TJarvo_WeddingFriendList invite;
+	for (int id = 1; id <= 17; ++id) host.friends.push_back({ 100 + id, "Guest " + std::to_string(id) });
+	invite.Show();
+	invite.ToggleTick(2); // the third guest unticked
+	bool handled = false;
+	for (int turn = 0; turn < 3; ++turn) invite.List->MouseWheelDown({}, {}, handled);
+	invite.Draw();
+	ASSERT_EQ(invite.List->TopIndex, 2) << "fifteen rows of seventeen guests";
+	EXPECT_EQ(invite.ListBar->Position, 2);
+	EXPECT_EQ(invite.TickButtons[0]->PicName, "btn_UnCheck_1");
+	EXPECT_EQ(invite.TickButtons[1]->PicName, "btn_Check");
+	EXPECT_TRUE(invite.TickButtons[14]->Visible);
+	// A tick pressed now is the row's guest's, the seventeenth.
+	invite.ToggleTick(14);
+	EXPECT_EQ(invite.Ticks[1][16], 0);
+	// The invitation page has neither list nor bar.
+	invite.SelectTab(3);
+	EXPECT_FALSE(invite.ListBar->Visible);
+}
+
 TEST_F(GuestWindowsTest, InvitationsGoToTickedGuestsOnceThereIsAText)
 {
 	TJarvo_WeddingFriendList invite;

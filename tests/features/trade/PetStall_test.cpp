@@ -1,6 +1,7 @@
 // The pet stall windows: the seller's checks for a partner and for the opening, the 23/60
 // body, the arrows, the stop of a stall the server never confirmed, sales; the buyer's
 // window size by partner count, the 23/113 limits, the purchase checks and the 23/63 body.
+#include "StallNameCases.h"
 #include "TradeWindowKit.h"
 
 #include "actors/Kestu_Player.h"
@@ -102,6 +103,14 @@ protected:
 		return { stall->StallPets[1].PartnerSlot, stall->StallPets[2].PartnerSlot, stall->StallPets[3].PartnerSlot };
 	}
 };
+
+TEST_F(PetStallTest, TheTitleGoesIntoTheSecondLineOfAGoodFileOnly)
+{
+	ExpectStallTitleSaves(dir, 2, [this](std::string_view title) {
+		stall->NameEditor->SetText(std::string(title));
+		stall->SaveStallName();
+	});
+}
 
 TEST_F(PetStallTest, ShowingWithoutPartnersRefusesAndHides)
 {

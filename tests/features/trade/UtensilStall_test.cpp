@@ -1,5 +1,6 @@
 // The utensil stall windows: the seller's positions with their stall marks, the opening's
 // checks and body, sales and stops; the buyer's footprint choice and purchase body.
+#include "StallNameCases.h"
 #include "TradeWindowKit.h"
 
 #include "features/trade/Cirva_BuyUtensilForm.h"
@@ -174,6 +175,14 @@ TEST_F(UtensilStallTest, StoppingActsOnlyOnAStallTheServerOpened)
 	EXPECT_FALSE(stall->StallOpen);
 	EXPECT_FALSE(UtensilStallMark(11));
 	EXPECT_EQ(Positions(), (std::vector<int> { 0, 0, 0 }));
+}
+
+TEST_F(UtensilStallTest, TheTitleGoesIntoTheThirdLineOfAGoodFileOnly)
+{
+	ExpectStallTitleSaves(dir, 3, [this](std::string_view title) {
+		stall->NameEditor->SetText(std::string(title));
+		stall->SaveStallName();
+	});
 }
 
 TEST_F(UtensilStallTest, ClosingWhilePreparingClearsEveryMark)

@@ -761,6 +761,22 @@ TEST_F(CreationTest, RoomMessageLengthAndChecks)
 	}
 }
 
+// A double click on a row chooses it and asks for the room as OK does; off the rows it
+// asks nothing.
+TEST_F(CreationTest, ADoubleClickOnARowAsksForTheRoom)
+{
+	Groups({ 1, 2 });
+	create.Show();
+	const TPoint s = create.GetScreenPos();
+	create.MouseMove({}, s.X + 60, s.Y + 500);
+	create.DblClick();
+	EXPECT_FALSE(message.Visible);
+	create.MouseDown({}, s.X + 60, s.Y + 116 + 29 + 5);
+	create.DblClick();
+	EXPECT_EQ(create.Chosen, 1);
+	EXPECT_TRUE(message.Visible);
+}
+
 TEST_F(CreationTest, OkRefusalsInOrder)
 {
 	Groups({ 1 });

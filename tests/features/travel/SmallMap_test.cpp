@@ -289,6 +289,52 @@ TEST_F(SmallMapCacheTest, ShortFileIsTreatedAsAbsent)
 	}
 }
 
+// A battle picture's cache is written at the battle's end, when the battle ground is already
+// gone, and read whole at the next battle on the same ground.
+TEST_F(SmallMapCacheTest, BattleCacheReadsBackWhatTheBattleEndWrote)
+{
+	const std::int32_t ground = host.AddPicture("61", 320, 160, 0x2345);
+	const std::int32_t tiled = host.AddTiled("88", 5, 4);
+	const SmallMapScene scene = Scene(640, 480, { { 6, 4 } });
+	struct Case {
+		const char *what;
+		std::uint8_t kind; // 1 a scene map, 2 one picture, 3 a tiled picture
+	};
+	for (const Case &c : { Case { "scene map", 1 }, Case { "one picture", 2 }, Case { "tiled picture", 3 } }) {
+		SCOPED_TRACE(c.what);
+		TJarvo_SmallMap &m = *frame.MapView;
+		const auto start = [&] {
+			host.ground = {};
+			host.ground.exists = true;
+			host.ground.kind = c.kind;
+			host.ground.picIndex = ground;
+			if (c.kind == 1)
+				m.SetBattleMap(scene);
+			else
+				m.SetBattleGroundPicture(c.kind == 2 ? "61" : "88", c.kind == 2 ? ground : tiled);
+		};
+		start();
+		for (int i = 0; i < 8 && m.BattlePiece.Complete != 1; ++i) {
+			host.now += 20;
+			m.BuildBattle();
+		}
+		ASSERT_EQ(m.BattlePiece.Complete, 1);
+		const std::string name = m.BattleCacheName();
+		const std::vector<std::uint16_t> built = m.BattlePixels.Bits();
+		host.ground = {}; // the field is freed before the small map lets go of its picture
+		m.EndBattleMap();
+		ASSERT_EQ(host.files.count(name), 1u);
+
+		test::LogCapture log;
+		start();
+		EXPECT_EQ(log.Take(), std::vector<std::string> {});
+		EXPECT_EQ(m.BattlePiece.Complete, 1);
+		EXPECT_EQ(m.BattlePixels.Bits(), built);
+		m.BattlePixels = {}; // the next case writes its own file
+		m.EndBattleMap();
+	}
+}
+
 TEST(SmallMapCacheNames, BattleNamesUseDigitsOnly)
 {
 	TJarvo_SmallMap m;

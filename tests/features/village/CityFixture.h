@@ -84,6 +84,8 @@ public:
 	std::int32_t TotalLevel() const override { return totalLevel; }
 	bool InCastleSiegeBattle() const override { return siege; }
 	void StopWalking() override { ++stops; }
+	void WalkTowardsPointer() override { ++pointerWalks; }
+	int pointerWalks = 0;
 	void Ask(std::string_view Text, std::function<void()> OnOk) override
 	{
 		asked.emplace_back(Text);

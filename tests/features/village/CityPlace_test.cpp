@@ -422,5 +422,30 @@ TEST_F(CityPlaceTest, APressSelectsTheBuildingAndListsItsProductsWhenIdle)
 	EXPECT_FALSE(city.PressBuilding(500, 100)) << "no building under the pointer";
 }
 
+// A press on a road piece of the own city walks the player there as well as taking the
+// piece; another's city leaves every press to the map's own walking.
+TEST_F(CityPlaceTest, APressOnAnOwnRoadPieceWalksThere)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		std::int32_t owner;
+		bool taken;
+		int walks;
+	};
+	const Case cases[] = {
+		{ "own road piece", kRoad, 7, true, 1 },
+		{ "own fort", kFort, 7, true, 0 },
+		{ "another's road piece", kRoad, 8, false, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		cityHost.pointerWalks = 0;
+		Load(c.owner, { { 1, PlacedBytes(c.id, 25, 26, 1, 1, 100) } });
+		EXPECT_EQ(city.PressBuilding(255, 265), c.taken);
+		EXPECT_EQ(cityHost.pointerWalks, c.walks);
+	}
+}
+
 } // namespace
 } // namespace orvel::test

@@ -184,6 +184,39 @@ TEST_F(WorldVillageTest, AStrangersDotIsFaintAndAPointedMarkerBright)
 	SetPicCache(nullptr);
 }
 
+// The owner's emblem in a marker's corner: the player's guild for his village, listed or
+// not; another's only when the guild list holds it; none while a covering dialogue box is
+// shown or emblems are hidden.
+TEST_F(WorldVillageTest, TheOwnersEmblemFollowsTheBoxesAndTheHidingOption)
+{
+	struct Case {
+		const char *what;
+		bool own, box, shown;
+		bool drawn;
+	};
+	const Case cases[] = {
+		{ "another's village", false, false, true, true },
+		{ "the player's village", true, false, true, true },
+		{ "a covering dialogue box", false, true, false, false },
+		{ "emblems hidden", true, false, false, false },
+	};
+	host.guildId = 5;
+	map->Visible = true;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Village(3, c.own ? host.playerId : host.playerId + 1, 19, 14, "Owner");
+		villages.GuildIds[3] = 44;
+		host.boxShown = c.box;
+		host.emblemsShown = c.shown;
+		host.emblems.clear();
+		map->Draw();
+		const TMapVillage &m = map->VillageMarkers[3];
+		ASSERT_TRUE(m.Visible);
+		const std::string at = " at " + std::to_string(m.Left + 1) + "," + std::to_string(m.Top + 1);
+		EXPECT_EQ(host.emblems, c.drawn ? std::vector<std::string> { (c.own ? "5" : "44") + at } : std::vector<std::string> {});
+	}
+}
+
 TEST_F(WorldVillageTest, AMarkedVillageHasTheMarkFigureStandingOnIt)
 {
 	Village(3, host.playerId + 1, 19, 14);
@@ -559,6 +592,90 @@ TEST_F(PlanningTest, AnArmyMarches120PixelsIn144Seconds)
 		map->UpdateArmies();
 	EXPECT_EQ(a.Active, 0);
 	EXPECT_EQ(host.sounds.size(), 0u); // the window was hidden
+}
+
+// The army is a walking figure: a two-point path in 20-pixel cells, the walking motion
+// facing east; on arrival it strikes for 28 frames, heard twice while the map is open.
+TEST_F(PlanningTest, TheArmysFigureWalksItsPathAndStrikesOnArrival)
+{
+	map->Visible = true;
+	host.tick = 0;
+	map->StartArmy(1, 2, 3, 9, 1, false);
+	const ArmySlot &a = map->Armies[1];
+	ASSERT_NE(a.Figure, nullptr);
+	const THuman &f = *a.Figure;
+	EXPECT_EQ(f.RouteLength, 2);
+	EXPECT_EQ(f.RouteAt(1).X, 780 / 20 * 20 + 2);
+	EXPECT_EQ(f.RouteAt(1).Y, a.FigY / 20 * 20 + 1);
+	EXPECT_EQ(f.RouteAt(2).X, 900 / 20 * 20 + 2);
+	EXPECT_EQ(f.RouteAt(2).Y, a.WalkY / 20 * 20 + 15);
+	const std::uint8_t walking = f.Motion;
+	EXPECT_EQ(walking / 8, 1) << "the walking motion group";
+	EXPECT_EQ(walking, 8 + f.DirectionBetween(780, a.FigY, 900, a.WalkY) % 8);
+	for (int s = 1; s <= 144; ++s) {
+		host.tick = static_cast<std::uint32_t>(s) * 1001;
+		map->UpdateArmies();
+	}
+	ASSERT_EQ(a.Stopped, 1);
+	EXPECT_EQ(f.MapX, 900);
+	std::vector<std::uint8_t> motions;
+	for (int frame = 0; frame < 30; ++frame) {
+		map->UpdateArmies();
+		motions.push_back(f.Motion);
+	}
+	EXPECT_EQ(motions[0], walking + 8);
+	EXPECT_EQ(motions[27], walking + 8) << "frame 27";
+	EXPECT_EQ(motions[28], walking) << "frame 28";
+	EXPECT_EQ(host.sounds.size(), 2u);
+}
+
+// The hover captions carry the guild's emblem above them: the player's for his armies and
+// his village's attackers, the village's guild for another's; none while emblems are hidden.
+TEST_F(PlanningTest, HoverCaptionsCarryTheGuildEmblem)
+{
+	struct Case {
+		const char *what;
+		bool ownArmy;
+		bool shown;
+		const char *emblem; // the guild drawn, empty for none
+	};
+	const Case cases[] = {
+		{ "own army", true, true, "5" },
+		{ "own army, emblems hidden", true, false, "" },
+		{ "another village's attacker", false, true, "44" },
+	};
+	host.guildId = 5;
+	villages.GuildIds[2] = 44;
+	map->Visible = true;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.emblemsShown = c.shown;
+		host.tick = 0;
+		map->ClearArmy(1);
+		map->ResetVillageAttackers(2);
+		std::int32_t x = 0, y = 0;
+		if (c.ownArmy) {
+			map->StartArmy(1, 2, 3, 9, 1, false);
+			map->PlaceArmyFigures();
+			x = map->Armies[1].ScreenX;
+			y = map->Armies[1].ScreenY;
+		} else {
+			map->ShowAttacker(2, 1, false, 9, 1);
+			map->PlaceArmyFigures();
+			x = map->Attacker(2, 1).FigureX;
+			y = map->Attacker(2, 1).FigureY;
+		}
+		map->PointerX = x;
+		map->PointerY = y;
+		host.emblems.clear();
+		map->Draw();
+		// The markers draw their owners' emblems too; the caption's stands above the pointer.
+		const std::string at = " at " + std::to_string(x - 40) + "," + std::to_string(y - 50);
+		std::vector<std::string> captions;
+		for (const std::string &e : host.emblems)
+			if (e.ends_with(at)) captions.push_back(e);
+		EXPECT_EQ(captions, *c.emblem != 0 ? std::vector<std::string> { c.emblem + at } : std::vector<std::string> {});
+	}
 }
 
 TEST_F(PlanningTest, OneStepATickHoweverLateTheTickComes)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,16 @@ public:
 	bool PlayerInBattle() const override { return inBattle; }
 	std::uint32_t PlayerGuildId() const override { return guildId; }
 	bool InGuild() const override { return guildId != 0; }
-	bool DrawGuildEmblem(std::uint32_t, std::int32_t, std::int32_t) override { return false; }
+	bool DrawGuildEmblem(std::uint32_t guild, std::int32_t x, std::int32_t y) override
+	{
+		emblems.push_back(std::to_string(guild) + " at " + std::to_string(x) + "," + std::to_string(y));
+		return listedGuilds.count(guild) != 0;
+	}
+	bool GuildEmblemsShown() const override { return emblemsShown; }
+	bool EmblemCoveringBoxShown() const override { return boxShown; }
+	std::vector<std::string> emblems;
+	std::set<std::uint32_t> listedGuilds;
+	bool emblemsShown = true, boxShown = false;
 	std::vector<std::pair<std::int32_t, std::int32_t>> markFigures;
 	void DrawMarkFigure(std::int32_t X, std::int32_t Y) override { markFigures.emplace_back(X, Y); }
 	bool GuildMember(std::int32_t Id) const override { return std::find(members.begin(), members.end(), Id) != members.end(); }

@@ -118,6 +118,10 @@ public:
 	{
 		return AutoBagCell(slot) && Items().Lists().Bag(slot).Count > 0 ? Items().Lists().Bag(slot).ItemId : 0;
 	}
+	std::uint8_t BagItemCount(std::int32_t slot) const override
+	{
+		return AutoBagCell(slot) ? Items().Lists().Bag(slot).Count : 0;
+	}
 	std::int32_t BagBottleDrawn(std::int32_t slot) const override
 	{
 		return AutoBagCell(slot) ? Items().Lists().Bag(slot).AttrB : 0;

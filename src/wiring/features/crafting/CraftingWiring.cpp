@@ -52,17 +52,11 @@ void ClearForgeMarks()
 		if (lists->SlotState(slot).BusyMarks[3] == 5) lists->SlotState(slot).BusyMarks[3] = 0;
 }
 
-// The bag used from the inventory names its slot in the 99/5 that follows; an item dropped
-// on a position icon goes into that bag's window; a worn bag's icon opens its window.
-void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot, int value)
+// The bag used from the inventory names its slot in the 99/5 that follows; a worn bag's
+// icon opens its window.
+void TacticsBagHandTo(TRuvo_TacticsBagManage &bags, ItemHandOff target, int slot)
 {
 	if (target == ItemHandOff::TacticsBag) return bags.Send(5, std::string(1, static_cast<char>(slot)));
-	if (target == ItemHandOff::TacticsBagPlace) {
-		if (value < 0 || value > 30) return;
-		const int window = value == 0 ? 0 : (value - 1) / 5 + 1;
-		bags.Windows[static_cast<std::size_t>(window)]->PutIn(slot, value, 1);
-		return;
-	}
 	const TacticsBagHost *host = TacticsBagHostOf();
 	if (target == ItemHandOff::WornTacticsBagHide) {
 		const TEquip *worn = host->ShownWorn(slot);
@@ -113,10 +107,10 @@ bool CraftingOpenToolWindow(ItemToolWindow window, int slot, int mode, bool &han
 bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 {
 	if (EquipSetHandTo(target, slot, value, taken)) return true;
-	if (target == ItemHandOff::TacticsBag || target == ItemHandOff::TacticsBagPlace
+	if (target == ItemHandOff::TacticsBag
 	    || target == ItemHandOff::WornTacticsBag || target == ItemHandOff::WornTacticsBagHide) {
 		taken = Ruvo_TacticsBagManage != nullptr;
-		if (taken) TacticsBagHandTo(*Ruvo_TacticsBagManage, target, slot, value);
+		if (taken) TacticsBagHandTo(*Ruvo_TacticsBagManage, target, slot);
 		return true;
 	}
 	if (target == ItemHandOff::Compound) {
@@ -219,6 +213,14 @@ bool CraftingHandTo(ItemHandOff target, int slot, int value, bool &taken)
 
 bool CraftingDropItem(const TJarvo_GrBasic &target, int bagSlot, std::uint16_t itemId)
 {
+	// An item dropped on a position icon goes into the bag of the window holding the icon.
+	if (Ruvo_TacticsBagManage != nullptr)
+		for (TRuvo_TacticsBagForm *bag : Ruvo_TacticsBagManage->Windows)
+			for (std::size_t k = 1; bag != nullptr && bag->Visible && k <= 5; ++k)
+				if (&target == bag->Icons[k]) {
+					bag->PutIn(bagSlot, target.Tag, 1);
+					return true;
+				}
 	if (RepairForm != nullptr && RepairForm->Visible && Inside(target, RepairForm)) {
 		RepairForm->DropBagItem(bagSlot, itemId);
 		return true;

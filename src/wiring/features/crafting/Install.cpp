@@ -207,7 +207,7 @@ public:
 	}
 	void WearFromSlot(int slot) override
 	{
-		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->UseCellItem(slot);
+		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->WearCellItem(slot);
 	}
 };
 

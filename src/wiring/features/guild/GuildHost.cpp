@@ -404,15 +404,15 @@ void RegisterGuildShellRoutes(net::ReceiveDispatcher &Receiver)
 	RegisterGuildRoutes(r, WiredGuildManager());
 	RegisterGuildWorkRoutes(r);
 	// A world player's message: the alliance list's online marks and the member list follow.
-	const auto followPlayer = [](net::BodyReader &body) {
-		const std::int32_t id = body.I32(2);
+	const auto followPlayer = [](std::int32_t id) {
 		THobra_OrganManage &m = WiredGuildManager();
 		if (m.Windows.AllyList != nullptr && m.Windows.AllyList->Visible && m.IsAllyLeader(id))
 			m.Windows.AllyList->Refresh();
 		if (m.Windows.List != nullptr && m.Windows.List->Visible && m.FindMember(id) != 0) m.Windows.List->Refresh();
 	};
-	r.AddHook(1, 1, net::HookStage::After, followPlayer);
-	r.AddHook(3, net::HookStage::After, followPlayer);
+	// 1/1 has its sub-code before the id; kind 3 has none.
+	r.AddHook(1, 1, net::HookStage::After, [followPlayer](net::BodyReader &body) { followPlayer(body.I32(2)); });
+	r.AddHook(3, net::HookStage::After, [followPlayer](net::BodyReader &body) { followPlayer(body.I32(1)); });
 }
 
 

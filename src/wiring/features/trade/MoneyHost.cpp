@@ -200,9 +200,7 @@ public:
 	std::int32_t EquipWindowTop() const override { return Jarvo_EquipForm2 != nullptr ? Jarvo_EquipForm2->Top : 0; }
 	void ReleaseEventHold() override
 	{
-		if (EventManage == nullptr) return;
-		EventManage->HoldEvents();
-		EventManage->WaitingServer = 0;
+		if (EventManage != nullptr) EventManage->HoldEvents();
 	}
 	void ClearEventWaiting() override
 	{

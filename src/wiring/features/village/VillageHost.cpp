@@ -168,6 +168,13 @@ public:
 	{
 		if (Player != nullptr) Player->StopWalking(0);
 	}
+	void WalkTowardsPointer() override
+	{
+		if (Player == nullptr) return;
+		Player->WalkToPointer();
+		Player->WalkTargetX = Player->MapX;
+		Player->WalkTargetY = Player->MapY;
+	}
 	void Ask(std::string_view Text, std::function<void()> OnOk) override
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;

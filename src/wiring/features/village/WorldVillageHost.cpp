@@ -78,7 +78,16 @@ public:
 	}
 	bool DrawGuildEmblem(std::uint32_t GuildId, std::int32_t X, std::int32_t Y) override
 	{
-		return DrawGuildEmblemOf(static_cast<std::int32_t>(GuildId), X, Y);
+		if (WiredGuildManager().IndexOfGuild(static_cast<std::int32_t>(GuildId)) < 0) return false;
+		DrawGuildEmblemOf(static_cast<std::int32_t>(GuildId), X, Y);
+		return true;
+	}
+	bool GuildEmblemsShown() const override { return orvel::GuildEmblemsShown(); }
+	bool EmblemCoveringBoxShown() const override
+	{
+		static const WindowRef talk24 { "Jarvo_TalkMsgFormPlus24" }, talk { "Wenki_TalkMsgFormPlus" },
+		    talk21 { "Wenki_TalkMsgFormPlus_2_1" };
+		return talk24.Visible() || talk.Visible() || talk21.Visible();
 	}
 	void DrawMarkFigure(std::int32_t X, std::int32_t Y) override
 	{

@@ -50,5 +50,23 @@ TEST(AutoPlayShell, TheRemoteControlsCellCarriesItsLock)
 	SetAutoPlayHost(nullptr);
 }
 
+// The magic bottles window copies a bag stack with its count: the host reads the bag's own.
+TEST(AutoPlayShell, TheBagCountIsTheSlotsOwn)
+{
+	InstallAutoPlayWindows();
+	AutoPlayHost &host = AutoHost();
+	TThing &stack = Items().Lists().Bag(4);
+	stack.ItemId = 30002;
+	stack.Count = 12;
+	struct Case {
+		std::int32_t slot;
+		std::uint8_t count;
+	};
+	for (const Case &c : { Case { 4, 12 }, Case { 5, 0 }, Case { 0, 0 }, Case { 51, 0 } })
+		EXPECT_EQ(host.BagItemCount(c.slot), c.count) << c.slot;
+	stack = TThing {};
+	SetAutoPlayHost(nullptr);
+}
+
 } // namespace
 } // namespace orvel

@@ -11,6 +11,8 @@
 #include "net/Kestu_Connect.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
 namespace {
@@ -57,6 +59,34 @@ TEST_F(CraftingAnswersTest, TheTransfusionAnswerFillsThePlayersStores)
 	net::FConnect->ReceiveMessage(23, std::string(1, '\xAE') + Le32(1));
 	EXPECT_EQ(Player->HpBottle, 120000);
 	EXPECT_EQ(Player->SpBottle, 70);
+}
+
+// A store at the largest value the server can send: the slider dragged to its end, then its
+// plus pressed, holds the amount at the store on the next frame without wrapping.
+TEST_F(CraftingAnswersTest, TheLargestStoreKeepsItsAmountAtTheSliderEnd)
+{
+	constexpr std::int32_t kLargest = 2147483647;
+	net::FConnect->ReceiveMessage(23, std::string(1, '\xAE') + Le32(kLargest) + Le32(kLargest));
+	struct Side {
+		const char *name;
+		TJarvo_ScrollButton *slider;
+		TJarvo_Editor *amount;
+		void (TBalanceForm::*plus)();
+	};
+	const Side sides[] { { "red", balance->RedSlider, balance->RedAmountEdit, &TBalanceForm::RedAddClick },
+		{ "blue", balance->BlueSlider, balance->BlueAmountEdit, &TBalanceForm::BlueAddClick } };
+	for (const Side &s : sides) {
+		balance->SyncAmounts();
+		s.slider->ThumbDragging = true;
+		s.slider->SetPosition(s.slider->Max - s.slider->Page);
+		balance->SyncAmounts();
+		s.slider->ThumbDragging = false;
+		(balance.get()->*s.plus)();
+		EXPECT_EQ(s.slider->Position, kLargest) << s.name;
+		balance->SyncAmounts();
+		EXPECT_EQ(s.amount->Text, std::to_string(kLargest)) << s.name;
+		EXPECT_LE(s.slider->Position, kLargest) << s.name;
+	}
 }
 
 } // namespace

@@ -8,8 +8,13 @@
 
 #include <string>
 
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/Hobra_SaleMenu.h"
+#include "features/trade/MoneyAccountForm.h"
 #include "features/trade/MoneyHost.h"
+#include "features/trade/ServiceWindows.h"
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
@@ -104,6 +109,38 @@ TEST_F(TradeWiredTest, AStoreRowTakesCtrlFromThePressOnIt)
 		form->DXDraw1MouseDown((c.shift & ssRight) != 0 ? 1 : 0, c.shift, 5, 5);
 		EXPECT_EQ(Money()->CtrlHeld(), c.ctrl);
 	}
+}
+
+// A service window's closing lets the NPC's event go on; only the teller windows and the
+// points store also stop the event's wait for an answer.
+TEST_F(TradeWiredTest, ClosingAServiceWindowStopsTheWaitOnlyWhereItsRulesSaySo)
+{
+	TEventManage *const before = EventManage;
+	TEventManage events(false);
+	EventManage = &events;
+	struct Case {
+		const char *name;
+		void (*close)();
+		bool waitStopped;
+	};
+	const Case cases[] {
+		{ "sell to the NPC", [] { Zello_SaleToNpcForm->Hide(); }, false },
+		{ "bank gold", [] { MoneyAccountForm->CloseClick(); }, false },
+		{ "consignment", [] { Hobra_SaleMenu->CloseClick(); }, false },
+		{ "item sale", [] { ThingSaleForm->CloseClick(); }, false },
+		{ "teller deposit", [] { ATMDepositForm->Hide(); }, true },
+		{ "teller transfer", [] { ATMTransferForm->Hide(); }, true },
+		{ "points store", [] { EightTwelveForm->Hide(); }, true },
+	};
+	for (const Case &c : cases) {
+		events.EventRunning = 1;
+		events.NextResultDue = 0;
+		events.WaitingServer = 1;
+		c.close();
+		EXPECT_EQ(events.NextResultDue, 1) << c.name;
+		EXPECT_EQ(events.WaitingServer, c.waitStopped ? 0 : 1) << c.name;
+	}
+	EventManage = before;
 }
 
 } // namespace
