@@ -216,7 +216,8 @@ void TSport_Boating_MoveItem::Knock(std::int32_t Strength, const SportRect &Item
 }
 
 TSport_BoatingGame::TSport_BoatingGame()
-    : Boat(0, kBoatFigure)
+    : RacingRun(50, 150, 56, 25)
+    , Boat(0, kBoatFigure)
     , Items { TSport_Boating_MoveItem(1, 2), TSport_Boating_MoveItem(2, 3), TSport_Boating_MoveItem(3, 4),
 	    TSport_Boating_MoveItem(4, 5) }
     , host_(*SportHostOf())
@@ -317,13 +318,8 @@ void TSport_BoatingGame::SpawnItem()
 	bool whirlpool = false;
 	TSport_Boating_MoveItem *slot = RacingFreeSlot(Items, 3, whirlpool);
 	if (slot == nullptr) return;
-	if (host_.Random(100) + 1 > 75) return;
-	const int r = host_.Random(100) + 1;
-	std::uint8_t kind = 0;
-	if (whirlpool)
-		kind = r < 70 ? 2 : 4;
-	else
-		kind = r <= 45 ? 2 : (r <= 75 ? 4 : 3);
+	const std::uint8_t kind = RacingSpawnKind(host_, { 75, 70, 45, 75 }, 3, whirlpool);
+	if (kind == 0) return;
 	TSport_Boating_MoveItem probe(slot->EffectSlot, slot->FigureSlot);
 	probe.Setup(kind, 0, ScreenHeight);
 	if (!RacingChooseX(host_, RiverRect, Items, slot, probe, ScreenHeight)) return;

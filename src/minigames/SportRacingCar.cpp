@@ -87,6 +87,14 @@ void RacingDrawEndWord(SportHost &host, std::uint8_t state, std::uint8_t lives)
 	if (state == 4) host.DrawBigWord(400, 300, "You Win", 80);
 }
 
+std::uint8_t RacingSpawnKind(SportHost &host, const RacingSpawnOdds &odds, std::uint8_t blocker, bool blocked)
+{
+	if (host.Random(100) + 1 > odds.chance) return 0;
+	const int r = host.Random(100) + 1;
+	if (blocked) return r < odds.blockedTwo ? 2 : static_cast<std::uint8_t>(7 - blocker);
+	return r <= odds.two ? 2 : (r <= odds.four ? 4 : 3);
+}
+
 void RacingClockStep(SportHost &host, std::uint8_t &timeLeft, double &lastTick)
 {
 	if (timeLeft > 0 && HasElapsed(host, 1000, lastTick)) {
@@ -181,7 +189,8 @@ void TSport_RacingCar_MoveItem::DrawEffect()
 }
 
 TSport_RacingCar::TSport_RacingCar()
-    : Car(0, 0, 0, 0)
+    : RacingRun(550, 60, 0, 30)
+    , Car(0, 0, 0, 0)
     , Items { TSport_RacingCar_MoveItem(0, 0, 0, 1), TSport_RacingCar_MoveItem(0, 0, 0, 2),
 	    TSport_RacingCar_MoveItem(0, 0, 0, 3), TSport_RacingCar_MoveItem(0, 0, 0, 4) }
     , host_(*SportHostOf())
@@ -269,13 +278,8 @@ void TSport_RacingCar::SpawnItem()
 	bool stoneOnRoad = false;
 	TSport_RacingCar_MoveItem *slot = RacingFreeSlot(Items, 4, stoneOnRoad);
 	if (slot == nullptr) return;
-	if (host_.Random(100) + 1 > 60) return;
-	const int r = host_.Random(100) + 1;
-	std::uint8_t kind = 0;
-	if (stoneOnRoad)
-		kind = r < 30 ? 2 : 3;
-	else
-		kind = r <= 25 ? 2 : (r <= 41 ? 4 : 3);
+	const std::uint8_t kind = RacingSpawnKind(host_, { 60, 30, 25, 41 }, 4, stoneOnRoad);
+	if (kind == 0) return;
 	TSport_RacingCar_MoveItem probe(kind, 0, 0, slot->EffectSlot);
 	if (!RacingChooseX(host_, RoadRect, Items, slot, probe, -probe.Height)) return;
 	slot->Setup(kind, probe.Bounds.Left, -probe.Height);

@@ -124,7 +124,40 @@ template <class Item, std::size_t N> Item *RacingFreeSlot(std::array<Item, N> &i
 // The game window's close button at (720, 540), which leaves the running game.
 TJarvo_FixedButton *RacingExitButton(TJarvo_FixedForm &form, std::function<void()> leave);
 
-class TSport_RacingCar : public TBaseSport {
+// What both games keep of a race: its state, the countdown, the clocks, the distance, the
+// start line's place and when it shows, and the time, lives and speed.
+struct RacingRun {
+	RacingRun(std::int32_t distance, std::int32_t startY, std::int32_t startShowLimit, std::int32_t speed)
+	    : Distance(distance)
+	    , StartY(startY)
+	    , StartShowLimit(startShowLimit)
+	    , Speed(speed)
+	{
+	}
+
+	std::uint8_t State = 0; // 0 waiting, 1 countdown, 2 racing, 3 lost, 4 won
+	double CountdownTime = 0;
+	std::int32_t Countdown = 3;
+	double EndTime = 0, DistanceTime = 0, SpawnTime = 0, CrashTime = 0;
+	std::int32_t Distance;
+	std::int32_t ScreenHeight = 600;
+	std::int32_t StartY;
+	std::int32_t StartShowLimit;
+	std::uint8_t TimeLeft = 30;
+	std::uint8_t Lives = 3;
+	std::int32_t Speed;
+};
+
+// How a spawn step picks its item: chance percent of the steps place one; while an item of
+// the blocking kind (3 or 4) is out, kind 2 below blockedTwo percent and else the other of
+// 3 and 4; otherwise kind 2 up to two percent, kind 4 up to four and kind 3 above.
+struct RacingSpawnOdds {
+	int chance, blockedTwo, two, four;
+};
+// The kind a spawn step places, 0 for none.
+std::uint8_t RacingSpawnKind(SportHost &host, const RacingSpawnOdds &odds, std::uint8_t blocker, bool blocked);
+
+class TSport_RacingCar : public TBaseSport, public RacingRun {
 public:
 	static constexpr std::int32_t kStartX = 338, kStartY = 488;
 
@@ -133,20 +166,11 @@ public:
 
 	SportRect RoadRect { 170, 0, 590, 600 };
 	std::int32_t RoadBGPic = -1, StartPic = -1, EndPic = -1, LifePic = -1, DigitsPic = -1, RoadPic = -1;
-	std::uint8_t State = 0; // 0 waiting, 1 countdown, 2 racing, 3 lost, 4 won
-	double CountdownTime = 0;
-	std::int32_t Countdown = 3;
-	double EndTime = 0, DistanceTime = 0, SpawnTime = 0, CrashTime = 0;
-	std::int32_t Distance = 550;
 	std::int32_t CarX = kStartX, CarY = kStartY;
-	std::int32_t ScreenHeight = 600;
 	std::int32_t RoadPicHeight = 0;
 	std::int32_t RoadScroll = 0;
-	std::int32_t StartY = 60, EndY = 0;
-	std::int32_t StartShowLimit = 0, EndShowLimit = 0;
-	std::uint8_t TimeLeft = 30;
-	std::uint8_t Lives = 3;
-	std::int32_t Speed = 30;
+	std::int32_t EndY = 0;
+	std::int32_t EndShowLimit = 0;
 	TSport_RacingCar_MoveItem Car;
 	std::array<TSport_RacingCar_MoveItem, 4> Items;
 
