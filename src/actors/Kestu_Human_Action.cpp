@@ -14,6 +14,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/ElapsedTime.h"
+#include "rules/MotionRules.h"
 #include "world/IdKinds.h"
 
 namespace orvel {
@@ -101,9 +102,9 @@ void THuman::SetActionKeepFacing(std::uint8_t Action)
 		if (FNpc->IsNpcType9(npc) || FNpc->IsBattleSpecialNpc(npc)) PoseVariant = 0;
 	}
 	if (DrawFormTest(true)) {
-		// Drawn with the player motions. How the pose would be rewritten together with the
-		// action is stated nowhere (searched the motion, drawing and shared character rules),
-		// so both go on as they are.
+		// Drawn with the player motions: the battle's action and its pose become the
+		// player sprites' motion and pose together.
+		ReducedMotionOfAction(Action, PoseVariant);
 		SetMotion(Action);
 		return;
 	}

@@ -140,7 +140,8 @@ void TFightField::StartFighterWalk(TFightHum &F)
 	MethodFlags[0] = MethodFlags[1];
 	if (SideView != 0 && RunMoves != 0) {
 		MethodFlags[1] = 1;
-		F.State = 3;
+		// The trail state, left again as the walk ends.
+		SetFighterState(F, 3);
 	}
 	F.WalkPending = 1;
 }

@@ -503,7 +503,6 @@ public:
 	std::uint8_t DrawnMotion = 0;
 	std::uint8_t Moving = 0;
 	std::uint8_t Waiting = 0;
-	std::uint8_t State = 0;
 	std::int32_t WalkStartX = 0, WalkStartY = 0;
 	std::uint8_t RouteX = 0, RouteY = 0;
 	std::uint8_t RouteVariant = 0;

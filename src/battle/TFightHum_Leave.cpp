@@ -40,10 +40,9 @@ void TFightHum::LeaveBattle()
 		return;
 	}
 	if (host == nullptr) return;
-	// No story script is resumed here and no stay keeps the player on the field: the event
-	// manager keeps no flag for a script waiting on this battle (its result that starts a
-	// battle only waits for the server) and the player no stay flag.
+	// No stay keeps the player on the field: the player has no stay flag.
 	host->SetControlState(3);
+	if (Player->FightState == 1) host->ResumeWaitingEvent();
 	host->HideMinimapFrame();
 	CommandPorts().HideSoldierRetreatButtons();
 	Player->FightState = 0;
@@ -51,7 +50,7 @@ void TFightHum::LeaveBattle()
 	CommandPorts().ShowPartnerInWindows(0);
 	Player->AutoPlay.AutoTakeOffDone = 0;
 	Player->AutoPlay.AutoTakeOffPartnerDone = 0;
-	if (FightManage->TransitionKind == 2) host->SetHoldFlag(0);
+	if (FightManage->TransitionKind == 2) host->SetHoldFlag(1);
 	if (host->SkyMap()) {
 		FightManage->FinishBattle();
 		return;

@@ -45,6 +45,8 @@ public:
 	// hold flag and its scene flag.
 	virtual void SetControlState(std::uint8_t State) = 0;
 	virtual void SetHoldFlag(std::uint8_t Value) = 0;
+	// The player's battle is over: the event script that asked for it goes on.
+	virtual void ResumeWaitingEvent() = 0;
 	// The main window's screen transition; Done runs at its turning point.
 	virtual void StartTransition(std::uint8_t Kind, std::function<void()> Done) = 0;
 	virtual void ClearTransitionDone() = 0;

@@ -96,8 +96,9 @@ public:
 	std::uint8_t BaseFacing() const override { return m_.Facing; }
 	void SetFacing(std::uint8_t facing) override { f_.SetMotion(static_cast<std::uint8_t>((f_.Motion & ~7) | (facing % 8))); }
 	std::uint8_t Facing() const override { return f_.Motion % 8; }
-	void SetAction(std::uint8_t) override { }
-	std::uint8_t Action() const override { return f_.Motion; }
+	// The action byte is the pose the figure is drawn with (255 running, 4 the jump).
+	void SetAction(std::uint8_t action) override { f_.PoseVariant = action; }
+	std::uint8_t Action() const override { return f_.PoseVariant; }
 	void SetAnimSpeed(double speed) override { f_.SetSpeed(speed); }
 	void SetLift(std::int32_t height, bool inAir) override
 	{
@@ -314,7 +315,8 @@ void TZello_Skill::MarkTargets(TFightHum &A)
 void TZello_Skill::TakeCosts(TFightHum &A)
 {
 	if (skill_->Class == 8) return;
-	const std::int32_t sp = skill_->SpPercent != 0 ? A.MaxSp * skill_->SpPercent / 100 : skill_->SpCost;
+	// A share of a maximum SP of 0 falls back on the record's fixed cost, as everywhere else.
+	const std::int32_t sp = skill_->SpPercent != 0 ? FSkill->GetSkillSpCost(skill_->Id, A.MaxSp) : skill_->SpCost;
 	if (sp != 0) A.ApplyAmount(26, 1, sp);
 	if (!IsOwnKind(A)) return;
 	if (FSkill != nullptr && FSkill->HasSkillWord122(Skill)) A.SetAttr(66, 0, 0);

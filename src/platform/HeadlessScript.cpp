@@ -178,6 +178,12 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 		step.action = ScriptAction::Quit;
 		return {};
 	}
+	if (verb == "show") {
+		step.action = ScriptAction::ShowWindow;
+		step.text = std::string(NextWord(rest));
+		if (step.text.empty()) return "show needs a window name";
+		return {};
+	}
 	if (verb == "chat-window") {
 		step.action = ScriptAction::ChatFocus;
 		const std::string how = Lower(NextWord(rest));
@@ -509,16 +515,18 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 }
 
 ScriptPlayer::Host::Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
-    std::function<bool()> loadingShown, std::function<void()> dumped)
+    std::function<bool()> loadingShown, std::function<void()> dumped, std::function<bool(std::string_view)> showWindow)
     : describeState_(std::move(describeState))
     , framesRun_(std::move(framesRun))
     , loadingShown_(std::move(loadingShown))
     , dumped_(std::move(dumped))
+    , showWindow_(std::move(showWindow))
 {
 	const char *empty = !describeState_ ? "describeState"
 	    : !framesRun_                   ? "framesRun"
 	    : !loadingShown_                ? "loadingShown"
 	    : !dumped_                      ? "dumped"
+	    : !showWindow_                  ? "showWindow"
 	                                    : nullptr;
 	if (empty != nullptr) throw std::invalid_argument(std::string("ScriptPlayer::Host: ") + empty + " is empty");
 }
@@ -627,6 +635,9 @@ void ScriptPlayer::Play(const ScriptStep &step)
 		break;
 	case ScriptAction::ChatFocus:
 		platform_.Chat().SetActive(step.notches != 0);
+		break;
+	case ScriptAction::ShowWindow:
+		if (!host_.ShowWindow(step.text)) failure_ = "line " + std::to_string(step.line) + ": no window " + step.text;
 		break;
 	case ScriptAction::Form:
 		if (DesktopForm *form = FindShownHeadlessForm(step.form.form))

@@ -13,6 +13,7 @@
 //   dump NAME         writes NAME.bmp (the shown picture) and NAME.txt (the client's state)
 //   wait TEXT         holds the script until a line of the state contains TEXT
 //   chat-window focus | chat-window blur   gives the separate chat window the focus or takes it away
+//   show NAME         shows the client's window of that global name (one nothing in the game opens)
 //   quit              ends the run
 // "include PATH" (no <when>) splices another script's lines in its place; the reader given to
 // the parser resolves PATH (the client: relative to the including script's folder).
@@ -63,6 +64,7 @@ enum class ScriptAction : std::uint8_t {
 	Quit,
 	ChatFocus, // notches 1: the chat window takes the focus, 0: loses it
 	Form, // a step on a shown modeless form
+	ShowWindow, // text: a window of the client shown by its registered name
 };
 
 enum class FormAction : std::uint8_t { Dump, Click, Type, Up, Down, Close };
@@ -85,7 +87,7 @@ struct ScriptStep {
 	Point at {};
 	int notches = 0;
 	ScriptKey key;
-	std::string text; // typed text, dump name or waited-for text
+	std::string text; // typed text, dump name, waited-for text or window name
 	FormStep form; // ScriptAction::Form
 };
 
@@ -117,13 +119,14 @@ void QueueFormSteps(const std::vector<FormStep> &steps, const std::filesystem::p
 // Plays the frame steps of a script on a headless platform.
 class ScriptPlayer {
 public:
-	// Built with all four answers: one left out does not compile, and one passed empty
+	// Built with all five answers: one left out does not compile, and one passed empty
 	// throws here, naming it, rather than at the first dump. The answers are private and
 	// const, so a built host cannot be emptied afterwards (a move copies them).
 	class Host {
 	public:
 		Host(std::function<std::string()> describeState, std::function<std::uint32_t()> framesRun,
-		    std::function<bool()> loadingShown, std::function<void()> dumped);
+		    std::function<bool()> loadingShown, std::function<void()> dumped,
+		    std::function<bool(std::string_view)> showWindow);
 
 		// The client's state as text lines (screen, connection, shown windows and texts).
 		std::string DescribeState() const { return describeState_(); }
@@ -133,12 +136,16 @@ public:
 		bool LoadingShown() const { return loadingShown_(); }
 		// A dump was written: what the state tells "since the last dump" starts again.
 		void Dumped() const { dumped_(); }
+		// Shows the window of that registered name, for a road case that needs a window
+		// nothing in the game opens; false when the client has no such window.
+		bool ShowWindow(std::string_view name) const { return showWindow_(name); }
 
 	private:
 		const std::function<std::string()> describeState_;
 		const std::function<std::uint32_t()> framesRun_;
 		const std::function<bool()> loadingShown_;
 		const std::function<void()> dumped_;
+		const std::function<bool(std::string_view)> showWindow_;
 	};
 
 	ScriptPlayer(HeadlessPlatform &platform, std::vector<ScriptStep> steps, std::filesystem::path dumpDir, Host host);

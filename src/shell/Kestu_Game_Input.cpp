@@ -87,6 +87,10 @@ void MouseCancelSkillTargetOutsideBattle()
 
 void MouseClosePlayerMenu() { HidePlayerMenu(); }
 
+// The picking modes in which a player who follows a team leader still acts on the
+// pointed character.
+bool FollowerPickMode() { return MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19; }
+
 // Rule 27's nearness: the attribute cell under the pointer within six cells of the
 // player's in both directions (both conditions, the stricter reading).
 bool MouseNearPlayer(std::int32_t x, std::int32_t y)
@@ -323,7 +327,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 		if ((work == 0 || MouseNearPlayer(X, Y)) && Player != nullptr) Player->TurnToScreenPoint(X, Y);
 		ResetPressCursor();
 		MouseCancelSkillTargetOutsideBattle();
-		if (HouseOwnerId() != 0 && static_cast<std::int32_t>(LocalPlayer().TeamState) != 2) {
+		if (HouseOwnerId() != 0 && (static_cast<std::int32_t>(LocalPlayer().TeamState) != 2 || FollowerPickMode())) {
 			if (HumManage != nullptr) HumManage->RightClickTarget();
 			if (static_cast<std::int32_t>(PointedTargetKind()) == 0) MouseClosePlayerMenu();
 		}
@@ -340,8 +344,7 @@ bool TForm1::MapPress(std::uint8_t Button, platform::ShiftState Shift, std::int3
 	}
 	if (house && SportGameNo() == 0 && WaymarkForm != nullptr) WaymarkForm->MapPress(X, Y);
 	const std::int32_t follow = static_cast<std::int32_t>(LocalPlayer().TeamState);
-	const bool followingMode
-	    = MouseMode == 5 || MouseMode == 9 || MouseMode == 10 || MouseMode == 15 || MouseMode == 19;
+	const bool followingMode = FollowerPickMode();
 	// A free player's click acts on the pointed character anywhere on the map (a plain left
 	// click on another player applies for a duel, a right click opens its menu); inside a
 	// house the owner's press rules hold as well.
@@ -516,7 +519,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 		return;
 	}
 	if (SportManage != nullptr) SportManage->MouseUp(static_cast<std::uint8_t>(Button), static_cast<std::uint8_t>(Shift), X, Y);
-	if (Button == kLeft) SocialEmoteDrop(X, Y);
+	// Any button's release ends an emote drag.
+	SocialEmoteDrop(X, Y);
 	if (Zello_TradeItemForm != nullptr && Zello_TradeItemForm->DropPending()) {
 		Zello_TradeItemForm->FinishDrop();
 		return;
@@ -532,7 +536,8 @@ void TForm1::DXDraw1MouseUp(std::uint8_t Button, platform::ShiftState Shift, std
 			// command bar shows its buttons again.
 			FightField->CancelSkillChoice();
 			BattleClickTaken = 0;
-			FightField->FocusCameraOnFighter(true, 0);
+			// Without a commanding fighter the camera goes back to the player's own.
+			FightField->FocusCameraOnFighter(true, FightField->ActingSlot > 0 ? 0 : FightField->FirstLocalPlayerSlot());
 			BattleBarCancelCommand();
 			BattleArrowActive = 0;
 		}

@@ -25,7 +25,6 @@
 #include "platform/Platform.h"
 #include "rules/MapNumberRules.h"
 #include "shell/CharacterStart.h"
-#include "features/guild/GuildSteps.h"
 #include "features/housing/HousingFrame.h"
 #include "features/party/TeamWindow.h"
 #include "features/social/FriendMailSteps.h"
@@ -259,7 +258,7 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 	if (battle != 0 && battle != 4 && battle != 12 && Windows().Find("Jarvo_InputBar") != nullptr
 	    && ChatBattleKey(Key, Shift))
 		return true;
-	static constexpr std::string_view kCtrlLetters = "AEFGIJMOST";
+	static constexpr std::string_view kCtrlLetters = "AEFGIMST";
 	if ((Shift & platform::ssCtrl) == 0 || Key > 0xFF
 	    || kCtrlLetters.find(static_cast<char>(Key)) == std::string_view::npos)
 		return false;
@@ -273,13 +272,6 @@ bool TForm1::HandleHotKeys(std::uint16_t Key, platform::ShiftState Shift)
 		break;
 	case 'I':
 		ToggleEquipWindow();
-		break;
-	// Nothing else opens the guild window or the duty window.
-	case 'O':
-		ToggleGuildWindow();
-		break;
-	case 'J':
-		ToggleDutyWindow();
 		break;
 	case 'M':
 		if (KeysBagHoldsMissionItem())

@@ -147,7 +147,8 @@ public:
 	    , player_(headless, std::move(steps), dumpDir,
 	          { [this] { return DescribeClientState(form_, frameTexts_); },
 	              [this] { return headless_.GetLoop().TicksDone(); },
-	              [this] { return headless_.Screen().Frames().PresentCount() > 0; }, [] { NoteStateDumped(); } })
+	              [this] { return headless_.Screen().Frames().PresentCount() > 0; }, [] { NoteStateDumped(); },
+	              [](std::string_view name) { return ShowWindowForScript(name); } })
 	    , form_(form)
 	{
 	}

@@ -1,6 +1,7 @@
 // The text dump of what the client shows.
 #include "shell/StateDump.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -195,6 +196,16 @@ void DescribeFramesSinceDump(std::string &out)
 } // namespace
 
 void NoteStateDumped() { countsAtDump = JournalFrameCounts(); }
+
+bool ShowWindowForScript(std::string_view globalName)
+{
+	// Looked up among the entries: an unknown name is the script's failure, not a typo in code.
+	const auto &entries = Windows().Entries();
+	const bool made = std::any_of(entries.begin(), entries.end(),
+	    [globalName](const WindowDirectoryEntry &e) { return e.GlobalName == globalName && e.Window != nullptr; });
+	if (made) Windows().Show(globalName);
+	return made;
+}
 
 std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts)
 {

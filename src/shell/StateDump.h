@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/TextRecord.h"
@@ -18,5 +19,8 @@ class TForm1;
 std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &frameTexts);
 // A dump of that state was written: its line "frames-since-dump" counts from here.
 void NoteStateDumped();
+// A road script's "show": the window of that global name is shown, so that a case can
+// reach a window nothing in the game opens. False when no such window was made.
+bool ShowWindowForScript(std::string_view globalName);
 
 } // namespace orvel

@@ -91,7 +91,7 @@ protected:
 	KindOneWorld kindOne;
 };
 
-TEST_F(KeepFacingTest, OnePictureFightersKeepEightFacingsAndTheHeldPoseOfAction80)
+TEST_F(KeepFacingTest, TheActionIsSetByHowTheFighterIsDrawn)
 {
 	struct Case {
 		const char *what;
@@ -103,7 +103,12 @@ TEST_F(KeepFacingTest, OnePictureFightersKeepEightFacingsAndTheHeldPoseOfAction8
 	} cases[] = {
 		{ "a one-picture fighter facing down-right", 3, kPlainNpc, 5, 0, 8, 13, 0, 2, 3, 40, 45, 40, 2, 3 },
 		{ "the facing 8 of a new fighter counts as up", 3, kPlainNpc, 8, 0, 8, 13, 0, 0, 255, 40, 40, 40, 0, 255 },
-		{ "a player keeps two facings", 2, 2, 5, 0, 8, 13, 0, 2, 3, 40, 41, 40, 2, 3 },
+		// A player is drawn with the player motions: the action and its pose are rewritten
+		// together first, then set keeping the facing.
+		{ "a player's action 40 becomes the two-facing 30 with pose 4", 2, 2, 5, 0, 8, 13, 0, 2, 3, 40, 31, 30, 4, 3 },
+		{ "a player's action 16 becomes 34 with half its pose plus 4", 2, 2, 5, 0, 8, 13, 0, 2, 3, 16, 35, 34, 5, 3 },
+		{ "a player's standing keeps action and pose", 2, 2, 5, 0, 8, 13, 0, 2, 3, 0, 5, 0, 2, 3 },
+		{ "a player's code above 87 is kept", 2, 2, 5, 0, 8, 13, 0, 2, 3, 88, 89, 88, 2, 3 },
 		{ "frozen in state 7 on action 80", 3, kPlainNpc, 5, 7, 80, 85, 0, 2, 3, 40, 85, 80, 2, 3 },
 		{ "frozen in state 8 on action 80", 3, kPlainNpc, 5, 8, 80, 85, 0, 2, 3, 0, 85, 80, 2, 3 },
 		{ "frozen in state 7 on another action", 3, kPlainNpc, 5, 7, 40, 45, 0, 2, 3, 0, 5, 0, 2, 3 },

@@ -947,6 +947,34 @@ TEST_F(WalkTest, OnlyARetreatWalksBeyondTheMovePointsAndItsEndLeavesTheField)
 	}
 }
 
+// In a side view with the fast moves on, the server's move walks the fighter in the trail
+// state; the walk's end leaves it for the fighter's kept state, facing its target, and puts
+// the fast-move flag back.
+TEST_F(WalkTest, ASideViewFastMoveWalksWithATrailUntilItEnds)
+{
+	field->InitCellCenters();
+	field->SideView = 1;
+	field->RunMoves = 1;
+	field->MethodFlags[1] = 0;
+	TFightHum &f = Place(2, kHome.X, kHome.Y, 1, 7);
+	f.PoseDrawMode = 1;
+	const GridCell to = CellStepRB(kHome, 2);
+	Place(3, to.X + 2, to.Y, 2);
+	f.AutoTarget = 3;
+	const std::string body { static_cast<char>(12), static_cast<char>(kHome.X), static_cast<char>(kHome.Y),
+		static_cast<char>(to.X), static_cast<char>(to.Y) };
+	net::BodyReader r(53, body);
+	field->RevFighterMove(r);
+	EXPECT_EQ(f.AnimState, 3);
+	EXPECT_EQ(field->MethodFlags[1], 1);
+	for (int frame = 0; frame < 20 && f.Walking != 0; ++frame)
+		field->UpdateFighter(2);
+	EXPECT_EQ(f.Walking, 0);
+	EXPECT_EQ(f.AnimState, 1);
+	EXPECT_EQ(field->MethodFlags[1], 0);
+	EXPECT_GE(f.Heading, 8);
+}
+
 // The server's 53/12 starts the one walk the field's frame steps; the camera follows the
 // player's own fighters only.
 TEST_F(WalkTest, TheServersMoveIsWalkedCellByCellByTheFieldsFrame)

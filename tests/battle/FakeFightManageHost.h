@@ -21,6 +21,7 @@ public:
 	void ChatLine(std::string_view Text, std::uint8_t, std::uint8_t, std::uint8_t) override { chat.emplace_back(Text); }
 	void SetControlState(std::uint8_t State) override { controlStates.push_back(State); }
 	void SetHoldFlag(std::uint8_t Value) override { holdFlag = Value; }
+	void ResumeWaitingEvent() override { ++eventsResumed; }
 	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
 	{
 		transitions.push_back(Kind);
@@ -93,6 +94,7 @@ public:
 	std::vector<std::string> chat;
 	std::vector<std::uint8_t> controlStates;
 	std::uint8_t holdFlag = 0;
+	int eventsResumed = 0;
 	std::vector<std::uint8_t> transitions;
 	std::function<void()> transitionDone;
 	bool screenState2Or16 = false;

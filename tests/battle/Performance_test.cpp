@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -129,6 +130,16 @@ std::vector<test::MotionFileEntry> Motions()
 	ranged.frames = { turned };
 	ranged.mirrorFrom = ranged.mirrorTo = 1;
 	entries.emplace_back(14, test::MotionBodyBytes(ranged));
+	// A trail window open from the first frame to the end, over a two-frame motion.
+	test::MotionBodySpec trailed;
+	trailed.motionNo = 15;
+	// Out 120 pixels and back at 0.2 pixels a millisecond: the way home is walked.
+	test::MotionFrameSpec away = f;
+	away.speed = 0.2;
+	away.key.fill({ 120, 0 });
+	trailed.frames = { away, away };
+	trailed.hits = { { 3, 1, 100000 } };
+	entries.emplace_back(15, test::MotionBodyBytes(trailed));
 	return entries;
 }
 
@@ -146,6 +157,18 @@ rSkillRec MotionSkill(std::uint16_t id, std::uint16_t motion, std::uint8_t kind 
 constexpr std::uint16_t kToSpecial = 10014; // motion 13, linked to the special reaction 61054
 
 constexpr std::uint16_t kRanged = 10015; // motion 14, its first frame in its turn range
+
+constexpr std::uint16_t kTrailed = 10016; // motion 15, an after-image trail all along
+
+constexpr std::uint16_t kShareOfSp = 10017; // costs 10 % of the maximum SP
+
+rSkillRec ShareOfSp()
+{
+	rSkillRec r = MotionSkill(kShareOfSp, 2);
+	r.SpPercent = 10;
+	r.SpCost = 7;
+	return r;
+}
 
 constexpr std::uint16_t kAura = 10010; // a status with motion 60011 (one light)
 
@@ -214,7 +237,7 @@ protected:
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
 		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kFixedScripted, 11),
-		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14) });
+		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14), MotionSkill(kTrailed, 15), ShareOfSp() });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -1210,6 +1233,38 @@ TEST(PerformanceMotionPath, TheFighterStandsOrFliesAndTakesTheFramesCodes)
 
 // The motion drives the actor's walking speed; at the end the return to rest gives back the
 // set-up pose's, and an actor that fell during it gets back the speed it had before.
+// A skill that costs a share of the maximum SP takes that share from the actor.
+TEST_F(PerformanceTest, APercentSkillTakesItsShareOfTheMaximumSp)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.MaxSp = 300;
+	a.Sp = 100;
+	TZello_Skill p(*field_->Actions, 1, kShareOfSp, 2);
+	EXPECT_EQ(a.Sp, 70);
+}
+
+// The after-images taken off the motion's frames carry the frame's pose byte (0 here); the
+// others carry the fighter's own pose byte, never its motion code.
+TEST_F(PerformanceTest, AfterImagesCarryTheFightersPoseByte)
+{
+	TFightHum &a = Place(1, 3, 10, 1);
+	Place(2, 5, 10, 2);
+	a.PoseVariant = 2;
+	a.Motion = 13;
+	std::set<int> actions;
+	TZello_Skill p(*field_->Actions, 1, kTrailed, 2);
+	for (int frame = 0; frame < 200 && !p.Done(); ++frame) {
+		clock.Advance(20);
+		p.Update();
+		for (const MotionTrail &t : a.MotionSets[0]->Motion.Trail)
+			if (t.used != 0) actions.insert(t.action);
+	}
+	EXPECT_TRUE(actions.count(2) == 1) << "no after-image outside the motion's frames";
+	for (const int action : actions)
+		EXPECT_TRUE(action == 0 || action == a.PoseVariant) << action;
+}
+
 TEST_F(PerformanceTest, TheActorsWalkingSpeedComesBackAfterItsMotion)
 {
 	for (const std::int32_t hpAtEnd : { 100, 0 }) {

@@ -545,6 +545,32 @@ TEST_F(FightManageTest, AWatcherLeavesThroughTheExitTransition)
 	EXPECT_EQ(host.controlStates.back(), 0);
 }
 
+// The player's own fighter leaving a battle it entered in battle state 1 (the state of a
+// battle an event asks for) lets the waiting event go on; in another state it does not.
+// The exit transition of kind 2 marks the scene flag.
+TEST_F(FightManageTest, TheOwnFightersLeaveResumesTheWaitingEvent)
+{
+	struct Case {
+		std::uint8_t mode;
+		int resumed;
+	} cases[] = { { 1, 1 }, { 2, 0 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.mode));
+		host.eventsResumed = 0;
+		Enter(EntryBody(1, 0, false, 3, { Entrant { c.mode, 2, kFightLocalId } }));
+		ASSERT_NE(FightField, nullptr);
+		ASSERT_EQ(Player->FightState, c.mode);
+		ASSERT_EQ(F().Fighter(1).Id, kFightLocalId);
+		host.holdFlag = 0;
+		F().Fighter(1).LeaveBattle();
+		EXPECT_EQ(Player->FightState, 0);
+		EXPECT_EQ(host.eventsResumed, c.resumed);
+		EXPECT_EQ(host.transitions.back(), 2);
+		EXPECT_EQ(host.holdFlag, 1);
+		if (host.transitionDone) host.transitionDone();
+	}
+}
+
 TEST_F(FightManageTest, OnlyATeamMembersViewIsCentredAsItLeaves)
 {
 	for (const std::uint8_t role : { 0, 1, 2 }) {
@@ -952,7 +978,8 @@ TEST_F(FightManageTest, TheFightTestPoseNeedsAKnownMotion)
 }
 
 // The pose keeps the facing its figure has: in a battle of kind 1 a monster without a sprite
-// set is drawn from one picture and keeps all eight facings; a player's figure has two.
+// set is drawn from one picture and keeps all eight facings; a player's figure has two, and
+// shows the player motion the action becomes (action 40 is drawn as 30).
 TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
 {
 	struct BattleKindWorld : test::NeutralActorWorld {
@@ -975,7 +1002,8 @@ TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
 	EXPECT_FALSE(SetFighterPose(monster, 40, 6, -1));
 	EXPECT_FALSE(SetFighterPose(own, 40, 6, -1));
 	EXPECT_EQ(monster.Motion, 45);
-	EXPECT_EQ(own.Motion, 41);
+	EXPECT_EQ(own.Motion, 31);
+	EXPECT_EQ(own.PoseVariant, 4);
 	SetActorWorld(nullptr);
 }
 

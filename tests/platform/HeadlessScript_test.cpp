@@ -172,7 +172,11 @@ struct PlayerRig {
 		ScriptParse parse = ParseHeadlessScript(script);
 		EXPECT_EQ(parse.error, "");
 		player = std::make_unique<ScriptPlayer>(platform, std::move(parse.script.steps), dir.Path(),
-		    ScriptPlayer::Host { [this] { return state; }, [this] { return frames; }, [this] { return loading; }, [] {} });
+		    ScriptPlayer::Host { [this] { return state; }, [this] { return frames; }, [this] { return loading; }, [] {},
+		        [this](std::string_view name) {
+			        shown.emplace_back(name);
+			        return name != "NoSuchForm";
+		        } });
 	}
 	// One frame: the loop delivers what the script queued, then the player looks again.
 	bool Frame()
@@ -185,6 +189,7 @@ struct PlayerRig {
 	HeadlessPlatform platform;
 	test::TempDir dir;
 	std::vector<InputEvent> events;
+	std::vector<std::string> shown;
 	std::string state = "screen loading\n";
 	std::uint32_t frames = 0;
 	bool loading = false;
@@ -220,7 +225,7 @@ TEST(HeadlessScriptPlayer, RelativeStepsCountFromTheEndOfAWait)
 // A host missing an answer is refused where it is built, not at the first dump.
 static_assert(!std::is_default_constructible_v<ScriptPlayer::Host>);
 static_assert(!std::is_constructible_v<ScriptPlayer::Host, std::function<std::string()>,
-              std::function<std::uint32_t()>, std::function<bool()>>);
+              std::function<std::uint32_t()>, std::function<bool()>, std::function<void()>>);
 
 TEST(HeadlessScriptPlayer, AHostWithAnEmptyAnswerIsRefusedByName)
 {
@@ -228,6 +233,7 @@ TEST(HeadlessScriptPlayer, AHostWithAnEmptyAnswerIsRefusedByName)
 	const std::function<std::uint32_t()> frames = [] { return 0u; };
 	const std::function<bool()> loading = [] { return false; };
 	const std::function<void()> dumped = [] {};
+	const std::function<bool(std::string_view)> show = [](std::string_view) { return true; };
 	const auto refusal = [](const std::function<ScriptPlayer::Host()> &build) -> std::string {
 		try {
 			build();
@@ -236,15 +242,17 @@ TEST(HeadlessScriptPlayer, AHostWithAnEmptyAnswerIsRefusedByName)
 		}
 		return "";
 	};
-	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(nullptr, frames, loading, dumped); }),
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(nullptr, frames, loading, dumped, show); }),
 	    "ScriptPlayer::Host: describeState is empty");
-	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, nullptr, loading, dumped); }),
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, nullptr, loading, dumped, show); }),
 	    "ScriptPlayer::Host: framesRun is empty");
-	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, nullptr, dumped); }),
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, nullptr, dumped, show); }),
 	    "ScriptPlayer::Host: loadingShown is empty");
-	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, nullptr); }),
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, nullptr, show); }),
 	    "ScriptPlayer::Host: dumped is empty");
-	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, dumped); }), "");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, dumped, nullptr); }),
+	    "ScriptPlayer::Host: showWindow is empty");
+	EXPECT_EQ(refusal([&] { return ScriptPlayer::Host(state, frames, loading, dumped, show); }), "");
 }
 
 // A built host cannot be emptied: its answers are not writable, and moving it keeps them.
@@ -254,15 +262,30 @@ TEST(HeadlessScriptPlayer, AMovedFromHostStillAnswers)
 {
 	int dumps = 0;
 	ScriptPlayer::Host host([] { return std::string("screen login\n"); }, [] { return 3u; }, [] { return true; },
-	    [&dumps] { ++dumps; });
+	    [&dumps] { ++dumps; }, [](std::string_view name) { return name == "Form"; });
 	ScriptPlayer::Host taken = std::move(host);
 	for (const ScriptPlayer::Host *h : { &host, &taken }) { // NOLINT(bugprone-use-after-move): the point of the test
 		EXPECT_EQ(h->DescribeState(), "screen login\n");
 		EXPECT_EQ(h->FramesRun(), 3u);
 		EXPECT_TRUE(h->LoadingShown());
 		h->Dumped();
+		EXPECT_TRUE(h->ShowWindow("Form"));
 	}
 	EXPECT_EQ(dumps, 2);
+}
+
+// "show" hands the window's name to the client; a name the client has no window of ends
+// the run with the line that named it.
+TEST(HeadlessScriptPlayer, AShowStepNamesTheWindowToTheClient)
+{
+	PlayerRig rig("0 wait screen login\n+1 show Jarvo_ArmyForm\n+1 show NoSuchForm\n+1 dump after\n");
+	rig.state = "screen login\n";
+	for (int frame = 0; frame < 4 && rig.player->Failure().empty(); ++frame)
+		rig.Frame();
+	EXPECT_EQ(rig.shown, (std::vector<std::string> { "Jarvo_ArmyForm", "NoSuchForm" }));
+	EXPECT_EQ(rig.player->Failure(), "line 3: no window NoSuchForm");
+	const ScriptParse bare = ParseHeadlessScript("0 show\n");
+	EXPECT_NE(bare.error.find("show needs a window name"), std::string::npos) << bare.error;
 }
 
 // The loader ends on its own thread: a state it shows before the first frame is not taken

@@ -35,6 +35,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
+#include "features/housing/HousingHost.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "features/village/Yorva_Village.h"
@@ -47,6 +48,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "world/Kestu_Map.h"
+#include "wiring/features/housing/HousingHost.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "world/Zello_CampManage.h"
 
@@ -370,6 +372,41 @@ TEST_F(InputTest, VehicleStopsOnlyOnFreeCellsAndCampsComeBackToTheirOwner)
 	Utensils().ResetAll();
 }
 
+// A right press in a house while a one-shot action plays acts on the pointed character
+// unless the player follows a team leader; the picking modes 5, 9, 10, 15 and 19 let a
+// follower act too.
+TEST_F(InputTest, ALockedRightPressInAHouseActsOnThePointedCharacterInTheFollowersPickingModes)
+{
+	struct Case {
+		std::uint8_t team, mode;
+		bool acts;
+	} cases[] = { { 0, 0, true }, { 2, 0, false }, { 2, 5, true }, { 2, 9, true }, { 2, 10, true }, { 2, 15, true },
+		{ 2, 19, true }, { 2, 20, false } };
+	test::MarkSceneReady(1);
+	const HousingContext kept = HousingWindows();
+	wiring::housing::AttachHousing();
+	LocalPlayer().MapNo = 63501; // a house
+	Utensils().OwnerId = 900;
+	form->SystemCursor = -2; // the standard arrow: the press leaves the picking mode as it is
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.team) << "/" << int(c.mode));
+		LocalPlayer().ActionLock = 1;
+		LocalPlayer().TeamState = c.team;
+		MouseMode = c.mode;
+		HumManage->Chosen = {};
+		HumManage->SetPointedTarget(12); // another player
+		Press(MouseButton::Right);
+		Release(MouseButton::Right);
+		EXPECT_EQ(HumManage->Chosen.Active != 0, c.acts);
+	}
+	MouseMode = 0;
+	LocalPlayer().ActionLock = 0;
+	LocalPlayer().TeamState = 0;
+	HumManage->SetPointedTarget(-1);
+	Utensils().ResetAll();
+	HousingWindows() = kept;
+}
+
 TEST_F(InputTest, ChatNamesOpenTheMenuForOthersAndWhisperToAnyone)
 {
 	// The chat box at its first place: its one line sits at the pane's bottom, y 504 to 523,
@@ -482,6 +519,10 @@ TEST_F(InputTest, HotKeysAndTheKeyTable)
 	EXPECT_FALSE(social.Visible);
 	Tap('A', platform::ssCtrl);
 	EXPECT_EQ(form->SkipNextChar, 1); // taken, though it does nothing
+	for (const char letter : { 'O', 'J' }) {
+		Tap(static_cast<std::uint16_t>(letter), platform::ssCtrl);
+		EXPECT_EQ(form->SkipNextChar, 0) << letter << " is no hot key";
+	}
 	// Minigame 18 takes the Ctrl letters without their action.
 	test::SportProbe sport(world.calls);
 	sport.Run(18);

@@ -78,11 +78,15 @@ std::string GladeScene()
 {
 	const std::string events = test::EveRecord(1, "talk", {}, 1) + test::EveRecord(2, "gate", {}, 1);
 	const std::string question = test::InteractRecord(1, 1, { { 10004, 1, 1 }, { 10005, 1, 3 }, { 10006, 1, 3 } });
+	// The battle an event of the glade asks the server for (its first and only entry).
+	base::ByteWriter battle;
+	battle.U16(1).Bytes(test::VenderHead("battle", 0, 0)).U8(1).U16(0).U8(0).U8(0).I32(0).U8(0).U16(0);
 	return test::EveFileWriter()
 	    .Section(0, 1, GladeNpcRecord())
 	    .Section(1, 1, GladeDoorRecord())
 	    .Section(4, 2, events)
 	    .Section(7, 1, question)
+	    .Section(8, 1, battle.Take())
 	    .Build();
 }
 

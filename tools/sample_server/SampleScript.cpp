@@ -247,6 +247,7 @@ constexpr std::array Scenarios {
 	Scenario { "events-partner", InstallEventsPartnerScenario },
 	Scenario { "events-empty-asker", InstallEventsEmptyAskerScenario },
 	Scenario { "events-route", InstallEventsRouteScenario },
+	Scenario { "events-battle", InstallEventsBattleScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },

@@ -344,6 +344,9 @@ void InstallEventsPartnerScenario(scripted::ScriptedServer &server, const Sample
 void InstallEventsEmptyAskerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-route": the glade's NPC walking its two routes on its click (ScenarioEvents.cpp).
 void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-battle": the glade's NPC asking for a battle, which resumes the event when it ends
+// (ScenarioEvents.cpp).
+void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
 // story movie whose talk line names partner number 1.

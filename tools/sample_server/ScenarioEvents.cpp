@@ -13,6 +13,9 @@
 #include "SampleLogin.h"
 #include "SamplePlayers.h"
 #include "SampleScript.h"
+#include "ScenarioBattleEnter.h"
+#include "ScenarioBattleEvents.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -73,6 +76,23 @@ void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleSe
 	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 4, 3, 1, 1, 1, 0 }) });
 	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
 	server.Answer(scripted::KindSub(kEventsKind, 6), { EventsResultBody(6, { 4, 3, 1, 1, 2, 0 }) }, 1);
+}
+
+// "events-battle": the glade's NPC answers its click with the scene's battle 1 (result kind
+// 3); the player's request for it (11/1) opens the battle against the Slime beside Rival,
+// with the player fighting. The chat line "end" ends the battle for the player; the
+// request that follows (20/6) ends the event.
+void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300),
+			PlayerRecordBody(kOtherRecordKind, BattleEnterRival()) };
+	});
+	server.Answer(scripted::KindSub(kEventsKind, 1), { EventsResultBody(1, { 3, 0, 0, 0, 0, 1 }) });
+	server.Answer(scripted::KindSub(11, 1), { BattleEnterEntryBody(1), BattleTurnStartBody(1) }, 1);
+	server.Answer(scripted::Kind(kChatKind), BattleEventsEnd(), 1);
+	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
 }
 
 } // namespace orvel::sample

@@ -145,7 +145,8 @@ void TCirva_AutoPlayForm::SaveBattleProfile()
 		}
 		records[n].OwnerId = owner;
 	}
-	platform::SaveGameFileLater(BattleProfileName(Player->Id), EncodeBattleProfile(records));
+	platform::SaveGameFileLater(BattleProfileName(Player->Id), EncodeBattleProfile(records),
+	    [] { AutoHost().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TCirva_AutoPlayForm::LoadRemoteProfile(bool Manual, bool Report)

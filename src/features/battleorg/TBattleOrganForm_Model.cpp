@@ -7,6 +7,7 @@
 #include "features/battleorg/BattleOrgHost.h"
 #include "features/battleorg/BattleStatusPopups.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -203,7 +204,8 @@ std::string TBattleOrganForm::BuildFile() const
 void TBattleOrganForm::SaveBattleOrg()
 {
 	if (host_ == nullptr) return;
-	platform::SaveGameFileLater(FileName(host_->CharacterId()), BuildFile());
+	platform::SaveGameFileLater(FileName(host_->CharacterId()), BuildFile(),
+	    [host = host_] { host->Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TBattleOrganForm::LoadBattleOrg()

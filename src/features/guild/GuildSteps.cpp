@@ -6,7 +6,6 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_AllyListForm.h"
 #include "features/guild/Jarvo_ArmyCreateForm.h"
-#include "features/guild/Jarvo_ArmyDuty.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 
 namespace orvel {
@@ -48,20 +47,6 @@ void GuildRebuildSurfaces()
 {
 	if (Jarvo_ArmyForm != nullptr) Jarvo_ArmyForm->RestoreSurfaces();
 	if (Jarvo_AllyListForm != nullptr) Jarvo_AllyListForm->RestoreSurfaces();
-}
-
-void ToggleGuildWindow()
-{
-	if (Jarvo_ArmyForm == nullptr) return;
-	if (Jarvo_ArmyForm->Visible)
-		Jarvo_ArmyForm->Hide();
-	else
-		Jarvo_ArmyForm->Show();
-}
-
-void ToggleDutyWindow()
-{
-	if (Jarvo_ArmyDuty != nullptr) Jarvo_ArmyDuty->ToggleVisible();
 }
 
 void DescribeGuild(std::string &Out)

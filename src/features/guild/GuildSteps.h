@@ -18,9 +18,6 @@ void GuildResetWindowsForReturn();
 void GuildClearNameForReturn();
 // After the display surfaces came back.
 void GuildRebuildSurfaces();
-// The hot keys: the guild window (nothing else in the game opens it) and the duty window.
-void ToggleGuildWindow();
-void ToggleDutyWindow();
 // The member table and the emblem list for the state dump.
 void DescribeGuild(std::string &Out);
 

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -369,7 +370,8 @@ void TForageForm::SaveForageFile()
 {
 	if (Player == nullptr) return;
 	// A failed write shows nothing but its log line: the run goes on without the record.
-	platform::SaveGameFileLater(ForageFileName(Player->Id), EncodeForageFile(Items));
+	platform::SaveGameFileLater(ForageFileName(Player->Id), EncodeForageFile(Items),
+	    [] { ForageNotice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TForageForm::LoadForageFile()

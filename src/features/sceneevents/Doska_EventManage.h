@@ -93,6 +93,16 @@ public:
 	{
 		if (EventRunning != 0) NextResultDue = 1;
 	}
+	// The battle an event asked for is over: the event goes on with its next result.
+	// False when no event waits for a battle.
+	bool ResumeAfterBattle()
+	{
+		if (PendingFight == nullptr) return false;
+		PendingFight = nullptr;
+		WaitingServer = 0;
+		NextResultDue = 1;
+		return true;
+	}
 	std::int32_t AddRouteWalker(std::uint16_t Npc, std::uint8_t Speed, std::uint8_t Kind, std::int32_t Route);
 	void RemoveWalker(std::int32_t Index);
 	std::int32_t FindWalker(std::uint16_t Npc) const;

@@ -677,6 +677,8 @@ void TEventManage::EndEvent()
 	EventEnding = 0;
 	NextResultDue = 0;
 	WaitingServer = 0;
+	// A battle asked for and never fought must not resume a later event.
+	PendingFight = nullptr;
 	host.RestoreBarWindow();
 	if (TriggerKind == 2 && TriggerNpc >= 1 && TriggerNpc <= 100 && EventMapNpc(TriggerNpc) != nullptr)
 		ProximityTime[TriggerNpc] = platform::Now();

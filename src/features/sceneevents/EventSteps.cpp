@@ -14,6 +14,7 @@ void EventEnterWorld(std::uint16_t Map, std::string_view SceneName)
 	if (EventManage == nullptr) return;
 	TEventManage &m = *EventManage;
 	m.EventRunning = m.WaitingServer = m.NextResultDue = m.QuestionOpen = m.EventEnding = m.ClickConsumed = 0;
+	m.PendingFight = nullptr;
 	m.MusicOverride.clear();
 	m.LoadSceneEvents();
 	m.NpcLine.clear();
@@ -24,6 +25,8 @@ void EventEnterWorld(std::uint16_t Map, std::string_view SceneName)
 }
 
 void EventFreeMovieForEntry() { FreeStoryMovie(); }
+
+bool EventResumeAfterBattle() { return EventManage != nullptr && EventManage->ResumeAfterBattle(); }
 
 void EventResetForLogin()
 {

@@ -16,6 +16,8 @@ namespace orvel {
 // texts emptied, the scene's name and map kept; the old movie freed.
 void EventEnterWorld(std::uint16_t Map, std::string_view SceneName);
 void EventFreeMovieForEntry();
+// The player's battle is over: an event that asked for it goes on; false when none did.
+bool EventResumeAfterBattle();
 // The return to login.
 void EventResetForLogin();
 // The in-game frame: the per-frame update, the trigger scan, the treasure lights.

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
@@ -168,7 +169,8 @@ void TJarvo_BlockMsgList::SaveBlockList()
 	const std::string folder = SocialServerFolder(host->ServerNumber(), false);
 	if (!platform::GameFolderExists(folder)) platform::MakeGameFolder(folder);
 	// A failed write leaves nothing to show: the return to login goes on.
-	platform::SaveGameFileLater(CurrentBlockFile(), EncodeBlockList(names, BlockIds, UnreadLines));
+	platform::SaveGameFileLater(CurrentBlockFile(), EncodeBlockList(names, BlockIds, UnreadLines),
+	    [] { if (SocialHost *host = GetSocialHost()) host->Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TJarvo_BlockMsgList::Clear()

@@ -13,6 +13,7 @@
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -286,7 +287,8 @@ void TCirva_ExpressForm::SaveLastName()
 {
 	const StoreWindowHost *s = StoreHost();
 	platform::MakeGameFolder("User");
-	platform::SaveGameFileLater(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n");
+	platform::SaveGameFileLater(ReceiverFile(s->Player().Id), ReceiverEdit->Text.substr(0, 14) + "\r\n",
+	    [] { ExpressNotice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TCirva_ExpressForm::ShowNamePanel(bool shown)

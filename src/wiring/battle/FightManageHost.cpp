@@ -144,6 +144,7 @@ public:
 	{
 		if (FCtrl != nullptr) FCtrl->BattleSceneFlag = Value;
 	}
+	void ResumeWaitingEvent() override { EventResumeAfterBattle(); }
 	void StartTransition(std::uint8_t Kind, std::function<void()> Done) override
 	{
 		if (Form1 == nullptr) {

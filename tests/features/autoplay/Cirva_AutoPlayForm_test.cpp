@@ -352,8 +352,8 @@ TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
 	EXPECT_FALSE(platform::GameFileExists(OptionsProfileName(4500007)));
 }
 
-// Both profiles, each written once and then saved again on a full disk.
-TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
+// Both profiles, each written once and then saved again on a full disk: the player is told.
+TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndTellsThePlayer)
 {
 	struct Case {
 		std::string file;
@@ -368,7 +368,9 @@ TEST_F(AutoPlayTest, AFullDiskKeepsEachOldProfileAndIsLogged)
 		ASSERT_TRUE(platform::GameFileExists(c.file));
 		tool->CheckState[5] = !tool->CheckState[5];
 		player->AutoPlay.AutoValues[5] += 1;
+		host.notices.clear();
 		test::ExpectFullDiskTold(c.file, [&] { c.save(*tool); });
+		EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" }) << c.file;
 	}
 }
 

@@ -396,12 +396,14 @@ TEST_F(BattleOrgTest, AFileOfAnotherSizeIsLoggedOnce)
 	}
 }
 
-TEST_F(BattleOrgTest, AFullDiskKeepsTheOldFileAndIsLogged)
+TEST_F(BattleOrgTest, AFullDiskKeepsTheOldFileAndTellsThePlayer)
 {
 	Receive(Bytes({ 11, 2, 0x15, 0x27, 0, 2, 0x12, 0x27, 0, 1 }));
 	form.SaveBattleOrg();
 	form.SetRowAuto(2, true);
+	host.notices.clear();
 	test::ExpectFullDiskTold(TBattleOrganForm::FileName(77), [&] { form.SaveBattleOrg(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(BattleOrgTest, CharacterDeletionRemovesThatPlacesFile)

@@ -242,12 +242,13 @@ TEST_F(ForageTest, SlotsShowTheIconOfThePlayersBodyType)
 	Links().player = nullptr;
 }
 
-TEST_F(ForageTest, AFullDiskKeepsTheOldRecordAndIsLogged)
+TEST_F(ForageTest, AFullDiskKeepsTheOldRecordAndTellsThePlayer)
 {
 	form->Items = { 0, 30101, 0, 0 };
 	form->SaveForageFile();
 	form->Items = { 0, 30101, 30102, 0 };
 	test::ExpectFullDiskTold(ForageFileName(1), [&] { form->SaveForageFile(); });
+	EXPECT_EQ(host.LastNotice(), "Can't save file");
 }
 
 TEST_F(ForageTest, NoPartnerToSend)

@@ -98,13 +98,15 @@ TEST_F(BlockListTest, TheFileIsPerServerAndCharacterAndRoundTrips)
 	EXPECT_EQ(BlockIds, (std::vector<std::int32_t> { 11, 12 }));
 }
 
-TEST_F(BlockListTest, AFullDiskKeepsTheOldListAndIsLogged)
+TEST_F(BlockListTest, AFullDiskKeepsTheOldListAndTellsThePlayer)
 {
 	host.worldPlayers = { { "A", 11 }, { "B", 12 } };
 	Block("A");
 	list.SaveBlockList();
 	Block("B");
+	host.notices.clear();
 	test::ExpectFullDiskTold(BlockListFileName(23, 7), [&] { list.SaveBlockList(); });
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 TEST_F(BlockListTest, ALineWithoutADecimalIdEndsTheLoadAndIsWrittenBackAsItStood)

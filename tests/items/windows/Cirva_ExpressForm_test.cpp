@@ -111,12 +111,13 @@ TEST_F(ExpressTest, TheReceiverFileIsReadOnlyWhenItHoldsOneLine)
 	    std::vector<std::string> { "saved file User\\SN123456SendName.txt is damaged: more than one line: ignored it" });
 }
 
-TEST_F(ExpressTest, AFullDiskKeepsTheOldReceiverAndIsLogged)
+TEST_F(ExpressTest, AFullDiskKeepsTheOldReceiverAndTellsThePlayer)
 {
 	dir.Write("User/SN123456SendName.txt", "Bob\r\n");
 	express->Show();
 	express->ReceiverEdit->SetText("Eve");
 	test::ExpectFullDiskTold("User\\SN123456SendName.txt", [&] { express->SaveLastName(); });
+	EXPECT_EQ(w.LastNotice(), "Can't save file");
 }
 
 TEST_F(ExpressTest, TheNameListTakesEachNameOnceAndFollowsTheChecks)
