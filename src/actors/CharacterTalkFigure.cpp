@@ -7,6 +7,7 @@
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -92,6 +93,13 @@ TCharacterTalkFigure PlayerSpeaker(const THuman &Player)
 	speaker.Take(Player);
 	speaker.Kind = 1;
 	return speaker;
+}
+
+void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &Box, const THuman *Player)
+{
+	if (Player == nullptr) return;
+	const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
+	Box.SetSpeaker(&speaker, true, true);
 }
 
 void TCharacterTalkFigure::DrawFigure()

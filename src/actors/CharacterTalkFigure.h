@@ -11,6 +11,7 @@
 namespace orvel {
 
 class THuman;
+class TJarvo_TalkMsgFormPlus;
 
 // What draws a talk figure's portraits: the window figure of its model and the portrait
 // picture of its body type, at (x, y), in the pose given with the eyes value as its frame.
@@ -55,5 +56,7 @@ private:
 
 // The player as a speaker (a player-like figure of kind 1) with a copy of its character.
 TCharacterTalkFigure PlayerSpeaker(const THuman &Player);
+// The player, when there is one, as the box's speaker with portrait and name.
+void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &Box, const THuman *Player);
 
 } // namespace orvel

@@ -149,8 +149,9 @@ WorldPlayerRecord ReadWorldPlayerRecord(net::BodyReader &body, const LookItemTab
 	p.PictureKind = body.ReadU8();
 	p.HairNo = body.ReadU8();
 	p.FigureNo = body.ReadU8();
-	SeparatePatt(p.Look, body.ReadI32(), 1, -1);
-	SeparatePatt(p.Look, body.ReadI32(), 5, -1);
+	const std::int32_t code1 = body.ReadI32();
+	const std::int32_t code2 = body.ReadI32();
+	SeparateLookCodes(p.Look, code1, code2);
 
 	for (std::size_t k = 1; k < kLookSlotCount; ++k) {
 		p.LookSlots[k].ItemId = 0;

@@ -30,6 +30,13 @@ void SetLookDebugSink(std::function<void(std::string_view line)> sink);
 // negative digit stops the writing where it stands and notes a line; nothing is raised.
 void SeparatePatt(LookDigits &Digits, std::int32_t Code, std::uint32_t Mode, std::int8_t Part);
 
+// A figure's two whole look codes: code 1 as mode 1 writes it, code 2 as mode 5 does.
+inline void SeparateLookCodes(LookDigits &Digits, std::int32_t Code1, std::int32_t Code2)
+{
+	SeparatePatt(Digits, Code1, 1, -1);
+	SeparatePatt(Digits, Code2, 5, -1);
+}
+
 // The compact look code of the digits, the inverse of the whole code's writing (code 1 as
 // mode 1 writes it, code 2 as mode 5 does), so that a figure drawn from the two codes looks
 // as the digits do. A code past the 32-bit range (a digit above 9 in front) is cut to its

@@ -113,48 +113,6 @@ std::vector<EmojiHit> EmojiHits(std::string_view text)
 	return hits;
 }
 
-void ChatBarWidgets::ShowRecentNames(const std::vector<std::string> &names) const
-{
-	const auto count = static_cast<std::int32_t>(names.size());
-	RecentList->Clear();
-	for (const std::string &name : names)
-		RecentList->AddItem(name);
-	RecentPanel->Height = 20 * count + 12;
-	RecentPanel->Top = -RecentPanel->Height;
-	RecentList->SetHeight(20 * count);
-}
-
-void ChatBarWidgets::FillEntries() const
-{
-	ChatInputLogic::FillChannelList();
-	for (std::size_t e = 1; e <= 5; ++e) {
-		TJarvo_FixedButton *entry = (*Entries)[e];
-		entry->Setup(ChannelPicture(ChatInputLogic::ChannelListOf[e]), entry->Left, entry->Top, 40, 20);
-	}
-}
-
-void ChatBarWidgets::SetEntriesVisible(bool shown) const
-{
-	for (std::size_t k = 1; k <= 5; ++k)
-		(*Entries)[k]->Visible = shown;
-}
-
-void ChatBarWidgets::FlipEntries() const
-{
-	for (std::size_t k = 1; k <= 5; ++k)
-		(*Entries)[k]->Visible = !(*Entries)[k]->Visible;
-}
-
-void ChatBarWidgets::SetEmojiPanelVisible(bool shown) const
-{
-	EmojiPanel->Visible = shown;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		(*EmojiIcons)[n]->Visible = shown;
-		(*EmojiBacks)[n]->Visible = shown;
-	}
-	SmallClose->Visible = shown;
-}
-
 void ChatInputLogic::RefusalLine(std::string_view text, std::int32_t speaker)
 {
 	if (TTalkMsgForm *box = HudWindows().TalkMsgForm) box->AddMessage(speaker, text, kNoticeChannel, -1, false);

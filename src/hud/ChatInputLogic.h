@@ -38,26 +38,6 @@ struct EmojiHit {
 };
 std::vector<EmojiHit> EmojiHits(std::string_view text);
 
-// The widgets both bars build alike: the recent-names panel, the channel list entries
-// 1..5 and the emoji panel with its 30 icons and backs and its close button.
-struct ChatBarWidgets {
-	TJarvo_panel *RecentPanel = nullptr;
-	TJarvo_SelectText *RecentList = nullptr;
-	std::array<TJarvo_FixedButton *, 6> *Entries = nullptr;
-	TJarvo_panel *EmojiPanel = nullptr;
-	std::array<TJarvo_panel *, 31> *EmojiIcons = nullptr;
-	std::array<TJarvo_panel *, 31> *EmojiBacks = nullptr;
-	TJarvo_FixedButton *SmallClose = nullptr;
-
-	// The list shows the names; the panel opens upward, 20 pixels a line.
-	void ShowRecentNames(const std::vector<std::string> &names) const;
-	// Each entry gets its channel's picture from the list of channels not chosen.
-	void FillEntries() const;
-	void SetEntriesVisible(bool shown) const;
-	void FlipEntries() const;
-	void SetEmojiPanelVisible(bool shown) const;
-};
-
 class ChatInputLogic {
 public:
 	virtual ~ChatInputLogic() = default;

@@ -29,20 +29,6 @@ constexpr std::int32_t kBarTop = 600 - 25;
 constexpr std::uint32_t kLayoutMs = 500;
 constexpr std::int32_t kEmojiCell = 16;
 
-bool InRect(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h)
-{
-	return x >= l && x < l + w && y >= t && y < t + h;
-}
-
-TJarvo_FixedButton *MakeButton(TJarvo_GrBasic *parent, std::string_view pic, std::int32_t l, std::int32_t t,
-    std::int32_t w, std::int32_t h, std::string_view hint = {})
-{
-	auto *b = new TJarvo_FixedButton(parent);
-	b->Setup(pic, l, t, w, h);
-	if (!hint.empty()) b->SetHint(hint);
-	return b;
-}
-
 } // namespace
 
 ChatWindowSet &ChatWindows()
@@ -62,6 +48,7 @@ ChatInputLogic *ChatBarInUse()
 
 TJarvo_InputBar::TJarvo_InputBar(TJarvo_GrBasic *AParent)
     : TJarvo_FixedForm(AParent)
+    , ChatBarParts(static_cast<TJarvo_Component &>(*this))
 {
 	ClassText = "TJarvo_InputBar";
 	Setup("main_input_1", 0, 575, 491, 26);
@@ -70,68 +57,17 @@ TJarvo_InputBar::TJarvo_InputBar(TJarvo_GrBasic *AParent)
 	// Escape would leave no way to chat until the next world entry: it passes over the bar,
 	// as over the chat box above it.
 	EscapeCloses = false;
-	Editor = new TEditor(this);
-	Editor->Setup("", 146, 0, 271, 20);
-	Editor->SetMaxLength(60);
-	Editor->PasteAllowed = true;
-	Editor->SetHint("Press Ctrl+V to paste     \rPgUp/PgDown to repeat");
-	Editor->OnEnter = [this] { SendChat(); };
-	Editor->OnPageUp = [this] { HistoryPrev(); };
-	Editor->OnPageDown = [this] { HistoryNext(); };
-	Editor->OnMouseWheelUp = [this] { HistoryPrev(); };
-	Editor->OnMouseWheelDown = [this] { HistoryNext(); };
-	Editor->OnMouseUp = [this] { EditorClick(); };
-	NameEditor = new TJarvo_Editor(this);
-	NameEditor->Setup("", 58, 0, 95, 20);
-	NameEditor->SetMaxLength(10);
-	NameEditor->ReadOnly = true;
+	MakeEditor(146, 0, 271, 20);
+	MakeNameBox("", 58, 0, 95, 20);
 	NameEditor->Visible = false;
 	NameEditor->SetText("Local chat");
-	NameEditor->OnEnter = [this] { ResolveWhisperName(); };
 	NameEditor->OnMouseUp = [this] { WhisperNameClick(); };
-	RecentPanel = new TJarvo_panel(this);
-	RecentPanel->Setup("", 24, -32, 120, 36);
-	RecentPanel->SetBorder(7, 7, 7, 7);
-	RecentPanel->Visible = false;
-	RecentList = new TJarvo_SelectText(RecentPanel);
-	RecentList->SetBounds(24, 8, 110, 20);
-	RecentList->SetLineHeight(20);
-	RecentList->OnClick = [this](std::int32_t i) { PickRecentWhisperName(i); };
-	ChannelFrame = new TJarvo_panel(this);
-	ChannelFrame->Setup("icon_Channelframe_1", 18, -107, 46, 107);
-	ChannelFrame->Visible = false;
-	ChannelButton = MakeButton(this, ChannelPicture(2), 21, 0, 40, 20, "Switch chat");
+	MakeRecentNames();
+	MakeChannelList(18, -107, 21, 0, -3);
 	ChannelButton->OnMouseUp = [this] { CycleChannel(); };
-	ChannelButton->OnRightMouseUp = [this] { ToggleChannelList(); };
-	for (std::int32_t k = 1; k <= 5; ++k) {
-		auto *entry = MakeButton(this, "", 21, -20 * k - 3, 40, 20);
-		entry->Tag = k;
-		entry->Visible = false;
-		entry->OnMouseUpTag = [this](std::int32_t tag) { ChooseListedChannel(tag); };
-		ChannelListButtons[static_cast<std::size_t>(k)] = entry;
-	}
-	EmojiButton = MakeButton(this, "Btn_expression_1", 438, 0, 21, 21, "Chat emoji");
-	EmojiButton->OnMouseUp = [this] { ToggleEmojiPanel(); };
-	EmojiPanel = new TJarvo_panel(this);
-	EmojiPanel->Setup("panel_expression_1", 415, -99, 274, 79);
-	EmojiPanel->Visible = false;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiBacks[n] = new TJarvo_panel(this);
-		EmojiBacks[n]->Setup("back_Expre", 0, 0, 21, 19);
-		EmojiBacks[n]->Visible = false;
-		EmojiIcons[n] = new TJarvo_panel(this);
-		EmojiIcons[n]->Setup(
-		    "icon_expre_" + std::to_string(n), 0, 0, kEmojiCell, kEmojiCell, true, 0, 0, kEmojiCell, kEmojiCell);
-		EmojiIcons[n]->Visible = false;
-	}
-	SmallClose = MakeButton(this, "Btn_Close_s_1", 648, -103, 17, 17);
-	SmallClose->Visible = false;
-	SmallClose->OnMouseUp = [this] { HideEmojiPanel(); };
-	MsgUp = MakeButton(this, "Btn_MsgUp", 459, 0, 11, 11, "Previous");
-	MsgUp->OnMouseUp = [this] { HistoryPrev(); };
-	MsgDown = MakeButton(this, "Btn_MsgDn", 459, 11, 11, 11, "Next");
-	MsgDown->OnMouseUp = [this] { HistoryNext(); };
-	SwitchButton = MakeButton(this, "Btn_SwitchMsgForm_1", 470, 0, 21, 21);
+	MakeEmojiPanel(438, 0, 415, 648);
+	MakeHistoryButtons(459, 0, 11);
+	SwitchButton = MakeButton("Btn_SwitchMsgForm_1", 470, 0, 21, 21);
 	SwitchButton->OnMouseUp = [this] { SwitchMsgForm(); };
 	ChannelChosen = {};
 	ChannelChosen[2] = true;
@@ -156,24 +92,7 @@ void TJarvo_InputBar::ShowChannelPicture(std::uint8_t n)
 
 void TJarvo_InputBar::ShowNameBox(bool whisper) { NameEditor->Visible = whisper; }
 
-void TJarvo_InputBar::FocusEditor()
-{
-	if (Handler != nullptr && Handler->InputDevice != nullptr) Handler->InputDevice->SetFocus(Editor);
-}
-
-void TJarvo_InputBar::FocusNameBox()
-{
-	if (Handler != nullptr && Handler->InputDevice != nullptr) Handler->InputDevice->SetFocus(NameEditor);
-}
-
-void TJarvo_InputBar::AnnounceWhisper(std::int32_t id, std::string_view name)
-{
-	std::string line = "Whisper <<" + std::string(name) + ">>";
-	if (IsGameMasterId(ChatWorld().PlayerId())) line += "(" + std::to_string(id) + ")";
-	RefusalLine(line, id);
-}
-
-void TJarvo_InputBar::RecentResized() { Widgets().ShowRecentNames(RecentNames); }
+void TJarvo_InputBar::AnnounceWhisper(std::int32_t id, std::string_view name) { RefusalLine(WhisperLine(id, name), id); }
 
 void TJarvo_InputBar::CycleChannel()
 {
@@ -185,34 +104,6 @@ void TJarvo_InputBar::CycleChannel()
 	SelectChannel(k == 5 ? 1 : static_cast<std::uint8_t>(k + 1));
 }
 
-void TJarvo_InputBar::ToggleChannelList()
-{
-	ChannelFrame->Visible = !ChannelFrame->Visible;
-	Widgets().FillEntries();
-	Widgets().FlipEntries();
-}
-
-void TJarvo_InputBar::ChooseListedChannel(std::int32_t k)
-{
-	if (k < 1 || k > 5) return;
-	for (std::uint8_t c = 1; c <= 6; ++c)
-		ChannelChosen[c] = false;
-	Widgets().FlipEntries();
-	const std::uint8_t c = ChannelListOf[static_cast<std::size_t>(k)];
-	ChannelChosen[c] = true;
-	ShowChannelPicture(c);
-	SetChannel(c);
-	ChannelFrame->Visible = !ChannelFrame->Visible;
-}
-
-void TJarvo_InputBar::EditorClick()
-{
-	if (Channel == 3 && !NameEditor->Text.empty()) {
-		ResolveWhisperName();
-		FocusEditor();
-	}
-}
-
 void TJarvo_InputBar::WhisperNameClick()
 {
 	if (RecentNames.empty()) return;
@@ -222,17 +113,9 @@ void TJarvo_InputBar::WhisperNameClick()
 
 void TJarvo_InputBar::PickRecentWhisperName(std::int32_t index)
 {
-	if (index >= 0 && index < static_cast<std::int32_t>(RecentNames.size())
-	    && RecentNames[static_cast<std::size_t>(index)] != NameEditor->Text) {
-		NameEditor->SetText(RecentNames[static_cast<std::size_t>(index)]);
-		ResolveWhisperName();
-	}
+	TakeRecentName(index);
 	RecentPanel->Visible = false;
 }
-
-void TJarvo_InputBar::ToggleEmojiPanel() { Widgets().SetEmojiPanelVisible(!EmojiPanel->Visible); }
-
-void TJarvo_InputBar::HideEmojiPanel() { Widgets().SetEmojiPanelVisible(false); }
 
 void TJarvo_InputBar::UpdateSwitchButton(std::uint8_t mode)
 {
@@ -249,7 +132,7 @@ void TJarvo_InputBar::UpdateSwitchButton(std::uint8_t mode)
 	for (const TJarvo_GrBasic *w : widgets)
 		const_cast<TJarvo_GrBasic *>(w)->Visible = false;
 	RecentPanel->Visible = false;
-	Widgets().SetEntriesVisible(false);
+	SetEntriesVisible(false);
 	ChannelFrame->Visible = false;
 	if (mode == 2) {
 		Setup("", 0, kBarTop, 0, 0);
@@ -297,15 +180,9 @@ void TJarvo_InputBar::ResetForWorld()
 {
 	StopNoticeBlink();
 	UpdateSwitchButton(0);
-	Editor->Clear();
-	RecentNames.clear();
-	RecentResized();
-	NameEditor->Clear();
-	SetChannel(2);
+	ClearLineForWorld();
 	SetClosable(0);
-	History.clear();
-	HistoryCount = 0;
-	HistoryPos = 0;
+	ClearHistory();
 }
 
 bool TJarvo_InputBar::IsBattleHotKey(std::uint16_t key, ShiftState shift)
@@ -326,21 +203,13 @@ int TJarvo_InputBar::EmojiAt(std::int32_t x, std::int32_t y) const
 
 void TJarvo_InputBar::EmojiMouseDown(std::int32_t x, std::int32_t y)
 {
-	if (!EmojiPanel->Visible) return;
-	const int code = EmojiAt(x, y);
-	if (code < 0) return;
-	EmojiBacks[static_cast<std::size_t>(code + 1)]->Setup(
-	    "back_expre_3", EmojiBacks[1 + code]->Left, EmojiBacks[1 + code]->Top, 21, 19);
-	EmojiPressed = true;
+	if (PressEmoji(x, y) >= 0) EmojiPressed = true;
 }
 
 void TJarvo_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 {
-	if (!EmojiPanel->Visible) return;
-	const int code = EmojiAt(x, y);
+	const int code = PressEmoji(x, y);
 	if (code < 0) return;
-	TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(code + 1)];
-	back->Setup("back_expre_3", back->Left, back->Top, 21, 19);
 	EmojiPressed = false;
 	InsertEmoji(code);
 }
@@ -348,27 +217,10 @@ void TJarvo_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 void TJarvo_InputBar::EmojiHover(std::int32_t x, std::int32_t y)
 {
 	if (EmojiPressed) return;
-	const int hovered = EmojiAt(x, y);
-	for (int n = 1; n <= 30; ++n) {
-		TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(n)];
-		back->Setup(n - 1 == hovered ? "back_expre_2" : "back_expre", back->Left, back->Top, 21, 19);
-	}
+	const int hovered = MarkHoveredEmoji(x, y);
 	if (hovered < 0) return;
 	const TPoint icon = EmojiIcons[static_cast<std::size_t>(hovered + 1)]->GetScreenPos();
-	const std::string caption = std::string(kEmoteCodes[static_cast<std::size_t>(hovered)])
-	    + std::string(kEmojiCaptions[static_cast<std::size_t>(hovered)]);
-	DrawTextHintBox(icon.X + 50, icon.Y - 2, caption, 0xFF0000, 0xF98B3D, 0xFFFFFF);
-}
-
-void TJarvo_InputBar::DrawEditorEmoji() const
-{
-	const std::int32_t s = Editor->CaretPos - Editor->CaretColumn;
-	for (const EmojiHit &hit : EmojiHits(Editor->Text)) {
-		const auto position = static_cast<std::int32_t>(hit.Pos) + 1;
-		if (position <= s) continue;
-		UiDrawPicPart(UiPicIndex("icon_expre_" + std::to_string(hit.Code + 1)), 165 + 8 * (position - 1) - (8 * s + 16),
-		    577, 0, kEmojiCell * EmojiFrame, kEmojiCell, kEmojiCell);
-	}
+	DrawTextHintBox(icon.X + 50, icon.Y - 2, EmojiCaption(hovered), 0xFF0000, 0xF98B3D, 0xFFFFFF);
 }
 
 void TJarvo_InputBar::Draw()
@@ -389,16 +241,15 @@ void TJarvo_InputBar::Draw()
 	// The hovering lists, the emoji and the heal pill badge go on while the bar is collapsed too.
 	ShowChannelPicture(Channel);
 	const TPoint p = GetScreenPos();
-	const std::int32_t px = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->X : -1;
-	const std::int32_t py = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->Y : -1;
+	const auto [px, py] = PointerPos();
 	if ((mode <= 1 && InRect(px, py, p.X + 28, p.Y, 40, 21))
 	    || (ChannelFrame->Visible && InRect(px, py, p.X + 28, p.Y - 127, 40, 127))) {
 		ChannelFrame->Visible = true;
-		Widgets().FillEntries();
-		Widgets().SetEntriesVisible(true);
+		FillEntries();
+		SetEntriesVisible(true);
 	} else {
 		ChannelFrame->Visible = false;
-		Widgets().SetEntriesVisible(false);
+		SetEntriesVisible(false);
 	}
 	if (world.AllianceId() == 0) {
 		ChannelFrame->Setup("icon_Channelframe_2", 18, -87, 46, 87, true, 0, 0, 46, 67);
@@ -413,11 +264,8 @@ void TJarvo_InputBar::Draw()
 	} else {
 		RecentPanel->Visible = false;
 	}
-	if (++EmojiFrameCounter >= 7) {
-		EmojiFrameCounter = 0;
-		EmojiFrame = 1 - EmojiFrame;
-	}
-	DrawEditorEmoji();
+	StepEmojiFrame();
+	DrawLineEmoji(149, 577);
 	if (EmojiPanel->Visible) FollowEmojiFocus();
 	DrawHealPillBadge();
 }

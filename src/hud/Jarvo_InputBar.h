@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "gfx/HeldPicIndex.h"
-#include "hud/ChatInputLogic.h"
+#include "hud/ChatBarParts.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -16,47 +16,23 @@
 
 namespace orvel {
 
-class TJarvo_InputBar : public TJarvo_FixedForm, public ChatInputLogic {
+class TJarvo_InputBar : public TJarvo_FixedForm, public ChatBarParts {
 public:
 	explicit TJarvo_InputBar(TJarvo_GrBasic *AParent = nullptr);
 	~TJarvo_InputBar() override;
 
-	TEditor *Editor = nullptr;
-	TJarvo_Editor *NameEditor = nullptr;
-	TJarvo_panel *RecentPanel = nullptr;
-	TJarvo_SelectText *RecentList = nullptr;
-	TJarvo_FixedButton *ChannelButton = nullptr;
-	std::array<TJarvo_FixedButton *, 6> ChannelListButtons {}; // entries 1..5
-	TJarvo_panel *ChannelFrame = nullptr;
-	TJarvo_FixedButton *EmojiButton = nullptr;
-	TJarvo_panel *EmojiPanel = nullptr;
-	std::array<TJarvo_panel *, 31> EmojiIcons {}; // 1..30
-	std::array<TJarvo_panel *, 31> EmojiBacks {};
-	bool EmojiPressed = false;
-	TJarvo_FixedButton *SmallClose = nullptr;
-	TJarvo_FixedButton *MsgUp = nullptr, *MsgDown = nullptr;
 	TJarvo_FixedButton *SwitchButton = nullptr;
 	std::uint8_t FightFlag = 0;
 	std::uint8_t ClosableFlag = 1;
-	std::int32_t EmojiFrameCounter = 0;
-	std::int32_t EmojiFrame = 0;
 	std::int32_t LayoutFrame = 0;
 	std::uint32_t LastLayoutTick = 0;
 	bool LayoutDone = false;
 	std::uint8_t SavedChatMode = 0;
 	bool Compact = false; // the main button bar's compact layout
 
-	TEditor &EditorBox() override { return *Editor; }
-	TJarvo_Editor &NameBox() override { return *NameEditor; }
-
 	void CycleChannel();
-	void ToggleChannelList();
-	void ChooseListedChannel(std::int32_t k);
-	void EditorClick();
 	void WhisperNameClick();
-	void PickRecentWhisperName(std::int32_t index);
-	void ToggleEmojiPanel();
-	void HideEmojiPanel();
+	void PickRecentWhisperName(std::int32_t index) override;
 	void UpdateSwitchButton(std::uint8_t mode);
 	void Relayout(bool force = false);
 	void SetFightFlag(std::uint8_t value)
@@ -70,7 +46,7 @@ public:
 	void ResetForWorld();
 	static bool IsBattleHotKey(std::uint16_t key, ShiftState shift);
 	// The emoji icon under a screen point, 0-based, or -1.
-	int EmojiAt(std::int32_t x, std::int32_t y) const;
+	int EmojiAt(std::int32_t x, std::int32_t y) const override;
 	void EmojiMouseDown(std::int32_t x, std::int32_t y);
 	void EmojiMouseUp(std::int32_t x, std::int32_t y);
 	// Moves the chat between the game surface and the separate chat window.
@@ -83,18 +59,10 @@ public:
 protected:
 	void ShowChannelPicture(std::uint8_t n) override;
 	void ShowNameBox(bool whisper) override;
-	void FocusEditor() override;
-	void FocusNameBox() override;
 	void AnnounceWhisper(std::int32_t id, std::string_view name) override;
 	bool SameTargetIgnored() const override { return !NameEditor->Text.empty(); }
-	void RecentResized() override;
 
 private:
-	ChatBarWidgets Widgets()
-	{
-		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
-	}
-	void DrawEditorEmoji() const;
 	void DrawHealPillBadge();
 	void EmojiHover(std::int32_t x, std::int32_t y);
 	// Drawn every frame: found by name again only when the cache's names change.

@@ -24,20 +24,6 @@ namespace {
 constexpr std::int32_t kCell = 16;
 constexpr std::uint32_t kPanelFrameMs = 500;
 
-bool WenkiIn(std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h)
-{
-	return x >= l && x < l + w && y >= t && y < t + h;
-}
-
-TJarvo_FixedButton *WenkiButton(TJarvo_GrBasic *parent, std::string_view pic, std::int32_t l, std::int32_t t,
-    std::int32_t w, std::int32_t h, std::string_view hint = {})
-{
-	auto *b = new TJarvo_FixedButton(parent);
-	b->Setup(pic, l, t, w, h);
-	if (!hint.empty()) b->SetHint(hint);
-	return b;
-}
-
 void ClearHoveredSpeakers()
 {
 	if (TWorldMsgForm *box = HudWindows().WorldMsgForm) box->ClickedSpeaker = 0;
@@ -48,6 +34,7 @@ void ClearHoveredSpeakers()
 
 TWenki_InputBar::TWenki_InputBar(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
+    , ChatBarParts(static_cast<TJarvo_Component &>(*this))
 {
 	ClassText = "TWenki_InputBar";
 	ScreenRule = TFormScreenRule::ChatInputBar;
@@ -65,66 +52,16 @@ TWenki_InputBar::TWenki_InputBar(TJarvo_GrBasic *AParent)
 	InputBack = new TJarvo_panel(this);
 	InputBack->Setup("main_input_3", 0, 28, 464, 55);
 	InputBack->SetBorder(66, 0, 55, 0);
-	Editor = new TEditor(this);
-	Editor->Setup("", 17, 32, 464 - 37, 36);
-	Editor->SetMaxLength(60);
-	Editor->PasteAllowed = true;
-	Editor->SetHint("Press Ctrl+V to paste     \rPgUp/PgDown to repeat");
-	Editor->OnEnter = [this] { SendChat(); };
-	Editor->OnPageUp = [this] { HistoryPrev(); };
-	Editor->OnPageDown = [this] { HistoryNext(); };
-	Editor->OnMouseWheelUp = [this] { HistoryPrev(); };
-	Editor->OnMouseWheelDown = [this] { HistoryNext(); };
-	Editor->OnMouseUp = [this] { EditorClick(); };
-	NameEditor = new TJarvo_Editor(this);
-	NameEditor->Setup("panel43", 82, 3, 86, 22);
+	MakeEditor(17, 32, 464 - 37, 36);
+	MakeNameBox("panel43", 82, 3, 86, 22);
 	NameEditor->SetBorder(5, 5, 5, 5);
-	NameEditor->SetMaxLength(10);
-	NameEditor->ReadOnly = true;
-	NameEditor->OnEnter = [this] { ResolveWhisperName(); };
-	RecentPanel = new TJarvo_panel(this);
-	RecentPanel->Setup("", 24, -32, 120, 36);
-	RecentPanel->SetBorder(7, 7, 7, 7);
-	RecentPanel->Visible = false;
-	RecentList = new TJarvo_SelectText(RecentPanel);
-	RecentList->SetBounds(24, 8, 110, 20);
-	RecentList->SetLineHeight(20);
-	RecentList->OnClick = [this](std::int32_t i) { PickRecentWhisperName(i); };
-	ChannelFrame = new TJarvo_panel(this);
-	ChannelFrame->Setup("icon_Channelframe_1", 43, -105, 46, 105);
-	ChannelFrame->Visible = false;
-	ChannelButton = WenkiButton(this, ChannelPicture(2), 46, 4, 40, 20, "Switch chat");
+	MakeRecentNames();
+	MakeChannelList(43, -105, 46, 4, -1);
 	ChannelButton->OnMouseUp = [this] { OpenChannelList(); };
-	ChannelButton->OnRightMouseUp = [this] { ToggleChannelList(); };
-	for (std::int32_t k = 1; k <= 5; ++k) {
-		auto *entry = WenkiButton(this, "", 46, -1 - 20 * k, 40, 20);
-		entry->Tag = k;
-		entry->Visible = false;
-		entry->OnMouseUpTag = [this](std::int32_t tag) { ChooseListedChannel(tag); };
-		ChannelListButtons[static_cast<std::size_t>(k)] = entry;
-	}
-	EmojiButton = WenkiButton(this, "Btn_expression_1", 169, 3, 21, 21, "Chat emoji");
-	EmojiButton->OnMouseUp = [this] { ToggleEmojiPanel(); };
-	EmojiPanel = new TJarvo_panel(this);
-	EmojiPanel->Setup("panel_expression_1", 0, -99, 274, 79);
-	EmojiPanel->Visible = false;
-	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiBacks[n] = new TJarvo_panel(this);
-		EmojiBacks[n]->Setup("back_Expre", 0, 0, 21, 19);
-		EmojiBacks[n]->Visible = false;
-		EmojiIcons[n] = new TJarvo_panel(this);
-		EmojiIcons[n]->Setup("icon_expre_" + std::to_string(n), 0, 0, kCell, kCell, true, 0, 0, kCell, kCell);
-		EmojiIcons[n]->Visible = false;
-	}
-	SmallClose = WenkiButton(this, "Btn_Close_s_1", 0, -103, 17, 17);
-	SmallClose->Visible = false;
-	SmallClose->OnMouseUp = [this] { HideEmojiPanel(); };
-	ArchiveButton = WenkiButton(this, "btn_SaveChat", 201, 3, 21, 21, "Chat archive:off");
+	MakeEmojiPanel(169, 3, 0, 0);
+	ArchiveButton = MakeButton("btn_SaveChat", 201, 3, 21, 21, "Chat archive:off");
 	ArchiveButton->OnMouseUp = [this] { ToggleChatArchive(); };
-	MsgUp = WenkiButton(this, "Btn_MsgUp", 190, 3, 11, 11, "Previous");
-	MsgUp->OnMouseUp = [this] { HistoryPrev(); };
-	MsgDown = WenkiButton(this, "Btn_MsgDn", 190, 15, 11, 11, "Next");
-	MsgDown->OnMouseUp = [this] { HistoryNext(); };
+	MakeHistoryButtons(190, 3, 15);
 	HudEnter(ChatWindows().SecondBar, this);
 	Relayout();
 }
@@ -136,86 +73,41 @@ void TWenki_InputBar::ShowChannelPicture(std::uint8_t n)
 	ChannelButton->Setup(ChannelPicture(n), ChannelButton->Left, ChannelButton->Top, 40, 20);
 }
 
-void TWenki_InputBar::FocusEditor()
-{
-	if (Handler != nullptr && Handler->InputDevice != nullptr) Handler->InputDevice->SetFocus(Editor);
-}
-
-void TWenki_InputBar::FocusNameBox()
-{
-	if (Handler != nullptr && Handler->InputDevice != nullptr) Handler->InputDevice->SetFocus(NameEditor);
-}
-
 void TWenki_InputBar::AnnounceWhisper(std::int32_t id, std::string_view name)
 {
 	NameEditor->SetText(name);
 	NameEditor->ReadOnly = false;
 	TWenkiTalkMsgForm *pane = ChatWindows().ChatPane;
 	if (pane == nullptr) return;
-	if (!pane->NameHit) {
-		std::string line = "Whisper <<" + std::string(name) + ">>";
-		if (IsGameMasterId(ChatWorld().PlayerId())) line += "(" + std::to_string(id) + ")";
-		pane->AddMessage(id, line, 10, -1, false);
-	}
+	if (!pane->NameHit) pane->AddMessage(id, WhisperLine(id, name), 10, -1, false);
 	pane->NameHit = false;
 }
-
-void TWenki_InputBar::RecentResized() { Widgets().ShowRecentNames(RecentNames); }
 
 void TWenki_InputBar::OpenChannelList()
 {
 	if (ChannelFrame->Visible) {
 		ChannelFrame->Visible = false;
-		Widgets().SetEntriesVisible(false);
+		SetEntriesVisible(false);
 		return;
 	}
 	ChannelFrame->Visible = true;
-	Widgets().FillEntries();
-	Widgets().SetEntriesVisible(true);
-}
-
-void TWenki_InputBar::ToggleChannelList()
-{
-	ChannelFrame->Visible = !ChannelFrame->Visible;
-	Widgets().FillEntries();
-	Widgets().FlipEntries();
+	FillEntries();
+	SetEntriesVisible(true);
 }
 
 void TWenki_InputBar::ChooseListedChannel(std::int32_t k)
 {
 	if (k < 1 || k > 5) return;
-	for (std::uint8_t c = 1; c <= 6; ++c)
-		ChannelChosen[c] = false;
-	Widgets().FlipEntries();
 	const std::uint8_t c = ChannelListOf[static_cast<std::size_t>(k)];
-	ChannelChosen[c] = true;
-	ShowChannelPicture(c);
-	SetChannel(c);
-	ChannelFrame->Visible = !ChannelFrame->Visible;
+	ChatBarParts::ChooseListedChannel(k);
 	if (c != 3) RecentPanel->Visible = false;
-}
-
-void TWenki_InputBar::EditorClick()
-{
-	if (Channel == 3 && !NameEditor->Text.empty()) {
-		ResolveWhisperName();
-		FocusEditor();
-	}
 }
 
 void TWenki_InputBar::PickRecentWhisperName(std::int32_t index)
 {
 	if (EmojiPanel->Visible) return;
-	if (index >= 0 && index < static_cast<std::int32_t>(RecentNames.size())
-	    && RecentNames[static_cast<std::size_t>(index)] != NameEditor->Text) {
-		NameEditor->SetText(RecentNames[static_cast<std::size_t>(index)]);
-		ResolveWhisperName();
-	}
+	TakeRecentName(index);
 }
-
-void TWenki_InputBar::ToggleEmojiPanel() { Widgets().SetEmojiPanelVisible(!EmojiPanel->Visible); }
-
-void TWenki_InputBar::HideEmojiPanel() { Widgets().SetEmojiPanelVisible(false); }
 
 void TWenki_InputBar::ToggleChatArchive()
 {
@@ -232,14 +124,8 @@ void TWenki_InputBar::ToggleChatArchive()
 void TWenki_InputBar::ResetForWorld()
 {
 	StopNoticeBlink();
-	Editor->Clear();
-	RecentNames.clear();
-	RecentResized();
-	NameEditor->Clear();
-	SetChannel(2);
-	History.clear();
-	HistoryCount = 0;
-	HistoryPos = 0;
+	ClearLineForWorld();
+	ClearHistory();
 }
 
 void TWenki_InputBar::Relayout()
@@ -283,22 +169,15 @@ int TWenki_InputBar::EmojiAt(std::int32_t x, std::int32_t y) const
 
 void TWenki_InputBar::EmojiMouseDown(std::int32_t x, std::int32_t y)
 {
-	if (!EmojiPanel->Visible) return;
-	const int code = EmojiAt(x, y);
-	if (code < 0) return;
-	TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(code + 1)];
-	back->Setup("back_expre_3", back->Left, back->Top, 21, 19);
+	if (PressEmoji(x, y) < 0) return;
 	EmojiPressed = true;
 	ClearHoveredSpeakers();
 }
 
 void TWenki_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 {
-	if (!EmojiPanel->Visible) return;
-	const int code = EmojiAt(x, y);
+	const int code = PressEmoji(x, y);
 	if (code < 0) return;
-	TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(code + 1)];
-	back->Setup("back_expre_3", back->Left, back->Top, 21, 19);
 	EmojiPressed = false;
 	if (Editor->TextLength > Editor->MaxLength - 2) return;
 	ClearHoveredSpeakers();
@@ -308,30 +187,13 @@ void TWenki_InputBar::EmojiMouseUp(std::int32_t x, std::int32_t y)
 void TWenki_InputBar::EmojiHover(std::int32_t x, std::int32_t y)
 {
 	if (EmojiPressed) return;
-	const int hovered = EmojiAt(x, y);
-	for (int n = 1; n <= 30; ++n) {
-		TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(n)];
-		back->Setup(n - 1 == hovered ? "back_expre_2" : "back_expre", back->Left, back->Top, 21, 19);
-	}
+	const int hovered = MarkHoveredEmoji(x, y);
 	EmojiHovering = hovered >= 0;
 	if (hovered < 0) return;
 	ClearHoveredSpeakers();
 	const TJarvo_panel *back = EmojiBacks[static_cast<std::size_t>(hovered + 1)];
-	const std::string caption = std::string(kEmoteCodes[static_cast<std::size_t>(hovered)])
-	    + std::string(kEmojiCaptions[static_cast<std::size_t>(hovered)]);
-	DrawTextHintBoxOnChatWindow(back->Left + Left + 50, back->Top + Top - 2, caption, 0xFF0000, 0xF98B3D, 0xFFFFFF);
-}
-
-void TWenki_InputBar::DrawEditorEmoji() const
-{
-	const std::int32_t s = Editor->CaretPos - Editor->CaretColumn;
-	const std::int32_t H = ChatWorld().ChatSurfaceHeight();
-	for (const EmojiHit &hit : EmojiHits(Editor->Text)) {
-		const auto i = static_cast<std::int32_t>(hit.Pos) + 1;
-		if (i <= s) continue;
-		UiDrawPicPart(UiPicIndex("icon_expre_" + std::to_string(hit.Code + 1)), 20 + 8 * (i - 1) - 8 * s, H - 45, 0,
-		    kCell * EmojiFrame, kCell, kCell);
-	}
+	DrawTextHintBoxOnChatWindow(
+	    back->Left + Left + 50, back->Top + Top - 2, EmojiCaption(hovered), 0xFF0000, 0xF98B3D, 0xFFFFFF);
 }
 
 void TWenki_InputBar::Show()
@@ -348,13 +210,12 @@ void TWenki_InputBar::Draw()
 		if (ChannelChosen[c]) marked = c;
 	ShowChannelPicture(marked);
 	const TPoint p = GetScreenPos();
-	const std::int32_t px = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->X : -1;
-	const std::int32_t py = Handler != nullptr && Handler->InputDevice != nullptr ? Handler->InputDevice->Y : -1;
-	const bool open = WenkiIn(px, py, p.X + 46, p.Y, 40, 20)
-	    || (ChannelFrame->Visible && WenkiIn(px, py, p.X + 46, p.Y - 127, 40, 127));
+	const auto [px, py] = PointerPos();
+	const bool open = InRect(px, py, p.X + 46, p.Y, 40, 20)
+	    || (ChannelFrame->Visible && InRect(px, py, p.X + 46, p.Y - 127, 40, 127));
 	ChannelFrame->Visible = open;
-	Widgets().FillEntries();
-	Widgets().SetEntriesVisible(open);
+	FillEntries();
+	SetEntriesVisible(open);
 	if (ChatWorld().AllianceId() != 0) {
 		ChannelFrame->Setup("icon_Channelframe_1", 43, -105, 46, 105);
 	} else {
@@ -363,14 +224,11 @@ void TWenki_InputBar::Draw()
 	}
 	if (!RecentNames.empty() && Channel == 3) {
 		const TPoint r = RecentPanel->GetScreenPos();
-		RecentPanel->Visible = WenkiIn(px, py, p.X + 70, p.Y + 1, 86, 22)
-		    || (RecentPanel->Visible && WenkiIn(px, py, r.X, r.Y, RecentPanel->Width, RecentPanel->Height));
+		RecentPanel->Visible = InRect(px, py, p.X + 70, p.Y + 1, 86, 22)
+		    || (RecentPanel->Visible && InRect(px, py, r.X, r.Y, RecentPanel->Width, RecentPanel->Height));
 	}
-	if (++EmojiFrameCounter % 7 == 0) {
-		EmojiFrameCounter = 0;
-		EmojiFrame = EmojiFrame == 0 ? 1 : 0;
-	}
-	DrawEditorEmoji();
+	StepEmojiFrame();
+	DrawLineEmoji(20, ChatWorld().ChatSurfaceHeight() - 45);
 	if (EmojiPanel->Visible) FollowEmojiFocus();
 	if (Editor->Focused) RecentPanel->Visible = false;
 	const std::uint32_t now = platform::TickCount();
@@ -399,9 +257,9 @@ void TWenki_InputBar::Paint(TJarvo_HInputDevice &Input)
 void TWenki_InputBar::MouseUp(ShiftState, std::int32_t X, std::int32_t Y)
 {
 	const std::int32_t H = ChatWorld().ChatSurfaceHeight();
-	if (WenkiIn(X, Y, 86, H - 80, 82, 22)) SetChannel(3);
+	if (InRect(X, Y, 86, H - 80, 82, 22)) SetChannel(3);
 	const TPoint p = GetScreenPos();
-	if (WenkiIn(X, Y, p.X + 25, p.Y + 3, 21, 21)) ChatWorld().ShowMailBox();
+	if (InRect(X, Y, p.X + 25, p.Y + 3, 21, 21)) ChatWorld().ShowMailBox();
 }
 
 } // namespace orvel

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "hud/ChatInputLogic.h"
+#include "hud/ChatBarParts.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -15,43 +15,20 @@
 
 namespace orvel {
 
-class TWenki_InputBar : public TJarvo_Form, public ChatInputLogic {
+class TWenki_InputBar : public TJarvo_Form, public ChatBarParts {
 public:
 	explicit TWenki_InputBar(TJarvo_GrBasic *AParent = nullptr);
 	~TWenki_InputBar() override;
 
-	TEditor *Editor = nullptr;
-	TJarvo_Editor *NameEditor = nullptr;
-	TJarvo_panel *RecentPanel = nullptr;
-	TJarvo_SelectText *RecentList = nullptr;
-	TJarvo_FixedButton *ChannelButton = nullptr;
-	std::array<TJarvo_FixedButton *, 6> ChannelListButtons {};
-	TJarvo_panel *ChannelFrame = nullptr;
-	TJarvo_FixedButton *EmojiButton = nullptr;
-	TJarvo_panel *EmojiPanel = nullptr;
-	std::array<TJarvo_panel *, 31> EmojiIcons {};
-	std::array<TJarvo_panel *, 31> EmojiBacks {};
-	TJarvo_FixedButton *SmallClose = nullptr;
 	TJarvo_panel *ChannelStrip = nullptr, *InputBack = nullptr;
 	TJarvo_FixedButton *ArchiveButton = nullptr;
-	TJarvo_FixedButton *MsgUp = nullptr, *MsgDown = nullptr;
-	std::int32_t EmojiFrameCounter = 0;
-	std::int32_t EmojiFrame = 0;
 	std::int32_t PanelFrame = 0;
 	std::uint32_t LastPanelTick = 0;
-	bool EmojiPressed = false;
 	bool EmojiHovering = false;
 
-	TEditor &EditorBox() override { return *Editor; }
-	TJarvo_Editor &NameBox() override { return *NameEditor; }
-
 	void OpenChannelList();
-	void ToggleChannelList();
-	void ChooseListedChannel(std::int32_t k);
-	void EditorClick();
-	void PickRecentWhisperName(std::int32_t index);
-	void ToggleEmojiPanel();
-	void HideEmojiPanel();
+	void ChooseListedChannel(std::int32_t k) override;
+	void PickRecentWhisperName(std::int32_t index) override;
 	void ToggleChatArchive();
 	void ResetForWorld();
 	void Relayout();
@@ -70,20 +47,12 @@ public:
 protected:
 	void ShowChannelPicture(std::uint8_t n) override;
 	void ShowNameBox(bool) override { }
-	void FocusEditor() override;
-	void FocusNameBox() override;
 	void AnnounceWhisper(std::int32_t id, std::string_view name) override;
 	bool SameTargetIgnored() const override { return true; }
-	void RecentResized() override;
+	int EmojiAt(std::int32_t x, std::int32_t y) const override;
 
 private:
-	ChatBarWidgets Widgets()
-	{
-		return { RecentPanel, RecentList, &ChannelListButtons, EmojiPanel, &EmojiIcons, &EmojiBacks, SmallClose };
-	}
 	void EmojiHover(std::int32_t x, std::int32_t y);
-	void DrawEditorEmoji() const;
-	int EmojiAt(std::int32_t x, std::int32_t y) const;
 };
 
 } // namespace orvel

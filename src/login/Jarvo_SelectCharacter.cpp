@@ -105,29 +105,29 @@ TJarvo_SelectCharacter::~TJarvo_SelectCharacter()
 
 bool TJarvo_SelectCharacter::GmAccount() const { return net::IsStaffNumber(Player().AccountNo); }
 
+std::array<TJarvo_SelectCharacter::SlotWidget, 6> TJarvo_SelectCharacter::SlotWidgets(std::size_t slot) const
+{
+	return { { { EnterButtons[slot], true }, { DeleteButtons[slot], true }, { CreateButtons[slot], false },
+	    { ElementIcons[slot], true }, { TurnButtons[(slot - 1) * 2], true }, { TurnButtons[(slot - 1) * 2 + 1], true } } };
+}
+
+void TJarvo_SelectCharacter::ShowSlotWidgets(std::size_t slot, bool occupied)
+{
+	for (const SlotWidget &w : SlotWidgets(slot))
+		w.widget->Visible = w.onOccupied == occupied;
+}
+
 void TJarvo_SelectCharacter::HideSlotWidgets()
 {
-	for (std::size_t s = 1; s <= 2; ++s) {
-		EnterButtons[s]->Visible = false;
-		CreateButtons[s]->Visible = false;
-		DeleteButtons[s]->Visible = false;
-		ElementIcons[s]->Visible = false;
-	}
-	for (TJarvo_FixedButton *button : TurnButtons)
-		button->Visible = false;
+	for (std::size_t s = 1; s <= 2; ++s)
+		for (const SlotWidget &w : SlotWidgets(s))
+			w.widget->Visible = false;
 }
 
 void TJarvo_SelectCharacter::SetWidgetsVisible()
 {
-	for (std::size_t s = 1; s <= 2; ++s) {
-		const bool occupied = Slots[s].Occupied();
-		EnterButtons[s]->Visible = occupied;
-		DeleteButtons[s]->Visible = occupied;
-		CreateButtons[s]->Visible = !occupied;
-		ElementIcons[s]->Visible = occupied;
-		TurnButtons[(s - 1) * 2]->Visible = occupied;
-		TurnButtons[(s - 1) * 2 + 1]->Visible = occupied;
-	}
+	for (std::size_t s = 1; s <= 2; ++s)
+		ShowSlotWidgets(s, Slots[s].Occupied());
 	BackButton->Visible = true;
 }
 
@@ -157,12 +157,7 @@ void TJarvo_SelectCharacter::ClearSlot(std::uint8_t Slot)
 	Slots[Slot] = {};
 	if (Slot >= 1 && Slot <= 2) {
 		Previews[Slot] = {};
-		EnterButtons[Slot]->Visible = false;
-		DeleteButtons[Slot]->Visible = false;
-		ElementIcons[Slot]->Visible = false;
-		TurnButtons[(Slot - 1u) * 2]->Visible = false;
-		TurnButtons[(Slot - 1u) * 2 + 1]->Visible = false;
-		CreateButtons[Slot]->Visible = true;
+		ShowSlotWidgets(Slot, false);
 	}
 }
 

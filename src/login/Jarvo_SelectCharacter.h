@@ -71,6 +71,13 @@ public:
 	TPoint Pointer; // the pointer of the last paint, for the rank icons' hints
 
 private:
+	// A slot's widgets, each shown on an occupied slot or on an empty one.
+	struct SlotWidget {
+		TJarvo_GrBasic *widget;
+		bool onOccupied;
+	};
+	std::array<SlotWidget, 6> SlotWidgets(std::size_t slot) const;
+	void ShowSlotWidgets(std::size_t slot, bool occupied);
 	void SetWidgetsVisible();
 	void HideSlotWidgets();
 	void DrawSlot(std::uint8_t slot, std::int32_t x, std::int32_t y);

@@ -692,13 +692,7 @@ void TIceCreamGame::Quit()
 {
 	if (quitting_) return;
 	quitting_ = true;
-	const std::uint8_t result = Result;
-	host_.After(kSportPauseMs, [result] {
-		SportHost *h = SportHostOf();
-		h->StopMusic();
-		if (SportManage != nullptr) SportManage->SendResult(result);
-		h->HideWindow(kIceCreamWindow);
-	});
+	SportResultAfterPause(host_, Result, { std::string(kIceCreamWindow) }, SportResultGuard::Always);
 }
 
 void TIceCreamGame::PressInWindow()

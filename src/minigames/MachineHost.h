@@ -46,14 +46,10 @@ public:
 	// with the local player as speaker and hide-UI mode off; a choice list there; a notice
 	// shown at once in the second notice box. Questions and choices are modal, so the
 	// machine's own buttons wait for the answer; only a question asked with modal false
-	// leaves them live.
+	// leaves them live; one asked with keepHideMode leaves the box's hide-UI mode as it is.
 	virtual void Ask(std::string_view box, std::string_view text, std::function<void()> ok) = 0;
 	virtual void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel, bool modal)
-	    = 0;
-	// The same question leaving the box's hide-UI mode as it is.
-	virtual void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel, bool modal)
+	    std::function<void()> cancel, bool modal, bool keepHideMode)
 	    = 0;
 	virtual void Choose(std::string_view box, std::string_view title, std::string_view lines,
 	    std::function<void(int)> chosen, std::function<void()> closed)

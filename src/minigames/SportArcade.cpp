@@ -85,11 +85,13 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 
 void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting)
 {
-	SportResultAfterPause(host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) }, waiting);
+	SportResultAfterPause(
+	    host, 0, { std::string(kArcadeStartWindow), std::string(gameWindow) }, SportResultGuard::SameGame, waiting);
 }
 
 void SportResultAfterPause(
-    SportHost &host, std::uint8_t result, std::vector<std::string> windows, const std::shared_ptr<bool> &waiting)
+    SportHost &host, std::uint8_t result, std::vector<std::string> windows, SportResultGuard guard,
+    const std::shared_ptr<bool> &waiting)
 {
 	if (waiting) {
 		if (*waiting) return;
@@ -97,25 +99,14 @@ void SportResultAfterPause(
 	}
 	// A game that repeats its result each frame leaves sends queued when the server's end
 	// comes; they must not reach the server after that end.
-	host.After(kSportPauseMs, [result, windows = std::move(windows), game = SportGameNo(), waiting] {
+	host.After(kSportPauseMs, [result, windows = std::move(windows), guard, game = SportGameNo(), waiting] {
 		if (waiting) *waiting = false;
-		if (game != 0 && SportGameNo() != game) return;
+		const bool gone = SportGameNo() != game;
+		if (guard == SportResultGuard::SameGame && game != 0 && gone) return;
+		if (guard == SportResultGuard::WhileRunning && (game == 0 || gone)) return;
 		SportHost *h = SportHostOf();
 		h->StopMusic();
 		if (SportManage != nullptr) SportManage->SendResult(result);
-		for (const std::string &w : windows)
-			h->HideWindow(w);
-	});
-}
-
-void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
-{
-	const std::uint8_t game = SportGameNo();
-	host.After(kSportPauseMs, [game, result, windows = std::move(windows)] {
-		if (game == 0 || SportGameNo() != game) return;
-		SportHost *h = SportHostOf();
-		h->StopMusic();
-		SportManage->SendResult(result);
 		for (const std::string &w : windows)
 			h->HideWindow(w);
 	});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "minigames/SportHost.h"
@@ -35,18 +36,41 @@ void SportFinishStep(SportHost &host, std::int32_t state, double &endTime, std::
 
 // The leave: 50 ms later the music stops, result 0 goes out and the windows hide.
 void SportLeave(SportHost &host, std::string_view gameWindow, const std::shared_ptr<bool> &waiting = {});
+// Whether a result still waiting out the pause goes out: always; unless the game it was
+// asked in has ended by then (one asked outside a game goes); or only while that game runs.
+enum class SportResultGuard : std::uint8_t { Always, SameGame, WhileRunning };
 // 50 ms later: the music stops, the result goes out and the windows (globals) hide. With a
 // waiting flag, a second call while the first one's pause runs (a double press) sends nothing.
 void SportResultAfterPause(SportHost &host, std::uint8_t result, std::vector<std::string> windows,
-    const std::shared_ptr<bool> &waiting = {});
+    SportResultGuard guard = SportResultGuard::SameGame, const std::shared_ptr<bool> &waiting = {});
 // The same for an end repeated every frame until the server ends the game: a pause still
 // running when the game has ended sends nothing, as no frame of it runs any more.
-void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows);
+inline void SportResultWhileRunning(SportHost &host, std::uint8_t result, std::vector<std::string> windows)
+{
+	SportResultAfterPause(host, result, std::move(windows), SportResultGuard::WhileRunning);
+}
 // 50 ms later the game music starts, or the music stops.
 void SportMusicAfterPause(SportHost &host);
 void SportStopMusicAfterPause(SportHost &host);
 // 50 ms later the sound effect plays.
 void SportSoundAfterPause(SportHost &host, std::string_view file);
+// One step of a 3-2-1-go countdown, a second apart: once the count has passed go, begin()
+// starts the game and the music follows the pause; each step sounds its number or go.
+template <class Begin> void SportCountdownTick(SportHost &host, std::int32_t &countdown, double &lastTick, Begin &&begin)
+{
+	if (!SportElapsed(host, lastTick, 1000) && countdown >= 0) return;
+	if (countdown < 0) {
+		begin();
+		SportMusicAfterPause(host);
+	}
+	--countdown;
+	if (countdown > 0)
+		host.PlaySound("sound\\wav0145.wav");
+	else if (countdown == 0)
+		host.PlaySound("sound\\wav1610.wav");
+	lastTick = host.Now();
+}
+
 // A hurt figure's cry by body type 1..4.
 inline constexpr std::array<std::string_view, 4> kSportHurtSounds { "Sound\\SEB0173.wav", "Sound\\SEB0221.wav",
 	"Sound\\SEB0156.wav", "Sound\\SEB0199.wav" };

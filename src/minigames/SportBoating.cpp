@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/RacingRow.h"
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -215,7 +216,8 @@ void TSport_Boating_MoveItem::Knock(std::int32_t Strength, const SportRect &Item
 }
 
 TSport_BoatingGame::TSport_BoatingGame()
-    : Boat(0, kBoatFigure)
+    : RacingRun(50, 150, 56, 25)
+    , Boat(0, kBoatFigure)
     , Items { TSport_Boating_MoveItem(1, 2), TSport_Boating_MoveItem(2, 3), TSport_Boating_MoveItem(3, 4),
 	    TSport_Boating_MoveItem(4, 5) }
     , host_(*SportHostOf())
@@ -252,19 +254,11 @@ void TSport_BoatingGame::Quit(std::uint8_t Won)
 void TSport_BoatingGame::CountdownStep()
 {
 	if (State != 1) return;
-	if (!HasElapsed(host_, 1000, CountdownTime) && Countdown >= 0) return;
-	if (Countdown < 0) {
+	SportCountdownTick(host_, Countdown, CountdownTime, [this] {
 		State = 2;
 		RiverScroll = RiverWrap;
 		DistanceTime = SpawnTime = SpeedUpTime = host_.Now();
-		SportMusicAfterPause(host_);
-	}
-	--Countdown;
-	if (Countdown > 0)
-		host_.PlaySound("sound\\wav0145.wav");
-	else if (Countdown == 0)
-		host_.PlaySound("sound\\wav1610.wav");
-	CountdownTime = host_.Now();
+	});
 }
 
 void TSport_BoatingGame::Steer()
@@ -322,19 +316,10 @@ void TSport_BoatingGame::SpawnItem()
 		return;
 	}
 	bool whirlpool = false;
-	TSport_Boating_MoveItem *slot = nullptr;
-	for (TSport_Boating_MoveItem &item : Items) {
-		if (item.Free == 0 && item.Kind == 3) whirlpool = true;
-		if (slot == nullptr && item.Free != 0) slot = &item;
-	}
+	TSport_Boating_MoveItem *slot = RacingFreeSlot(Items, 3, whirlpool);
 	if (slot == nullptr) return;
-	if (host_.Random(100) + 1 > 75) return;
-	const int r = host_.Random(100) + 1;
-	std::uint8_t kind = 0;
-	if (whirlpool)
-		kind = r < 70 ? 2 : 4;
-	else
-		kind = r <= 45 ? 2 : (r <= 75 ? 4 : 3);
+	const std::uint8_t kind = RacingSpawnKind(host_, { 75, 70, 45, 75 }, 3, whirlpool);
+	if (kind == 0) return;
 	TSport_Boating_MoveItem probe(slot->EffectSlot, slot->FigureSlot);
 	probe.Setup(kind, 0, ScreenHeight);
 	if (!RacingChooseX(host_, RiverRect, Items, slot, probe, ScreenHeight)) return;
@@ -352,17 +337,7 @@ void TSport_BoatingGame::MoveItems()
 		if (item.Free != 0) continue;
 		item.SetBounds(item.Bounds.Left, item.Bounds.Top - (Speed - item.ItemSpeed) / 2, 0, 0);
 		if (item.Bounds.Top < -item.Height || item.Bounds.Bottom > ScreenHeight + 2 * item.Height) item.Free = 1;
-		if (item.Kind == 2 && item.HomingSteps < 25) {
-			if (item.CenterX > Boat.CenterX) {
-				item.SetBounds(item.Bounds.Left - 4, item.Bounds.Top, 0, 0);
-				if (item.CenterX < Boat.CenterX) item.SetBounds(Boat.Bounds.Left, item.Bounds.Top, 0, 0);
-				++item.HomingSteps;
-			}
-			if (item.CenterX < Boat.CenterX) {
-				item.SetBounds(item.Bounds.Left + 4, item.Bounds.Top, 0, 0);
-				++item.HomingSteps;
-			}
-		}
+		RacingHomeIn(item, Boat, 25);
 	}
 }
 
@@ -415,10 +390,7 @@ void TSport_BoatingGame::CheckCrash()
 		break;
 	}
 	if (!crash) return;
-	host_.PlaySound("Sound\\SEB0054.wav");
-	Boat.Active = 0;
-	Boat.EffectOn = 1;
-	if (Lives > 0) --Lives;
+	RacingCrash(host_, Boat, Lives);
 	SetSpeed(0);
 	CrashTime = host_.Now();
 }
@@ -429,10 +401,7 @@ void TSport_BoatingGame::Update()
 	CountdownStep();
 	if (State >= 2) MoveItems();
 	if (State == 2) {
-		if (TimeLeft > 0 && HasElapsed(host_, 1000, CountdownTime)) {
-			--TimeLeft;
-			CountdownTime = host_.Now();
-		}
+		RacingClockStep(host_, TimeLeft, CountdownTime);
 		// A crashed boat stands (speed 0) but is still parked on the start spot.
 		if (Speed != 0 || IsWithin(host_, kCrashMs, CrashTime)) Steer();
 		SpawnItem();
@@ -495,10 +464,7 @@ void TSport_BoatingGame::Draw()
 			std::swap(live[i - 1], live[i]);
 	for (std::size_t i = live.size(); i-- > 0;)
 		live[i]->Draw();
-	Boat.DrawEffect();
-	for (TSport_Boating_MoveItem &item : Items)
-		item.DrawEffect();
-	RacingDrawEndWord(host_, State, Lives);
+	RacingDrawEffectsAndEnd(host_, Boat, Items, State, Lives);
 	if ((State == 3 || State == 4) && HasElapsed(host_, 2500, EndTime)) Quit(State == 4 ? 1 : 0);
 }
 
@@ -506,38 +472,14 @@ TSport_Boating_Form::TSport_Boating_Form()
 {
 	ClassText = "TSport_Boating_Form";
 	Visible = false;
-	ExitButton = new TJarvo_FixedButton(this);
-	ExitButton->Setup("Hunting_Exit_Btn", 720, 540, 57, 26, true, 0, 0, 57, 26);
-	ExitButton->Tag = 6;
-	ExitButton->SetHint("Close");
-	ExitButton->OnMouseDown = [] {
+	ExitButton = RacingExitButton(*this, [] {
 		if (TSport_BoatingGame *game = RunningBoatingGame()) game->Leave();
-	};
+	});
 }
 
 void RegisterBoatingGame(SportRegistry &games)
 {
-	SportRow row;
-	row.endHidesExplain = false;
-	row.create = [](const SportStart &) { return std::make_unique<TSport_BoatingGame>(); };
-	row.hiddenAtEnd = { std::string(kBoatingWindow) };
-	row.startButton = [](TBaseSport &g) {
-		static_cast<TSport_BoatingGame &>(g).State = 1;
-		SportHostOf()->ShowWindow(kBoatingWindow);
-	};
-	row.leave = SportCall(&TSport_BoatingGame::Leave);
-	row.startLayout = SportFixedLayout({ .Picture = "BoatingGame_Exp_Form", .Left = 206, .Top = 59, .Width = 388,
-	    .Height = 512 });
-	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 40 };
-	row.exit = row.leave;
-	row.update = SportCall(&TSport_BoatingGame::Update);
-	row.draw = SportCall(&TSport_BoatingGame::Draw);
-	row.describe = [](const TBaseSport &g) {
-		const auto &b = static_cast<const TSport_BoatingGame &>(g);
-		return "state " + std::to_string(b.State) + " time " + std::to_string(b.TimeLeft) + " lives "
-		    + std::to_string(b.Lives) + " distance " + std::to_string(b.Distance) + " speed " + std::to_string(b.Speed);
-	};
-	games.Register(kBoatingGame, std::move(row));
+	games.Register(kBoatingGame, RacingRow<TSport_BoatingGame>(kBoatingWindow, "BoatingGame_Exp_Form"));
 }
 
 } // namespace orvel

@@ -40,7 +40,7 @@ public:
 	void DrawEffect();
 };
 
-class TSport_BoatingGame : public TBaseSport {
+class TSport_BoatingGame : public TBaseSport, public RacingRun {
 public:
 	static constexpr std::int32_t kStartX = 338, kStartY = 45;
 
@@ -49,20 +49,11 @@ public:
 
 	SportRect RiverRect { 170, 0, 590, 600 };
 	std::int32_t BackgroundPic = -1, StartPic = -1, GoalPic = -1, LifePic = -1, DigitsPic = -1, RiverPic = -1;
-	std::uint8_t State = 0; // 0 waiting, 1 countdown, 2 racing, 3 lost, 4 won
-	double CountdownTime = 0;
-	std::int32_t Countdown = 3;
-	double EndTime = 0, DistanceTime = 0, SpawnTime = 0, CrashTime = 0;
-	std::int32_t Distance = 50;
 	std::int32_t BoatX = kStartX, BoatY = kStartY;
-	std::int32_t ScreenHeight = 600;
 	std::int32_t RiverPicHeight = 0;
 	std::int32_t RiverScroll = 0;
-	std::int32_t StartY = 150, GoalY = 0;
-	std::int32_t StartShowLimit = 56, GoalShowLimit = 536;
-	std::uint8_t TimeLeft = 30;
-	std::uint8_t Lives = 3;
-	std::int32_t Speed = 25;
+	std::int32_t GoalY = 0;
+	std::int32_t GoalShowLimit = 536;
 	TSport_Boating_MoveItem Boat;
 	std::array<TSport_Boating_MoveItem, 4> Items;
 	double SpeedUpTime = 0;

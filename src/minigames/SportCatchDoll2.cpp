@@ -152,18 +152,7 @@ void TSportCatchDoll2::ButtonUp()
 
 void TSportCatchDoll2::CountdownStep()
 {
-	if (State != 2) return;
-	if (!SportElapsed(host_, LastSecondTick, 1000) && Countdown >= 0) return;
-	if (Countdown < 0) {
-		State = 3;
-		SportMusicAfterPause(host_);
-	}
-	--Countdown;
-	if (Countdown > 0)
-		host_.PlaySound("sound\\wav0145.wav");
-	else if (Countdown == 0)
-		host_.PlaySound("sound\\wav1610.wav");
-	LastSecondTick = host_.Now();
+	if (State == 2) SportCountdownTick(host_, Countdown, LastSecondTick, [this] { State = 3; });
 }
 
 void TSportCatchDoll2::Update()

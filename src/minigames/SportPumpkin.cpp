@@ -143,18 +143,7 @@ bool TPumpkin::HitTest(const pumpkin::TTobj &ghost, std::int32_t margin) const
 
 void TPumpkin::CountDown()
 {
-	if (State != 2) return;
-	if (!SportElapsed(host_, LastTick, 1000) && Count >= 0) return;
-	if (Count < 0) {
-		State = 3;
-		SportMusicAfterPause(host_);
-	}
-	--Count;
-	if (Count > 0)
-		host_.PlaySound("sound\\wav0145.wav");
-	else if (Count == 0)
-		host_.PlaySound("sound\\wav1610.wav");
-	LastTick = host_.Now();
+	if (State == 2) SportCountdownTick(host_, Count, LastTick, [this] { State = 3; });
 }
 
 void TPumpkin::TickTimer()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "minigames/RacingRow.h"
 #include "minigames/SportArcade.h"
 #include "minigames/TSportManage.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -86,6 +87,40 @@ void RacingDrawEndWord(SportHost &host, std::uint8_t state, std::uint8_t lives)
 	if (state == 4) host.DrawBigWord(400, 300, "You Win", 80);
 }
 
+std::uint8_t RacingSpawnKind(SportHost &host, const RacingSpawnOdds &odds, std::uint8_t blocker, bool blocked)
+{
+	if (host.Random(100) + 1 > odds.chance) return 0;
+	const int r = host.Random(100) + 1;
+	if (blocked) return r < odds.blockedTwo ? 2 : static_cast<std::uint8_t>(7 - blocker);
+	return r <= odds.two ? 2 : (r <= odds.four ? 4 : 3);
+}
+
+void RacingClockStep(SportHost &host, std::uint8_t &timeLeft, double &lastTick)
+{
+	if (timeLeft > 0 && HasElapsed(host, 1000, lastTick)) {
+		--timeLeft;
+		lastTick = host.Now();
+	}
+}
+
+void RacingCrash(SportHost &host, TSport_RacingCar_MoveItem &player, std::uint8_t &lives)
+{
+	host.PlaySound("Sound\\SEB0054.wav");
+	player.Active = 0;
+	player.EffectOn = 1;
+	if (lives > 0) --lives;
+}
+
+TJarvo_FixedButton *RacingExitButton(TJarvo_FixedForm &form, std::function<void()> leave)
+{
+	auto *button = new TJarvo_FixedButton(&form);
+	button->Setup("Hunting_Exit_Btn", 720, 540, 57, 26, true, 0, 0, 57, 26);
+	button->Tag = 6;
+	button->SetHint("Close");
+	button->OnMouseDown = std::move(leave);
+	return button;
+}
+
 TSport_RacingCar_MoveItem::TSport_RacingCar_MoveItem(std::uint8_t AKind, std::int32_t X, std::int32_t Y, int effectSlot)
     : EffectSlot(effectSlot)
 {
@@ -154,7 +189,8 @@ void TSport_RacingCar_MoveItem::DrawEffect()
 }
 
 TSport_RacingCar::TSport_RacingCar()
-    : Car(0, 0, 0, 0)
+    : RacingRun(550, 60, 0, 30)
+    , Car(0, 0, 0, 0)
     , Items { TSport_RacingCar_MoveItem(0, 0, 0, 1), TSport_RacingCar_MoveItem(0, 0, 0, 2),
 	    TSport_RacingCar_MoveItem(0, 0, 0, 3), TSport_RacingCar_MoveItem(0, 0, 0, 4) }
     , host_(*SportHostOf())
@@ -202,28 +238,14 @@ void TSport_RacingCar::Quit(std::uint8_t Won)
 void TSport_RacingCar::CountdownStep()
 {
 	if (State != 1) return;
-	if (!HasElapsed(host_, 1000, CountdownTime) && Countdown >= 0) return;
-	if (Countdown < 0) {
+	SportCountdownTick(host_, Countdown, CountdownTime, [this] {
 		State = 2;
 		RoadScroll = -67;
 		DistanceTime = SpawnTime = host_.Now();
-		SportMusicAfterPause(host_);
-	}
-	--Countdown;
-	if (Countdown > 0)
-		host_.PlaySound("sound\\wav0145.wav");
-	else if (Countdown == 0)
-		host_.PlaySound("sound\\wav1610.wav");
-	CountdownTime = host_.Now();
+	});
 }
 
-void TSport_RacingCar::ClockStep()
-{
-	if (TimeLeft > 0 && HasElapsed(host_, 1000, CountdownTime)) {
-		--TimeLeft;
-		CountdownTime = host_.Now();
-	}
-}
+void TSport_RacingCar::ClockStep() { RacingClockStep(host_, TimeLeft, CountdownTime); }
 
 void TSport_RacingCar::Steer()
 {
@@ -254,19 +276,10 @@ void TSport_RacingCar::SpawnItem()
 {
 	if (!HasElapsed(host_, kSpawnMs, SpawnTime)) return;
 	bool stoneOnRoad = false;
-	TSport_RacingCar_MoveItem *slot = nullptr;
-	for (TSport_RacingCar_MoveItem &item : Items) {
-		if (item.Free == 0 && item.Kind == 4) stoneOnRoad = true;
-		if (slot == nullptr && item.Free != 0) slot = &item;
-	}
+	TSport_RacingCar_MoveItem *slot = RacingFreeSlot(Items, 4, stoneOnRoad);
 	if (slot == nullptr) return;
-	if (host_.Random(100) + 1 > 60) return;
-	const int r = host_.Random(100) + 1;
-	std::uint8_t kind = 0;
-	if (stoneOnRoad)
-		kind = r < 30 ? 2 : 3;
-	else
-		kind = r <= 25 ? 2 : (r <= 41 ? 4 : 3);
+	const std::uint8_t kind = RacingSpawnKind(host_, { 60, 30, 25, 41 }, 4, stoneOnRoad);
+	if (kind == 0) return;
 	TSport_RacingCar_MoveItem probe(kind, 0, 0, slot->EffectSlot);
 	if (!RacingChooseX(host_, RoadRect, Items, slot, probe, -probe.Height)) return;
 	slot->Setup(kind, probe.Bounds.Left, -probe.Height);
@@ -282,17 +295,7 @@ void TSport_RacingCar::MoveItems()
 		item.NextFrame();
 		item.SetBounds(item.Bounds.Left, item.Bounds.Top + Speed - item.ItemSpeed, 0, 0);
 		if (item.Bounds.Top > item.Height + ScreenHeight || item.Bounds.Bottom < -item.Height) item.Free = 1;
-		if (item.Kind == 2 && item.HomingSteps < 30) {
-			if (item.CenterX > Car.CenterX) {
-				item.SetBounds(item.Bounds.Left - 4, item.Bounds.Top, 0, 0);
-				if (item.CenterX < Car.CenterX) item.SetBounds(Car.Bounds.Left, item.Bounds.Top, 0, 0);
-				++item.HomingSteps;
-			}
-			if (item.CenterX < Car.CenterX) {
-				item.SetBounds(item.Bounds.Left + 4, item.Bounds.Top, 0, 0);
-				++item.HomingSteps;
-			}
-		}
+		RacingHomeIn(item, Car, 30);
 	}
 }
 
@@ -322,10 +325,7 @@ void TSport_RacingCar::CheckCrash()
 		crash = true;
 	}
 	if (!crash) return;
-	host_.PlaySound("Sound\\SEB0054.wav");
-	Car.Active = 0;
-	Car.EffectOn = 1;
-	if (Lives > 0) --Lives;
+	RacingCrash(host_, Car, Lives);
 	Speed = 0;
 	CrashTime = host_.Now();
 }
@@ -382,10 +382,7 @@ void TSport_RacingCar::Draw()
 		if (item.FramePics[0] < 1) item.Free = 1;
 		item.Draw();
 	}
-	Car.DrawEffect();
-	for (TSport_RacingCar_MoveItem &item : Items)
-		item.DrawEffect();
-	RacingDrawEndWord(host_, State, Lives);
+	RacingDrawEffectsAndEnd(host_, Car, Items, State, Lives);
 	if ((State == 3 || State == 4) && HasElapsed(host_, kResultMs, EndTime)) Quit(State == 4 ? 1 : 0);
 }
 
@@ -393,39 +390,15 @@ TSport_RacingCar_Form::TSport_RacingCar_Form()
 {
 	ClassText = "TSport_RacingCar_Form";
 	Visible = false;
-	ExitButton = new TJarvo_FixedButton(this);
-	ExitButton->Setup("Hunting_Exit_Btn", 720, 540, 57, 26, true, 0, 0, 57, 26);
-	ExitButton->Tag = 6;
-	ExitButton->SetHint("Close");
-	ExitButton->OnMouseDown = [] {
+	ExitButton = RacingExitButton(*this, [] {
 		if (auto *game = SportManage != nullptr ? SportManage->GameAs<TSport_RacingCar>(kRacingGame) : nullptr)
 			game->Leave();
-	};
+	});
 }
 
 void RegisterRacingCarGame(SportRegistry &games)
 {
-	SportRow row;
-	row.endHidesExplain = false;
-	row.create = [](const SportStart &) { return std::make_unique<TSport_RacingCar>(); };
-	row.hiddenAtEnd = { std::string(kRacingWindow) };
-	row.startButton = [](TBaseSport &g) {
-		static_cast<TSport_RacingCar &>(g).State = 1;
-		SportHostOf()->ShowWindow(kRacingWindow);
-	};
-	row.leave = SportCall(&TSport_RacingCar::Leave);
-	row.startLayout = SportFixedLayout({ .Picture = "RacingCar_Exp_Form", .Left = 206, .Top = 59, .Width = 388,
-	    .Height = 512 });
-	row.exitButton = SportExitButton { "MiniGame_Exit_Btn", 700, 40 };
-	row.exit = row.leave;
-	row.update = SportCall(&TSport_RacingCar::Update);
-	row.draw = SportCall(&TSport_RacingCar::Draw);
-	row.describe = [](const TBaseSport &g) {
-		const auto &r = static_cast<const TSport_RacingCar &>(g);
-		return "state " + std::to_string(r.State) + " time " + std::to_string(r.TimeLeft) + " lives "
-		    + std::to_string(r.Lives) + " distance " + std::to_string(r.Distance) + " speed " + std::to_string(r.Speed);
-	};
-	games.Register(kRacingGame, std::move(row));
+	games.Register(kRacingGame, RacingRow<TSport_RacingCar>(kRacingWindow, "RacingCar_Exp_Form"));
 }
 
 } // namespace orvel

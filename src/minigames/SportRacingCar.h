@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "minigames/Yorva_TPic.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -81,7 +82,82 @@ public:
 	void DrawEffect();
 };
 
-class TSport_RacingCar : public TBaseSport {
+// What both games' items share as they run: a homing item (kind 2) steps 4 pixels toward
+// the player's centre for its first maxSteps frames; a crash shows the player's effect and
+// costs a life; the effects and the end word are drawn last.
+template <class Item> void RacingHomeIn(Item &item, const Item &player, std::uint8_t maxSteps)
+{
+	if (item.Kind != 2 || item.HomingSteps >= maxSteps) return;
+	if (item.CenterX > player.CenterX) {
+		item.SetBounds(item.Bounds.Left - 4, item.Bounds.Top, 0, 0);
+		if (item.CenterX < player.CenterX) item.SetBounds(player.Bounds.Left, item.Bounds.Top, 0, 0);
+		++item.HomingSteps;
+	}
+	if (item.CenterX < player.CenterX) {
+		item.SetBounds(item.Bounds.Left + 4, item.Bounds.Top, 0, 0);
+		++item.HomingSteps;
+	}
+}
+// The race clock: a second off the time left each second while any is left.
+void RacingClockStep(SportHost &host, std::uint8_t &timeLeft, double &lastTick);
+void RacingCrash(SportHost &host, TSport_RacingCar_MoveItem &player, std::uint8_t &lives);
+template <class Item, std::size_t N>
+void RacingDrawEffectsAndEnd(SportHost &host, Item &player, std::array<Item, N> &items, std::uint8_t state,
+    std::uint8_t lives)
+{
+	player.DrawEffect();
+	for (Item &item : items)
+		item.DrawEffect();
+	RacingDrawEndWord(host, state, lives);
+}
+// The first free item, and whether an item of the kind is out on the track.
+template <class Item, std::size_t N> Item *RacingFreeSlot(std::array<Item, N> &items, std::uint8_t kind, bool &kindOut)
+{
+	Item *slot = nullptr;
+	kindOut = false;
+	for (Item &item : items) {
+		if (item.Free == 0 && item.Kind == kind) kindOut = true;
+		if (slot == nullptr && item.Free != 0) slot = &item;
+	}
+	return slot;
+}
+// The game window's close button at (720, 540), which leaves the running game.
+TJarvo_FixedButton *RacingExitButton(TJarvo_FixedForm &form, std::function<void()> leave);
+
+// What both games keep of a race: its state, the countdown, the clocks, the distance, the
+// start line's place and when it shows, and the time, lives and speed.
+struct RacingRun {
+	RacingRun(std::int32_t distance, std::int32_t startY, std::int32_t startShowLimit, std::int32_t speed)
+	    : Distance(distance)
+	    , StartY(startY)
+	    , StartShowLimit(startShowLimit)
+	    , Speed(speed)
+	{
+	}
+
+	std::uint8_t State = 0; // 0 waiting, 1 countdown, 2 racing, 3 lost, 4 won
+	double CountdownTime = 0;
+	std::int32_t Countdown = 3;
+	double EndTime = 0, DistanceTime = 0, SpawnTime = 0, CrashTime = 0;
+	std::int32_t Distance;
+	std::int32_t ScreenHeight = 600;
+	std::int32_t StartY;
+	std::int32_t StartShowLimit;
+	std::uint8_t TimeLeft = 30;
+	std::uint8_t Lives = 3;
+	std::int32_t Speed;
+};
+
+// How a spawn step picks its item: chance percent of the steps place one; while an item of
+// the blocking kind (3 or 4) is out, kind 2 below blockedTwo percent and else the other of
+// 3 and 4; otherwise kind 2 up to two percent, kind 4 up to four and kind 3 above.
+struct RacingSpawnOdds {
+	int chance, blockedTwo, two, four;
+};
+// The kind a spawn step places, 0 for none.
+std::uint8_t RacingSpawnKind(SportHost &host, const RacingSpawnOdds &odds, std::uint8_t blocker, bool blocked);
+
+class TSport_RacingCar : public TBaseSport, public RacingRun {
 public:
 	static constexpr std::int32_t kStartX = 338, kStartY = 488;
 
@@ -90,20 +166,11 @@ public:
 
 	SportRect RoadRect { 170, 0, 590, 600 };
 	std::int32_t RoadBGPic = -1, StartPic = -1, EndPic = -1, LifePic = -1, DigitsPic = -1, RoadPic = -1;
-	std::uint8_t State = 0; // 0 waiting, 1 countdown, 2 racing, 3 lost, 4 won
-	double CountdownTime = 0;
-	std::int32_t Countdown = 3;
-	double EndTime = 0, DistanceTime = 0, SpawnTime = 0, CrashTime = 0;
-	std::int32_t Distance = 550;
 	std::int32_t CarX = kStartX, CarY = kStartY;
-	std::int32_t ScreenHeight = 600;
 	std::int32_t RoadPicHeight = 0;
 	std::int32_t RoadScroll = 0;
-	std::int32_t StartY = 60, EndY = 0;
-	std::int32_t StartShowLimit = 0, EndShowLimit = 0;
-	std::uint8_t TimeLeft = 30;
-	std::uint8_t Lives = 3;
-	std::int32_t Speed = 30;
+	std::int32_t EndY = 0;
+	std::int32_t EndShowLimit = 0;
 	TSport_RacingCar_MoveItem Car;
 	std::array<TSport_RacingCar_MoveItem, 4> Items;
 

@@ -325,8 +325,7 @@ void TSlotmach3Game::AskPoints(std::string_view box, bool keepMode)
 {
 	MachineHost *m = MachineHostOf();
 	ShowExplainExit(false);
-	auto ask = keepMode ? &MachineHost::AskOrCancelKeepingMode : &MachineHost::AskOrCancel;
-	(m->*ask)(
+	m->AskOrCancel(
 	    box, "Points:" + std::to_string(Points) + "\rPoints required: 110pts\rWant to play?",
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentOk();
@@ -334,7 +333,8 @@ void TSlotmach3Game::AskPoints(std::string_view box, bool keepMode)
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
 	    },
-	    false); // the points question alone leaves the machine's buttons live
+	    false, // the points question alone leaves the machine's buttons live
+	    keepMode);
 }
 
 void TSlotmach3Game::AskTokens()
@@ -350,7 +350,7 @@ void TSlotmach3Game::AskTokens()
 	    [] {
 		    if (TSlotmach3Game *g = RunningSlot3()) g->PaymentCancel();
 	    },
-	    true);
+	    true, false);
 }
 
 void TSlotmach3Game::AskPayment()

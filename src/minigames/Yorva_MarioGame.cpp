@@ -341,7 +341,8 @@ void TSportMario::Quit()
 	}
 	// The window comes back until the server ends the game; each leave sends the result.
 	SportResultAfterPause(host_, 0,
-	    { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) }, LeaveWaiting);
+	    { std::string(kMarioStart), std::string(kMarioExplain), std::string(MarioWindow(GameNumber)) },
+	    SportResultGuard::SameGame, LeaveWaiting);
 }
 
 void TSportMario::PointsQuestion(std::string_view box, std::string_view again)

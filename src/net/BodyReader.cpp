@@ -31,6 +31,13 @@ std::uint8_t BodyReader::U8(std::size_t offset) const
 	return static_cast<std::uint8_t>(rest_[offset - 1]);
 }
 
+void BodyReader::Need(std::size_t offset, std::size_t width) const
+{
+	if (!Has(offset, width))
+		throw RangeError("field at offset " + std::to_string(offset) + " cut short in a body of "
+		    + std::to_string(Length()));
+}
+
 bool BodyReader::Bool(std::size_t offset) const { return U8(offset) == 1; }
 
 std::uint16_t BodyReader::U16(std::size_t offset) const

@@ -46,6 +46,14 @@ public:
 	std::uint32_t U32(std::size_t offset) const;
 	std::int32_t I32(std::size_t offset) const;
 	double F64(std::size_t offset) const;
+	// True when width bytes from offset lie whole inside the body (the kind byte at 0).
+	bool Has(std::size_t offset, std::size_t width) const
+	{
+		return width <= Length() && offset <= Length() - width;
+	}
+	// RangeError unless the field lies whole inside the body: for a handler that must stop
+	// at its first missing field rather than act on the 0 a cut-short word reads as.
+	void Need(std::size_t offset, std::size_t width) const;
 	// Up to n bytes from offset (1 or later), cut at the end of the body.
 	std::string_view Text(std::size_t offset, std::size_t n) const;
 	// The bytes from offset (1 or later) to the end; empty past the end.

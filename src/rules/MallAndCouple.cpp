@@ -18,7 +18,6 @@ constexpr int kMallNoticeMs = 2000;
 constexpr std::uint8_t kCoupleKind = 45;
 constexpr std::uint8_t kCoupleWalkTogetherSub = 8;
 
-bool MallHas(const net::BodyReader &body, std::size_t width) { return 2 + width <= body.Length(); }
 
 } // namespace
 
@@ -51,22 +50,22 @@ void TPlayerMall::EndCouplePose()
 
 void TPlayerMall::RevMallPoints(net::BodyReader &body)
 {
-	if (MallHas(body, 4)) MallPoints = body.I32(2);
+	if (body.Has(2, 4)) MallPoints = body.I32(2);
 }
 
 void TPlayerMall::RevAddMallPoints(net::BodyReader &body)
 {
-	if (MallHas(body, 4)) AddMallPoints(body.I32(2));
+	if (body.Has(2, 4)) AddMallPoints(body.I32(2));
 }
 
 void TPlayerMall::RevSpendMallPoints(net::BodyReader &body)
 {
-	if (MallHas(body, 4)) SpendMallPoints(body.I32(2));
+	if (body.Has(2, 4)) SpendMallPoints(body.I32(2));
 }
 
 void TPlayerMall::RevPointTeleport(net::BodyReader &body)
 {
-	if (!MallHas(body, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t flag = body.U8(2);
 	RuleNotice("Teleported", kMallNoticeMs);
 	if (flag == 1 && Links().chatLine)
@@ -77,7 +76,7 @@ void TPlayerMall::RevNoMallPoints(net::BodyReader &) { RuleNotice("Not enoguh Ma
 
 void TPlayerMall::RevCouplePlace(net::BodyReader &body)
 {
-	if (!MallHas(body, 10)) return;
+	if (!body.Has(2, 10)) return;
 	if (THuman *who = PlayerOnMapById(body.U32(2))) who->PlaceAt(body.U16(8), body.U16(10));
 }
 
@@ -87,7 +86,7 @@ void TPlayerMall::RevCouplePoseOff(net::BodyReader &body) { SetCouplePose(body, 
 
 void TPlayerMall::SetCouplePose(net::BodyReader &body, std::uint8_t value)
 {
-	if (!MallHas(body, 4)) return;
+	if (!body.Has(2, 4)) return;
 	THuman *who = PlayerOnMapById(body.U32(2));
 	if (who == nullptr) return;
 	who->CouplePose = value;

@@ -35,8 +35,6 @@ constexpr std::uint8_t kStandingMotion = 8;
 constexpr std::int8_t kAllParts = -1; // the byte 255 of the pattern calls
 constexpr std::uint8_t kHandKind = 3;
 
-// The body lengths as the reader counts them, the kind byte included.
-bool Holds(const net::BodyReader &body, std::size_t fieldBytes) { return body.Length() >= 2 + fieldBytes; }
 
 TPlayers *OtherPlayerOf(std::uint32_t id)
 {
@@ -231,7 +229,7 @@ TFollowNpc *OtherRideOf(std::uint8_t slot, std::uint32_t riderId)
 
 void RevPartnerLookItem(net::BodyReader &body)
 {
-	if (!Holds(body, 8)) return;
+	if (!body.Has(2, 8)) return;
 	TPlayers *owner = OtherPlayerOf(body.U32(2));
 	TFollowNpc *p = owner != nullptr ? PartnerIn(*owner, 1) : nullptr;
 	if (p == nullptr) return;
@@ -259,7 +257,7 @@ void RevPartnerLookItem(net::BodyReader &body)
 
 void RevPartnerLookOff(net::BodyReader &body)
 {
-	if (!Holds(body, 5)) return;
+	if (!body.Has(2, 5)) return;
 	const std::uint32_t id = body.U32(2);
 	const std::uint8_t slot = body.U8(6);
 	if (slot > kLookSlots) return;
@@ -311,7 +309,7 @@ void RevPartnerLookOff(net::BodyReader &body)
 
 void RevPartnerEquipItem(net::BodyReader &body)
 {
-	if (!Holds(body, 6)) return;
+	if (!body.Has(2, 6)) return;
 	TPlayers *owner = OtherPlayerOf(body.U32(2));
 	TFollowNpc *p = owner != nullptr ? PartnerIn(*owner, 1) : nullptr;
 	if (p == nullptr) return;
@@ -328,7 +326,7 @@ void RevPartnerEquipItem(net::BodyReader &body)
 
 void RevPartnerEquipOff(net::BodyReader &body)
 {
-	if (!Holds(body, 5)) return;
+	if (!body.Has(2, 5)) return;
 	const std::uint32_t id = body.U32(2);
 	const std::uint8_t e = body.U8(6);
 	if (e > kEquipSlots) return;
@@ -368,7 +366,7 @@ void RevRiderList(net::BodyReader &body)
 
 void RevRidePartner(net::BodyReader &body)
 {
-	if (!Holds(body, 13)) return;
+	if (!body.Has(2, 13)) return;
 	const std::uint8_t slot = body.U8(2);
 	if (slot < 1 || slot > kLastPartnerSlot) return;
 	TBasePlayer *rider = PlayerOnMapById(body.U32(3));
@@ -396,7 +394,7 @@ void RevRidePartner(net::BodyReader &body)
 
 void RevRideEnd(net::BodyReader &body)
 {
-	if (!Holds(body, 4)) return;
+	if (!body.Has(2, 4)) return;
 	TBasePlayer *rider = PlayerOnMapById(body.U32(2));
 	if (rider == nullptr) return;
 	if (Links().clearRideMarks) Links().clearRideMarks();
@@ -416,7 +414,7 @@ void RevRideEnd(net::BodyReader &body)
 
 void RevRideRobot(net::BodyReader &body)
 {
-	if (!Holds(body, 4)) return;
+	if (!body.Has(2, 4)) return;
 	TBasePlayer *rider = PlayerOnMapById(body.U32(2));
 	if (rider == nullptr) return;
 	TFollowNpc &ride = Mount(*rider, kRobotNpc, 0);
@@ -430,7 +428,7 @@ void RevRideRobot(net::BodyReader &body)
 
 void RevRideLookItems(net::BodyReader &body)
 {
-	if (!Holds(body, 9)) return;
+	if (!body.Has(2, 9)) return;
 	TFollowNpc *ride = OtherRideOf(body.U8(2), body.U32(3));
 	if (ride == nullptr) return;
 	const std::uint32_t npc = body.U32(7);
@@ -443,7 +441,7 @@ void RevRideLookItems(net::BodyReader &body)
 
 void RevRideLookItem(net::BodyReader &body)
 {
-	if (!Holds(body, 13)) return;
+	if (!body.Has(2, 13)) return;
 	TFollowNpc *ride = OtherRideOf(body.U8(2), body.U32(3));
 	const std::uint16_t item = body.U16(11);
 	if (ride == nullptr || item == 0) return;
@@ -452,7 +450,7 @@ void RevRideLookItem(net::BodyReader &body)
 
 void RevRideLookOff(net::BodyReader &body)
 {
-	if (!Holds(body, 10)) return;
+	if (!body.Has(2, 10)) return;
 	TFollowNpc *ride = OtherRideOf(body.U8(2), body.U32(3));
 	const std::uint8_t slot = body.U8(11);
 	if (ride == nullptr || slot == 0 || slot > kLookSlots) return;

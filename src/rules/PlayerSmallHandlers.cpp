@@ -22,11 +22,6 @@ namespace {
 // combat values.
 constexpr std::array<std::uint8_t, 7> kSavedAttrCodes { 205, 206, 41, 42, 43, 44, 45 };
 
-bool SmallHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	return offset + width <= body.Length();
-}
-
 } // namespace
 
 TPlayerSmall &PlayerSmall()
@@ -37,7 +32,7 @@ TPlayerSmall &PlayerSmall()
 
 void TPlayerSmall::RevSaveAttrs(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 5) || Player == nullptr) return;
+	if (!body.Has(2, 5) || Player == nullptr) return;
 	const std::int32_t id = body.I32(2);
 	const std::uint8_t mode = body.U8(6);
 	const THuman *from = nullptr;
@@ -53,7 +48,7 @@ void TPlayerSmall::RevSaveAttrs(net::BodyReader &body)
 
 void TPlayerSmall::RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places, bool desk)
 {
-	if (!SmallHas(body, 2, 3)) return;
+	if (!body.Has(2, 3)) return;
 	const std::uint8_t n = body.U8(2);
 	const std::uint16_t id = body.U16(3);
 	if (n < 1 || n > BookPlaces) return;
@@ -85,7 +80,7 @@ THuman *PotentialHolder(std::uint32_t id, std::uint8_t target)
 
 void TPlayerSmall::RevPotential(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 7)) return;
+	if (!body.Has(2, 7)) return;
 	const std::uint8_t mode = body.U8(2);
 	PotentialOwner = body.I32(3);
 	PotentialTarget = body.U8(8);
@@ -96,11 +91,11 @@ void TPlayerSmall::RevPotential(net::BodyReader &body)
 
 void TPlayerSmall::RevPropUse(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	if (mode == 5) {
 		RuleNotice("Can't teleport from here", 4000);
-	} else if (mode == 6 && SmallHas(body, 3, 2)) {
+	} else if (mode == 6 && body.Has(3, 2)) {
 		PropInUse = body.U8(3);
 		if (body.U8(4) == 1) RuleNotice("Use prop success", 2000);
 	}
@@ -115,7 +110,7 @@ std::int32_t WorldAttrValue(const net::BodyReader &body)
 
 void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 14) || WHumManage == nullptr) return;
+	if (!body.Has(2, 14) || WHumManage == nullptr) return;
 	const std::int32_t id = body.I32(2);
 	const std::uint8_t code = body.U8(6);
 	const std::int32_t value = WorldAttrValue(body);
@@ -128,7 +123,7 @@ void TPlayerSmall::RevWorldAttr(net::BodyReader &body)
 
 void TPlayerSmall::RevBodyLook(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 5)) return;
+	if (!body.Has(2, 5)) return;
 	const std::int32_t id = body.I32(2);
 	std::uint8_t bodyType = 0;
 	std::uint8_t look = 0;
@@ -150,7 +145,7 @@ void TPlayerSmall::RevBodyLook(net::BodyReader &body)
 
 void TPlayerSmall::RevCityAttack(net::BodyReader &body)
 {
-	if (!SmallHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	CityAttacked = body.U16(2) != 0 ? 1 : 0;
 	const std::string_view text = CityAttacked != 0 ? "City attacked" : "Attack is over";
 	RuleChatLine(text);

@@ -19,12 +19,6 @@ namespace orvel {
 
 namespace {
 
-// Offsets count from the sub-code at 1; a field must lie whole inside the body.
-bool ResultHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	return offset + width <= body.Length();
-}
-
 std::string ResultItemName(std::uint16_t id) { return FItem != nullptr ? FItem->GetItemName(id) : std::string {}; }
 
 // "Capture " in the player's script, four Big5 characters.
@@ -48,7 +42,7 @@ TPlayerResults &PlayerResults()
 
 void TPlayerResults::ShowChannelOffNotice(net::BodyReader &body)
 {
-	if (!ResultHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	switch (body.U8(2)) {
 	case 1:
 		return RuleNotice("Can't speak, World is off", 2000);
@@ -73,11 +67,11 @@ void TPlayerResults::OpenVotePage()
 void TPlayerResults::RevWeeklyUsedItems(net::BodyReader &body)
 {
 	WeeklyUsedItems.fill(0);
-	if (!ResultHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const int count = body.U8(2);
 	for (int i = 1; i <= count && i <= WeeklyItems; ++i) {
 		const std::size_t at = 3 + static_cast<std::size_t>(i - 1) * 2;
-		if (!ResultHas(body, at, 2)) break;
+		if (!body.Has(at, 2)) break;
 		WeeklyUsedItems[static_cast<std::size_t>(i)] = body.U16(at);
 	}
 }
@@ -89,7 +83,7 @@ bool TPlayerResults::UsedThisWeek(std::uint16_t itemId) const
 
 void TPlayerResults::RevCaptureTarget(net::BodyReader &body)
 {
-	if (!ResultHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	const std::uint16_t id = body.U16(2);
 	if (FNpc != nullptr && FNpc->IndexOfId(id) != 0) CaptureTarget = id;
 }
@@ -115,10 +109,10 @@ void TPlayerResults::AnswerCaptureNo() { SendResultAnswer(12); }
 
 void TPlayerResults::RevPetHouseResult(net::BodyReader &body)
 {
-	if (!ResultHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t result = body.U8(2);
 	if (result == 2) return RuleNotice("Not enough space", 1500);
-	if (result != 1 || !ResultHas(body, 3, 1)) return;
+	if (result != 1 || !body.Has(3, 1)) return;
 	switch (body.U8(3)) {
 	case 1:
 		return RuleNotice("Same partner in team", 1500);
@@ -133,7 +127,7 @@ void TPlayerResults::RevPetHouseResult(net::BodyReader &body)
 
 void TPlayerResults::RevSalaryResult(net::BodyReader &body)
 {
-	if (!ResultHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	switch (body.U8(2)) {
 	case 0:
 		return RuleNotice("Rank is low for salary", 2000);
@@ -150,7 +144,7 @@ void TPlayerResults::RevSalaryResult(net::BodyReader &body)
 
 void TPlayerResults::RevBattleItemResult(net::BodyReader &body)
 {
-	if (!ResultHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const auto refuse = [this](std::string_view text) {
 		RuleNotice(text, kBattleItemMs);
 		BattleItemPending = 0;
@@ -181,17 +175,17 @@ void TPlayerResults::RevBattleItemResult(net::BodyReader &body)
 	case 8:
 		return RuleNotice("Should use in team", kBattleItemMs);
 	case 10:
-		if (!ResultHas(body, 3, 2)) return;
+		if (!body.Has(3, 2)) return;
 		return shared(CutBig5Bytes(" used " + ResultItemName(body.U16(3)), kUsedItemLimit));
 	case 11: {
-		if (!ResultHas(body, 3, 2)) return;
+		if (!body.Has(3, 2)) return;
 		const std::string leader = WHumManage != nullptr && Player != nullptr
 		    ? WHumManage->NameOfId(static_cast<std::int32_t>(Player->TeamLeaderId))
 		    : std::string {};
 		return shared("Team [" + leader + "]" + "used" + ResultItemName(body.U16(3)));
 	}
 	case 12: {
-		if (!ResultHas(body, 3, 4)) return;
+		if (!body.Has(3, 4)) return;
 		const std::int32_t id = body.I32(3);
 		std::string name;
 		if (Player != nullptr && static_cast<std::int32_t>(Player->Id) == id)

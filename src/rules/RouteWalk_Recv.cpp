@@ -11,12 +11,6 @@ namespace orvel {
 
 namespace {
 
-// Offsets count from the sub-code at 1; a field must lie whole inside the body.
-bool RouteHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	return offset + width <= body.Length();
-}
-
 TPlayers *RouteOtherPlayer(std::int32_t slot)
 {
 	return slot >= 1 && slot <= MaxOtherPlayers ? Players.At(slot) : nullptr;
@@ -27,7 +21,7 @@ TPlayers *RouteOtherPlayer(std::int32_t slot)
 // All or nothing: a count over 1,000, a step over 10 points or a short body stores nothing.
 void TPlayerRoute::RevRoute(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	const std::uint16_t count = body.U16(2);
 	if (count > MaxSteps) return;
 	std::vector<RouteStepRec> steps;
@@ -35,11 +29,11 @@ void TPlayerRoute::RevRoute(net::BodyReader &body)
 	std::size_t at = 4;
 	for (int n = 0; n < count; ++n) {
 		RouteStepRec step;
-		if (!RouteHas(body, at, 3)) return;
+		if (!body.Has(at, 3)) return;
 		step.StepNo = body.U16(at);
 		step.PointCount = body.U8(at + 2);
 		at += 3;
-		if (step.PointCount > RouteStepRec::MaxPoints || !RouteHas(body, at, step.PointCount * 6u + 3)) return;
+		if (step.PointCount > RouteStepRec::MaxPoints || !body.Has(at, step.PointCount * 6u + 3)) return;
 		for (std::size_t k = 1; k <= step.PointCount; ++k, at += 6) {
 			step.PointMap[k] = body.U16(at);
 			step.PointX[k] = body.U16(at + 2);
@@ -57,7 +51,7 @@ void TPlayerRoute::RevRoute(net::BodyReader &body)
 
 void TPlayerRoute::RevRouteStep(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 3)) return;
+	if (!body.Has(2, 3)) return;
 	const std::uint16_t index = body.U16(2);
 	const std::uint8_t start = body.U8(4);
 	const TPlayer *p = world_ != nullptr ? world_->Player() : nullptr;
@@ -70,12 +64,12 @@ void TPlayerRoute::RevRouteStep(net::BodyReader &body)
 
 void TPlayerRoute::RevGuideNo(net::BodyReader &body)
 {
-	if (RouteHas(body, 2, 1)) PendingGuideNo = body.U8(2);
+	if (body.Has(2, 1)) PendingGuideNo = body.U8(2);
 }
 
 void TPlayerRoute::RevRouteStepHeld(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	const std::uint16_t index = body.U16(2);
 	if (index < 1 || index > RouteStepCount) return;
 	RouteStep = index;
@@ -85,14 +79,14 @@ void TPlayerRoute::RevRouteStepHeld(net::BodyReader &body)
 
 void TPlayerRoute::RevPendingTalkNpc(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 1) || world_ == nullptr) return;
+	if (!body.Has(2, 1) || world_ == nullptr) return;
 	const int n = body.U8(2);
 	if (n >= 1 && n <= world_->EventNpcCount() && world_->MapNpcFilled(n)) PendingTalkNpc = n;
 }
 
 void TPlayerRoute::RevAutoTravel(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 6)) return;
+	if (!body.Has(2, 6)) return;
 	StartAutoTravel(body.U16(2), body.U16(4), body.U16(6));
 }
 
@@ -124,17 +118,17 @@ void TPlayerRoute::SetRouteTravelFlag(std::int32_t id, std::uint8_t value)
 
 void TPlayerRoute::RevRouteTravelOn(net::BodyReader &body)
 {
-	if (RouteHas(body, 2, 4)) SetRouteTravelFlag(body.I32(2), 1);
+	if (body.Has(2, 4)) SetRouteTravelFlag(body.I32(2), 1);
 }
 
 void TPlayerRoute::RevRouteTravelOff(net::BodyReader &body)
 {
-	if (RouteHas(body, 2, 4)) SetRouteTravelFlag(body.I32(2), 0);
+	if (body.Has(2, 4)) SetRouteTravelFlag(body.I32(2), 0);
 }
 
 void TPlayerRoute::RevWorldPlayerMap(net::BodyReader &body)
 {
-	if (!RouteHas(body, 2, 6) || WHumManage == nullptr) return;
+	if (!body.Has(2, 6) || WHumManage == nullptr) return;
 	const int w = WHumManage->IndexOfId(body.I32(2));
 	if (w == 0) return;
 	if (TWorldPlayer *record = WHumManage->At(w)) record->MapNumber = body.U16(6);

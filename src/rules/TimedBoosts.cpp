@@ -29,12 +29,6 @@ constexpr std::array<std::string_view, 5> kBoostEndNames { "ATK up ", "DEF up ",
 // The amount of a boost at level 1..5: 100 at level 1, none above.
 constexpr std::uint16_t BoostAmount(int level) { return level == 1 ? 100 : 0; }
 
-// Offsets count from the sub-code at 1; a field must lie whole inside the body.
-bool BoostHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	return offset + width <= body.Length();
-}
-
 std::string ProtectTimeText(std::uint32_t minutes)
 {
 	const std::uint32_t h = minutes / 60;
@@ -76,16 +70,16 @@ TPlayerBoosts &PlayerBoosts()
 
 void TPlayerBoosts::RevItemLockFlags(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	ItemLockOn = body.U8(2) == 1 ? 1 : 0;
 	ItemUnlocked = body.U8(3) == 1 ? 1 : 0;
 }
 
 void TPlayerBoosts::RevEquipProtect(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
-	if ((mode == 1 || mode == 4) && !BoostHas(body, 3, 2)) return;
+	if ((mode == 1 || mode == 4) && !body.Has(3, 2)) return;
 	const std::uint16_t word = mode == 1 || mode == 4 ? body.U16(3) : 0;
 	const std::uint16_t minutes = word & 0x7FFF;
 	switch (mode) {
@@ -113,11 +107,11 @@ void TPlayerBoosts::RevEquipProtect(net::BodyReader &body)
 
 void TPlayerBoosts::RevIslandStatus(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::string name = FItem != nullptr ? FItem->GetItemName(IslandItem) : std::string {};
 	switch (body.U8(2)) {
 	case 1: {
-		if (!BoostHas(body, 3, 3)) return;
+		if (!body.Has(3, 3)) return;
 		const std::uint16_t minutes = body.U16(3);
 		if (minutes == 0) return;
 		IslandStatus = 1;
@@ -168,10 +162,10 @@ void TPlayerBoosts::TeleportToIsland()
 
 void TPlayerBoosts::RevBuffs(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	if (mode == 1) {
-		if (!BoostHas(body, 3, 10)) return;
+		if (!body.Has(3, 10)) return;
 		std::string summary;
 		for (int k = 1; k <= 5; ++k) {
 			const int level = BuffLevel(k);
@@ -183,7 +177,7 @@ void TPlayerBoosts::RevBuffs(net::BodyReader &body)
 		}
 		if (!summary.empty()) RuleNotice(summary, kBoostMs);
 	} else if (mode == 2) {
-		if (!BoostHas(body, 3, 5)) return;
+		if (!body.Has(3, 5)) return;
 		const std::uint32_t levels = body.U32(3);
 		if (BuffLevels > levels) {
 			const std::uint32_t changed = BuffLevels ^ levels;
@@ -199,7 +193,7 @@ void TPlayerBoosts::RevBuffs(net::BodyReader &body)
 
 void TPlayerBoosts::RevStatPill(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	const std::uint8_t index = body.U8(2);
 	if (index >= 1 && index <= StatPillCount) StatPills[index] = body.U8(3);
 	RulePlaySound("sound\\SEB0300.wav");
@@ -207,14 +201,14 @@ void TPlayerBoosts::RevStatPill(net::BodyReader &body)
 
 void TPlayerBoosts::RevStatPills(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, StatPillCount)) return;
+	if (!body.Has(2, StatPillCount)) return;
 	for (int i = 1; i <= StatPillCount; ++i)
 		StatPills[static_cast<std::size_t>(i)] = body.U8(1 + static_cast<std::size_t>(i));
 }
 
 void TPlayerBoosts::RevAbilityPill(net::BodyReader &body)
 {
-	if (!BoostHas(body, 2, 4)) return;
+	if (!body.Has(2, 4)) return;
 	const std::uint8_t slot = body.U8(3);
 	if (body.U8(2) != 1 || slot == 0 || slot > PartnerSlots) return;
 	AbilityPills[slot][body.U8(4)] = body.U8(5);

@@ -25,12 +25,6 @@ constexpr int kItemBonusIcon = 27;
 constexpr int kGuildBonusIcon = 28;
 constexpr std::uint8_t kGuildBonusUseLights = 3; // the light under its user plays three times
 
-// Offsets count from the sub-code at 1; a field must lie whole inside the body.
-bool EffectHas(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	return offset + width <= body.Length();
-}
-
 std::string EffectItemName(std::uint16_t id) { return FItem != nullptr ? FItem->GetItemName(id) : std::string {}; }
 
 bool EffectItemKnown(std::uint16_t id) { return FItem != nullptr && FItem->IndexOfId(id) != 0; }
@@ -75,7 +69,7 @@ std::string TPlayerEffects::ItemTimeLeft(std::uint16_t itemId, std::uint32_t min
 
 void TPlayerEffects::RevExpBonus(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	ExpState = mode;
 	std::uint32_t v = 0;
@@ -89,9 +83,9 @@ void TPlayerEffects::RevExpBonus(net::BodyReader &body)
 
 void TPlayerEffects::RevClover(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
-	if ((mode == 1 || mode == 4) && !EffectHas(body, 3, 4)) return;
+	if ((mode == 1 || mode == 4) && !body.Has(3, 4)) return;
 	switch (mode) {
 	case 0:
 		CloverActive = 0;
@@ -117,7 +111,7 @@ void TPlayerEffects::RevClover(net::BodyReader &body)
 
 void TPlayerEffects::RevSpaEffect(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	SpaState = mode;
 	std::uint32_t v = 0;
@@ -132,29 +126,29 @@ void TPlayerEffects::RevExpPotion(net::BodyReader &body)
 {
 	// The answer lets the automatic item use drink again.
 	if (Player != nullptr) Player->AutoPlay.AutoUsePending = 0;
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	switch (mode) {
 	case 1:
-		if (!EffectHas(body, 3, 2)) return;
+		if (!body.Has(3, 2)) return;
 		ExpState = body.U8(3);
 		ExpPotionValue = body.U8(4);
 		return;
 	case 2: {
-		if (!EffectHas(body, 3, 1)) return;
+		if (!body.Has(3, 1)) return;
 		const std::uint8_t result = body.U8(3);
 		if (result == 1) return EffectNotice("Can't use it repeatedly");
 		if (result == 2) return EffectNotice("Can't use with currect EXP item");
-		if (result != 3 || !EffectHas(body, 4, 1)) return;
+		if (result != 3 || !body.Has(4, 1)) return;
 		const std::uint8_t value = body.U8(4);
 		if (value == 1) return EffectNotice("Different EXP Potion, wait for current expire");
-		if (!EffectHas(body, 5, 1)) return;
+		if (!body.Has(5, 1)) return;
 		NewExpPotionValue = value;
 		AskExpPotion(value, body.U8(5));
 		return;
 	}
 	case 3: {
-		if (!EffectHas(body, 3, 6)) return;
+		if (!body.Has(3, 6)) return;
 		ExpState = body.U8(3);
 		const std::uint32_t minutes = body.U32(4);
 		ExpPotionValue = body.U8(8);
@@ -167,13 +161,13 @@ void TPlayerEffects::RevExpPotion(net::BodyReader &body)
 		return;
 	}
 	case 4:
-		if (!EffectHas(body, 3, 1)) return;
+		if (!body.Has(3, 1)) return;
 		ExpState = body.U8(3);
 		ExpPotionValue = 0;
 		EffectNotice("EXP Potion expired");
 		return;
 	case 5:
-		if (!EffectHas(body, 3, 1)) return;
+		if (!body.Has(3, 1)) return;
 		ExpPotionFlag = body.U8(3) == 1 ? 1 : 0;
 		return;
 	default:
@@ -214,14 +208,14 @@ void TPlayerEffects::ConfirmExpProtect()
 
 void TPlayerEffects::RevRecordPointFlag(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	if (mode != 0) RecordPointFlag = mode == 1 ? 1 : 0;
 }
 
 void TPlayerEffects::RevSpaTalk(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	RuleQuestion line;
 	line.text = mode == 2 ? "So relaxing!" : mode == 3 ? "Wow! So good!" : "Phew, better now";
@@ -233,7 +227,7 @@ void TPlayerEffects::RevSpaTalk(net::BodyReader &body)
 
 void TPlayerEffects::RevSkillBoundPoints(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	int level = 0;
 	if (Player != nullptr) {
 		const std::uint16_t no = Player->SkillNoIfLearned(BoundSkill);
@@ -244,24 +238,24 @@ void TPlayerEffects::RevSkillBoundPoints(net::BodyReader &body)
 
 void TPlayerEffects::RevBoundedPoints(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 2)) return;
+	if (!body.Has(2, 2)) return;
 	BoundedPoints = std::min(body.U16(2), MaxBoundedPoints);
 }
 
 // A slot outside 1..3 changes nothing; a full list stops at a fourth entry.
 void TPlayerEffects::RevExpItemBonus(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::uint8_t mode = body.U8(2);
 	const auto slotOf = [&body]() -> int {
-		if (!EffectHas(body, 3, 1)) return 0;
+		if (!body.Has(3, 1)) return 0;
 		const int s = body.U8(3);
 		return s >= 1 && s <= 3 ? s : 0;
 	};
 	switch (mode) {
 	case 1: {
 		const int s = slotOf();
-		if (s == 0 || !EffectHas(body, 4, 4)) return;
+		if (s == 0 || !body.Has(4, 4)) return;
 		ExpItemBonusState = 1;
 		ExpItemSlots[static_cast<std::size_t>(s)] = { body.U16(4), body.U16(6) };
 		const EffectItemSlot &slot = ExpItemSlots[static_cast<std::size_t>(s)];
@@ -284,7 +278,7 @@ void TPlayerEffects::RevExpItemBonus(net::BodyReader &body)
 		break;
 	}
 	case 4: {
-		if (!EffectHas(body, 3, 2)) return;
+		if (!body.Has(3, 2)) return;
 		const int n = body.U8(3);
 		const bool show = body.U8(4) == 1;
 		ExpItemBonusState = 2;
@@ -294,7 +288,7 @@ void TPlayerEffects::RevExpItemBonus(net::BodyReader &body)
 			// The entries before a fourth one or a cut one stay stored; the list is not shown.
 			if (i > 3) throw net::RangeError("more than three EXP bonus items");
 			const std::size_t at = 5 + static_cast<std::size_t>(i - 1) * 4;
-			if (!EffectHas(body, at, 4)) throw net::RangeError("EXP bonus item cut short");
+			if (!body.Has(at, 4)) throw net::RangeError("EXP bonus item cut short");
 			const std::uint16_t id = body.U16(at);
 			const std::uint16_t minutes = body.U16(at + 2);
 			if (!EffectItemKnown(id)) continue;
@@ -326,11 +320,11 @@ void TPlayerEffects::RefreshItemBonusHint()
 
 void TPlayerEffects::RevGuildBonus(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const std::string itemName = EffectItemName(GuildBonusItem);
 	switch (body.U8(2)) {
 	case 1: {
-		if (!EffectHas(body, 3, 7)) return;
+		if (!body.Has(3, 7)) return;
 		GuildBonusState = 1;
 		const std::uint16_t minutes = body.U16(3);
 		if (TBasePlayer *user = PlayerOnMapById(body.U32(5))) user->UseEffectCount = kGuildBonusUseLights;
@@ -348,7 +342,7 @@ void TPlayerEffects::RevGuildBonus(net::BodyReader &body)
 		GuildBonusMinutes = 0;
 		break;
 	case 4: {
-		if (!EffectHas(body, 3, 3)) return;
+		if (!body.Has(3, 3)) return;
 		GuildBonusState = 2;
 		const bool show = body.U8(3) == 1;
 		const std::uint16_t minutes = body.U16(4);
@@ -359,7 +353,7 @@ void TPlayerEffects::RevGuildBonus(net::BodyReader &body)
 		break;
 	}
 	case 5:
-		if (!EffectHas(body, 3, 1)) return;
+		if (!body.Has(3, 1)) return;
 		GuildBonusFlag = body.U8(3) == 1 ? 1 : 0;
 		break;
 	default:
@@ -391,11 +385,11 @@ constexpr EffectClock kMemoryBooster { 4, 10000, 100000000, "Memory Booster dura
 
 void TPlayerEffects::RevClock(net::BodyReader &body, const EffectClock &clock, std::uint8_t &state, std::uint32_t &kind)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	const auto value = [&body, &clock] { return clock.width == 2 ? body.U16(3) : body.U32(3); };
 	switch (body.U8(2)) {
 	case 1: {
-		if (!EffectHas(body, 3, clock.width + 2)) return;
+		if (!body.Has(3, clock.width + 2)) return;
 		const std::uint32_t w = value();
 		state = 1;
 		EffectNotice(ItemTimeLeft(body.U16(3 + clock.width), w % clock.minuteModulo));
@@ -410,7 +404,7 @@ void TPlayerEffects::RevClock(net::BodyReader &body, const EffectClock &clock, s
 		EffectNotice(clock.expiredText);
 		return;
 	case 4: {
-		if (!EffectHas(body, 3, clock.width)) return;
+		if (!body.Has(3, clock.width)) return;
 		const std::uint32_t w = value();
 		if (w % clock.minuteModulo > 0) state = 1;
 		EffectNotice(std::string(clock.timeText) + EffectTimeText(w % clock.minuteModulo));
@@ -434,10 +428,10 @@ void TPlayerEffects::RevMemoryBooster(net::BodyReader &body)
 
 void TPlayerEffects::RevProtectTime(net::BodyReader &body)
 {
-	if (!EffectHas(body, 2, 1)) return;
+	if (!body.Has(2, 1)) return;
 	switch (body.U8(2)) {
 	case 1:
-		if (!EffectHas(body, 3, 2)) return;
+		if (!body.Has(3, 2)) return;
 		ProtectActive = 1;
 		EffectNotice("Protection time:" + EffectTimeText(body.U16(3)));
 		return;

@@ -2,6 +2,7 @@
 #include "shell/WindowGroups.h"
 #include "features/housing/HousingFrame.h"
 
+#include <span>
 #include <string_view>
 
 #include "features/crafting/ReferToMaterial.h"
@@ -28,11 +29,63 @@ enum class GroupOp : std::uint8_t {
 	HideMainButtonPopup, // the main button bar's pop-up menu (the bar itself stays)
 	CloseReferToMaterial, // the material reference window's close, when it is visible
 	ClosePiano, // a piano being played stops and its window closes
+	Part, // the items of a list several groups share, in its order
 };
 
 struct GroupItem {
 	GroupOp Op;
-	std::string_view ClassName; // the first window of the class
+	std::string_view ClassName {}; // the first window of the class
+	std::span<const GroupItem> Items {}; // a shared list's
+};
+
+constexpr GroupItem Part(std::span<const GroupItem> items) { return { GroupOp::Part, {}, items }; }
+
+// The shop, its cart and the black list.
+constexpr GroupItem kShopWindows[] = {
+	{ GroupOp::Hide, "TMorla_BlackNameListForm" },
+	{ GroupOp::Hide, "TMorla_ShoppingForm" },
+	{ GroupOp::Hide, "TMorla_ShoppingCarForm" },
+};
+
+// The mall dialogue, the magnet, the park, the vehicle repair, the ice box and the stall case.
+constexpr GroupItem kDockWindows[] = {
+	{ GroupOp::Hide, "TMorla_TalkMsgFormPlus_1" },
+	{ GroupOp::Hide, "TMorla_MagnetForm" },
+	{ GroupOp::Hide, "TParkForm" },
+	{ GroupOp::Hide, "TMorla_FixTrafficForm" },
+	{ GroupOp::Hide, "TMorla_IceBoxForm" },
+	{ GroupOp::Hide, "TMorla_StallCaseForm" },
+};
+
+// The material reference and the tools that copy and restore.
+constexpr GroupItem kToolWindows[] = {
+	{ GroupOp::CloseReferToMaterial, {} },
+	{ GroupOp::Hide, "TMorla_SewingKitForm" },
+	{ GroupOp::Hide, "TCopyForm" },
+	{ GroupOp::Hide, "TRestoreForm" },
+};
+
+// The hot-key editor, the photo and first books, the beer maker and the oven.
+constexpr GroupItem kHomeWindows[] = {
+	{ GroupOp::Hide, "TStructChg_HotKey" },
+	{ GroupOp::Hide, "TPotoBookForm" },
+	{ GroupOp::Hide, "TfirstBookForm" },
+	{ GroupOp::Hide, "TBeerForm" },
+	{ GroupOp::Hide, "TOvenForm" },
+};
+
+// The experience exchanges.
+constexpr GroupItem kExchangeWindows[] = {
+	{ GroupOp::Hide, "TExchangeExpForm" },
+	{ GroupOp::Hide, "TRedExchangeExpForm" },
+};
+
+// The marriage windows and the spa.
+constexpr GroupItem kMarryWindows[] = {
+	{ GroupOp::Hide, "TMarryDivorce" },
+	{ GroupOp::Hide, "TMarryApplication" },
+	{ GroupOp::Hide, "TMarryCard" },
+	{ GroupOp::Hide, "TRuvo_SpaForm" },
 };
 
 // 73 hides
@@ -78,38 +131,20 @@ constexpr GroupItem kGroupGame[] = {
 	{ GroupOp::Hide, "TZello_BuyItemStallForm" },
 	{ GroupOp::CloseNoteBook, {} },
 	{ GroupOp::Hide, "TGormi_TaskView" },
-	{ GroupOp::Hide, "TMorla_BlackNameListForm" },
-	{ GroupOp::Hide, "TMorla_ShoppingForm" },
-	{ GroupOp::Hide, "TMorla_ShoppingCarForm" },
-	{ GroupOp::Hide, "TMorla_TalkMsgFormPlus_1" },
-	{ GroupOp::Hide, "TMorla_MagnetForm" },
-	{ GroupOp::Hide, "TParkForm" },
-	{ GroupOp::Hide, "TMorla_FixTrafficForm" },
-	{ GroupOp::Hide, "TMorla_IceBoxForm" },
-	{ GroupOp::Hide, "TMorla_StallCaseForm" },
-	{ GroupOp::CloseReferToMaterial, {} },
-	{ GroupOp::Hide, "TMorla_SewingKitForm" },
-	{ GroupOp::Hide, "TCopyForm" },
-	{ GroupOp::Hide, "TRestoreForm" },
+	Part(kShopWindows),
+	Part(kDockWindows),
+	Part(kToolWindows),
 	{ GroupOp::Hide, "TExchange" },
 	{ GroupOp::Hide, "TMusicCenter" },
-	{ GroupOp::Hide, "TStructChg_HotKey" },
-	{ GroupOp::Hide, "TPotoBookForm" },
-	{ GroupOp::Hide, "TfirstBookForm" },
-	{ GroupOp::Hide, "TBeerForm" },
-	{ GroupOp::Hide, "TOvenForm" },
+	Part(kHomeWindows),
 	{ GroupOp::Hide, "TObtItemForm" },
 	{ GroupOp::Hide, "TwasherForm" },
 	{ GroupOp::Hide, "TBalanceForm" },
 	{ GroupOp::Hide, "TMailSaveBoxForm" },
-	{ GroupOp::Hide, "TExchangeExpForm" },
-	{ GroupOp::Hide, "TRedExchangeExpForm" },
+	Part(kExchangeWindows),
 	{ GroupOp::Hide, "TWenki_TeamForm" },
 	{ GroupOp::Hide, "TJarvo_MapFrame" },
-	{ GroupOp::Hide, "TMarryDivorce" },
-	{ GroupOp::Hide, "TMarryApplication" },
-	{ GroupOp::Hide, "TMarryCard" },
-	{ GroupOp::Hide, "TRuvo_SpaForm" },
+	Part(kMarryWindows),
 	{ GroupOp::Hide, "TReSetForm" },
 	{ GroupOp::Hide, "TRuvo_BodyOffForm" },
 };
@@ -119,26 +154,13 @@ constexpr GroupItem kGroupFight[] = {
 	{ GroupOp::CloseNoteBook, {} },
 	{ GroupOp::HideUnlessBusy, "TMorla_ShoppingForm" },
 	{ GroupOp::HideUnlessBusy, "TMorla_ShoppingCarForm" },
-	{ GroupOp::Hide, "TMorla_TalkMsgFormPlus_1" },
-	{ GroupOp::Hide, "TMorla_MagnetForm" },
-	{ GroupOp::Hide, "TParkForm" },
-	{ GroupOp::Hide, "TMorla_FixTrafficForm" },
-	{ GroupOp::Hide, "TMorla_IceBoxForm" },
-	{ GroupOp::Hide, "TMorla_StallCaseForm" },
+	Part(kDockWindows),
 	{ GroupOp::CloseReferToMaterial, {} },
 	{ GroupOp::Hide, "TExchange" },
-	{ GroupOp::Hide, "TStructChg_HotKey" },
-	{ GroupOp::Hide, "TPotoBookForm" },
-	{ GroupOp::Hide, "TfirstBookForm" },
-	{ GroupOp::Hide, "TBeerForm" },
-	{ GroupOp::Hide, "TOvenForm" },
+	Part(kHomeWindows),
 	{ GroupOp::Hide, "TwasherForm" },
-	{ GroupOp::Hide, "TExchangeExpForm" },
-	{ GroupOp::Hide, "TRedExchangeExpForm" },
-	{ GroupOp::Hide, "TMarryDivorce" },
-	{ GroupOp::Hide, "TMarryApplication" },
-	{ GroupOp::Hide, "TMarryCard" },
-	{ GroupOp::Hide, "TRuvo_SpaForm" },
+	Part(kExchangeWindows),
+	Part(kMarryWindows),
 	{ GroupOp::Hide, "TRuvo_BodyOffForm" },
 };
 
@@ -164,17 +186,10 @@ constexpr GroupItem kGroupScene[] = {
 	{ GroupOp::Hide, "TZello_GarageForm" },
 	{ GroupOp::Hide, "TZello_InnForm" },
 	{ GroupOp::Hide, "TZello_MiniThingGridForm" },
-	{ GroupOp::Hide, "TMorla_BlackNameListForm" },
-	{ GroupOp::Hide, "TMorla_ShoppingForm" },
-	{ GroupOp::Hide, "TMorla_ShoppingCarForm" },
+	Part(kShopWindows),
 	{ GroupOp::Hide, "TFNPC_MakeForm" },
 	{ GroupOp::Hide, "TGlobaForm" },
-	{ GroupOp::Hide, "TMorla_TalkMsgFormPlus_1" },
-	{ GroupOp::Hide, "TMorla_MagnetForm" },
-	{ GroupOp::Hide, "TParkForm" },
-	{ GroupOp::Hide, "TMorla_FixTrafficForm" },
-	{ GroupOp::Hide, "TMorla_IceBoxForm" },
-	{ GroupOp::Hide, "TMorla_StallCaseForm" },
+	Part(kDockWindows),
 	{ GroupOp::Hide, "TSendNoticeForm" },
 	{ GroupOp::Hide, "TReadNoticeForm" },
 	{ GroupOp::Hide, "TNoticeBoardForm" },
@@ -182,24 +197,13 @@ constexpr GroupItem kGroupScene[] = {
 	{ GroupOp::Hide, "TBeerForm" },
 	{ GroupOp::Hide, "TOvenForm" },
 	{ GroupOp::ClosePiano, {} },
-	{ GroupOp::CloseReferToMaterial, {} },
-	{ GroupOp::Hide, "TMorla_SewingKitForm" },
-	{ GroupOp::Hide, "TCopyForm" },
-	{ GroupOp::Hide, "TRestoreForm" },
+	Part(kToolWindows),
 	{ GroupOp::Hide, "TMusicCenter" },
-	{ GroupOp::Hide, "TStructChg_HotKey" },
-	{ GroupOp::Hide, "TPotoBookForm" },
-	{ GroupOp::Hide, "TfirstBookForm" },
-	{ GroupOp::Hide, "TBeerForm" },
-	{ GroupOp::Hide, "TOvenForm" },
+	Part(kHomeWindows),
 	{ GroupOp::Hide, "TwasherForm" },
 	{ GroupOp::Hide, "TBalanceForm" },
-	{ GroupOp::Hide, "TExchangeExpForm" },
-	{ GroupOp::Hide, "TRedExchangeExpForm" },
-	{ GroupOp::Hide, "TMarryDivorce" },
-	{ GroupOp::Hide, "TMarryApplication" },
-	{ GroupOp::Hide, "TMarryCard" },
-	{ GroupOp::Hide, "TRuvo_SpaForm" },
+	Part(kExchangeWindows),
+	Part(kMarryWindows),
 	{ GroupOp::Hide, "TReSetForm" },
 	{ GroupOp::Hide, "TRuvo_BodyOffForm" },
 };
@@ -211,7 +215,7 @@ constexpr GroupItem kGroupTalk[] = {
 	{ GroupOp::Hide, "TMailSaveBoxForm" },
 };
 
-template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
+void GroupHide(std::span<const GroupItem> items)
 {
 	for (const GroupItem &item : items) {
 		switch (item.Op) {
@@ -236,6 +240,9 @@ template <std::size_t N> void GroupHide(const GroupItem (&items)[N])
 				LocalPlayer().PlayingPiano = 0;
 				ClosePianoWindow();
 			}
+			break;
+		case GroupOp::Part:
+			GroupHide(item.Items);
 			break;
 		}
 	}

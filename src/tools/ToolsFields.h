@@ -12,28 +12,21 @@
 
 namespace orvel {
 
-inline void ToolsNeed(const net::BodyReader &body, std::size_t offset, std::size_t width)
-{
-	if (offset + width > body.Length())
-		throw net::RangeError("field at offset " + std::to_string(offset) + " cut short in a body of "
-		    + std::to_string(body.Length()));
-}
-
 inline std::uint16_t ToolsU16(const net::BodyReader &body, std::size_t offset)
 {
-	ToolsNeed(body, offset, 2);
+	body.Need(offset, 2);
 	return body.U16(offset);
 }
 
 inline std::int32_t ToolsI32(const net::BodyReader &body, std::size_t offset)
 {
-	ToolsNeed(body, offset, 4);
+	body.Need(offset, 4);
 	return body.I32(offset);
 }
 
 inline std::uint32_t ToolsU32(const net::BodyReader &body, std::size_t offset)
 {
-	ToolsNeed(body, offset, 4);
+	body.Need(offset, 4);
 	return body.U32(offset);
 }
 

@@ -88,14 +88,9 @@ public:
 		ok = std::move(onOk);
 	}
 	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> onOk, std::function<void()>,
-	    bool) override
+	    bool, bool keepHideMode) override
 	{
-		Ask(box, text, std::move(onOk));
-	}
-	void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> onOk,
-	    std::function<void()>, bool) override
-	{
-		Ask(std::string(box) + " as it is", text, std::move(onOk));
+		Ask(keepHideMode ? std::string(box) + " as it is" : std::string(box), text, std::move(onOk));
 	}
 	void Choose(std::string_view box, std::string_view title, std::string_view, std::function<void(int)> onChoose,
 	    std::function<void()>) override

@@ -29,8 +29,7 @@ public:
 	bool RefillVisible() const override { return {}; }
 	void PrepareRefill() override {}
 	void Ask(std::string_view, std::string_view, std::function<void()>) override {}
-	void AskOrCancel(std::string_view, std::string_view, std::function<void()>, std::function<void()>, bool) override {}
-	void AskOrCancelKeepingMode(std::string_view, std::string_view, std::function<void()>, std::function<void()>, bool) override
+	void AskOrCancel(std::string_view, std::string_view, std::function<void()>, std::function<void()>, bool, bool) override
 	{
 	}
 	void Choose(std::string_view, std::string_view, std::string_view, std::function<void(int)>, std::function<void()>) override

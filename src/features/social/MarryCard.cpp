@@ -236,8 +236,7 @@ void TMarryCard::FillCard(net::BodyReader &Body)
 	Spouse->Level = level;
 	Spouse->Name = std::move(name);
 	Spouse->PartColour2 = NeutralLookDigits();
-	SeparatePatt(Spouse->PartColour2, codeA, 1, -1);
-	SeparatePatt(Spouse->PartColour2, codeB, 5, -1);
+	SeparateLookCodes(Spouse->PartColour2, codeA, codeB);
 	for (std::size_t slot = 0; slot < LookItems.size(); ++slot)
 		SplitItemLook(slot);
 	if (branch != 0) BranchText = " branch " + std::to_string(branch);
@@ -525,8 +524,9 @@ void TMarryDivorce::SpouseData(net::BodyReader &Body)
 	SpouseFigure->NpcLookByte = Body.ReadU8();
 	SpouseFigure->NpcLookA = Body.ReadU8();
 	SpouseFigure->PartColour2 = NeutralLookDigits();
-	SeparatePatt(SpouseFigure->PartColour2, Body.ReadI32(), 1, -1);
-	SeparatePatt(SpouseFigure->PartColour2, Body.ReadI32(), 5, -1);
+	const std::int32_t code1 = Body.ReadI32();
+	const std::int32_t code2 = Body.ReadI32();
+	SeparateLookCodes(SpouseFigure->PartColour2, code1, code2);
 	SpouseFigure->Kind = KindOtherPlayer;
 	if (THuman *self = h->Self()) CopyPlayerFigure(*OwnFigure, *self);
 }

@@ -128,8 +128,7 @@ THuman *ShellHotKeyWorld::DressSpeakerFigure(std::int32_t speakerId, std::uint8_
 		TWorldPlayer built;
 		built.Id = f.PlayerId;
 		built.BodyType = f.BodyType;
-		SeparatePatt(built.Look, f.LookCode1, 1, -1);
-		SeparatePatt(built.Look, f.LookCode2, 5, -1);
+		SeparateLookCodes(built.Look, f.LookCode1, f.LookCode2);
 		figure.LoadWorldPlayerLook(built);
 		figure.NpcLookByte = f.LookStyle;
 	} else {

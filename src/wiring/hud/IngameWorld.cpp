@@ -400,10 +400,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
-		if (orvel::Player != nullptr) {
-			const TCharacterTalkFigure speaker = PlayerSpeaker(LocalPlayer());
-			box->SetSpeaker(&speaker, true, true);
-		}
+		SpeakAsPlayer(*box, orvel::Player);
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	// The program's own message box, as the calculators' refusal is.

@@ -388,8 +388,7 @@ void SelectRoleFigures::DrawFigures(
 		second.BodyType = record.bodyType;
 		second.NpcLookByte = record.look2;
 		second.PartColour2.fill(4);
-		SeparatePatt(second.PartColour2, record.colour1, 1, -1);
-		SeparatePatt(second.PartColour2, record.colour2, 5, -1);
+		SeparateLookCodes(second.PartColour2, record.colour1, record.colour2);
 	}
 	second.Motion = 37;
 	second.FrameNo = 0;

@@ -103,20 +103,15 @@ public:
 
 	void Ask(std::string_view box, std::string_view text, std::function<void()> ok) override
 	{
-		AskOrCancel(box, text, std::move(ok), nullptr, true);
+		AskOrCancel(box, text, std::move(ok), nullptr, true, false);
 	}
 	void AskOrCancel(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel, bool modal) override
+	    std::function<void()> cancel, bool modal, bool keepHideMode) override
 	{
 		// A question without a Cancel of its own still offers one that does nothing.
 		if (!cancel) cancel = [] {};
-		if (TJarvo_TalkMsgFormPlus *b = Box(box)) b->ShowMessage(text, modal, std::move(ok), std::move(cancel));
-	}
-	void AskOrCancelKeepingMode(std::string_view box, std::string_view text, std::function<void()> ok,
-	    std::function<void()> cancel, bool modal) override
-	{
-		if (!cancel) cancel = [] {};
-		if (TJarvo_TalkMsgFormPlus *b = Box(box, false)) b->ShowMessage(text, modal, std::move(ok), std::move(cancel));
+		if (TJarvo_TalkMsgFormPlus *b = Box(box, !keepHideMode))
+			b->ShowMessage(text, modal, std::move(ok), std::move(cancel));
 	}
 	void Choose(std::string_view box, std::string_view title, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
@@ -158,10 +153,7 @@ private:
 		auto *b = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
 		if (b == nullptr) return nullptr;
 		if (hideUiOff) b->SetHideUI(false);
-		if (Player != nullptr) {
-			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
-			b->SetSpeaker(&speaker, true, true);
-		}
+		SpeakAsPlayer(*b, Player);
 		return b;
 	}
 	std::map<std::uint16_t, std::unique_ptr<THobra_EquipImage>> icons_;

@@ -141,12 +141,7 @@ public:
 	}
 	std::uint8_t SpriteSetNumber() const override { return ContentLevel; }
 	void ForgetPlayerFigures() override { figures_.clear(); }
-	void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &box) override
-	{
-		if (Player == nullptr) return;
-		const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
-		box.SetSpeaker(&speaker, true, true);
-	}
+	void SpeakAsPlayer(TJarvo_TalkMsgFormPlus &box) override { orvel::SpeakAsPlayer(box, Player); }
 	void TakePlayerFigure(int slot, std::uint32_t id) override
 	{
 		figures_.erase(slot);

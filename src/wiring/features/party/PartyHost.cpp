@@ -86,10 +86,7 @@ public:
 		    : second                                           ? &PartySecondBox()
 		                                                       : TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
-		if (which == PartyAsk::MainPlayerSpeaks && Player != nullptr) {
-			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
-			box->SetSpeaker(&speaker, true, true);
-		}
+		if (which == PartyAsk::MainPlayerSpeaks) SpeakAsPlayer(*box, Player);
 		box->ShowMessage(text, which == PartyAsk::SecondModal, std::move(ok), std::move(cancel));
 	}
 	void Choose(std::string_view title, std::string_view lines, std::function<void(int)> chosen,

@@ -51,10 +51,7 @@ public:
 	{
 		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
 		if (box == nullptr) return;
-		if (speakerIsPlayer && Player != nullptr) {
-			const TCharacterTalkFigure speaker = PlayerSpeaker(*Player);
-			box->SetSpeaker(&speaker, true, true);
-		}
+		if (speakerIsPlayer) SpeakAsPlayer(*box, Player);
 		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
 	void AskOnSecondBox(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override

@@ -129,8 +129,7 @@ public:
 			built.Id = f.Id;
 			built.BodyType = f.BodyType;
 			built.ProfileByte = f.LookStyle;
-			SeparatePatt(built.Look, f.LookCode1, 1, -1);
-			SeparatePatt(built.Look, f.LookCode2, 5, -1);
+			SeparateLookCodes(built.Look, f.LookCode1, f.LookCode2);
 		}
 		TWorldPlayer &record = listed != nullptr ? *listed : built;
 		if (record.BodyType != 3 && record.BodyType != 4) return;

@@ -52,8 +52,7 @@ public:
 	void DrawLookFigure(const TRoleLook &look, std::int32_t x, std::int32_t y) override
 	{
 		if (look.BodyType != 3 && look.BodyType != 4) return;
-		SeparatePatt(figure_.PartColour2, look.LookCode1, 1, -1);
-		SeparatePatt(figure_.PartColour2, look.LookCode2, 5, -1);
+		SeparateLookCodes(figure_.PartColour2, look.LookCode1, look.LookCode2);
 		figure_.BodyType = look.BodyType;
 		figure_.NpcLookByte = look.Figure;
 		DrawHeadModelAt(figure_, x, y, 4601, 5601);
