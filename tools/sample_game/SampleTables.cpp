@@ -57,7 +57,7 @@ std::vector<rItemRec> SampleCompoundItems()
 {
 	std::vector<rItemRec> items { SampleItem(SampleAlchemyBook, "Alchemy Book", 3, 9, 2002),
 		SampleItem(SampleMoonDust, "Moon Dust", 3, 9, 2001), SampleItem(SampleSunPetal, "Sun Petal", 3, 9, 2002),
-		SampleItem(SampleElixir, "Elixir", 3, 0, 2001), SampleItem(SampleTacticsBag, "Tactics Bag", 3, 9, 2002),
+		SampleItem(SampleElixir, "Elixir", 3, 0, 2001), SampleItem(SampleTacticsBag, "Tactics Bag", 3, 17, 2002),
 		SampleItem(SampleBattleCharm, "Battle Charm", 3, 17, 1003) };
 	items[0].SubKind = 141;
 	items[0].Grade = 1;

@@ -325,7 +325,7 @@ void TSkillStudyForm::StudyClick(std::int32_t Entry)
 void TSkillStudyForm::CloseClick()
 {
 	if (Player != nullptr && Player->FightState != 0) return;
-	SkillsHostOf()->HoldEvents();
+	SkillsHostOf()->EndEventWindow();
 	TJarvo_FixedForm::Hide();
 }
 

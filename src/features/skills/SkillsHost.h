@@ -47,8 +47,9 @@ public:
 	virtual std::uint16_t BagItemValue(int slot) const = 0;
 	// The character image of a figure (its standing model frame) at x, y.
 	virtual void DrawRoleImage(THuman &figure, std::int32_t x, std::int32_t y) = 0;
-	// A window an event opened has closed (the event manager's hold).
-	virtual void HoldEvents() = 0;
+	// A study window an event opened has closed: the event manager's hold is set and its
+	// wait for an answer stopped.
+	virtual void EndEventWindow() = 0;
 	// A friend or a guild member has an unread message, or letters wait in the furniture
 	// mailbox.
 	virtual bool UnreadMessagesLeft() const = 0;

@@ -205,12 +205,9 @@ void TJarvo_EquipForm2::UseCellItem(int s)
 		return h->Send(23, 108, s);
 	}
 	// A tactics bag used opens its window: the tactics-bag manager sends 99/5 with the cell.
-	// One worn from the bag window's fit button or the item menu takes the grid's own use,
-	// which puts it on.
-	if (TFItem::IsTacticsBag(id)) {
-		if (s == WearSlot) return TZello_ItemGridForm::UseCellItem(s);
-		return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
-	}
+	// One worn from the bag window's fit button or the item menu goes on down the list and
+	// is put on as the special item it is.
+	if (TFItem::IsTacticsBag(id) && s != WearSlot) return void(h->HandTo(ItemHandOff::TacticsBag, s, 0));
 	if (id == 34196) {
 		if (inBattle) return;
 		if (!player.Married) return h->Notice("Only for married", 2000);

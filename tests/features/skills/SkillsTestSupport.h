@@ -87,7 +87,7 @@ public:
 	};
 	std::vector<RoleImage> roleImages;
 	bool roleImageFails = false;
-	void HoldEvents() override { ++holds; }
+	void EndEventWindow() override { ++holds; }
 	int holds = 0;
 	bool BagSlotUsable(int slot) override { return slot != lockedSlot; }
 	std::uint16_t BagItemId(int slot) const override { return slot >= 1 && slot <= 50 ? bag[slot].first : 0; }

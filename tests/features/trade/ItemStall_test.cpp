@@ -1,6 +1,7 @@
 // The item stall windows: the goods row texts, the seller's rows with their bag locks,
 // the opening with its checks and bodies, the sale and supply messages, the stall-name
 // file, and the buyer's goods, choice and purchase body.
+#include "StallNameCases.h"
 #include "TradeWindowKit.h"
 
 #include <cmath>
@@ -517,6 +518,14 @@ TEST_F(ItemStallTest, AFullDiskKeepsTheOldStallNamesAndTellsThePlayer)
 		ASSERT_EQ(w.Notices().size(), 1u);
 		EXPECT_EQ(w.LastNotice(), "Can't save file");
 	}
+}
+
+TEST_F(ItemStallTest, TheTitleGoesIntoTheFirstLineOfAGoodFileOnly)
+{
+	ExpectStallTitleSaves(dir, 1, [this](std::string_view title) {
+		stall->NameEditor->SetText(std::string(title));
+		stall->SaveStallName();
+	});
 }
 
 TEST_F(ItemStallTest, TheStallNameFile)

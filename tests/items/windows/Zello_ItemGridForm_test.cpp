@@ -495,6 +495,39 @@ TEST(UseRulesTest, ACityItemSendsItsSelectedSlot)
 	EXPECT_EQ(attacked.host.notices, (std::vector<ShownText> { { "Can't change in battle", 2000 } }));
 }
 
+// A tactics bag used from the grid opens its window; worn (the bag window's fit button, the
+// item menu) it goes on as a special item, an empty one refused by the equip rules.
+TEST(UseRulesTest, ATacticsBagOpensWhenUsedAndGoesOnWhenWorn)
+{
+	struct Case {
+		const char *what;
+		bool worn;
+		std::uint8_t bagNumber;
+		std::vector<HandOff> handed;
+		std::vector<SentMessage> sent;
+		std::vector<ShownText> notices;
+	};
+	const Case cases[] {
+		{ "used", false, 1, { { ItemHandOff::TacticsBag, 4, 0 } }, {}, {} },
+		{ "worn", true, 1, {}, { { 23, 114, 0 } }, {} },
+		{ "worn with nothing in it", true, 0, {}, {}, { { "emptyTactics BagCan't equip", 1500 } } },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, TacticsBag25154, 1);
+		w.lists.Bag(4).AttrH = c.bagNumber;
+		w.form->RefreshCells();
+		if (c.worn)
+			w.form->WearCellItem(4);
+		else
+			w.form->UseCellItem(4);
+		EXPECT_EQ(w.windows.handed, c.handed) << c.what;
+		EXPECT_EQ(w.host.sent, c.sent) << c.what;
+		EXPECT_EQ(w.host.notices, c.notices) << c.what;
+		EXPECT_EQ(w.form->WearSlot, 0) << c.what;
+	}
+}
+
 TEST(UseRulesTest, ACityCardGoesToTheCityCardWindowWithItsSlot)
 {
 	WindowWorld w;

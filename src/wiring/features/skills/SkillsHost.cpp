@@ -84,9 +84,11 @@ public:
 	}
 	std::uint8_t FreeBagCellFor(std::uint16_t itemId) override { return Items().Things().FindFreeGridCell(itemId); }
 	std::uint8_t FreeBagSlots() const override { return Items().Things().CountFreeSlots(); }
-	void HoldEvents() override
+	void EndEventWindow() override
 	{
-		if (EventManage != nullptr) EventManage->HoldEvents();
+		if (EventManage == nullptr) return;
+		EventManage->HoldEvents();
+		EventManage->WaitingServer = 0;
 	}
 	bool BagSlotUsable(int slot) override
 	{

@@ -11,6 +11,8 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/skills/CareerForm.h"
 #include "features/skills/ChangeRoleName.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillsHost.h"
 #include "features/skills/Zello_SkillForm.h"
 #include "features/skills/Zello_SkillRecordForm.h"
@@ -166,6 +168,28 @@ TEST_F(SkillsRequestTest, TheCharacterImageIsDrawnWhereTheWindowAsks)
 	Host().DrawRoleImage(figure, 140, 260);
 	EXPECT_EQ(figure.ScreenX, 140);
 	EXPECT_EQ(figure.ScreenY, 260);
+}
+
+// Closing either study window outside a battle hands the event back: the hold set and the
+// wait for the server's answer stopped, on the running client's event manager.
+TEST_F(SkillsRequestTest, ClosingAStudyWindowHoldsTheEventAndStopsItsWait)
+{
+	TEventManage *const before = EventManage;
+	TEventManage events(false);
+	EventManage = &events;
+	TSkillStudyForm player;
+	TSkillNpcStudyForm partners;
+	for (TSkillStudyForm *w : { &player, static_cast<TSkillStudyForm *>(&partners) }) {
+		events.EventRunning = 1;
+		events.NextResultDue = 0;
+		events.WaitingServer = 1;
+		w->Show();
+		w->CloseClick();
+		EXPECT_FALSE(w->Visible) << w->ClassText;
+		EXPECT_EQ(events.NextResultDue, 1) << w->ClassText;
+		EXPECT_EQ(events.WaitingServer, 0) << w->ClassText;
+	}
+	EventManage = before;
 }
 
 } // namespace
