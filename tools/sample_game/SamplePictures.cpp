@@ -14,8 +14,9 @@ namespace orvel::sample {
 
 namespace {
 
-// Clear pictures are the key colour (pure green) throughout, for marks drawn over a window.
-enum class PictureLook { Gradient, Panel, Clear };
+// Clear pictures are the key colour (pure green) throughout, for marks drawn over a window;
+// frame pictures are a line round a clear inside, for a box whose text lies over the map.
+enum class PictureLook { Gradient, Panel, Clear, Frame };
 
 // The part of each frame a picture is drawn on, the rest clear: a button that another
 // button overlaps, or a button on part of a strip; all zero, the whole frame.
@@ -121,8 +122,10 @@ constexpr SamplePicture LoginPictures[] = {
 // The main interface: the chat boxes, the hot-key bar, the two button bars, the disconnect
 // window, and two item icons (items 1 and 2 by their picture numbers).
 constexpr SamplePicture HudPictures[] = {
-	{ SkinFolder, "Panel_TalkForm_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
-	{ SkinFolder, "panel_TalkForm2_1", 120, 90, 1, PictureLook::Panel, SampleSlate },
+	// The chat box draws its picture as a frame around the box, its corners and edges cut
+	// from the box's first size: a smaller picture left dark pieces behind the lines.
+	{ SkinFolder, "Panel_TalkForm_1", 473, 86, 1, PictureLook::Frame, SampleSlate },
+	{ SkinFolder, "panel_TalkForm2_1", 473, 86, 1, PictureLook::Frame, SampleSlate },
 	{ SkinFolder, "panel15", 50, 50, 1, PictureLook::Panel, SampleBlue },
 	{ SkinFolder, "editorBG", 50, 20, 1, PictureLook::Panel, SampleGrey },
 	{ SkinFolder, "Btn_Resize_1", 15, 45, 3, PictureLook::Panel, SampleGrey },
@@ -192,6 +195,7 @@ std::vector<test::Rgb> DrawSamplePicture(const SamplePicture &pic)
 			if (pic.look == PictureLook::Gradient) c = Shade(c, inFrame * 3 / std::max(1, frameHeight));
 			const bool border = x == left || x == right - 1 || inFrame == top || inFrame == bottom - 1;
 			if (border) c = Shade(c, 2);
+			if (pic.look == PictureLook::Frame && !border) c = { 0, 255, 0 };
 			if (x < left || x >= right || inFrame < top || inFrame >= bottom) c = { 0, 255, 0 };
 			pixels[static_cast<std::size_t>(y) * pic.width + x] = c;
 		}
