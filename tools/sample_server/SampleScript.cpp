@@ -145,6 +145,7 @@ constexpr std::array Scenarios {
 	Scenario { "route", InstallRouteScenario },
 	Scenario { "ingame", InstallIngameScenario },
 	Scenario { "interserver", InstallInterserverScenario },
+	Scenario { "interserver-names", InstallInterserverNamesScenario },
 	Scenario { "city", InstallCityScenario },
 	Scenario { "city-bar", InstallCityBarScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
