@@ -214,6 +214,7 @@ constexpr std::array Scenarios {
 	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "minimap-game", InstallMinimapGameScenario },
 	Scenario { "quests", InstallQuestsScenario },
+	Scenario { "quests-once", InstallQuestsOnceScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "guild", InstallGuildTabScenario },
