@@ -89,7 +89,8 @@ public:
 	}
 	void AskDialogue(std::string_view text, std::function<void()> ok) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), {});
+		// The box shows a button only for an answer it has: Cancel answers by closing.
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] {});
 	}
 	BarPictures OverlayBarPictures() const override
 	{
