@@ -94,6 +94,8 @@ void RenewLocalPlayer(ManagerSet &managers, std::string_view code)
 	renewed->AccountText = Player->AccountText;
 	renewed->Id = Player->Id;
 	renewed->CodeText = std::string(code);
+	// Its marks start empty: the quest windows rebuild from them, not keep the old rows.
+	renewed->MarkFlagsChanged = 1;
 	if (auto *held = managers.FindAs<HeldObject<TPlayer>>("TPlayer")) held->Replace(std::move(renewed));
 	if (Player != nullptr) SetAutoPlayState(&Player->AutoPlay);
 	ResetPlayerReceivedState();

@@ -269,5 +269,34 @@ TEST_F(SlotLockTest, ListSearchesFindStacksUnderFiftyAndFreeSlots)
 	EXPECT_EQ(w.things.FindFreeListSlot(TThingList::Sale), 0);
 }
 
+// Items received into an extra store go onto its stacks with room first, then into its
+// first empty slots; what finds no slot is dropped without a word.
+TEST_F(SlotLockTest, AnExtraStoreFillsItsStacksThenItsEmptySlots)
+{
+	const auto put = [this](TThingList list, int slot, std::uint16_t id, int count) {
+		w.lists.List(list, slot)->AddItem(w.items.Table(), &w.host, 0, id, count, {});
+	};
+	// Store 1: two stacks of 40 herbs; every other slot but the last holds a sword.
+	put(TThingList::Ware, 4, BlueHerb, 40);
+	put(TThingList::Ware, 9, BlueHerb, 40);
+	for (int slot = 1; slot < 50; ++slot)
+		if (slot != 4 && slot != 9) put(TThingList::Ware, slot, Sword, 1);
+	w.lists.AddToList(TThingList::Ware, BlueHerb, 25, {});
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 4)->Count, 50);
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 9)->Count, 50);
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 50)->ItemId, BlueHerb);
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 50)->Count, 5);
+	// Now full: the rest is dropped and the host is told nothing.
+	w.host.chat.clear();
+	w.lists.AddToList(TThingList::Ware, BlueHerb, 60, {});
+	EXPECT_EQ(w.lists.List(TThingList::Ware, 50)->Count, 50);
+	EXPECT_TRUE(w.host.chat.empty());
+	// Store 3 has ten slots: swords one a slot, the eleventh finds none.
+	w.lists.AddToList(TThingList::Sale, Sword, 11, {});
+	for (int slot = 1; slot <= 10; ++slot)
+		EXPECT_EQ(w.lists.List(TThingList::Sale, slot)->ItemId, Sword) << slot;
+	EXPECT_EQ(w.lists.List(TThingList::Sale, 11), nullptr);
+}
+
 } // namespace
 } // namespace orvel::test

@@ -80,6 +80,7 @@ void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleS
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag

@@ -8,6 +8,8 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
+#include "SamplePlayers.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -83,13 +85,15 @@ std::string IngameAttributesBody()
 	return SampleBody(5, 3, rest + std::string(11, '\0'));
 }
 
-// The sign-in, the bag and the player's values after the world entry, the switches.
-void InstallIngameWorld(scripted::ScriptedServer &server)
+// The sign-in, the bag and the player's values after the world entry, and Others' bodies,
+// the switches.
+void InstallIngameWorld(scripted::ScriptedServer &server, std::vector<std::string> others = {})
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [] {
+	InstallSignIn(server, false, [others] {
 		std::vector<std::string> bodies = SampleItemsAfterEntry();
 		bodies.push_back(IngameAttributesBody());
+		bodies.insert(bodies.end(), others.begin(), others.end());
 		return bodies;
 	});
 	InstallItemAnswers(server);
@@ -114,11 +118,41 @@ void InstallInterserverScenario(scripted::ScriptedServer &server, const SampleSe
 	InstallIngameMove(server, 1);
 }
 
+void InstallInterserverNamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallIngameMove(server, 1);
+}
+
+namespace {
+
+// Cara, on another map of the interserver, comes from server 94 (103/3 with 2), whose
+// name in the sample list is the interserver's: her name is tagged "[In]".
+std::vector<std::string> InterserverCara()
+{
+	constexpr std::int32_t kCara = 7;
+	SamplePlayerRecord cara;
+	cara.id = kCara;
+	cara.name = "Cara";
+	cara.map = SampleWorldMap + 1;
+	std::string server(1, 2);
+	detail::PutU32(server, static_cast<std::uint32_t>(kCara));
+	detail::PutU16(server, 94);
+	return { PlayerRecordBody(kOtherRecordKind, cara), SampleBody(kIngameMoveKind, 3, server) };
+}
+
+} // namespace
+
 bool InstallInterserverListener(std::string_view scenario, scripted::ScriptedServer &server, const SampleServerConfig &)
 {
-	if (scenario != "interserver") return false;
-	InstallIngameMove(server, 2);
-	return true;
+	if (scenario == "interserver") {
+		InstallIngameMove(server, 2);
+		return true;
+	}
+	if (scenario == "interserver-names") {
+		InstallIngameWorld(server, InterserverCara());
+		return true;
+	}
+	return false;
 }
 
 } // namespace orvel::sample

@@ -2,9 +2,11 @@
 // (item 2301, sub-kind 100); the marks make one quest finished (flag 11, the harbour
 // crates), one under way at its second stage (mark 13020, the lost ring) and one hidden
 // (mark 13030); then the points notice (34/1, 300 points) and the fee state (34/2: on the
-// monthly fee since 2026/03/01, 120 points left).
+// monthly fee since 2026/03/01, 120 points left). "quests-once" sends the marks with the
+// first entry only.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <string>
@@ -38,10 +40,11 @@ std::string FeeStartDate()
 	return format;
 }
 
+std::string QuestBag() { return SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kQuestBook, 1 } }); }
+
 std::vector<std::string> QuestsAfterEntry()
 {
-	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kQuestBook, 1 } }),
-		SampleServerTimeBody(), MarkCount(13020, 2), MarkCount(13030, 1), Bytes({ kMarkKind, kMarkFlag, 11, 0, 1 }),
+	return { QuestBag(), SampleServerTimeBody(), MarkCount(13020, 2), MarkCount(13030, 1), Bytes({ kMarkKind, kMarkFlag, 11, 0, 1 }),
 		Bytes({ kPointsKind, kPointsNotice, 300 & 0xFF, 300 >> 8 }),
 		Bytes({ kPointsKind, kFeeState, 1, 120, 0 }) + FeeStartDate() };
 }
@@ -52,6 +55,18 @@ void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerC
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, QuestsAfterEntry);
+	InstallItemAnswers(server);
+}
+
+void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	auto entries = std::make_shared<int>(0);
+	InstallSignIn(server, false, [entries] {
+		// The later entries bring the bag with the quest book and no marks.
+		if ((*entries)++ == 0) return QuestsAfterEntry();
+		return std::vector<std::string> { QuestBag() };
+	});
 	InstallItemAnswers(server);
 }
 

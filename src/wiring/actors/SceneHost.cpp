@@ -32,7 +32,6 @@
 #include "items/Jarvo_item.h"
 #include "items/Kestu_GdThing.h"
 #include "items/Kestu_UtensilManage.h"
-#include "login/ServerIni.h"
 #include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
 #include "platform/Clock.h"
@@ -48,6 +47,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldLinks.h"
 #include "sound/Pulvi_sound.h"
+#include "wiring/actors/WorldPlayerNames.h"
 #include "wiring/actors/SceneHouse.h"
 #include "wiring/items/StallPlateHost.h"
 #include "wiring/ui/UiGameHooks.h"
@@ -277,8 +277,7 @@ public:
 	std::int32_t ScreenHeight() const override { return orvel::ScreenHeight; }
 	std::string ServerName(std::uint16_t server) const override
 	{
-		// Servers 0..99 are the rows of the first server code.
-		return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
+		return std::string(ServerNameOfNumber(server));
 	}
 	bool IsTextClean(std::string_view text) const override { return FCtrl == nullptr || FCtrl->IsTextClean(text); }
 	std::int32_t FrameWidth(const THuman &) const override { return kFigureFrameWidth; }

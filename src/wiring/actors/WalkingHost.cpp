@@ -46,7 +46,6 @@
 #include "items/windows/Hobra_Trade.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/PackLayout.h"
-#include "login/ServerIni.h"
 #include "minigames/TSportManage.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Send_Tools.h"
@@ -63,6 +62,7 @@
 #include "shell/WorldScene.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "world/Zello_CampManage.h"
+#include "wiring/actors/WorldPlayerNames.h"
 #include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/party/PartyRequests.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -89,7 +89,8 @@ public:
 	}
 	void AskDialogue(std::string_view text, std::function<void()> ok) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), {});
+		// The box shows a button only for an answer it has: Cancel answers by closing.
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] {});
 	}
 	BarPictures OverlayBarPictures() const override
 	{
@@ -403,8 +404,7 @@ const std::string &ChannelName()
 	static std::string line, cut;
 	static bool made = false;
 	const std::uint16_t server = Player != nullptr ? Player->ServerNumber : 0;
-	const std::string_view now
-	    = server < 100 ? std::string_view(login::ServerNames.at(static_cast<std::size_t>(server) + 1)) : std::string_view {};
+	const std::string_view now = ServerNameOfNumber(server);
 	if (!made || now != line) {
 		line.assign(now);
 		cut = CutChannelName(now);

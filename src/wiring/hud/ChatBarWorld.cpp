@@ -37,6 +37,7 @@
 #include "wiring/features/guild/CastleAnswers.h"
 #include "wiring/hud/HudWorld.h"
 #include "wiring/rules/RulePlayer.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -78,7 +79,7 @@ public:
 
 	std::int32_t WorldPlayerByName(std::string_view name) const override
 	{
-		const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *player = WorldPlayerNamed(name);
 		return player != nullptr ? player->Id : 0;
 	}
 	bool OnWorldList(std::int32_t id) const override { return WHumManage != nullptr && WHumManage->IndexOfId(id) != 0; }

@@ -74,6 +74,7 @@
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/mall/MallWiring.h"
+#include "wiring/actors/WorldPlayerNames.h"
 #include "wiring/hud/HudWorldHotKeys.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "world/Facings.h"
@@ -89,17 +90,6 @@
 
 namespace orvel {
 
-namespace {
-
-// The name of the server a player's number points to (numbers 0..99), whose first two
-// characters tag the player's name.
-std::string ServerTagText(std::uint16_t server)
-{
-	return server < 100 ? login::ServerNames.at(static_cast<std::size_t>(server) + 1) : std::string {};
-}
-
-} // namespace
-
 bool ChatTagsShown()
 {
 	const TJarvo_SystemForm *system = SystemWindow();
@@ -111,7 +101,7 @@ std::string TaggedWorldPlayerName(std::int32_t id)
 	const TWorldPlayer *player = WHumManage != nullptr ? WHumManage->FindById(id) : nullptr;
 	if (player == nullptr) return {};
 	if (!ChatTagsShown() || player->ServerNumber >= 100) return player->Name;
-	return "[" + ServerTagText(player->ServerNumber).substr(0, 2) + "]" + player->Name;
+	return "[" + std::string(ServerNameOfNumber(player->ServerNumber).substr(0, 2)) + "]" + player->Name;
 }
 
 std::string ListedPlayerName(std::int32_t id)
@@ -341,7 +331,7 @@ public:
 	// The own tag is the name of the server the player's number points to, as for others.
 	std::string PlayerTagText() const override
 	{
-		return Player != nullptr ? ServerTagText(Player->ServerNumber) : std::string {};
+		return Player != nullptr ? std::string(ServerNameOfNumber(Player->ServerNumber)) : std::string {};
 	}
 	// The system window's tag option, as the name labels read it (not the server-group flag,
 	// which only lets the friend and guild lists name a speaker).

@@ -4,6 +4,7 @@
 // announcement ticker emptied with the chat box.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include "hud/Wenki_InputBar.h"
 #include "hud/WenkiTalkMsgForm.h"
 #include "hud/ChatWindows.h"
+#include "login/LoginState.h"
 #include "login/ServerIni.h"
 #include "platform/Keys.h"
 #include "shell/CharacterStart.h"
@@ -314,6 +316,50 @@ TEST_F(ChatSeamTest, NamesCarryServerTagsOnlyWithTheSystemWindowsOption)
 	system.ShowServerTags = 0;
 	LocalPlayer().ServerNumber = 0;
 	WHumManage->Remove(601);
+}
+
+// Two players named Cara on servers 2 and 5; server 2's name begins with "Sa". On the
+// interserver a whisper name finds its player only with its server's tag (letters in
+// either case); at home the tagged form is one whole name and the lower slot wins.
+TEST_F(ChatSeamTest, OnTheInterserverAWhisperNameFindsThePlayerOfItsTag)
+{
+	ASSERT_NE(WHumManage, nullptr);
+	const std::string kept[] = { login::ServerNames.at(3), login::ServerNames.at(6) };
+	login::ServerNames.at(3) = "Sapphire";
+	login::ServerNames.at(6) = "sable";
+	for (const auto &[id, server] : { std::pair { 701, 2 }, std::pair { 702, 5 } }) {
+		TWorldPlayer cara;
+		cara.Id = id;
+		cara.Name = "Cara";
+		cara.ServerNumber = static_cast<std::uint16_t>(server);
+		WHumManage->Store(cara);
+	}
+	TJarvo_InputBar &bar = *MainInputBar();
+	struct Case {
+		bool interserver;
+		const char *name;
+		std::int32_t target;
+	} cases[] = {
+		{ true, "[Sa]Cara", 701 },
+		{ true, "[sA]Cara", 701 },
+		{ true, "Cara", 0 },
+		{ true, "[Xy]Cara", 0 },
+		{ false, "Cara", 701 },
+		{ false, "[Sa]Cara", 0 },
+	};
+	for (const Case &c : cases) {
+		login::SystemForm().InterserverFlag = c.interserver ? 1 : 0;
+		bar.WhisperTarget = 0;
+		bar.SetChannel(2);
+		bar.NameEditor->SetText(c.name);
+		bar.ResolveWhisperName();
+		EXPECT_EQ(bar.WhisperTarget, c.target) << c.name << (c.interserver ? " on the interserver" : " at home");
+	}
+	login::SystemForm().InterserverFlag = 0;
+	WHumManage->Remove(701);
+	WHumManage->Remove(702);
+	login::ServerNames.at(3) = kept[0];
+	login::ServerNames.at(6) = kept[1];
 }
 
 // In the separate window too, the double click after a click that started an NPC's event

@@ -51,6 +51,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -180,7 +181,7 @@ public:
 	std::int32_t OnlinePlayerId(std::string_view name) const override
 	{
 		if (WHumManage == nullptr || name.empty()) return 0;
-		const TWorldPlayer *record = WHumManage->FindByName(name, {});
+		const TWorldPlayer *record = WorldPlayerNamed(name);
 		return record != nullptr ? static_cast<std::int32_t>(record->Id) : 0;
 	}
 	std::vector<std::string> FriendNames() const override { return FriendNameList(); }

@@ -13,6 +13,7 @@
 #include "net/Kestu_Connect.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "wiring/features/social/SocialWiring.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -59,7 +60,7 @@ public:
 	std::uint8_t PlayerSex() const override { return Player != nullptr ? Player->BodyType : 0; }
 	std::optional<GiftReceiver> WorldPlayer(std::string_view name) const override
 	{
-		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *p = WorldPlayerNamed(name);
 		if (p == nullptr) return std::nullopt;
 		// The second career byte counts the rebirths.
 		return GiftReceiver { p->Id, p->Level, p->SecondCareer, p->BodyType };

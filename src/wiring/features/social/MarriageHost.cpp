@@ -35,6 +35,7 @@
 #include "ui/Jarvo_UI_TalkVariants.h"
 #include "wiring/features/social/SocialWiring.h"
 #include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -138,7 +139,7 @@ public:
 	}
 	std::optional<std::int32_t> WorldIdOf(std::string_view name) const override
 	{
-		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *p = WorldPlayerNamed(name);
 		if (p == nullptr) return std::nullopt;
 		return p->Id;
 	}

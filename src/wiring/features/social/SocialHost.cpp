@@ -48,6 +48,7 @@
 #include "wiring/login/RoleSpriteDrawer.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "features/housing/TFurMailForms.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -99,7 +100,7 @@ public:
 
 	std::optional<SocialWorldPlayer> FindWorldPlayer(std::string_view name) const override
 	{
-		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *p = WorldPlayerNamed(name);
 		if (p == nullptr) return std::nullopt;
 		return SocialWorldPlayer { p->Id, p->Name };
 	}

@@ -18,6 +18,7 @@
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
 #include "wiring/login/RoleSpriteDrawer.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -59,7 +60,7 @@ public:
 	}
 	bool WorldId(std::string_view name, std::int32_t &id) const override
 	{
-		const TWorldPlayer *record = WHumManage != nullptr ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *record = WorldPlayerNamed(name);
 		if (record == nullptr) return false;
 		id = record->Id;
 		return true;

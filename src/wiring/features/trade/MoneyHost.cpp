@@ -45,6 +45,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/actors/WorldPlayerNames.h"
 
 namespace orvel {
 
@@ -172,7 +173,7 @@ public:
 	}
 	std::optional<std::int32_t> WorldPlayerId(std::string_view name) const override
 	{
-		const TWorldPlayer *p = WHumManage != nullptr && !name.empty() ? WHumManage->FindByName(name, {}) : nullptr;
+		const TWorldPlayer *p = WorldPlayerNamed(name);
 		if (p == nullptr) return std::nullopt;
 		return p->Id;
 	}
