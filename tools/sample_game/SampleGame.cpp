@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "SampleFonts.h"
 #include "support/FixtureBmp.h"
@@ -82,9 +83,12 @@ bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPictu
 {
 	for (const SolidSkinPicture &pic : pictures) {
 		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";
-		if (!folder.Write(
-		        name, test::BmpFile24(pic.width, pic.height, test::SolidPixels(pic.width, pic.height, pic.colour))))
-			return false;
+		std::vector<test::Rgb> pixels = test::SolidPixels(pic.width, pic.height, pic.colour);
+		if (pic.drawnWidth > 0)
+			for (int y = 0; y < pic.height; ++y)
+				for (int x = pic.drawnWidth; x < pic.width; ++x)
+					pixels[static_cast<std::size_t>(y) * pic.width + x] = test::Rgb { 0, 255, 0 };
+		if (!folder.Write(name, test::BmpFile24(pic.width, pic.height, pixels))) return false;
 	}
 	return true;
 }

@@ -75,6 +75,8 @@ struct SolidSkinPicture {
 	std::string name;
 	int width, height;
 	test::Rgb colour;
+	// Drawn on its first columns only, the rest clear (where other buttons lie over it); 0: whole.
+	int drawnWidth = 0;
 };
 bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPicture> pictures);
 

@@ -92,7 +92,8 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "btn_Auction", 30, 48, button },
 		{ "btn_Top100_2", 22, 66, button },
 		{ "btn_Auc_2", 22, 66, button },
-		{ "Btn_WinLose", 125, 57, button },
+		// The three small buttons lie over its right end from column 79: its caption stays left.
+		{ "Btn_WinLose", 125, 57, button, 79 },
 		{ "btn_ShareWin", 74, 57, button },
 		{ "Icon_ShareWin", 88, 20, gold },
 		{ "Icon_VillageMap", 100, 90, stone },

@@ -37,6 +37,7 @@
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "shell/WindowDirectory.h"
 #include "ui/WindowRegistry.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "features/housing/TFurMailForms.h"
