@@ -29,7 +29,8 @@ struct SampleGameOptions {
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 	// The TrueType font button captions are drawn in (Debian package fonts-dejavu-core).
 	std::filesystem::path captionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-expansions", "damaged-login-picture")
+	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-motion-file", "no-expansions",
+	                     // "damaged-login-picture")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
