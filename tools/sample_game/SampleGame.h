@@ -155,6 +155,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &option
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
 bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "unwritable-saves"
+bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options); // variant "bottom-row-bar"
 // The pictures the windows, figures and scenes look up that no step above makes.
 bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
@@ -223,6 +224,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
 	{ "unwritable saves", WriteUnwritableSaves },
+	{ "bottom-row bar", WriteBottomRowBar },
 	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "pictures the other steps leave out", WriteMissingPictures },
 	{ "button captions and window labels", WriteButtonCaptions },
