@@ -66,6 +66,7 @@
 #include "shell/WorldLinks.h"
 #include "shell/WorldPlayers.h"
 #include "shell/WorldScene.h"
+#include "sound/Pulvi_sound.h"
 #include "tools/FightTest_Recv.h"
 #include "tools/Hobra_GmManage.h"
 #include "ui/Gormi_Cursor.h"
@@ -227,6 +228,12 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribePlayerEffects(out);
 	DescribeCharacters(fact);
 	fact("motion-records", LoadedMotionRecords());
+	// The effect channels keep the name of the last sound they played.
+	if (SoundPlayer != nullptr)
+		for (int k = FirstEffectChannel; k <= LastEffectChannel; ++k)
+			if (const TKilpa_AudioFileStream *c = SoundPlayer->Channels[static_cast<std::size_t>(k)].get();
+			    c != nullptr && !c->FileName().empty())
+				out += "effect-channel " + std::to_string(k) + " " + c->FileName() + "\n";
 	DescribeWalking(fact);
 	DescribeFallingBags(out);
 	DescribeSceneMap(out);

@@ -2,6 +2,7 @@
 // branch, the delayed actions, the tick, the loading screen, closing, the server
 // information message and a whole exchange with the scripted server.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "tools/ToolsHost.h"
 #include "ShellTestSupport.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Fivra_MotionSkill.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/social/PotoBookForm.h"
 #include "data/DataTables.h"
@@ -172,6 +174,26 @@ TEST_F(MainWindowTest, FailingStepShowsItsMarkerAndTheClientEnds)
 		EXPECT_FALSE(form->IsReady());
 		form.reset();
 		SetManagerFactory(c.className, nullptr);
+	}
+}
+
+TEST_F(MainWindowTest, MissingSkillMotionFileIsToldAndStartUpGoesOn)
+{
+	std::filesystem::remove(dir.Path() / "Data" / "SkillData.MBTM");
+	test::RecordingMessageBox boxes;
+	Make();
+	ASSERT_TRUE(form->FormCreate());
+	ASSERT_FALSE(boxes.shown.empty());
+	EXPECT_EQ(boxes.shown[0], "SkillData.MBTM missing");
+	EXPECT_EQ(std::count(boxes.shown.begin(), boxes.shown.end(), "SkillData.MBTM missing"), 1);
+	EXPECT_EQ(form->StepMarker(), "e16");
+	EXPECT_TRUE(form->TimerStarted());
+	// The store exists without records: every motion number answers none.
+	ASSERT_NE(Fivra_MotionSkill, nullptr);
+	EXPECT_EQ(Fivra_MotionSkill->LoadedCount(), 0);
+	for (std::int64_t motionNo : { 0, 1, 65535 }) {
+		EXPECT_EQ(Fivra_MotionSkill->MotionIndex(motionNo), 0) << motionNo;
+		EXPECT_EQ(Fivra_MotionSkill->Find(motionNo), nullptr) << motionNo;
 	}
 }
 

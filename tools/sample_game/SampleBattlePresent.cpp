@@ -87,7 +87,9 @@ bool WriteBattlePresentation(SampleFolder &folder, const SampleGameOptions &opti
 		bad.cueCountOverride = 12;
 		motions.insert(motions.begin() + 1, test::MotionFileEntry(9, test::MotionBodyBytes(bad)));
 	}
-	if (!folder.Write("Data\\SkillData.MBTM", test::SkillMotionFileBytes(motions))) return false;
+	// The variant "no-motion-file" leaves the skill motion file out.
+	if (options.variant != "no-motion-file" && !folder.Write("Data\\SkillData.MBTM", test::SkillMotionFileBytes(motions)))
+		return false;
 	for (const PresentPicture &p : PresentPictures) {
 		const std::vector<test::Rgb> pixels(static_cast<std::size_t>(p.width) * p.height, p.colour);
 		if (!folder.Write(std::string(PresentSkin) + p.name + ".bmp", test::BmpFile24(p.width, p.height, pixels)))

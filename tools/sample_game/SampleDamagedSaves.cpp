@@ -6,6 +6,8 @@
 // The variant "unwritable-saves": a folder stands where the recent logins and the player's
 // stall names are saved, so each of those saves fails as on a full disk (the old file, here
 // none, stays).
+// The variant "bottom-row-bar": the player's command bar layout file chooses the bottom-row
+// layout, with no points of its own (all zero) and the option off.
 #include <cstdint>
 #include <string>
 
@@ -56,6 +58,14 @@ bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options
 	// A file inside makes each a folder; spelled as the client spells the names.
 	return folder.Write("user\\LoginSave.dat\\in-the-way", "")
 	    && folder.Write("User\\VN" + std::to_string(kOwnCharacterId) + "VenderName.txt\\in-the-way", "");
+}
+
+bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options)
+{
+	if (options.variant != "bottom-row-bar") return true;
+	std::string layout(114, '\0');
+	layout[0] = 2;
+	return folder.Write("user\\" + std::to_string(kOwnCharacterId) + "MethodBtn", layout);
 }
 
 } // namespace orvel::sample

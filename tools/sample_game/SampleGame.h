@@ -29,7 +29,8 @@ struct SampleGameOptions {
 	std::filesystem::path unifontHex = "/usr/share/unifont/unifont.hex";
 	// The TrueType font button captions are drawn in (Debian package fonts-dejavu-core).
 	std::filesystem::path captionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-expansions", "damaged-login-picture")
+	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-motion-file", "no-expansions",
+	                     // "damaged-login-picture")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names
@@ -156,6 +157,7 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &option
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
 bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "unwritable-saves"
+bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options); // variant "bottom-row-bar"
 // The pictures the windows, figures and scenes look up that no step above makes.
 bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
@@ -224,6 +226,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "marriage, gift, board and photo-book pictures", WriteMarriagePictures },
 	{ "damaged saves", WriteDamagedSaves },
 	{ "unwritable saves", WriteUnwritableSaves },
+	{ "bottom-row bar", WriteBottomRowBar },
 	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "pictures the other steps leave out", WriteMissingPictures },
 	{ "button captions and window labels", WriteButtonCaptions },

@@ -1,6 +1,7 @@
 // Makes the sample game folder the client can start on.
 //   make_sample_game FOLDER [--address HOST] [--unifont PATH] [--caption-font PATH] [--variant NAME]
-// Variants: "bad-motion-record" adds a skill motion record whose count runs past its body.
+// Variants: "bad-motion-record" adds a skill motion record whose count runs past its body;
+// "no-motion-file" leaves the skill motion file out.
 #include <cstdio>
 #include <string_view>
 

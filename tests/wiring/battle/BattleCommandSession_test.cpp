@@ -185,6 +185,41 @@ TEST_F(BattleCommandSessionTest, TheFormChangeButtonGivesTheFieldsWaitOrder)
 	EXPECT_EQ(battle.Field().Fighter(slot).Waiting, 1);
 }
 
+// On a cell of a protection area the skill and special-skill buttons say why they do
+// nothing; off those maps the skill window opens.
+TEST_F(BattleCommandSessionTest, AProtectionAreaCellStopsTheSkillButtons)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(TalkBoxes().Notice, nullptr);
+	ASSERT_NE(Zello_BattleSkillForm, nullptr);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	battle.host.entry.CellCount = 1;
+	battle.host.entry.Cells[0] = { 3, 14, 0 };
+	battle.Field().EntryRecord = 1;
+	const std::int32_t slot = PlayerFighter(battle.Field());
+	struct Case {
+		std::int32_t battleMap;
+		std::int32_t button;
+		bool refused;
+	};
+	const Case cases[] = { { 59250, 7, true }, { 59252, 9, true }, { 59251, 12, true }, { 60001, 7, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << "map " << c.battleMap << " button " << c.button);
+		battle.Field().BattleMap = c.battleMap;
+		Zello_BattleSkillForm->Hide();
+		const std::size_t before = TalkBoxes().Notice->Lines.size();
+		Zello_BattleMainForm->CommandButtonClick(c.button);
+		const std::vector<std::string> &lines = TalkBoxes().Notice->Lines;
+		const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())), lines.end());
+		EXPECT_EQ(added, c.refused ? std::vector<std::string> { "Can't atk, safe area" } : std::vector<std::string> {});
+		if (c.button != 12) EXPECT_EQ(Zello_BattleSkillForm->Visible, !c.refused);
+		battle.Field().Fighter(slot).ChosenSkill = 0;
+		Zello_BattleSkillForm->Hide();
+	}
+}
+
 // A retreat notice's tag: the player's own server while the system window shows tags.
 TEST_F(BattleCommandSessionTest, TheRetreatNoticesServerTagFollowsTheSystemWindow)
 {
