@@ -213,6 +213,7 @@ constexpr std::array Scenarios {
 	Scenario { "mission-pages", InstallMissionPagesScenario },
 	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "minimap-game", InstallMinimapGameScenario },
+	Scenario { "reborn-games", InstallRebornGamesScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },

@@ -79,6 +79,8 @@ void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleS
 // stronghold, one a line.
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "reborn-games": the own character at level 5 of a reborn job, online long enough.
+void InstallRebornGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
