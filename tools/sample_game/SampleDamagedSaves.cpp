@@ -4,8 +4,8 @@
 // screenshots' folder goes, so no shot can be stored, and the chat layout and the recent
 // logins hold garbled bytes.
 // The variant "unwritable-saves": a folder stands where the recent logins, the player's
-// stall names and the painted guild emblem are saved, so each of those saves fails as on a
-// full disk (the old file, here none, stays).
+// stall names, the painted guild emblem and the unread town messages are saved, so each of
+// those saves fails as on a full disk (the old file, here none, stays).
 #include <cstdint>
 #include <string>
 
@@ -56,7 +56,8 @@ bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options
 	// A file inside makes each a folder; spelled as the client spells the names.
 	return folder.Write("user\\LoginSave.dat\\in-the-way", "")
 	    && folder.Write("User\\VN" + std::to_string(kOwnCharacterId) + "VenderName.txt\\in-the-way", "")
-	    && folder.Write("user\\MySample.ens\\in-the-way", "");
+	    && folder.Write("user\\MySample.ens\\in-the-way", "")
+	    && folder.Write("user\\Server1101\\TownMsgLog" + std::to_string(kOwnCharacterId) + "\\UnReadMsg.dat\\in-the-way", "");
 }
 
 } // namespace orvel::sample

@@ -148,6 +148,7 @@ constexpr std::array Scenarios {
 	Scenario { "city", InstallCityScenario },
 	Scenario { "city-bar", InstallCityBarScenario },
 	Scenario { "city-road", InstallCityRoadScenario },
+	Scenario { "city-tax", InstallCityTaxScenario },
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
