@@ -47,6 +47,7 @@
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/GuildSteps.h"
 #include "features/guild/Ruvo_JoinWarForm.h"
+#include "features/guild/TownRecordForm.h"
 #include "features/social/SocialSteps.h"
 #include "features/mall/Morla_Shop.h"
 #include "shell/Kestu_Browser.h"
@@ -268,6 +269,8 @@ std::string DescribeClientState(TForm1 &form, const std::vector<DrawnText> &fram
 	DescribeBattleOrg(out);
 	DescribeGuild(out);
 	if (CastleManage != nullptr) out += CastleManage->Describe();
+	if (TownRecordForm != nullptr && TownRecordForm->UnreadCount() > 0)
+		out += "town-log unread " + std::to_string(TownRecordForm->UnreadCount()) + "\n";
 	if (Ruvo_JoinWarForm != nullptr) Ruvo_JoinWarForm->DescribeMarkers(out, LocalPlayer().MapNo);
 	DescribeSocial(out);
 	DescribeTimeEffectBar(out);

@@ -124,7 +124,8 @@ bool ReduceToChanges(const fs::path &base, const fs::path &variant, std::vector<
 	for (const fs::directory_entry &entry : fs::recursive_directory_iterator(base, ec)) {
 		if (!entry.is_regular_file()) continue;
 		const std::string name = Relative(entry.path(), base);
-		if (!fs::exists(variant / name)) missing.push_back(name);
+		// A file the variant turned into a folder is gone as well.
+		if (!fs::is_regular_file(variant / name)) missing.push_back(name);
 	}
 	std::vector<fs::path> same;
 	for (const fs::directory_entry &entry : fs::recursive_directory_iterator(variant, ec)) {

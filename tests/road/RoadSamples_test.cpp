@@ -64,15 +64,18 @@ TEST(RoadSamples, VariantKeepsOnlyWhatDiffersAndListsWhatItLacks)
 	dir.Write("variant/Data/Skill.Dat", "skills and one more");
 	dir.Write("variant/user/save1.dat", "close-up");
 	fs::remove(dir.Path() / "variant/pic/b.bmp");
+	// A save the variant makes a folder, so that writing it fails.
+	fs::remove(dir.Path() / "variant/pic/a.bmp");
+	dir.Write("variant/pic/a.bmp/in-the-way", "");
 	std::vector<std::string> missing;
 	std::string error;
 	ASSERT_TRUE(ReduceToChanges(dir.Path() / "base", dir.Path() / "variant", missing, error)) << error;
-	EXPECT_EQ(missing, std::vector<std::string> { "pic/b.bmp" });
+	EXPECT_EQ(missing, (std::vector<std::string> { "pic/a.bmp", "pic/b.bmp" }));
 	std::vector<std::string> left;
 	for (const fs::directory_entry &entry : fs::recursive_directory_iterator(dir.Path() / "variant"))
 		if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(dir.Path() / "variant").generic_string());
 	std::sort(left.begin(), left.end());
-	EXPECT_EQ(left, (std::vector<std::string> { "Data/Skill.Dat", "user/save1.dat" }));
+	EXPECT_EQ(left, (std::vector<std::string> { "Data/Skill.Dat", "pic/a.bmp/in-the-way", "user/save1.dat" }));
 }
 
 TEST(RoadSamples, CaseFolderLinksContentAndCopiesSettings)

@@ -3,9 +3,9 @@
 // and an attack key, the partners' cut), a plain file named "photo" stands where the
 // screenshots' folder goes, so no shot can be stored, and the chat layout and the recent
 // logins hold garbled bytes.
-// The variant "unwritable-saves": a folder stands where the recent logins and the player's
-// stall names are saved, so each of those saves fails as on a full disk (the old file, here
-// none, stays).
+// The variant "unwritable-saves": a folder stands where the recent logins, the player's
+// stall names, the painted guild emblem and the unread town messages are saved, so each of
+// those saves fails as on a full disk (the old file, here none, stays).
 // The variant "bottom-row-bar": the player's command bar layout file chooses the bottom-row
 // layout, with no points of its own (all zero) and the option off.
 #include <cstdint>
@@ -57,7 +57,9 @@ bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options
 	if (options.variant != "unwritable-saves") return true;
 	// A file inside makes each a folder; spelled as the client spells the names.
 	return folder.Write("user\\LoginSave.dat\\in-the-way", "")
-	    && folder.Write("User\\VN" + std::to_string(kOwnCharacterId) + "VenderName.txt\\in-the-way", "");
+	    && folder.Write("User\\VN" + std::to_string(kOwnCharacterId) + "VenderName.txt\\in-the-way", "")
+	    && folder.Write("user\\MySample.ens\\in-the-way", "")
+	    && folder.Write("user\\Server1101\\TownMsgLog" + std::to_string(kOwnCharacterId) + "\\UnReadMsg.dat\\in-the-way", "");
 }
 
 bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options)

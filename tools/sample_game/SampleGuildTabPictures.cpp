@@ -25,7 +25,7 @@ std::string StripeEmblem()
 
 } // namespace
 
-bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
+bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &options)
 {
 	constexpr test::Rgb page { 45, 55, 75 }, button { 150, 110, 60 }, grey { 90, 90, 90 }, icon { 200, 180, 70 };
 	std::vector<SolidSkinPicture> pictures {
@@ -71,7 +71,9 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &)
 	         "btn_fillColor_1", "Btn_Updo_1", "Btn_Delete_2", "Btn_readFile_1", "Btn_saveFile_1",
 	         "Btn_UpLoad_1" })
 		pictures.push_back({ b, 33, 78, button });
-	return WriteSolidSkinPictures(folder, pictures) && folder.Write("user\\MySample.ens", StripeEmblem());
+	// The variant of unwritable saves has a folder where the painter saves its emblem.
+	return WriteSolidSkinPictures(folder, pictures)
+	    && (options.variant == "unwritable-saves" || folder.Write("user\\MySample.ens", StripeEmblem()));
 }
 
 } // namespace orvel::sample

@@ -79,6 +79,8 @@ void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleS
 // stronghold, one a line.
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "reborn-games": the own character at level 5 of a reborn job, online long enough.
+void InstallRebornGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -125,6 +127,8 @@ void InstallCityScenario(scripted::ScriptedServer &server, const SampleServerCon
 void InstallCityBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "city-road": the city, and a road piece placed as a building on the first chat line (ScenarioCity.cpp).
 void InstallCityRoadScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "city-tax": the city, and its tax (a town message) on the first chat line (ScenarioCity.cpp).
+void InstallCityTaxScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCastleEditScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "debug-panels": the character on map 40, where the developer rules hold (ScenarioDebugPanels.cpp).
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

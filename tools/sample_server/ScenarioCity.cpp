@@ -150,4 +150,14 @@ void InstallCityRoadScenario(scripted::ScriptedServer &server, const SampleServe
 	server.Answer(scripted::Kind(2), { SampleBody(92, 2, std::string(1, '\x09') + Placed(kRoadBuilding, 30, 36, 1, 1, 100)) }, 1);
 }
 
+// "city-tax": the same city, and the first chat line the player says there answered with
+// the city's tax of 500 gold (92/51), a new notice of the town message log.
+void InstallCityTaxScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallCityScenario(server, config);
+	std::string tax = SampleBody(92, 51);
+	detail::PutU32(tax, 500);
+	server.Answer(scripted::Kind(2), { tax }, 1);
+}
+
 } // namespace orvel::sample

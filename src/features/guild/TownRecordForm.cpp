@@ -414,7 +414,8 @@ void TTownRecordForm::SaveUnread()
 	std::string bytes;
 	for (const rTownMsgRec &r : Unread)
 		bytes += EncodeTownMsg(r);
-	platform::SaveGameFileLater(file, bytes);
+	// The queue is only in memory: a save that fails tells the player it is not kept.
+	platform::SaveGameFileLater(file, bytes, [] { TownNotice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TTownRecordForm::LoadUnread()
@@ -429,7 +430,7 @@ void TTownRecordForm::LoadUnread()
 		AddTownMessage(r.Text, r.Date);
 		if (Unread.size() > before) added += EncodeTownMsg(r);
 	}
-	platform::SaveGameFileLater(file, added);
+	platform::SaveGameFileLater(file, added, [] { TownNotice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TTownRecordForm::DeleteTownLogs(std::int32_t AccountNo, std::uint8_t Slot)

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/DamagedSave.h"
 #include "gfx/FrameJournal.h"
@@ -91,9 +92,11 @@ bool EnsignLoad(std::string_view FileName, TEmblem &Emblem)
 	return true;
 }
 
-bool EnsignSave(std::string_view FileName, const TEmblem &Emblem)
+bool EnsignSave(std::string_view FileName, const TEmblem &Emblem, std::function<void()> Failed,
+    std::function<void()> Done)
 {
-	return platform::SaveGameFileLater(FileName, std::string(Emblem.begin(), Emblem.end()));
+	return platform::SaveGameFileLater(
+	    FileName, std::string(Emblem.begin(), Emblem.end()), std::move(Failed), std::move(Done));
 }
 
 void InitChatColours() { ChatColours = kChatColours; }

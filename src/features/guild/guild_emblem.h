@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace orvel {
@@ -39,7 +40,10 @@ void DrawEmblem(const TEmblem &Emblem, std::int32_t X, std::int32_t Y);
 // Reads the first 288 bytes of an emblem file under the game folder. False when the file
 // is missing or shorter than an emblem (the emblem is then unchanged).
 bool EnsignLoad(std::string_view FileName, TEmblem &Emblem);
-bool EnsignSave(std::string_view FileName, const TEmblem &Emblem);
+// Hands the emblem to the frame's saves; Failed or Done runs on the frame's thread once it
+// could not reach the disk or is on it, so the window that saved can tell the player.
+bool EnsignSave(std::string_view FileName, const TEmblem &Emblem, std::function<void()> Failed = {},
+    std::function<void()> Done = {});
 
 // The chat channel colours by number 0..11 (red in the low byte).
 extern std::array<std::uint32_t, 12> ChatColours;

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_HintBox.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -31,9 +32,9 @@ bool InBox(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top, 
 	return x >= left && x < left + w && y >= top && y < top + h;
 }
 
-void PainterNotice(std::string_view text)
+void PainterNotice(std::string_view text, std::int32_t ms = 3000)
 {
-	if (SocialHost *host = GetSocialHost()) host->Notice(text, 3000);
+	if (SocialHost *host = GetSocialHost()) host->Notice(text, ms);
 }
 
 struct PainterButtonDef {
@@ -111,9 +112,15 @@ void TJarvo_EmotiomForm::EmblemSave()
 {
 	Painter.Pack();
 	platform::MakeGameFolder("user");
-	EnsignSave("user\\MySample.ens", Painter.EmblemPacked);
+	// The saved notice waits for the disk; a save that fails tells the player instead, and
+	// the strip no longer lists the file it did not write.
+	EnsignSave("user\\MySample.ens", Painter.EmblemPacked,
+	    [] {
+		    if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->LoadGuildIconFiles();
+		    PainterNotice(kSaveFailedText, kSaveFailedMs);
+	    },
+	    [] { PainterNotice("Save guild icon"); });
 	LoadGuildIconFiles();
-	PainterNotice("Save guild icon");
 }
 
 void TJarvo_EmotiomForm::EmblemLoadList()

@@ -188,6 +188,8 @@ void TJarvo_EmotiomForm::BuildEmotePage()
 		slot->Setup({}, SlotColumn(i), SlotRowTop(i), 32, 32);
 		slot->OnMouseDown = [this, i] {
 			ClearPicked();
+			// An empty slot starts no move: dropped onto another it would empty that one.
+			if (SlotImages[static_cast<std::size_t>(i)]->ImageName.empty()) return;
 			PickedSlot = i;
 			SlotPicked = true;
 		};

@@ -50,7 +50,7 @@ void TJarvo_EmotiomForm::GameButtonClick(std::int32_t tag)
 	if (host->InTeam()) return host->Notice("Can't do in team", 1200);
 	if (host->InBattle()) return host->Notice("Not available in battle", 1200);
 	if (tag != 3) {
-		if (host->PlayerCard().level < kGameButtonLevel) return host->Notice("Can't use until LV10", 2000);
+		if (host->PlayerCard().levelAttr < kGameButtonLevel) return host->Notice("Can't use until LV10", 2000);
 		if (!host->OnlineTimeMet()) return host->Notice("Not enough time online", 2000);
 	}
 	const GameRequest &r = kGameRequests[tag];

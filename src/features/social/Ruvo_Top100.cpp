@@ -8,6 +8,7 @@
 #include "data/TFNpc.h"
 #include "features/guild/GuildWindowParts.h"
 #include "features/social/FriendHost.h"
+#include "actors/TEquip.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -356,7 +357,33 @@ TRuvo_Top100Form_IV::TRuvo_Top100Form_IV()
 	Setup("Form_Top100IV", (ScreenWidth - 219) / 2 - 60, (ScreenHeight - 244) / 2 + 12, 219, 244);
 	RankButton(this, "Btn_Close_1", 68, 215, 88, 25)->OnMouseUp = [this] { CloseClick(); };
 	RankButton(this, "Btn_Close_s_1", 197, 22, 17, 17)->OnMouseUp = [this] { CloseClick(); };
+	for (std::size_t i = 0; i <= 6; ++i) {
+		auto *icon = Make<TRuvo_EquipImage>(this);
+		icon->Setup("", kLookUpIconLeft[i], kLookUpIconTop[i], 32, 32);
+		icon->SetPlace(44, 0);
+		icon->Tag = static_cast<std::int32_t>(i);
+		icon->ItemId = 0;
+		icon->Visible = i != 0;
+		EquipIcons[i] = icon;
+	}
 	Visible = false;
+}
+
+void TRuvo_Top100Form_IV::Show()
+{
+	for (std::size_t i = 1; i <= 6; ++i) {
+		const RankLookUpPiece &piece = Pieces[i];
+		TEquip worn;
+		worn.ItemId = piece.ItemId;
+		worn.AttrA = piece.AttrC;
+		worn.ModelItemId = piece.LookCode;
+		TRuvo_EquipImage *icon = EquipIcons[i];
+		icon->AssignEquip(worn, FItem);
+		// The picture is the item's icon for the figure's body type.
+		const RankingHost *h = Ranking();
+		icon->PicIndex = piece.ItemId != 0 && h != nullptr ? h->ItemIconPicture(piece.ItemId, BodyType) : -1;
+	}
+	TJarvo_FixedForm::Show();
 }
 
 TRuvo_Top100Form_IV::~TRuvo_Top100Form_IV()
@@ -380,11 +407,6 @@ void TRuvo_Top100Form_IV::Draw()
 	if (RankingHost *h = Ranking()) h->DrawLookUpFigure(*this, Left + 109, Top + 169);
 	centred(Name, p.Y + 52);
 	centred(SubName, p.Y + 192);
-	const RankingHost *h = Ranking();
-	for (std::size_t i = 1; i <= 6; ++i) {
-		if (Pieces[i].ItemId == 0 || h == nullptr) continue;
-		UiDrawPic(h->ItemIconPicture(Pieces[i].ItemId, BodyType), p.X + kLookUpIconLeft[i], p.Y + kLookUpIconTop[i]);
-	}
 }
 
 void TRuvo_Top100Form_IV::Paint(TJarvo_HInputDevice &Input)
@@ -402,25 +424,6 @@ void TRuvo_Top100Form_IV::Paint(TJarvo_HInputDevice &Input)
 	};
 	box("Grade: " + std::to_string(Grade), at.Y - 23);
 	box("Name:" + (FNpc != nullptr ? FNpc->GetNpcName(NpcId) : std::string()), at.Y - 46);
-}
-
-int TRuvo_Top100Form_IV::PieceAt(std::int32_t X, std::int32_t Y) const
-{
-	const TPoint p = GetScreenPos();
-	for (int i = 1; i <= 6; ++i) {
-		const std::int32_t l = p.X + kLookUpIconLeft[static_cast<std::size_t>(i)];
-		const std::int32_t t = p.Y + kLookUpIconTop[static_cast<std::size_t>(i)];
-		if (X >= l && X < l + 32 && Y >= t && Y < t + 32) return i;
-	}
-	return 0;
-}
-
-void TRuvo_Top100Form_IV::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
-{
-	TJarvo_FixedForm::RightMouseUp(Shift, X, Y);
-	const int piece = PieceAt(X, Y);
-	if (piece == 0 || Pieces[static_cast<std::size_t>(piece)].ItemId == 0) return;
-	if (RankingHost *h = Ranking()) h->AskMallAbout(Pieces[static_cast<std::size_t>(piece)].ItemId);
 }
 
 std::string DescribeRanking()

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/windows/Ruvo_EquipImage.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Form.h"
@@ -99,9 +100,6 @@ public:
 	virtual void QueueBody(std::string body) = 0;
 	// A guild the guild manager does not know, or whose emblem flag differs, is fetched.
 	virtual void NoteGuildEmblem(std::int32_t guildId, bool checkFlag, std::uint8_t emblemFlag) = 0;
-	// A right click on a looked-up piece asks the item mall about it (75/10 for an item with
-	// a linked item, 75/11 for a class-26 item, nothing otherwise).
-	virtual void AskMallAbout(std::uint16_t itemId) = 0;
 	// The picture of an item's icon for a body type, -1 when none.
 	virtual std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const = 0;
 	// The looked-up player dressed in his pieces, standing with his feet at X, Y; a
@@ -247,13 +245,15 @@ public:
 	std::uint16_t NpcIndex = 0, PictureCode = 0; // a partner's NPC table index and picture
 	std::uint32_t AnswerCount = 0; // answers read so far: the figure is dressed once per answer
 
+	// Icon 0 is made hidden; icons 1..6 show the pieces.
+	std::array<TRuvo_EquipImage *, 7> EquipIcons {};
+
 	void Draw() override;
 	// A partner's grade and name at the pointer while it is over the figure.
 	void Paint(TJarvo_HInputDevice &Input) override;
-	void RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The icons take the pieces, then the window shows.
+	void Show() override;
 	void CloseClick();
-	// The piece 1..6 whose icon holds the screen point, 0 for none.
-	int PieceAt(std::int32_t X, std::int32_t Y) const;
 	// Reads an answer for board 5 or 9 from byte 4 and shows the window.
 	void ReadAnswer(net::BodyReader &b, std::uint8_t ForBoard);
 };

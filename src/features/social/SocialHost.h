@@ -52,6 +52,8 @@ struct SocialGuildWarTimes {
 // The player as the private-settings page shows him.
 struct SocialPlayerCard {
 	std::int32_t level = 0;
+	// The level as the game's rules count it: a reborn job's 120 more.
+	std::int32_t levelAttr = 0;
 	std::uint8_t element = 255;
 	std::uint8_t job = 0;
 	std::string shortText; // the second short text the player's figure carries

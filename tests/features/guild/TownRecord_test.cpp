@@ -189,7 +189,7 @@ TEST_F(TownRecordTest, TheUnreadQueueSurvivesTheResetAndLoadsOnce)
 }
 
 // The history (rewritten when the window opens it) and the unread queue on a full disk: the
-// old files stay, each is logged, and the history's failure shows its text.
+// old files stay, each is logged, and each failure shows its text.
 TEST_F(TownRecordTest, AFullDiskKeepsTheOldFilesAndTellsTheHistorysFailure)
 {
 	const std::string folder = SocialServerFolder(13, true) + "\\TownMsgLog" + std::to_string(42 ^ kSocialFileMask) + "\\";
@@ -202,7 +202,7 @@ TEST_F(TownRecordTest, AFullDiskKeepsTheOldFilesAndTellsTheHistorysFailure)
 	form.LoadUnread();
 	form.AddTownMessage("Kept", 3.0);
 	test::ExpectFullDiskTold(folder + "UnReadMsg.dat", [&] { form.SaveUnread(); });
-	EXPECT_TRUE(host.notices.empty());
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
 }
 
 // A queue file cut inside a record gives its whole records and is noted once.

@@ -2,6 +2,7 @@
 // its files, and the upload's right and bytes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "features/social/EmblemPainter.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialTestKit.h"
+#include "platform/Files.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -187,6 +189,27 @@ TEST_F(EmblemUploadTest, TheUploadNeedsTheEmblemRightAndPacksTheCanvas)
 	EXPECT_EQ(form.Painter.EmblemPacked[25], 0xFA); // pixel 51: the low half of byte 25
 	EXPECT_EQ(form.Painter.EmblemPacked[0], 0xFF);
 	EXPECT_EQ(host.notices.back(), "Upload icon");
+}
+
+// The save writes the packed canvas and lists it in the strip; a folder standing where the
+// file goes fails the save, which tells the player instead of the saved notice.
+TEST_F(EmblemUploadTest, TheSaveWritesTheFileOrTellsThePlayerItFailed)
+{
+	form.Painter.EmblemCanvas[0] = 4;
+	form.EmblemSave();
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Save guild icon" });
+	EXPECT_EQ(form.Painter.EmblemNames, std::vector<std::string> { "MySample" });
+	const std::optional<std::string> saved = platform::TryReadGameFile("user\\MySample.ens");
+	ASSERT_TRUE(saved.has_value());
+	EXPECT_EQ(static_cast<std::uint8_t>((*saved)[0]), 0x4F); // cell (0, 0) in the high half
+
+	host.notices.clear();
+	platform::DeleteGameFile("user\\MySample.ens");
+	dir.Write("user/MySample.ens/in-the-way", "");
+	form.EmblemSave();
+	platform::ReportFailedSaves();
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Can't save file" });
+	EXPECT_TRUE(form.Painter.EmblemNames.empty());
 }
 
 } // namespace

@@ -133,8 +133,6 @@ public:
 	std::map<std::uint8_t, std::string> servers;
 	void QueueBody(std::string b) override { queued.push_back(std::move(b)); }
 	void NoteGuildEmblem(std::int32_t, bool, std::uint8_t) override { }
-	std::vector<std::uint16_t> asked;
-	void AskMallAbout(std::uint16_t id) override { asked.push_back(id); }
 	std::int32_t ItemIconPicture(std::uint16_t, std::uint8_t) const override { return -1; }
 	std::int32_t GuildBattleEntry(int) const override { return 0; }
 	void DrawLookUpFigure(const TRuvo_Top100Form_IV &, std::int32_t, std::int32_t) override { }
@@ -544,11 +542,21 @@ TEST_F(FriendMailTest, TheLookUpAsksOnceAndItsAnswerShowsThePieces)
 	EXPECT_TRUE(lookUp->Visible);
 	EXPECT_EQ(lookUp->Kind, 2);
 	EXPECT_EQ(lookUp->Pieces[6].ItemId, 1006);
-	// A right click on piece 6's icon (top right) asks the mall; beside the icons nothing.
-	const TPoint at = lookUp->GetScreenPos();
-	lookUp->RightMouseUp({}, at.X + 180, at.Y + 50);
-	lookUp->RightMouseUp({}, at.X + 100, at.Y + 50);
-	EXPECT_EQ(ranking.asked, (std::vector<std::uint16_t> { 1006 }));
+	// The six icons in their places hold the pieces; icon 0 stays hidden.
+	EXPECT_FALSE(lookUp->EquipIcons[0]->Visible);
+	const std::pair<std::int32_t, std::int32_t> places[7]
+	    = { {}, { 17, 46 }, { 174, 162 }, { 17, 104 }, { 174, 104 }, { 17, 162 }, { 174, 46 } };
+	for (std::size_t i = 1; i <= 6; ++i) {
+		const TRuvo_EquipImage &icon = *lookUp->EquipIcons[i];
+		EXPECT_TRUE(icon.Visible) << i;
+		EXPECT_EQ(std::make_pair(icon.Left, icon.Top), places[i]) << i;
+		EXPECT_EQ(icon.ItemId, static_cast<std::int32_t>(1000 + i)) << i;
+		EXPECT_EQ(icon.HolderKind, 44) << i;
+	}
+	// A press starts no drag: the icon keeps its piece.
+	const TPoint at = lookUp->EquipIcons[6]->GetScreenPos();
+	lookUp->EquipIcons[6]->MouseDown({}, at.X + 5, at.Y + 5);
+	EXPECT_EQ(lookUp->EquipIcons[6]->ItemId, 1006);
 }
 
 TEST_F(FriendMailTest, WeddingGradesAreNamedUpToTwelve)

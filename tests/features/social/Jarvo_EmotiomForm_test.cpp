@@ -177,6 +177,11 @@ TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
 	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
 	EXPECT_EQ(host.motions, std::vector<std::uint8_t> { ActionMotion(13) });
 	EXPECT_EQ(dir.Read("user/7hotkey"), "") << "a release onto its own slot saves nothing";
+	// An empty slot dragged onto a filled one starts nothing: the filled one keeps its action.
+	form.SlotImages[6]->OnMouseDown();
+	release(5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
+	EXPECT_EQ(form.SlotImages[5]->ImageName, "btn_Action_13");
 }
 
 TEST_F(EmoteTest, QuickPhrasesGoToTheChatLineUnlessBanned)
@@ -429,7 +434,7 @@ TEST_F(EmoteTest, GameButtonsRefuseInOrderAndSendTheirRequests)
 		host.sent.clear();
 		host.inTeam = c.team;
 		host.inBattle = c.battle;
-		host.card.level = c.level;
+		host.card.levelAttr = c.level;
 		host.onlineTime = c.online;
 		form.GameButtonClick(c.tag);
 		if (*c.notice != 0) {

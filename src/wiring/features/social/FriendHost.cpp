@@ -44,7 +44,6 @@
 #include "ui/UiServices.h"
 #include "wiring/features/guild/GuildAnswers.h"
 #include "features/housing/TFurMailForms.h"
-#include "wiring/features/mall/MallWiring.h"
 #include "wiring/features/social/FriendMailWiring.h"
 #include "wiring/login/RoleSpriteDrawer.h"
 
@@ -228,7 +227,6 @@ public:
 		if (fetch && std::find(m->PendingEmblems.begin(), m->PendingEmblems.end(), id) == m->PendingEmblems.end())
 			m->PendingEmblems.push_back(id);
 	}
-	void AskMallAbout(std::uint16_t itemId) override { MallAskAbout(itemId); }
 	std::int32_t ItemIconPicture(std::uint16_t itemId, std::uint8_t bodyType) const override
 	{
 		return UiPicIndex(std::to_string(GetItemIconNo(FItem, itemId, bodyType)));

@@ -262,6 +262,7 @@ public:
 		SocialPlayerCard card;
 		if (Player == nullptr) return card;
 		card.level = Player->Level;
+		card.levelAttr = Player->GetAttr(40);
 		card.element = Player->Element;
 		card.job = Player->Job;
 		card.shortText = Player->LabelTextB;

@@ -1,11 +1,13 @@
 // The social window as the running client has it (every window made): the leave and
 // disband questions' time limit, answers and speaker, and a press closing the pet status
-// window.
+// window, and the game buttons' level test by the level the rules count.
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/travel/Fivra_PetStatusForm.h"
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -49,6 +51,35 @@ TEST_F(SocialWindowHostTest, APressInTheSocialWindowClosesThePetStatusWindow)
 	const TPoint at = Jarvo_EmotiomForm->GetScreenPos();
 	Jarvo_EmotiomForm->MouseDown({}, at.X + 40, at.Y + 40);
 	EXPECT_FALSE(PetStatusForm->Visible);
+}
+
+// A reborn job counts 120 levels more, so a reborn player below level 10 may ask for the
+// game activities; another job at that level is refused and nothing is sent.
+TEST_F(SocialWindowHostTest, TheGameButtonsTestTheLevelTheRulesCount)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	net::MaySend = 1;
+	const std::string request("\x39\x0B\x00", 3); // 57/11
+	auto sent = [&] {
+		std::size_t count = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (frame.find(request) != std::string::npos) ++count;
+		return count;
+	};
+	Player->Level = 5;
+	Player->OnlineTimeReached = 1;
+	struct Case {
+		std::uint8_t job;
+		std::size_t sent;
+	};
+	for (const Case c : { Case { 1, 0 }, Case { 7, 1 }, Case { 10, 1 } }) {
+		const std::size_t before = sent();
+		Player->Job = c.job;
+		Jarvo_EmotiomForm->GameButtonClick(1);
+		EXPECT_EQ(sent() - before, c.sent) << "job " << int { c.job };
+	}
+	net::MaySend = 0;
 }
 
 } // namespace
