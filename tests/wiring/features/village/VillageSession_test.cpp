@@ -208,6 +208,58 @@ TEST_F(VillageSessionTest, OnlyAnOwnedBuiltVillageIsFlaggedOnAFullMap)
 	EXPECT_FALSE(city.IsFlaggedVillage(5));
 }
 
+// The ransom demand and the launch question are answered in their own boxes; each answer
+// leaves as the server expects it.
+TEST_F(VillageSessionTest, TheRansomAndTheLaunchQuestionAskInTheirBoxes)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	Deliver(server, { V90(1).U16(2).Take() + Entry(1, 1, 10, 10, "Sample") + Entry(2, 2, 12, 10, "Wolf") });
+	const auto joined = [](const TJarvo_TalkMsgFormPlus &box) {
+		std::string all;
+		for (const std::string &line : box.Lines)
+			all += line;
+		return all;
+	};
+	const auto received = [&](const std::string &body) {
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody([&](std::string_view b) { return b == body; }, scripted::Millis(1)).has_value(); });
+	};
+	TJarvo_TalkMsgFormPlus &ransom = NamedTalkBox(kRansomDialog);
+	struct Case {
+		const char *what;
+		bool pay;
+		std::string answer;
+	};
+	for (const Case &c : std::vector<Case> { { "pay", true, test::Hex("5a 67 01") }, { "refuse", false, test::Hex("5a 67 02") } }) {
+		SCOPED_TRACE(c.what);
+		Deliver(server, { V90(109).U8(1).U8(1).I32(100).I32(20).I32(3).Take() });
+		ASSERT_TRUE(ransom.Visible);
+		EXPECT_EQ(ransom.OkButton->PicName, "Icon_PayOK");
+		EXPECT_EQ(ransom.CancelButton->PicName, "Icon_Refuse");
+		EXPECT_NE(joined(ransom).find("We let you go!"), std::string::npos) << joined(ransom);
+		if (c.pay)
+			ransom.ClickOk();
+		else
+			ransom.ClickCancel();
+		EXPECT_TRUE(received(c.answer));
+		// The server closes the demand; the box goes with it.
+		Deliver(server, { V90(109).U8(2).U8(1).Take() });
+		EXPECT_FALSE(ransom.Visible);
+	}
+
+	// An offer for army 2 on Wolf's city, then the question for armies 3 and 2: army 2 is asked.
+	Deliver(server, { V90(20).U8(1).U8(2).U8(9).U8(4).U16(2).U8(0).U8(1).Take(), V90(18).U8(2).U8(3).U8(5).U8(2).U8(5).Take() });
+	TJarvo_TalkMsgFormPlus &launch = NamedTalkBox(kSecondDialogue);
+	ASSERT_TRUE(launch.Visible);
+	EXPECT_NE(joined(launch).find("Wolf's City"), std::string::npos) << joined(launch);
+	EXPECT_NE(joined(launch).find("Attack ready. Launch now?"), std::string::npos) << joined(launch);
+	launch.ClickOk();
+	EXPECT_TRUE(received(test::Hex("5a 0c 02")));
+	EXPECT_EQ(WiredWorldVillages()->CurrentEntry, 0);
+}
+
 TEST_F(VillageSessionTest, RequestsLeaveThroughTheVillageFamily)
 {
 	scripted::ScriptedServer server;
