@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -206,6 +210,40 @@ TEST_F(VillageSessionTest, OnlyAnOwnedBuiltVillageIsFlaggedOnAFullMap)
 	EXPECT_TRUE(city.IsFlaggedVillage(5));
 	v.Built[5] = 0;
 	EXPECT_FALSE(city.IsFlaggedVillage(5));
+}
+
+// The player's own founding turns the building windows to the new city and closes the map; a
+// ruin is told in the notice and in the chat.
+TEST_F(VillageSessionTest, OwnFoundingAndRuinsReachThePlayersWindows)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	TWorldVillageManage &v = *WiredWorldVillages();
+	ASSERT_NE(v.Host()->PlayerId(), 0);
+	ASSERT_NE(StructChgForm, nullptr);
+	ASSERT_NE(StructChgInfo, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	StructChgForm->Building = 7;
+	StructChgForm->Show();
+	StructProduceForm->Show();
+	VillageStrategicMap->Show();
+	Deliver(server, { V90(2).U16(9).I32(v.Host()->PlayerId()).U16(20).U16(21).U16(0).ShortString("Me").Take() });
+	EXPECT_TRUE(StructChgInfo->Visible);
+	EXPECT_EQ(StructChgInfo->Building, 7);
+	EXPECT_FALSE(StructChgForm->Visible);
+	EXPECT_FALSE(StructProduceForm->Visible);
+	EXPECT_FALSE(VillageStrategicMap->Visible);
+	EXPECT_NE(NoticeText().find("City has been founded"), std::string::npos) << NoticeText();
+	EXPECT_EQ(v.CityGrid[20][21], 1);
+	EXPECT_EQ(v.Protected[9], 1);
+
+	Deliver(server, { V90(23).ShortString("Fox").ShortString("Wolf").Take() });
+	EXPECT_NE(NoticeText().find("Wolf's City by Fox ruined"), std::string::npos) << NoticeText();
+	bool inChat = false;
+	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+		inChat = inChat || (e.Text.find("Wolf's City by Fox ruined") != std::string::npos && e.Channel == 0);
+	EXPECT_TRUE(inChat);
 }
 
 // The ransom demand and the launch question are answered in their own boxes; each answer
