@@ -246,9 +246,10 @@ TEST_F(VillageSessionTest, OwnFoundingAndRuinsReachThePlayersWindows)
 	EXPECT_TRUE(inChat);
 }
 
-// The ransom demand and the launch question are answered in their own boxes; each answer
+// The ransom demand, the launch question and the colonize question are answered in their own
+// boxes; each answer
 // leaves as the server expects it.
-TEST_F(VillageSessionTest, TheRansomAndTheLaunchQuestionAskInTheirBoxes)
+TEST_F(VillageSessionTest, TheQuestionsAskInTheirOwnBoxes)
 {
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
@@ -296,6 +297,15 @@ TEST_F(VillageSessionTest, TheRansomAndTheLaunchQuestionAskInTheirBoxes)
 	launch.ClickOk();
 	EXPECT_TRUE(received(test::Hex("5a 0c 02")));
 	EXPECT_EQ(WiredWorldVillages()->CurrentEntry, 0);
+
+	// The server offers reserved land to an established city.
+	WiredCity()->Established = 1;
+	Deliver(server, { V90(46).U8(20).U8(21).Take() });
+	TJarvo_TalkMsgFormPlus &strategy = NamedTalkBox(kStrategyDialog);
+	ASSERT_TRUE(strategy.Visible);
+	EXPECT_NE(joined(strategy).find("Take this place (20,21) Colonize?"), std::string::npos) << joined(strategy);
+	strategy.ClickOk();
+	EXPECT_TRUE(received(test::Hex("5a 11 14 15")));
 }
 
 TEST_F(VillageSessionTest, RequestsLeaveThroughTheVillageFamily)
