@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "features/village/Yorva_WorldVillage.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -206,6 +210,102 @@ TEST_F(VillageSessionTest, OnlyAnOwnedBuiltVillageIsFlaggedOnAFullMap)
 	EXPECT_TRUE(city.IsFlaggedVillage(5));
 	v.Built[5] = 0;
 	EXPECT_FALSE(city.IsFlaggedVillage(5));
+}
+
+// The player's own founding turns the building windows to the new city and closes the map; a
+// ruin is told in the notice and in the chat.
+TEST_F(VillageSessionTest, OwnFoundingAndRuinsReachThePlayersWindows)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	TWorldVillageManage &v = *WiredWorldVillages();
+	ASSERT_NE(v.Host()->PlayerId(), 0);
+	ASSERT_NE(StructChgForm, nullptr);
+	ASSERT_NE(StructChgInfo, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	StructChgForm->Building = 7;
+	StructChgForm->Show();
+	StructProduceForm->Show();
+	VillageStrategicMap->Show();
+	Deliver(server, { V90(2).U16(9).I32(v.Host()->PlayerId()).U16(20).U16(21).U16(0).ShortString("Me").Take() });
+	EXPECT_TRUE(StructChgInfo->Visible);
+	EXPECT_EQ(StructChgInfo->Building, 7);
+	EXPECT_FALSE(StructChgForm->Visible);
+	EXPECT_FALSE(StructProduceForm->Visible);
+	EXPECT_FALSE(VillageStrategicMap->Visible);
+	EXPECT_NE(NoticeText().find("City has been founded"), std::string::npos) << NoticeText();
+	EXPECT_EQ(v.CityGrid[20][21], 1);
+	EXPECT_EQ(v.Protected[9], 1);
+
+	Deliver(server, { V90(23).ShortString("Fox").ShortString("Wolf").Take() });
+	EXPECT_NE(NoticeText().find("Wolf's City by Fox ruined"), std::string::npos) << NoticeText();
+	bool inChat = false;
+	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+		inChat = inChat || (e.Text.find("Wolf's City by Fox ruined") != std::string::npos && e.Channel == 0);
+	EXPECT_TRUE(inChat);
+}
+
+// The ransom demand, the launch question and the colonize question are answered in their own
+// boxes; each answer
+// leaves as the server expects it.
+TEST_F(VillageSessionTest, TheQuestionsAskInTheirOwnBoxes)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	Deliver(server, { V90(1).U16(2).Take() + Entry(1, 1, 10, 10, "Sample") + Entry(2, 2, 12, 10, "Wolf") });
+	const auto joined = [](const TJarvo_TalkMsgFormPlus &box) {
+		std::string all;
+		for (const std::string &line : box.Lines)
+			all += line;
+		return all;
+	};
+	const auto received = [&](const std::string &body) {
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody([&](std::string_view b) { return b == body; }, scripted::Millis(1)).has_value(); });
+	};
+	TJarvo_TalkMsgFormPlus &ransom = NamedTalkBox(kRansomDialog);
+	struct Case {
+		const char *what;
+		bool pay;
+		std::string answer;
+	};
+	for (const Case &c : std::vector<Case> { { "pay", true, test::Hex("5a 67 01") }, { "refuse", false, test::Hex("5a 67 02") } }) {
+		SCOPED_TRACE(c.what);
+		Deliver(server, { V90(109).U8(1).U8(1).I32(100).I32(20).I32(3).Take() });
+		ASSERT_TRUE(ransom.Visible);
+		EXPECT_EQ(ransom.OkButton->PicName, "Icon_PayOK");
+		EXPECT_EQ(ransom.CancelButton->PicName, "Icon_Refuse");
+		EXPECT_NE(joined(ransom).find("We let you go!"), std::string::npos) << joined(ransom);
+		if (c.pay)
+			ransom.ClickOk();
+		else
+			ransom.ClickCancel();
+		EXPECT_TRUE(received(c.answer));
+		// The server closes the demand; the box goes with it.
+		Deliver(server, { V90(109).U8(2).U8(1).Take() });
+		EXPECT_FALSE(ransom.Visible);
+	}
+
+	// An offer for army 2 on Wolf's city, then the question for armies 3 and 2: army 2 is asked.
+	Deliver(server, { V90(20).U8(1).U8(2).U8(9).U8(4).U16(2).U8(0).U8(1).Take(), V90(18).U8(2).U8(3).U8(5).U8(2).U8(5).Take() });
+	TJarvo_TalkMsgFormPlus &launch = NamedTalkBox(kSecondDialogue);
+	ASSERT_TRUE(launch.Visible);
+	EXPECT_NE(joined(launch).find("Wolf's City"), std::string::npos) << joined(launch);
+	EXPECT_NE(joined(launch).find("Attack ready. Launch now?"), std::string::npos) << joined(launch);
+	launch.ClickOk();
+	EXPECT_TRUE(received(test::Hex("5a 0c 02")));
+	EXPECT_EQ(WiredWorldVillages()->CurrentEntry, 0);
+
+	// The server offers reserved land to an established city.
+	WiredCity()->Established = 1;
+	Deliver(server, { V90(46).U8(20).U8(21).Take() });
+	TJarvo_TalkMsgFormPlus &strategy = NamedTalkBox(kStrategyDialog);
+	ASSERT_TRUE(strategy.Visible);
+	EXPECT_NE(joined(strategy).find("Take this place (20,21) Colonize?"), std::string::npos) << joined(strategy);
+	strategy.ClickOk();
+	EXPECT_TRUE(received(test::Hex("5a 11 14 15")));
 }
 
 TEST_F(VillageSessionTest, RequestsLeaveThroughTheVillageFamily)
