@@ -348,7 +348,7 @@ void TMap::DrawGround()
 	const bool bg = BgViewScene();
 	const bool castle = host.IsCastleEditMap(host.PlayerMapNumber());
 	// Asked once, not for each of the pictures.
-	const bool sky = host.PlayerSkyView();
+	const bool sky = host.PlayerSkyView(false);
 	const std::uint32_t key = BackPicKey();
 	for (std::size_t i = 0; i < BackPics.size(); ++i) {
 		const MapPoint at = BackPicScreenPos(i, bg, castle, pics);

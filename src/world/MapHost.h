@@ -33,8 +33,9 @@ public:
 	virtual std::optional<MapPoint> DriverMovement() const = 0;
 	virtual std::uint16_t PlayerMapNumber() const = 0;
 	virtual std::uint8_t PlayerHouseArea() const = 0;
-	// Flies or is in robot form while on a sky map (the perspective drawing).
-	virtual bool PlayerSkyView() const = 0;
+	// Flies or is in robot form while on a sky map (the perspective drawing). IgnoreState:
+	// a battle state of the player does not turn the view flat (the ground objects' rule).
+	virtual bool PlayerSkyView(bool IgnoreState) const = 0;
 	virtual bool PlayerChristmas() const = 0;
 	virtual bool PlayerCeremony() const = 0;
 	// The view-shake flag and its counter (the counter is the player's, the map steps it).

@@ -198,7 +198,7 @@ void TGroundObj::Blit(std::int32_t x, std::int32_t y, bool sky, std::uint16_t pe
 
 void TGroundObj::DrawFrame(std::int32_t DX, std::int32_t DY, bool NoPerspective, const TMap &Map)
 {
-	const bool sky = GetMapHost().PlayerSkyView() && !NoPerspective;
+	const bool sky = GetMapHost().PlayerSkyView(true) && !NoPerspective;
 	if (sky && HiddenInSky(PicName)) return;
 	WorldPics &pics = GetWorldPics();
 	if (!pics.PicNameIs(PicIndex, PicName)) {

@@ -16,7 +16,7 @@ public:
 	std::optional<MapPoint> DriverMovement() const override { return std::nullopt; }
 	std::uint16_t PlayerMapNumber() const override { return 0; }
 	std::uint8_t PlayerHouseArea() const override { return 0; }
-	bool PlayerSkyView() const override { return false; }
+	bool PlayerSkyView(bool) const override { return false; }
 	bool PlayerChristmas() const override { return false; }
 	bool PlayerCeremony() const override { return false; }
 	bool PlayerViewShake() const override { return false; }

@@ -542,6 +542,40 @@ TEST_F(MapTest, LayoutPictureNames)
 	EXPECT_EQ(TMap::ObjPicName(obj), "10013");
 }
 
+// A layout pass learns at most 50 new picture names and the layout at most 255 objects:
+// one more of either ends the map's load, keeping the objects counted before it.
+TEST_F(MapTest, LayoutLimitsEndTheLoad)
+{
+	struct {
+		const char *what;
+		int floorNames, objNames, objects;
+		bool loads;
+		std::size_t layoutObjs;
+	} const cases[] = {
+		{ "50 floor names", 50, 0, 0, true, 0 },
+		{ "51 floor names", 51, 0, 0, false, 0 },
+		{ "50 object names", 0, 50, 50, true, 50 },
+		{ "51 object names", 0, 51, 51, false, 50 },
+		{ "255 objects of one name", 0, 1, 255, true, 255 },
+		{ "256 objects", 0, 1, 256, false, 255 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::MapEntrySpec spec = OnePlacement(10);
+		spec.layoutMode = 2;
+		spec.layoutRows = 7;
+		spec.layoutCols = 37;
+		spec.layoutCells.resize(7 * 37);
+		for (int i = 0; i < c.floorNames; ++i)
+			spec.layoutCells[static_cast<std::size_t>(i)].floorNo = static_cast<std::uint16_t>(1000 + i);
+		for (int i = 0; i < c.objects; ++i)
+			spec.layoutCells[static_cast<std::size_t>(i)].objNo = static_cast<std::uint16_t>(2000 + i % c.objNames);
+		Write({ { "1.Map", Entry(spec) } });
+		EXPECT_EQ(map->LoadMap(map->MapFileName(1), false), c.loads);
+		EXPECT_EQ(map->LayoutObjs.size(), c.layoutObjs);
+	}
+}
+
 TEST_F(MapTest, Map58001ShowsOneTileEverywhere)
 {
 	pics.Add("500A", 480, 480, true);

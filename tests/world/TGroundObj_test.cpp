@@ -129,6 +129,43 @@ TEST_F(GroundObjTest, Blends)
 	}
 }
 
+// On a sky map, while the player flies or is in robot form, objects are drawn through the
+// tilted view: scaled by their height on the screen, the sky's own pictures left out. A
+// battle state of the player does not turn the objects flat; the battle field's own pass
+// (no perspective) is always flat.
+TEST_F(GroundObjTest, SkyMapsTiltTheObjects)
+{
+	for (const char *name : { "700", "60016005", "60016040", "60016041", "58002002" })
+		pics.Add(name, 40, 120);
+	struct {
+		std::int32_t picNo;
+		std::int16_t x, y;
+		bool sky, skyInBattle, noPerspective;
+		std::vector<std::string> draws;
+	} const cases[] = {
+		{ 700, 10, 20, true, false, false, { "scaled 700 (49,170) [0,40,40,80] 60" } },
+		{ 700, 300, 700, true, false, false, { "scaled 700 (200,779) [0,40,40,80] 141" } },
+		{ 700, 10, 20, false, true, false, { "scaled 700 (49,170) [0,40,40,80] 60" } },
+		{ 700, 10, 20, true, false, true, { "keyed 700 (10,20) [0,40,40,80]" } },
+		{ 700, 10, 20, false, false, false, { "keyed 700 (10,20) [0,40,40,80]" } },
+		{ 60016005, 10, 20, true, false, false, {} },
+		{ 60016040, 10, 20, false, true, false, {} },
+		{ 58002002, 10, 20, true, false, false, {} },
+		{ 60016041, 10, 20, true, false, false, { "scaled 60016041 (49,170) [0,40,40,80] 60" } },
+		{ 60016005, 10, 20, false, false, false, { "keyed 60016005 (10,20) [0,40,40,80]" } },
+		{ 60016005, 10, 20, true, false, true, { "keyed 60016005 (10,20) [0,40,40,80]" } },
+	};
+	for (const auto &c : cases) {
+		host.sky = c.sky;
+		host.skyInBattle = c.skyInBattle;
+		TGroundObj obj = Load({ c.picNo, 0, 0, 3, 100, 40, 120, 255, 1, 1 }, c.x, c.y, false);
+		pics.draws.clear();
+		obj.DrawFrame(0, 0, c.noPerspective, map);
+		EXPECT_EQ(pics.draws, c.draws) << c.picNo << " at " << c.x << "," << c.y << " sky " << c.sky << " in battle "
+		                               << c.skyInBattle << " flat " << c.noPerspective;
+	}
+}
+
 TEST_F(GroundObjTest, DrawSkipsFarObjectsAndObjectsWithoutAPicture)
 {
 	pics.Add("700", 40, 40);

@@ -195,7 +195,7 @@ public:
 	std::optional<MapPoint> DriverMovement() const override { return driverMovement; }
 	std::uint16_t PlayerMapNumber() const override { return mapNumber; }
 	std::uint8_t PlayerHouseArea() const override { return houseArea; }
-	bool PlayerSkyView() const override { return sky; }
+	bool PlayerSkyView(bool IgnoreState) const override { return sky || (IgnoreState && skyInBattle); }
 	bool PlayerChristmas() const override { return christmas; }
 	bool PlayerCeremony() const override { return ceremony; }
 	void ReportRobotForm() override { ++robotReports; }
@@ -245,6 +245,8 @@ public:
 	std::uint16_t mapNumber = 0;
 	std::uint8_t houseArea = 0, houseLook = 0, minigame = 0, map10500Look = 0;
 	bool sky = false, christmas = false, ceremony = false, viewShake = false;
+	// On a sky map in a battle state: the ground objects keep their perspective, the rest is flat.
+	bool skyInBattle = false;
 	bool anyFocus = false, textFocus = false;
 	std::uint16_t castleEditMap = 0;
 	std::int32_t shakeCounter = 0, sharedStructurePicture = -1;

@@ -152,9 +152,9 @@ public:
 	}
 	std::uint16_t PlayerMapNumber() const override { return LocalPlayer().MapNo; }
 	std::uint8_t PlayerHouseArea() const override { return LocalPlayer().HouseArea; }
-	bool PlayerSkyView() const override
+	bool PlayerSkyView(bool IgnoreState) const override
 	{
-		return IsSkyMap(LocalPlayer().MapNo, false, false) && LocalPlayerRobotOrFlying();
+		return IsSkyMap(LocalPlayer().MapNo, IgnoreState, false) && LocalPlayerRobotOrFlying();
 	}
 	std::uint8_t PlayerFightState() const override
 	{

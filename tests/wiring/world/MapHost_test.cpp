@@ -52,7 +52,8 @@ protected:
 		snowfield.width = 2000;
 		snowfield.height = 1300;
 		const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
-			{ "10002.Map", test::MapEntryBytes(snowfield) } };
+			{ "10002.Map", test::MapEntryBytes(snowfield) }, { "58002.Map", test::MapEntryBytes(snowfield) },
+			{ "11099.Map", test::MapEntryBytes(harbour) } };
 		dir.Write("Data/Ground.MMG", test::PackFile(maps));
 		CreateBare();
 		// The bare loader makes no windows; the creation list's cloud layer is made here.
@@ -125,6 +126,37 @@ TEST_F(WorldSceneTest, TheLocalPlayersKind12ForAnotherMapChangesTheMap)
 	EnterMap(0, 10002, 1500, 1000);
 	EXPECT_EQ(SceneMap()->MapNo, 10002);
 	EXPECT_EQ(CloudLayer()->CloudCount, 3 * 2);
+}
+
+// Entering a robot map tells the server the player's robot form once more than any map
+// change does; on the sky map the ground objects keep the tilted view in a battle state,
+// the back pictures do not.
+TEST_F(WorldSceneTest, RobotMapsReportTheFormAndTheSkyViewOutlastsABattleState)
+{
+	LocalPlayer().RobotForm = 1;
+	const std::string robot("\x17\x84\x01", 3);
+	EnterMap(0, 10002, 1500, 1000);
+	EXPECT_EQ(Sent(robot), 1u); // the map change's own report
+	struct {
+		std::uint16_t map;
+		std::size_t reports;
+	} const cases[] = { { 58002, 3 }, { 11099, 5 }, { 10001, 6 } };
+	for (const auto &c : cases) {
+		EnterMap(0, c.map, 600, 400);
+		EXPECT_EQ(SceneMap()->MapNo, c.map);
+		EXPECT_EQ(Sent(robot), c.reports) << c.map;
+	}
+
+	EnterMap(0, 58002, 600, 400);
+	const MapHost &host = GetMapHost();
+	EXPECT_TRUE(host.PlayerSkyView(false));
+	EXPECT_TRUE(host.PlayerSkyView(true));
+	LocalPlayer().FightState = 1;
+	EXPECT_FALSE(host.PlayerSkyView(false));
+	EXPECT_TRUE(host.PlayerSkyView(true));
+	LocalPlayer().RobotForm = 0;
+	EXPECT_FALSE(host.PlayerSkyView(true));
+	LocalPlayer().FightState = 0;
 }
 
 // A passenger in another player's vehicle moves the view by its driver's step (the step
