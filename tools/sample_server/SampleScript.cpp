@@ -229,6 +229,7 @@ constexpr std::array Scenarios {
 	Scenario { "mall-games", InstallMallGamesScenario },
 	Scenario { "mall-egg", InstallMallEggScenario },
 	Scenario { "points-store", InstallPointsStoreScenario },
+	Scenario { "mall-gift", InstallMallGiftScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },

@@ -288,6 +288,8 @@ void InstallMallGamesScenario(scripted::ScriptedServer &server, const SampleServ
 void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "points-store": the "mall" scenario whose entry also opens the points store (80/1).
 void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "mall-gift": the "mall" scenario whose entry also shows Mira; her gifts find no space (75/9).
+void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

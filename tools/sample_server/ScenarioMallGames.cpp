@@ -2,7 +2,8 @@
 // page (75/7 with the open flag 1). "mall-egg": its entry also shows the egg window with the
 // kitty egg (75/10), and the chat line "egg" shows it again. "points-store": its entry also
 // opens the points store with its catalogue (80/1): two blue herbs as a bundle for 10
-// points, a red herb for 3.
+// points, a red herb for 3. "mall-gift": its entry also shows another player, Mira, who is
+// named as a gift's receiver; a gift (75/7) is answered as having no space for it (75/9).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "SampleItems.h"
 #include "SampleScript.h"
 #include "SampleTables.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
@@ -41,6 +43,18 @@ void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleSe
 		catalogue += { static_cast<char>(item & 0xFF), static_cast<char>(item >> 8), static_cast<char>(price), 0, 0, 0,
 			static_cast<char>(pieces) };
 	InstallMallScenarioWith(server, config, { catalogue });
+}
+
+void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	SamplePlayerRecord mira;
+	mira.id = 77;
+	mira.name = "Mira";
+	mira.x = 460;
+	InstallMallScenarioWith(server, config, { PlayerRecordBody(kOtherRecordKind, mira) });
+	server.Respond(scripted::KindSub(75, 7), [](std::string_view) -> std::vector<std::string> {
+		return { Bytes({ 75, 9, 4, 'M', 'i', 'r', 'a' }) };
+	});
 }
 
 } // namespace orvel::sample

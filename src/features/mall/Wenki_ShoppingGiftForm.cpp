@@ -51,12 +51,15 @@ TWenki_ShoppingGiftForm::TWenki_ShoppingGiftForm()
 	PrevButton->OnMouseUp = [this] { PreviousPage(); };
 	NextButton = MallButton(this, "Btn_ArrowR_1", 150, 387, 17, 27);
 	NextButton->OnMouseUp = [this] { NextPage(); };
+	// Both editors sit on the editor background picture; their whole box takes the click,
+	// as the picture is narrower than the name editor.
 	AmountEditor = MallNumberEditor(this, 95, 65, 42, 20, 3);
+	AmountEditor->Setup("editorBG", 95, 65, 42, 20);
 	AmountEditor->SetText("1");
 	NameEditor = Make<TJarvo_Editor>(this);
-	NameEditor->Setup("", 108, 148, 86, 19);
+	NameEditor->Setup("editorBG", 108, 148, 86, 19);
 	NameEditor->SetMaxLength(10);
-	HitByRectWithoutPicture(*NameEditor);
+	AmountEditor->PixelHitTest = NameEditor->PixelHitTest = false;
 	FriendsCheck = MallButton(this, "btn_Check_1", 26, 171, 16, 16);
 	FriendsCheck->OnMouseUp = [this] { ToggleFriends(); };
 	GuildCheck = MallButton(this, "btn_Check_1", 81, 171, 16, 16);
