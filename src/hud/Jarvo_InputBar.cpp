@@ -303,7 +303,7 @@ void TJarvo_InputBar::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 void TJarvo_InputBar::SwitchMsgForm()
 {
 	ChatBarWorld &world = ChatWorld();
-	world.HidePlayerMenus();
+	world.HidePlayerMenuShown();
 	if (!world.WindowedGame()) return;
 	TTalkMsgForm *box = HudWindows().TalkMsgForm;
 	TWorldMsgForm *worldBox = HudWindows().WorldMsgForm;
