@@ -217,8 +217,9 @@ bool TPetEggForm::ChecksPass()
 	const std::uint8_t active = Player->ActivePartner;
 	if (each([active](const TFollowNpc &, int s) { return active != 0 && s == active; }, composed("Following, cant use", 36)))
 		return false;
-	const std::uint32_t crafting = Player->CraftingPartnerId;
-	if (each([crafting](const TFollowNpc &p, int) { return crafting != 0 && p.Id == crafting; },
+	// By slot: another partner of the same NPC may be fused while one of them crafts.
+	const int crafting = t->CraftingPartnerSlot();
+	if (each([crafting](const TFollowNpc &, int s) { return crafting != 0 && s == crafting; },
 	        composed("Crafting, cant be used ", 40)))
 		return false;
 	if (each([t](const TFollowNpc &, int s) { return t->PetStallOffers(s); }, composed("Selling, can't use ", 36)))

@@ -66,7 +66,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		{ "cage", [this] { player->PartnerSlot[5]->Caged = 1; }, "Pet is in cage" },
 		{ "riding", [this] { player->PartnerSlot[5]->Ridden = 1; }, "WolfRiding, can't use" },
 		{ "following", [this] { player->ActivePartner = 2; }, "GuardFollowing, cant use" },
-		{ "crafting", [this] { player->CraftingPartnerId = 13002; }, "WolfCrafting, cant be used " },
+		{ "crafting", [this] { train.craftingSlot = 5; }, "WolfCrafting, cant be used " },
 		{ "stall", [this] { train.stall.insert(2); }, "GuardSelling, can't use " },
 		{ "delivery", [this] { pets.express = 13002; }, "WolfDelivering,cant use" },
 		{ "dead", [this] { train.dead.insert(5); }, "WolfIs dead, cant use " },
@@ -81,6 +81,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		pets.notices.clear();
 		train.stall.clear();
 		train.dead.clear();
+		train.craftingSlot = 0;
 		pets.express = 0;
 		Pair();
 		form->Show();
@@ -113,6 +114,24 @@ TEST_F(PetEggTest, ForagingPartnerAndNativeOutfit)
 	look.ForgeLevel = 1;
 	form->CheckAndStartFusion();
 	EXPECT_EQ(pets.LastNotice(), "Remove GuardPrepared, try again");
+}
+
+// Crafting is told by slot: the other partner of the crafting one's NPC may still be fused.
+TEST_F(PetEggTest, OnlyTheCraftingSlotIsRefused)
+{
+	AddPartner(2, 1, 13002);
+	AddPartner(5, 2, 13002);
+	AddPartner(8, 3, 13001);
+	train.craftingSlot = 2;
+	player->CraftingPartnerId = 13002; // the partner at work, by its NPC
+	form->Show();
+	form->NextPet(1);
+	EXPECT_EQ(form->LeftSlot, 5);
+	form->NextPet(2);
+	EXPECT_EQ(form->RightSlot, 8);
+	form->CheckAndStartFusion();
+	EXPECT_TRUE(pets.notices.empty());
+	EXPECT_TRUE(form->Fusing);
 }
 
 TEST_F(PetEggTest, PotentialAsksFirst)
