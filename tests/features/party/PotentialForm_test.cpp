@@ -103,14 +103,17 @@ TEST_F(PotentialTest, HoveredAndChosenRowsAreHalfFilled)
 	}
 }
 
-// The player's copy in the window is shown even while the player is hidden, and not riding.
+// The player's copy in the window is shown even while the player is hidden, and neither
+// riding nor driving.
 TEST_F(PotentialTest, ThePlayersCopyIsShownAndOnFoot)
 {
 	player->RidingFlag = 1;
+	player->VehicleState = 2;
 	player->Shown = 0;
 	Choose(0);
 	const THuman &copy = *form->WindowFigure;
 	EXPECT_EQ(copy.RidingFlag, 0);
+	EXPECT_EQ(copy.VehicleState, 0);
 	EXPECT_EQ(copy.Shown, 1);
 	EXPECT_EQ(copy.Motion, 49);
 }
