@@ -322,6 +322,8 @@ void TJarvo_InputBar::SwitchMsgForm()
 			second->Hide();
 		}
 		if (TWenkiTalkMsgForm *pane = ChatWindows().ChatPane) pane->Hide();
+		// The separate window's menu on speakers goes with it, not to come back on its next showing.
+		world.HideSpeakerMenu();
 		world.HideChatWindow();
 		return;
 	}
