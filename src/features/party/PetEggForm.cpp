@@ -285,8 +285,8 @@ void TPetEggForm::Draw()
 		UiTextBox(x, y, 0, 0xFFFFFF, 0, 200, 20, figure.Name);
 	};
 	if (!ResultShown) {
-		if (LeftPet->Id != 0) h->DrawCharacter(*LeftPet, at.X + 110, at.Y + 200);
-		if (RightPet->Id != 0) h->DrawCharacter(*RightPet, at.X + 292, at.Y + 200);
+		if (LeftPet->Id != 0) h->DrawWindowFigure(*LeftPet, at.X + 110, at.Y + 200);
+		if (RightPet->Id != 0) h->DrawWindowFigure(*RightPet, at.X + 292, at.Y + 200);
 		const auto n = [](const THuman &f) { return static_cast<std::int32_t>(f.Name.size()); };
 		name(*LeftPet, at.X + 24 + (168 - 8 * n(*LeftPet)) / 2, at.Y + 224);
 		name(*RightPet, at.X + 207 + (168 - 8 * n(*RightPet)) / 2, at.Y + 224);
@@ -305,7 +305,7 @@ void TPetEggForm::Draw()
 		ResultShown = false;
 	}
 	if (ResultShown) {
-		if (EggFigure->Id != 0) h->DrawCharacter(*EggFigure, at.X + 200, at.Y + 425);
+		if (EggFigure->Id != 0) h->DrawWindowFigure(*EggFigure, at.X + 200, at.Y + 425);
 		name(*EggFigure, at.X + 115 + (169 - 8 * static_cast<std::int32_t>(EggFigure->Name.size())) / 2, at.Y + 324);
 	}
 }

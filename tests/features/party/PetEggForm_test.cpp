@@ -152,6 +152,14 @@ TEST_F(PetEggTest, SevenFramesThenTheRequestAndTheEggForTwoSeconds)
 {
 	Pair();
 	form->Show();
+	pets.drawn.clear();
+	form->Draw(); // both partners stand as the map draws them, in the window motion
+	const TPoint at = form->GetScreenPos();
+	const auto figure = [at](std::uint32_t id, int x, int y) {
+		return "figure " + std::to_string(id) + " " + std::to_string(at.X + x) + "," + std::to_string(at.Y + y)
+		    + " motion 11";
+	};
+	EXPECT_EQ(pets.drawn, (std::vector<std::string> { figure(13001, 110, 200), figure(13002, 292, 200) }));
 	form->CheckAndStartFusion();
 	ASSERT_TRUE(form->Fusing);
 	form->Draw();
@@ -178,6 +186,9 @@ TEST_F(PetEggTest, SevenFramesThenTheRequestAndTheEggForTwoSeconds)
 	form->RevFusionResult(Bytes({ 0x31, 0x75, 0, 0 }));
 	EXPECT_TRUE(form->ResultShown);
 	EXPECT_EQ(form->EggFigure->Id, 30001u);
+	pets.drawn.clear();
+	form->Draw();
+	EXPECT_EQ(pets.drawn, std::vector<std::string> { figure(30001, 200, 425) });
 	EXPECT_EQ(form->LeftSlot, 0);
 	form->CheckAndStartFusion();
 	EXPECT_EQ(pets.LastNotice(), "Not enough pets");
