@@ -243,8 +243,6 @@ void TPotentialForm::SelectRow(std::int32_t Row)
 	if (pos < 0 || pos > 10 || Player == nullptr) return;
 	const auto prepare = [this](const THuman &source) {
 		WindowFigure->CopyFrom(source);
-		// On foot: a driver's copy would otherwise be drawn as the vehicle.
-		WindowFigure->VehicleState = 0;
 		WindowFigure->RidingFlag = 0;
 		WindowFigure->MapObjectCode = -2;
 		FigureLift = 0;
