@@ -104,10 +104,12 @@ TEST(PetTrainWiring, TheCraftingPartnerIsTheSlotPutToWork)
 {
 	HousePlayerState &house = Utensils().Player();
 	const PetTrainHost &host = ShellPetTrainHostInstance();
-	EXPECT_EQ(host.CraftingPartnerSlot(), 0);
-	house.CraftWorkerKind = 4;
-	EXPECT_EQ(host.CraftingPartnerSlot(), 4);
-	house.CraftWorkerKind = 0;
+	const std::int32_t before = house.CraftWorkerKind;
+	for (const std::int32_t slot : { 4, 0 }) {
+		house.CraftWorkerKind = slot;
+		EXPECT_EQ(host.CraftingPartnerSlot(), slot);
+	}
+	house.CraftWorkerKind = before;
 }
 
 } // namespace
