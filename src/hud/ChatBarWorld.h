@@ -95,7 +95,7 @@ public:
 	// While a battle field and the local player exist and the player has auto heal pills.
 	virtual std::optional<HealPillBadge> HealPills() const = 0;
 	// The player's right-click menu on players is open: it closes.
-	virtual void HidePlayerMenus() = 0;
+	virtual void HidePlayerMenuShown() = 0;
 	// Only the separate window's menu on speakers closes; the main window's stays open.
 	virtual void HideSpeakerMenu() = 0;
 	virtual std::string ProgramFolder() const = 0;

@@ -303,7 +303,7 @@ void TJarvo_InputBar::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 void TJarvo_InputBar::SwitchMsgForm()
 {
 	ChatBarWorld &world = ChatWorld();
-	world.HidePlayerMenus();
+	world.HidePlayerMenuShown();
 	if (!world.WindowedGame()) return;
 	TTalkMsgForm *box = HudWindows().TalkMsgForm;
 	TWorldMsgForm *worldBox = HudWindows().WorldMsgForm;
@@ -322,6 +322,8 @@ void TJarvo_InputBar::SwitchMsgForm()
 			second->Hide();
 		}
 		if (TWenkiTalkMsgForm *pane = ChatWindows().ChatPane) pane->Hide();
+		// The separate window's menu on speakers goes with it, not to come back on its next showing.
+		world.HideSpeakerMenu();
 		world.HideChatWindow();
 		return;
 	}

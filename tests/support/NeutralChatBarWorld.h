@@ -47,7 +47,7 @@ public:
 	void HideChatWindow() override { chatShown_ = false; }
 	int ChatSurfaceWidth() const override { return 464; }
 	int ChatSurfaceHeight() const override { return 464; }
-	void HidePlayerMenus() override { }
+	void HidePlayerMenuShown() override { }
 	void HideSpeakerMenu() override { }
 	std::string ProgramFolder() const override { return {}; }
 	void SendChat(std::uint8_t sub) override { (void)sub; }

@@ -102,6 +102,9 @@ public:
 	virtual void DrawNpcFigure(THuman &figure, std::uint16_t npc, std::int32_t x, std::int32_t y, bool dimmed) = 0;
 	virtual void DrawModelFigure(THuman &figure, std::int32_t action, std::int32_t x, std::int32_t y) = 0;
 	virtual void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) = 0;
+	// A character as the map draws it (its worn looks, in its own motion), standing at a
+	// screen point of a window.
+	virtual void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// Action 1000 + the figure's look byte of the base set, in its motion.
 	virtual void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) = 0;
 	// The status bar's level digits, with its "Lv" label when withLabel is set.

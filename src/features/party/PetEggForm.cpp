@@ -217,8 +217,9 @@ bool TPetEggForm::ChecksPass()
 	const std::uint8_t active = Player->ActivePartner;
 	if (each([active](const TFollowNpc &, int s) { return active != 0 && s == active; }, composed("Following, cant use", 36)))
 		return false;
-	const std::uint32_t crafting = Player->CraftingPartnerId;
-	if (each([crafting](const TFollowNpc &p, int) { return crafting != 0 && p.Id == crafting; },
+	// By slot: another partner of the same NPC may be fused while one of them crafts.
+	const int crafting = t->CraftingPartnerSlot();
+	if (each([crafting](const TFollowNpc &, int s) { return crafting != 0 && s == crafting; },
 	        composed("Crafting, cant be used ", 40)))
 		return false;
 	if (each([t](const TFollowNpc &, int s) { return t->PetStallOffers(s); }, composed("Selling, can't use ", 36)))
@@ -284,8 +285,8 @@ void TPetEggForm::Draw()
 		UiTextBox(x, y, 0, 0xFFFFFF, 0, 200, 20, figure.Name);
 	};
 	if (!ResultShown) {
-		if (LeftPet->Id != 0) h->DrawCharacter(*LeftPet, at.X + 110, at.Y + 200);
-		if (RightPet->Id != 0) h->DrawCharacter(*RightPet, at.X + 292, at.Y + 200);
+		if (LeftPet->Id != 0) h->DrawWindowFigure(*LeftPet, at.X + 110, at.Y + 200);
+		if (RightPet->Id != 0) h->DrawWindowFigure(*RightPet, at.X + 292, at.Y + 200);
 		const auto n = [](const THuman &f) { return static_cast<std::int32_t>(f.Name.size()); };
 		name(*LeftPet, at.X + 24 + (168 - 8 * n(*LeftPet)) / 2, at.Y + 224);
 		name(*RightPet, at.X + 207 + (168 - 8 * n(*RightPet)) / 2, at.Y + 224);
@@ -304,7 +305,7 @@ void TPetEggForm::Draw()
 		ResultShown = false;
 	}
 	if (ResultShown) {
-		if (EggFigure->Id != 0) h->DrawCharacter(*EggFigure, at.X + 200, at.Y + 425);
+		if (EggFigure->Id != 0) h->DrawWindowFigure(*EggFigure, at.X + 200, at.Y + 425);
 		name(*EggFigure, at.X + 115 + (169 - 8 * static_cast<std::int32_t>(EggFigure->Name.size())) / 2, at.Y + 324);
 	}
 }

@@ -28,6 +28,8 @@ public:
 	virtual bool NativeOutfitItem(std::uint16_t npc, std::uint16_t item) const = 0;
 	// One of the pet stall's three entries offers the partner slot.
 	virtual bool PetStallOffers(int slot) const = 0;
+	// The partner slot chosen to work a craft sequence, 0 none.
+	virtual int CraftingPartnerSlot() const = 0;
 	// The NPC id of the partner the partner trade window offers, 0 none.
 	virtual std::uint32_t TradedPartnerNpc() const = 0;
 	// The point-spending window: shown, its repeated run going, hidden, opened for a

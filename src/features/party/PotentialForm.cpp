@@ -362,7 +362,7 @@ void TPotentialForm::Paint(TJarvo_HInputDevice &Input)
 	}
 	WindowFigure->Potential = ShownPotential;
 	DrawRows();
-	if (WindowFigure->Id != 0) h->DrawCharacter(*WindowFigure, at.X + 180, at.Y + 380 + FigureLift);
+	if (WindowFigure->Id != 0) h->DrawWindowFigure(*WindowFigure, at.X + 180, at.Y + 380 + FigureLift);
 	DrawMarks();
 	DrawStats();
 }

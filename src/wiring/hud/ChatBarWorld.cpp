@@ -121,10 +121,11 @@ public:
 		if (FightField == nullptr || Player == nullptr) return std::nullopt;
 		return HealPillBadge { Player->AutoHealPills, FightField->LayoutFlag };
 	}
-	void HidePlayerMenus() override
+	// The main window's player menu, marked closed so its next frame keeps it hidden.
+	void HidePlayerMenuShown() override
 	{
-		Windows().Hide("PlayerRBForm1");
-		Windows().Hide("PlayerRBForm2");
+		const TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+		if (menu != nullptr && menu->Visible) HidePlayerMenu();
 	}
 	void HideSpeakerMenu() override
 	{

@@ -193,6 +193,11 @@ public:
 		    + std::to_string(figure.Motion));
 	}
 	void DrawCharacter(THuman &, std::int32_t, std::int32_t) override { }
+	void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		drawn.push_back("figure " + std::to_string(figure.Id) + " " + std::to_string(x) + "," + std::to_string(y)
+		    + " motion " + std::to_string(figure.Motion));
+	}
 	void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) override
 	{
 		drawn.push_back("action1000 " + std::to_string(x) + "," + std::to_string(y) + " motion "

@@ -66,7 +66,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		{ "cage", [this] { player->PartnerSlot[5]->Caged = 1; }, "Pet is in cage" },
 		{ "riding", [this] { player->PartnerSlot[5]->Ridden = 1; }, "WolfRiding, can't use" },
 		{ "following", [this] { player->ActivePartner = 2; }, "GuardFollowing, cant use" },
-		{ "crafting", [this] { player->CraftingPartnerId = 13002; }, "WolfCrafting, cant be used " },
+		{ "crafting", [this] { train.craftingSlot = 5; }, "WolfCrafting, cant be used " },
 		{ "stall", [this] { train.stall.insert(2); }, "GuardSelling, can't use " },
 		{ "delivery", [this] { pets.express = 13002; }, "WolfDelivering,cant use" },
 		{ "dead", [this] { train.dead.insert(5); }, "WolfIs dead, cant use " },
@@ -81,6 +81,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		pets.notices.clear();
 		train.stall.clear();
 		train.dead.clear();
+		train.craftingSlot = 0;
 		pets.express = 0;
 		Pair();
 		form->Show();
@@ -115,6 +116,24 @@ TEST_F(PetEggTest, ForagingPartnerAndNativeOutfit)
 	EXPECT_EQ(pets.LastNotice(), "Remove GuardPrepared, try again");
 }
 
+// Crafting is told by slot: the other partner of the crafting one's NPC may still be fused.
+TEST_F(PetEggTest, OnlyTheCraftingSlotIsRefused)
+{
+	AddPartner(2, 1, 13002);
+	AddPartner(5, 2, 13002);
+	AddPartner(8, 3, 13001);
+	train.craftingSlot = 2;
+	player->CraftingPartnerId = 13002; // the partner at work, by its NPC
+	form->Show();
+	form->NextPet(1);
+	EXPECT_EQ(form->LeftSlot, 5);
+	form->NextPet(2);
+	EXPECT_EQ(form->RightSlot, 8);
+	form->CheckAndStartFusion();
+	EXPECT_TRUE(pets.notices.empty());
+	EXPECT_TRUE(form->Fusing);
+}
+
 TEST_F(PetEggTest, PotentialAsksFirst)
 {
 	Pair();
@@ -133,6 +152,14 @@ TEST_F(PetEggTest, SevenFramesThenTheRequestAndTheEggForTwoSeconds)
 {
 	Pair();
 	form->Show();
+	pets.drawn.clear();
+	form->Draw(); // both partners stand as the map draws them, in the window motion
+	const TPoint at = form->GetScreenPos();
+	const auto figure = [at](std::uint32_t id, int x, int y) {
+		return "figure " + std::to_string(id) + " " + std::to_string(at.X + x) + "," + std::to_string(at.Y + y)
+		    + " motion 11";
+	};
+	EXPECT_EQ(pets.drawn, (std::vector<std::string> { figure(13001, 110, 200), figure(13002, 292, 200) }));
 	form->CheckAndStartFusion();
 	ASSERT_TRUE(form->Fusing);
 	form->Draw();
@@ -159,6 +186,9 @@ TEST_F(PetEggTest, SevenFramesThenTheRequestAndTheEggForTwoSeconds)
 	form->RevFusionResult(Bytes({ 0x31, 0x75, 0, 0 }));
 	EXPECT_TRUE(form->ResultShown);
 	EXPECT_EQ(form->EggFigure->Id, 30001u);
+	pets.drawn.clear();
+	form->Draw();
+	EXPECT_EQ(pets.drawn, std::vector<std::string> { figure(30001, 200, 425) });
 	EXPECT_EQ(form->LeftSlot, 0);
 	form->CheckAndStartFusion();
 	EXPECT_EQ(pets.LastNotice(), "Not enough pets");

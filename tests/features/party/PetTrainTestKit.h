@@ -73,6 +73,7 @@ public:
 	std::vector<Use> uses;
 	std::vector<int> interfaceModes;
 	std::set<int> dead, stall;
+	int craftingSlot = 0;
 	std::set<std::uint16_t> outfit;
 	std::uint32_t traded = 0;
 	bool pointShown = false, pointRuns = false;
@@ -90,6 +91,7 @@ public:
 	bool PartnerDead(int slot) const override { return dead.contains(slot); }
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t item) const override { return outfit.contains(item); }
 	bool PetStallOffers(int slot) const override { return stall.contains(slot); }
+	int CraftingPartnerSlot() const override { return craftingSlot; }
 	std::uint32_t TradedPartnerNpc() const override { return traded; }
 	bool PointSpendingShown() const override { return pointShown; }
 	bool PointSpendingRuns() const override { return pointRuns; }

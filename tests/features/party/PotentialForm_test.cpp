@@ -1,6 +1,8 @@
 // The potential window and the enhancement: pages and rows, the icon row and counts, the
 // figure's lift, the base attributes, Strengthen's kind cycling and the three actions'
 // check orders, the request and the answer with its sounds.
+#include <algorithm>
+
 #include "features/party/PetTrainTestKit.h"
 #include "support/ByteString.h"
 
@@ -103,14 +105,17 @@ TEST_F(PotentialTest, HoveredAndChosenRowsAreHalfFilled)
 	}
 }
 
-// The player's copy in the window is shown even while the player is hidden, and not riding.
+// The player's copy in the window is shown even while the player is hidden, and neither
+// riding nor driving.
 TEST_F(PotentialTest, ThePlayersCopyIsShownAndOnFoot)
 {
 	player->RidingFlag = 1;
+	player->VehicleState = 2;
 	player->Shown = 0;
 	Choose(0);
 	const THuman &copy = *form->WindowFigure;
 	EXPECT_EQ(copy.RidingFlag, 0);
+	EXPECT_EQ(copy.VehicleState, 0);
 	EXPECT_EQ(copy.Shown, 1);
 	EXPECT_EQ(copy.Motion, 49);
 }
@@ -161,6 +166,7 @@ TEST_F(PotentialTest, IconRowAndCounts)
 	EXPECT_EQ(pets.notices, std::vector<std::string> { "locked" });
 }
 
+// The chosen character stands as the map draws it, in its window motion, lifted by its shape.
 TEST_F(PotentialTest, FigureLiftByShape)
 {
 	AddPartner(1, 1, 14001).FigureHeight = 100;
@@ -169,10 +175,18 @@ TEST_F(PotentialTest, FigureLiftByShape)
 	struct Lift {
 		std::uint8_t no;
 		std::int32_t lift;
+		std::uint32_t id;
 	};
-	for (const Lift l : { Lift { 1, -20 }, Lift { 2, 60 }, Lift { 3, 0 } }) {
+	for (const Lift l : { Lift { 1, -20, 14001 }, Lift { 2, 60, 13002 }, Lift { 3, 0, 13003 } }) {
+		SCOPED_TRACE(int(l.no));
 		Choose(l.no);
-		EXPECT_EQ(form->FigureLift, l.lift) << int(l.no);
+		EXPECT_EQ(form->FigureLift, l.lift);
+		pets.drawn.clear();
+		form->Paint(input);
+		const TPoint at = form->GetScreenPos();
+		const std::string figure = "figure " + std::to_string(l.id) + " " + std::to_string(at.X + 180) + ","
+		    + std::to_string(at.Y + 380 + l.lift) + " motion 49";
+		EXPECT_NE(std::find(pets.drawn.begin(), pets.drawn.end(), figure), pets.drawn.end());
 	}
 }
 

@@ -180,6 +180,35 @@ TEST_F(ChatSeamTest, ResizingTheSeparateWindowClosesOnlyItsOwnPlayerMenu)
 	IngameWindows().PlayerMenu->Hide();
 }
 
+// The chat switch closes the main window's open player menu for good (its next frame keeps
+// it hidden), in full screen too, where the chat stays in the main window; the separate
+// window's menu on speakers closes when the chat comes back from that window.
+TEST_F(ChatSeamTest, TheChatSwitchClosesThePlayerMenus)
+{
+	TJarvo_InputBar *bar = MainInputBar();
+	TPlayerRBForm *menu = IngameWindows().PlayerMenu;
+	TPlayerRBForm *speakerMenu = IngameWindows().PlayerMenu2;
+	ASSERT_NE(bar, nullptr);
+	ASSERT_NE(menu, nullptr);
+	ASSERT_NE(speakerMenu, nullptr);
+	const std::uint8_t screenMode = form->ScreenMode;
+	for (const std::uint8_t mode : { 1, 2 }) {
+		SCOPED_TRACE(static_cast<int>(mode));
+		form->ScreenMode = mode;
+		OpenPlayerMenu(false, 77, 1, 100, 100);
+		bar->SwitchMsgForm();
+		EXPECT_FALSE(menu->Open);
+		EXPECT_FALSE(menu->Visible);
+		EXPECT_EQ(Box().FormMode == 2, mode == 2);
+	}
+	OpenPlayerMenu(true, 78, 4, 50, 50);
+	bar->SwitchMsgForm(); // back from the separate window
+	EXPECT_NE(Box().FormMode, 2);
+	EXPECT_FALSE(speakerMenu->Open);
+	EXPECT_FALSE(speakerMenu->Visible);
+	form->ScreenMode = screenMode;
+}
+
 // The separate chat pane: a window not in front scrolls on to a new line though its thumb
 // was left dragged, and the announcement ticker runs 108 above the drawing surface's
 // bottom (142 above the whole window's).

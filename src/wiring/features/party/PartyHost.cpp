@@ -224,6 +224,13 @@ public:
 			show->Draw(action, figure.Motion, figure.FrameCount, figure.FrameNo, figure, 0, 255, 1, 255, 0, false, 0, 0);
 	}
 	void DrawCharacter(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawWindowFigure(THuman &figure, std::int32_t x, std::int32_t y) override
+	{
+		// A place of its own: the figure drawing skips one standing at the map's origin.
+		figure.ScreenX = figure.MapX = x;
+		figure.ScreenY = figure.MapY = y;
+		figure.DrawFigure(0, 1, 0, 255);
+	}
 	void DrawRoleAction1000(THuman &figure, std::int32_t x, std::int32_t y) override
 	{
 		DrawRoleAction1000At(figure, x, y);

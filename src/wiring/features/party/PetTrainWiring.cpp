@@ -12,6 +12,7 @@
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_HumManage.h"
 #include "shell/ShellStoreWindows.h"
+#include "shell/UtensilShell.h"
 #include "actors/LookDigits.h"
 #include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
@@ -26,6 +27,7 @@
 #include "features/trade/Cirva_PetStallForm.h"
 #include "hud/StatusValues.h"
 #include "items/ItemUseState.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
@@ -68,6 +70,7 @@ public:
 		return IsNpcGroupItem(npc, item);
 	}
 	bool PetStallOffers(int slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
+	int CraftingPartnerSlot() const override { return Utensils().Player().CraftWorkerKind; }
 	std::uint32_t TradedPartnerNpc() const override
 	{
 		const std::uint8_t slot = StorePartnerTradeShownSlot();

@@ -13,6 +13,8 @@
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
 #include "rules/RulesTables.h"
+#include "shell/UtensilShell.h"
+#include "items/Kestu_UtensilManage.h"
 #include "wiring/features/party/PartyWiring.h"
 #include "wiring/features/party/PetTrainWiring.h"
 #include "wiring/items/windows/Install.h"
@@ -95,6 +97,19 @@ TEST(PetTrainWiring, TheNativeOutfitIsTheNpcsLookClass)
 	EXPECT_FALSE(host.NativeOutfitItem(30001, 21081));
 	EXPECT_FALSE(host.NativeOutfitItem(30002, 25010)); // no look class
 	EXPECT_FALSE(host.NativeOutfitItem(30009, 25010)); // not in the table
+}
+
+// The crafting partner the fusion refuses is the slot a craft sequence put to work.
+TEST(PetTrainWiring, TheCraftingPartnerIsTheSlotPutToWork)
+{
+	HousePlayerState &house = Utensils().Player();
+	const PetTrainHost &host = ShellPetTrainHostInstance();
+	const std::int32_t before = house.CraftWorkerKind;
+	for (const std::int32_t slot : { 4, 0 }) {
+		house.CraftWorkerKind = slot;
+		EXPECT_EQ(host.CraftingPartnerSlot(), slot);
+	}
+	house.CraftWorkerKind = before;
 }
 
 } // namespace
