@@ -9,9 +9,13 @@
 
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
+#include "support/FixtureTables.h"
 #include "support/NeutralCampHost.h"
+#include "support/TempDir.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel::test {
@@ -179,6 +183,32 @@ TEST_F(InteractTest, RightClicksOpenMenusByKind)
 		HumManage->RightClickTarget();
 		EXPECT_EQ(host.calls, c.calls) << c.what;
 	}
+}
+
+// A flat NPC that has played its one-shot motion takes no right click: nothing is chosen
+// and no menu opens; before it has played, its menu opens as any NPC's.
+TEST_F(InteractTest, APlayedFlatNpcTakesNoRightClick)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	rNpcRec flat;
+	flat.Id = 13000;
+	flat.Type = 10;
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { flat });
+	TFNpc table;
+	ASSERT_TRUE(table.ReadFile());
+	FNpc = &table;
+	TMapNpc &npc = Npc(3, 0, 0);
+	for (const auto &[played, calls] : { std::pair { 1, std::vector<std::string> {} },
+	         std::pair { 0, std::vector<std::string> { "Menu 13000 5" } } }) {
+		host.calls.clear();
+		npc.PlayedOnce = static_cast<std::uint8_t>(played);
+		HumManage->SetPointedTarget(1503);
+		HumManage->RightClickTarget();
+		EXPECT_EQ(host.calls, calls) << played;
+		EXPECT_EQ(HumManage->Chosen.Active, played == 1 ? 0 : 1) << played;
+	}
+	FNpc = nullptr;
 }
 
 // A left click on the map acts on the pointed player: its offers end with the duel, join
