@@ -138,7 +138,7 @@ TEST_F(InteractTest, AWalkToAFarNpcEndsInItsTalk)
 	}
 }
 
-TEST_F(InteractTest, OwnPartnersGreetOnceAndRidingRefusesInOrder)
+TEST_F(InteractTest, OwnPartnersGreetAndRidingNeedsTheSkill)
 {
 	TFollowNpc &partner = Player->PartnerAt(2);
 	partner.Id = 12009;
@@ -258,6 +258,67 @@ TEST_F(InteractTest, AClickOnACampOrAParkedVehicleActsOnIt)
 	HumManage->SetPointedTarget(3399 + 4);
 	HumManage->ActOnPointedTarget();
 	EXPECT_EQ(TrafficManage->ChosenVehicle, 4);
+}
+
+// A click on a parked vehicle is refused, in this order, under remote control, on a riding
+// pet, and when a member of the player's team rides a pet or wears an NPC's figure; no
+// request leaves then.
+TEST_F(InteractTest, AParkedVehicleRefusesInOrder)
+{
+	TPlayers &member = Other(6, 71);
+	Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(4);
+	vehicle.VehicleShown = 1;
+	struct Case {
+		const char *what;
+		std::function<void()> set;
+		const char *notice;
+	} cases[] = {
+		{ "remote control", [] { Player->RemoteControl = 1; }, "Can't use during remote control 1500" },
+		{ "on a riding pet", [] { Player->OnRidePet = 1; }, "Can't use while riding 1500" },
+		{ "a member on a riding pet", [&member] { member.OnRidePet = 1; }, "Can't use vehicle when riding 1500" },
+		{ "a disguised member", [&member] { member.TransformNpcId = 13001; }, "Teammate can't use 1500" },
+	};
+	for (const Case &c : cases) {
+		world.notices.clear();
+		Player->RemoteControl = Player->OnRidePet = 0;
+		member.OnRidePet = 0;
+		member.TransformNpcId = 0;
+		Player->TeamState = 1;
+		Player->TeamMemberCount = 1;
+		Player->TeamMember[0] = { member.Id, 6 };
+		c.set();
+		HumManage->SetPointedTarget(3399 + 4);
+		HumManage->ActOnPointedTarget();
+		EXPECT_EQ(world.notices, std::vector<std::string> { c.notice }) << c.what;
+	}
+	EXPECT_TRUE(sink.bodies.empty());
+}
+
+// A click on a camp is refused while a stall is open, while fishing or collecting, and
+// where the ground is not plain; otherwise the camp's house is asked for.
+TEST_F(InteractTest, ACampRefusesInOrderBeforeItsHouseOpens)
+{
+	struct Case {
+		const char *what;
+		std::function<void()> set;
+		std::vector<std::string> notices, calls;
+	} cases[] = {
+		{ "a stall", [] { Player->ItemStallOpen = 1; }, { "Close stall to use house 1500" }, {} },
+		{ "fishing", [] { Player->Fishing = 1; }, { "Fishing. Can't use house 1500" }, {} },
+		{ "collecting", [] { Player->Collecting = 1; }, { "Stop collecting to use House 1500" }, {} },
+		{ "other ground", [] { Player->GroundKind = 1; }, { "Cant open house here 1500" }, {} },
+		{ "free", [] {}, {}, { "House 12 36003" } },
+	};
+	for (const Case &c : cases) {
+		world.notices.clear();
+		host.calls.clear();
+		Player->ItemStallOpen = Player->Fishing = Player->Collecting = 0;
+		Player->GroundKind = 0;
+		c.set();
+		InteractCamp(12, 36003);
+		EXPECT_EQ(world.notices, c.notices) << c.what;
+		EXPECT_EQ(host.calls, c.calls) << c.what;
+	}
 }
 
 TEST_F(InteractTest, OtherPlayersWalkAndJump)
