@@ -135,13 +135,10 @@ void THumManage::UpdateAll()
 	if (ActorsWorld().Paused()) return;
 	if (Player != nullptr) {
 		Player->UpdateAndMove();
-		for (std::uint8_t order = 1; order <= Player->PartnerCount; ++order) {
-			TFollowNpc *partner = Player->PartnerSlot[0].get();
-			for (std::size_t slot = 1; slot < Player->PartnerSlot.size(); ++slot)
-				if (Player->PartnerSlot[slot] && Player->PartnerSlot[slot]->PartnerNo == order)
-					partner = Player->PartnerSlot[slot].get();
-			if (partner != nullptr) partner->UpdateAndMove();
-		}
+		// Partners by their number in the list; slot 0 stands in for a number no slot has.
+		for (std::uint8_t order = 1; order <= Player->PartnerCount; ++order)
+			if (TFollowNpc *partner = Player->PartnerSlot[Player->PartnerSlotByNo(order)].get())
+				partner->UpdateAndMove();
 	}
 	const std::int32_t last = std::min(PlayerCount, MaxOtherPlayers);
 	for (std::int32_t slot = 1; slot <= last; ++slot) {

@@ -10,6 +10,7 @@
 #include "actors/SceneHost.h"
 #include "actors/SceneRules.h"
 #include "rules/MapNumberRules.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -100,7 +101,7 @@ void OrdinaryOverlays(THumManage &manager)
 			if ((map == 10065 || map == 10066 || map == 10068) && host.IsCastleDefenceNpc(npc->Id)
 			    && npc->CountdownState == 1) {
 				const std::string own = npc->Name;
-				npc->Name = (host.DefenderGuildName(++defenceCount) + own).substr(0, kDefenceNameBytes);
+				npc->Name = CutBig5(host.DefenderGuildName(++defenceCount) + own, kDefenceNameBytes);
 				npc->Draw();
 				npc->Name = own;
 			} else {

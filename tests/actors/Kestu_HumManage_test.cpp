@@ -534,6 +534,28 @@ TEST_F(ManagerTest, UpdatePassMovesEveryLiveCharacter)
 	EXPECT_EQ(npc.MapY, 8);
 }
 
+// The player's partners move by their number in the list: a slot whose partner is gone
+// keeps no claim on a number.
+TEST_F(ManagerTest, ThePlayersPartnersMoveByTheirListNumbers)
+{
+	const auto walker = [this](std::size_t slot, std::uint8_t inUse, std::uint8_t no) -> TFollowNpc & {
+		TFollowNpc &p = *player->PartnerSlot[slot];
+		p.PartnerInUse = inUse;
+		p.PartnerNo = no;
+		p.Standing = 0;
+		p.MapX = p.MapY = 0;
+		p.WalkTargetX = 500;
+		return p;
+	};
+	TFollowNpc &first = walker(5, 1, 1), &second = walker(3, 1, 2), &gone = walker(8, 0, 1);
+	player->PartnerCount = 2;
+	clock.Advance(50);
+	HumManage->UpdateAll();
+	EXPECT_EQ(first.MapX, 8);
+	EXPECT_EQ(second.MapX, 8);
+	EXPECT_EQ(gone.MapX, 0);
+}
+
 // A mount adds its speed bonus to the walk; a player of the game masters' id range walks
 // at its fixed bonus instead, mounted or not.
 TEST_F(ManagerTest, TheMountsBonusChangesTheWalkingStep)

@@ -9,9 +9,13 @@
 
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
+#include "support/FixtureTables.h"
 #include "support/NeutralCampHost.h"
+#include "support/TempDir.h"
 #include "world/Zello_CampManage.h"
 
 namespace orvel::test {
@@ -134,7 +138,7 @@ TEST_F(InteractTest, AWalkToAFarNpcEndsInItsTalk)
 	}
 }
 
-TEST_F(InteractTest, OwnPartnersGreetOnceAndRidingRefusesInOrder)
+TEST_F(InteractTest, OwnPartnersGreetAndRidingNeedsTheSkill)
 {
 	TFollowNpc &partner = Player->PartnerAt(2);
 	partner.Id = 12009;
@@ -179,6 +183,32 @@ TEST_F(InteractTest, RightClicksOpenMenusByKind)
 		HumManage->RightClickTarget();
 		EXPECT_EQ(host.calls, c.calls) << c.what;
 	}
+}
+
+// A flat NPC that has played its one-shot motion takes no right click: nothing is chosen
+// and no menu opens; before it has played, its menu opens as any NPC's.
+TEST_F(InteractTest, APlayedFlatNpcTakesNoRightClick)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	rNpcRec flat;
+	flat.Id = 13000;
+	flat.Type = 10;
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { flat });
+	TFNpc table;
+	ASSERT_TRUE(table.ReadFile());
+	FNpc = &table;
+	TMapNpc &npc = Npc(3, 0, 0);
+	for (const auto &[played, calls] : { std::pair { 1, std::vector<std::string> {} },
+	         std::pair { 0, std::vector<std::string> { "Menu 13000 5" } } }) {
+		host.calls.clear();
+		npc.PlayedOnce = static_cast<std::uint8_t>(played);
+		HumManage->SetPointedTarget(1503);
+		HumManage->RightClickTarget();
+		EXPECT_EQ(host.calls, calls) << played;
+		EXPECT_EQ(HumManage->Chosen.Active, played == 1 ? 0 : 1) << played;
+	}
+	FNpc = nullptr;
 }
 
 // A left click on the map acts on the pointed player: its offers end with the duel, join
@@ -228,6 +258,67 @@ TEST_F(InteractTest, AClickOnACampOrAParkedVehicleActsOnIt)
 	HumManage->SetPointedTarget(3399 + 4);
 	HumManage->ActOnPointedTarget();
 	EXPECT_EQ(TrafficManage->ChosenVehicle, 4);
+}
+
+// A click on a parked vehicle is refused, in this order, under remote control, on a riding
+// pet, and when a member of the player's team rides a pet or wears an NPC's figure; no
+// request leaves then.
+TEST_F(InteractTest, AParkedVehicleRefusesInOrder)
+{
+	TPlayers &member = Other(6, 71);
+	Fivra_TTrafficTool &vehicle = TrafficManage->VehicleAt(4);
+	vehicle.VehicleShown = 1;
+	struct Case {
+		const char *what;
+		std::function<void()> set;
+		const char *notice;
+	} cases[] = {
+		{ "remote control", [] { Player->RemoteControl = 1; }, "Can't use during remote control 1500" },
+		{ "on a riding pet", [] { Player->OnRidePet = 1; }, "Can't use while riding 1500" },
+		{ "a member on a riding pet", [&member] { member.OnRidePet = 1; }, "Can't use vehicle when riding 1500" },
+		{ "a disguised member", [&member] { member.TransformNpcId = 13001; }, "Teammate can't use 1500" },
+	};
+	for (const Case &c : cases) {
+		world.notices.clear();
+		Player->RemoteControl = Player->OnRidePet = 0;
+		member.OnRidePet = 0;
+		member.TransformNpcId = 0;
+		Player->TeamState = 1;
+		Player->TeamMemberCount = 1;
+		Player->TeamMember[0] = { member.Id, 6 };
+		c.set();
+		HumManage->SetPointedTarget(3399 + 4);
+		HumManage->ActOnPointedTarget();
+		EXPECT_EQ(world.notices, std::vector<std::string> { c.notice }) << c.what;
+	}
+	EXPECT_TRUE(sink.bodies.empty());
+}
+
+// A click on a camp is refused while a stall is open, while fishing or collecting, and
+// where the ground is not plain; otherwise the camp's house is asked for.
+TEST_F(InteractTest, ACampRefusesInOrderBeforeItsHouseOpens)
+{
+	struct Case {
+		const char *what;
+		std::function<void()> set;
+		std::vector<std::string> notices, calls;
+	} cases[] = {
+		{ "a stall", [] { Player->ItemStallOpen = 1; }, { "Close stall to use house 1500" }, {} },
+		{ "fishing", [] { Player->Fishing = 1; }, { "Fishing. Can't use house 1500" }, {} },
+		{ "collecting", [] { Player->Collecting = 1; }, { "Stop collecting to use House 1500" }, {} },
+		{ "other ground", [] { Player->GroundKind = 1; }, { "Cant open house here 1500" }, {} },
+		{ "free", [] {}, {}, { "House 12 36003" } },
+	};
+	for (const Case &c : cases) {
+		world.notices.clear();
+		host.calls.clear();
+		Player->ItemStallOpen = Player->Fishing = Player->Collecting = 0;
+		Player->GroundKind = 0;
+		c.set();
+		InteractCamp(12, 36003);
+		EXPECT_EQ(world.notices, c.notices) << c.what;
+		EXPECT_EQ(host.calls, c.calls) << c.what;
+	}
 }
 
 TEST_F(InteractTest, OtherPlayersWalkAndJump)

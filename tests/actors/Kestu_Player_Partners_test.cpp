@@ -112,6 +112,33 @@ TEST_F(PartnerTest, TheActivePartnerComesAndGoes)
 	EXPECT_EQ(player->ActivePartner, 0);
 }
 
+// A player at a piece of furniture sees the new active partner in its figure there: using
+// a piece, or sitting at one outside a team; the figure keeps its look otherwise.
+TEST_F(PartnerTest, ThePartnerMadeActiveAtAPieceTakesTheFurnitureFigure)
+{
+	Partner(3, 12001).Name = "Pony";
+	player->AuxFigure = std::make_unique<THuman>(-2);
+	struct Case {
+		const char *what;
+		std::int32_t inUse, mark;
+		std::uint8_t team;
+		const char *figure;
+	} cases[] = {
+		{ "using a piece", 7, 0, 1, "Pony" },
+		{ "sitting at a piece", 0, 7, 0, "Pony" },
+		{ "sitting at a piece in a team", 0, 7, 1, "" },
+		{ "away from the furniture", 0, 0, 0, "" },
+	};
+	for (const Case &c : cases) {
+		player->AuxFigure->Name.clear();
+		player->UtensilInUse = c.inUse;
+		player->UtensilMark = c.mark;
+		player->TeamState = c.team;
+		player->SetActivePartner(12001);
+		EXPECT_EQ(player->AuxFigure->Name, c.figure) << c.what;
+	}
+}
+
 // 19/2 lets the active partner go: out of battle it walks back into its owner; in a battle
 // only the partners' shown flags are set again, nothing is hidden for later.
 TEST_F(PartnerTest, TheReleasedPartnerWalksBackOrInBattleOnlyItsShownFlagsChange)

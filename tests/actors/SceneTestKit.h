@@ -102,6 +102,11 @@ public:
 		return motion > 15 ? movedFrame : npcFrame;
 	}
 	SceneCity *City() override { return city; }
+	bool IsCastleDefenceNpc(std::uint32_t id) const override { return id == defenceNpc; }
+	std::string DefenderGuildName(int n) const override
+	{
+		return n >= 1 && n <= static_cast<int>(defenders.size()) ? defenders[static_cast<std::size_t>(n - 1)] : "";
+	}
 
 	void Note(std::string line) { calls.push_back(std::move(line)); }
 
@@ -114,6 +119,8 @@ public:
 	SceneCity *city = nullptr;
 	bool blocked = false, war = false, steps = false, tags = false;
 	std::uint32_t flatNpc = 0;
+	std::uint32_t defenceNpc = 0;
+	std::vector<std::string> defenders; // the defending guilds, first, second ...
 	std::uint8_t playerMode = 1, partnerMode = 1;
 	std::int32_t frameWidth = 1;
 	NpcLabelFrame npcFrame;

@@ -12,6 +12,11 @@
 #include "actors/Fivra_TrafficManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/SceneRules.h"
+#include "data/DataTables.h"
+#include "data/TFNpc.h"
+#include "rules/RulesLinks.h"
+#include "support/FixtureTables.h"
+#include "support/TempDir.h"
 
 namespace orvel::test {
 
@@ -301,6 +306,60 @@ TEST_F(ScenePassTest, WrecksFlatNpcsAndParkedVehiclesAreDrawnByTheirOwnPasses)
 
 	FlatNpcList[1] = 0;
 	TrafficManage = nullptr;
+}
+
+// On a sky map with the player flying, a flat NPC is scaled by its place on the screen
+// (-300 to 1,000, both in) and drawn only when its tilted place, lifted 36 for a tall one,
+// lies more than 120 below that lift.
+TEST_F(ScenePassTest, FlatNpcsOnASkyMapAreScaledAndDrawnByTheirTiltedPlace)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	rNpcRec flat, tall;
+	flat.Id = 14001;
+	tall.Id = 14002;
+	tall.Byte93 = 1;
+	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { flat, tall });
+	TFNpc table;
+	ASSERT_TRUE(table.ReadFile());
+	FNpc = &table;
+	Links().perspectiveMode = [] { return std::uint8_t { 1 }; };
+	sky.sky = true;
+	Player->RobotForm = 1;
+
+	struct Case {
+		std::uint32_t id;
+		std::int32_t screenY;
+		bool drawn;
+		std::uint8_t scale; // 10 where the pass leaves it
+	} cases[] = {
+		{ 14001, 1000, true, 154 },
+		{ 14001, 1001, false, 10 },
+		{ 14001, -301, false, 10 },
+		{ 14001, -300, false, 0 }, // scaled, but not tilted into view
+		{ 14001, -150, true, 18 }, // tilted to 126
+		{ 14001, -200, false, 12 }, // tilted to 115
+		{ 14002, -150, true, 18 }, // 126 - 36 = 90 > 84
+		{ 14002, -250, false, 6 }, // 108 - 36 = 72
+	};
+	for (const Case &c : cases) {
+		TMapNpc &npc = AddNpc(1, c.id, c.screenY);
+		npc.DrawScaleX = 10;
+		npc.SizeMode = 0;
+		npc.CountdownState = 3; // present for 10 ms, so a step ends its presence
+		npc.CountdownMs = 10;
+		npc.CountdownStart = clock.Now();
+		clock.Advance(100);
+		FlatNpcList[1] = 1;
+		manage->DrawFlatNpcs();
+		EXPECT_EQ(npc.CountdownState, c.drawn ? 2 : 3) << c.screenY;
+		EXPECT_EQ(npc.DrawScaleX, c.scale) << c.screenY;
+		EXPECT_EQ(npc.ScreenY, c.screenY) << "put back";
+		EXPECT_EQ(npc.SizeMode, c.id == 14002 ? 2 : 0) << c.screenY;
+	}
+	FlatNpcList[1] = 0;
+	Links().perspectiveMode = nullptr;
+	FNpc = nullptr;
 }
 
 TEST_F(ScenePassTest, ListIndexOutOfRangeThrowsToTheFrameGuard)

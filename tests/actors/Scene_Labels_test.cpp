@@ -702,4 +702,35 @@ TEST_F(SceneTest, OnMap10136OnlyNpcLabelsShow)
 	EXPECT_EQ(host.texts[0].Value, "Npc");
 }
 
+// On a castle map each present defence NPC shows its defending guild before its name, the
+// two cut to 16 bytes on a whole character; any other NPC under the pointer is labelled
+// twice, and the names stay the NPCs' own.
+TEST_F(SceneTest, CastleDefenceNpcsCarryTheirGuildAndPointedNpcsShowTwice)
+{
+	player->MapNo = 10065;
+	player->MoveMode = 1;
+	host.defenceNpc = 30001;
+	host.defenders = { "Wolves", "A" "\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC" }; // 17 bytes, Big5 after the A
+	TMapNpc &first = AddNpc(1, 30001, 50);
+	first.Name = "Guard";
+	first.CountdownState = 1;
+	TMapNpc &second = AddNpc(2, 30001, 60);
+	second.Name = "Guard";
+	second.CountdownState = 1;
+	TMapNpc &absent = AddNpc(3, 30001, 55); // not present: neither counted nor labelled
+	absent.Name = "Guard";
+	absent.CountdownState = 2;
+	TMapNpc &pointed = AddNpc(4, 20001, 80);
+	pointed.Name = "Smith";
+	pointed.PointerOver = 1;
+	manage->BuildDrawList();
+	manage->LateCharacterPass();
+	std::vector<std::string> names;
+	for (const auto &t : host.texts)
+		names.push_back(t.Value);
+	EXPECT_EQ(names, (std::vector<std::string> { "Tester", "WolvesGuard", "A" "\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC\xAA\xFC", "Smith", "Smith" }));
+	EXPECT_EQ(first.Name, "Guard");
+	EXPECT_EQ(second.Name, "Guard");
+}
+
 } // namespace orvel::test

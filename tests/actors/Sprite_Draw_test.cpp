@@ -541,6 +541,7 @@ TEST(LayerOrderTest, PositionsByActionStyleAndMotion)
 		std::uint8_t bodyType;
 		std::uint8_t motion;
 		std::array<std::uint8_t, 7> layers; // positions 7 down to 1
+		std::uint8_t frame = 0;
 	};
 	const Case cases[] = {
 		{ "ranged, no style, facing away", 3333, 0, 1, 9, { 5, 4, 2, 6, 0, 1, 3 } },
@@ -551,10 +552,22 @@ TEST(LayerOrderTest, PositionsByActionStyleAndMotion)
 		{ "style 10 facing away", 3000, 10, 2, 1, { 6, 5, 4, 2, 0, 1, 3 } },
 		{ "style 10 facing the viewer", 3000, 10, 2, 12, { 6, 4, 2, 5, 0, 1, 3 } },
 		{ "pose action, no style, facing away", 2347, 0, 1, 1, { 5, 4, 2, 6, 0, 1, 3 } },
+		{ "pose action, no style, side pose of the wider set", 2347, 0, 1, 56, { 5, 4, 2, 6, 0, 1, 3 } },
+		{ "pose action, no style, facing the viewer", 2347, 0, 1, 12, { 5, 4, 0, 6, 2, 1, 3 } },
+		{ "pose action, style 5, side pose", 2347, 5, 1, 2, { 5, 2, 4, 6, 0, 1, 3 } },
+		{ "pose action, style 5, a held pose", 2347, 5, 1, 34, { 5, 2, 4, 6, 0, 1, 3 }, 1 },
+		{ "pose action, style 5, facing the viewer", 2347, 5, 1, 12, { 5, 0, 6, 2, 4, 1, 3 } },
+		{ "special action, no style, facing the viewer", 2760, 0, 1, 12, { 6, 5, 4, 2, 0, 1, 3 } },
+		{ "special action, no style, facing away", 2760, 0, 1, 1, { 5, 4, 2, 0, 1, 3, 6 } },
+		{ "special action, motion 40 on its first frame", 2760, 0, 1, 40, { 5, 4, 2, 0, 1, 3, 6 } },
+		{ "special action, motion 40 on frame 1", 2760, 0, 1, 40, { 6, 5, 4, 2, 0, 1, 3 }, 1 },
+		{ "special action, style 6, facing away", 2760, 6, 1, 1, { 4, 2, 5, 0, 1, 3, 6 } },
+		{ "special action, style of the other body group", 2760, 9, 1, 12, { 6, 5, 4, 2, 0, 1, 3 } },
 	};
 	for (const Case &c : cases) {
 		h.BodyType = c.bodyType;
 		h.Motion = c.motion;
+		h.FrameNo = c.frame;
 		for (std::uint8_t p = 7; p >= 1; --p)
 			EXPECT_EQ(LayerOrderOf(h, c.style, p, c.action), c.layers[7u - p]) << c.what << " position " << int(p);
 	}

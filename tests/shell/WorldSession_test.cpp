@@ -2,11 +2,13 @@
 // the scripted server with the sample server's answers, the map file of instance maps,
 // an entry whose step fails, the return from a login screen and from a battle, and the
 // default second password the fresh player gets.
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "WorldTestSupport.h"
+#include "actors/ActionEventFlags.h"
 #include "features/sceneevents/Yorva_DupMis.h"
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/social/FriendTable.h"
@@ -200,6 +202,18 @@ TEST_F(WorldSessionTest, AWorldEntryClearsTheAutoPlaySettingsWindow)
 	EXPECT_EQ(settings->RolePopupOpen, 0);
 	EXPECT_EQ(static_cast<int>(settings->PlayerSet.MoveMode), 1);
 	EXPECT_EQ(static_cast<int>(settings->SlotSets[3].Options[1]), 0);
+}
+
+// The mall's two-for-one events end at a world entry; the mini-game discounts outlive it
+// (they end with the session).
+TEST_F(WorldSessionTest, AWorldEntryEndsOnlyTheMallsTwoForOneEvents)
+{
+	Create(&loader);
+	ASSERT_NE(SpecActionSet, nullptr);
+	SpecActionSet->Flags.fill(1);
+	form->EnterWorld();
+	EXPECT_EQ(SpecActionSet->Flags, (std::array<std::uint8_t, 8> { 0, 0, 1, 1, 1, 1, 1, 1 }));
+	SpecActionSet->Flags.fill(0);
 }
 
 TEST_F(WorldSessionTest, TheWorldCountsAsEnteredOnceTheLoginBackgroundIsFreed)

@@ -288,7 +288,9 @@ public:
 		const TRole *role = EventManage != nullptr ? EventManage->Scene.Role(slot) : nullptr;
 		return role != nullptr && (role->StateA != 0 || role->StateB != 0);
 	}
-	// The deferred NPC click is replayed by the route walk's own end-of-event hook.
+	// Nothing to drop: no action is kept per map-NPC slot (searched the event manager, its
+	// scene records and walkers, and the event-end replay, which keeps only the route walk's
+	// one talk NPC that the server names and the event end replays).
 	void DropPendingNpcAction(std::int32_t) override { }
 	void ShowTransportWindow(std::uint8_t kind) override
 	{

@@ -86,6 +86,51 @@ TEST_F(MovingShellTest, SiegeMarkerClicksReachTheBattleManager)
 	HumManage->Chosen.Kind = 0;
 }
 
+// In a city war the castle host says the player fights: a right click on a free player
+// opens nothing, one on a player in battle opens the menu with kind 2.
+TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	test::MarkSceneReady(1);
+	TPlayerRBForm menu;
+	IngameWindows().PlayerMenu = &menu;
+	TPlayers &other = Players.Make(5);
+	other.Id = 70;
+	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+	const std::uint16_t map = Player->MapNo;
+	const std::uint8_t inGame = FCtrl->InGame;
+	FCtrl->InGame = 1;
+	struct Case {
+		const char *what;
+		std::uint16_t map;
+		std::uint8_t war, work;
+		bool open;
+		std::uint8_t kind;
+	} cases[] = {
+		{ "no war", 10001, 0, 0, true, 1 },
+		{ "a free player in the war", 10065, 1, 0, false, 0 },
+		{ "a player in battle in the war", 10065, 1, 1, true, 2 },
+		{ "the war flag off a castle map", 10001, 1, 0, true, 1 },
+	};
+	for (const Case &c : cases) {
+		Player->MapNo = c.map;
+		Player->WarFlag = c.war;
+		other.WorkState = c.work;
+		menu.Open = false;
+		menu.MenuKind = 0;
+		HumManage->SetPointedTarget(5);
+		HumManage->RightClickTarget();
+		EXPECT_EQ(menu.Open, c.open) << c.what;
+		EXPECT_EQ(menu.MenuKind, c.kind) << c.what;
+	}
+	Player->WarFlag = 0;
+	Player->MapNo = map;
+	FCtrl->InGame = inGame;
+	HumManage->SetChosenTarget(-1);
+	Players.Free(5);
+}
+
 // A right click on each siege marker of the siege map opens the menu for that marker with
 // kind 2 and ends the press, so that the held button does not walk on.
 TEST_F(MovingShellTest, RightClicksOnSiegeMarkersOpenTheirMenu)
