@@ -43,6 +43,8 @@ public:
 	void Draw() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void DblClick() override;
+	// The router hands the plate its left press, as it does the other map objects.
+	bool TakesRouterPress() const override { return true; }
 
 private:
 	StallPlateHost &host_;

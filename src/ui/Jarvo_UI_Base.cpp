@@ -360,14 +360,9 @@ TJarvo_Component::TJarvo_Component(TJarvo_GrBasic *AParent)
     : TJarvo_GrBasic(AParent)
 {
 	ClassText = "TJarvo_Component";
-	// An element added to a registered window takes the window's handler link at once, so
-	// that it is blocked by a modal window and activates its window like the others.
-	for (TJarvo_GrBasic *e = Parent; e != nullptr; e = e->Parent) {
-		if (auto *c = dynamic_cast<TJarvo_Component *>(e); c != nullptr && c->Handler != nullptr) {
-			Handler = c->Handler;
-			break;
-		}
-	}
+	// An element added to a registered window has no handler link until the window's
+	// SetHandler runs again (registration links only what the window holds then): no modal
+	// window blocks it and it takes no focus through the handler's router meanwhile.
 }
 
 TJarvo_Component::~TJarvo_Component()

@@ -1,9 +1,10 @@
 // The widget framework's services: surfaces, frame time, sounds, the null-safe picture
-// and text helpers and the default game hooks (window and widget subsystem).
+// and text helpers and the installed game hooks (window and widget subsystem).
 #include "ui/UiServices.h"
 
 #include <algorithm>
 
+#include "base/Installed.h"
 #include "gfx/Blit16.h"
 #include "gfx/DrawFont.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -21,8 +22,10 @@ UiSurface uiChatSurface;
 bool uiChatShown = false;
 std::uint32_t uiFrameTime = 0;
 UiSoundPlayer uiSoundPlayer;
-UiGameHooks uiDefaultHooks;
-UiGameHooks *uiHooks = &uiDefaultHooks;
+// A plain pointer: set by other units' static initialisers, it must be constant-initialised.
+void (*uiSoundFallback)(std::string_view, std::uint32_t) = nullptr;
+bool uiSoundReported = false;
+base::Installed<UiGameHooks> uiHooks { "UiGameHooks" };
 
 TRect UiInclusiveRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
 {
@@ -42,13 +45,17 @@ std::uint32_t FrameTime() { return uiFrameTime; }
 void SetFrameTime(std::uint32_t ms) { uiFrameTime = ms; }
 
 void SetUiSoundPlayer(UiSoundPlayer player) { uiSoundPlayer = std::move(player); }
+void SetUiSoundPlayerFallback(void (*player)(std::string_view, std::uint32_t)) { uiSoundFallback = player; }
 void PlayUiSound(std::string_view file, std::uint32_t delayMs)
 {
-	if (uiSoundPlayer) uiSoundPlayer(file, delayMs);
+	if (uiSoundPlayer) return uiSoundPlayer(file, delayMs);
+	if (uiSoundFallback != nullptr) return uiSoundFallback(file, delayMs);
+	base::ReportNothingInstalled("UiSoundPlayer", uiSoundReported);
 }
 
-UiGameHooks &UiHooks() { return *uiHooks; }
-void SetUiHooks(UiGameHooks *hooks) { uiHooks = hooks != nullptr ? hooks : &uiDefaultHooks; }
+UiGameHooks &UiHooks() { return uiHooks.Get(); }
+void SetUiHooks(UiGameHooks *hooks) { uiHooks.Set(hooks); }
+void SetUiHooksFallback(UiGameHooks *hooks) { uiHooks.SetFallback(hooks); }
 
 // ---- Pictures
 

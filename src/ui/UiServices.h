@@ -57,9 +57,12 @@ std::uint32_t FrameTime();
 void SetFrameTime(std::uint32_t ms);
 
 // Plays a sound effect by game name after DelayMs (the shell's player queues the delay on
-// the main loop's clock). Without a player nothing sounds.
+// the main loop's clock).
 using UiSoundPlayer = std::function<void(std::string_view file, std::uint32_t delayMs)>;
+// The click sounds' player, installed at start-up; an empty one uninstalls it. A sound with
+// no player installed (and no fallback) is a wiring fault, never silence.
 void SetUiSoundPlayer(UiSoundPlayer player);
+void SetUiSoundPlayerFallback(void (*player)(std::string_view file, std::uint32_t delayMs));
 void PlayUiSound(std::string_view file, std::uint32_t delayMs = 0);
 
 // ---- Pictures and text, through the program's picture cache and font (nothing happens
@@ -125,64 +128,64 @@ struct ListDragStart {
 	TPoint PickOffset { 12, 12 };
 };
 
-// What the framework asks of the game and tells it. The shell derives from this and
-// installs its object with SetUiHooks; every default leaves the framework on its own.
+// What the framework asks of the game and tells it. The client's answers are the shell's
+// (src/wiring/ui), installed with SetUiHooks at start-up; a call with none installed is a
+// wiring fault and stops (tests install a neutral fallback of their own).
 class UiGameHooks {
 public:
 	virtual ~UiGameHooks() = default;
 
 	// ---- Game state.
 	// The connection's in-game flag.
-	virtual bool InGame() const { return false; }
+	virtual bool InGame() const = 0;
 	// The character manager's ready flag (the cursor follows elements only once it is set).
-	virtual bool WorldReady() const { return true; }
+	virtual bool WorldReady() const = 0;
 	// The main loop's hold-to-walk flag.
-	virtual bool HoldToWalk() const { return false; }
+	virtual bool HoldToWalk() const = 0;
 	// The pointer is over the character figure of the equipment or status window.
-	virtual bool PointerOverShownFigure() const { return false; }
+	virtual bool PointerOverShownFigure() const = 0;
 	// The map number the local player stands on.
-	virtual std::uint16_t PlayerMapNumber() const { return 0; }
+	virtual std::uint16_t PlayerMapNumber() const = 0;
 	// The inventory's swallow-next-release flag: true (and cleared) when it was set.
-	virtual bool TakeSwallowedRelease() { return false; }
+	virtual bool TakeSwallowedRelease() = 0;
 	// The amount text of the auto-play sliders ("850(70%)").
-	virtual std::string StatPercentText(std::int32_t /*kind*/, std::int32_t /*percent*/) const { return {}; }
+	virtual std::string StatPercentText(std::int32_t kind, std::int32_t percent) const = 0;
 
 	// ---- Drags (notices go to the notice box, ShowNoticeText).
-	virtual void StartListDrag(const ListDragStart & /*drag*/) { }
+	virtual void StartListDrag(const ListDragStart &drag) = 0;
 
 	// ---- The separate chat window's windows.
 	// The window is one that the separate chat window hosts (hints go to its surface).
-	virtual bool IsChatHostedWindow(const TJarvo_GrBasic * /*window*/) const { return false; }
+	virtual bool IsChatHostedWindow(const TJarvo_GrBasic *window) const = 0;
 	// The element is the panel of the separate chat window's input bar.
-	virtual bool IsChatInputPanel(const TJarvo_GrBasic * /*element*/) const { return false; }
+	virtual bool IsChatInputPanel(const TJarvo_GrBasic *element) const = 0;
 	// The element draws no hint of its own (the utensil stall window's own element).
-	virtual bool HintSuppressed(const TJarvo_GrBasic & /*element*/) const { return false; }
+	virtual bool HintSuppressed(const TJarvo_GrBasic &element) const = 0;
 
 	// ---- Hover work of the window handler, once per frame.
-	virtual void SetPointerOverInterface(bool /*over*/) { }
-	virtual bool PopInfoVisible() const { return false; }
-	virtual TPoint PopInfoPosition() const { return {}; }
-	virtual void HidePopInfo() { }
+	virtual void SetPointerOverInterface(bool over) = 0;
+	virtual bool PopInfoVisible() const = 0;
+	virtual TPoint PopInfoPosition() const = 0;
+	virtual void HidePopInfo() = 0;
 	// The equipment window is visible with its item-preview flag set (the pop-up stays).
-	virtual bool EquipPreviewHeld() const { return false; }
-	virtual void HideSkillInfo() { }
-	virtual void ShowTreeLineInfo(TZello_TreeList & /*list*/) { }
+	virtual bool EquipPreviewHeld() const = 0;
+	virtual void HideSkillInfo() = 0;
+	virtual void ShowTreeLineInfo(TZello_TreeList &list) = 0;
 	// After the hover work, with the element under the pointer (nullptr over the map).
-	virtual void HoverFrameDone(TJarvo_GrBasic * /*under*/) { }
+	virtual void HoverFrameDone(TJarvo_GrBasic *under) = 0;
 
 	// ---- Extra steps of the input router for the map objects and menus of other subsystems.
 	// Before a press is delivered (closes context menus).
-	virtual void BeforePress(TJarvo_HInputDevice & /*router*/) { }
-	virtual void AfterRightPress(TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t)
-	{
-	}
-	virtual void AfterRightRelease(TJarvo_HInputDevice & /*router*/, std::uint8_t /*shift*/, std::int32_t, std::int32_t)
-	{
-	}
+	virtual void BeforePress(TJarvo_HInputDevice &router) = 0;
+	virtual void AfterRightPress(TJarvo_HInputDevice &router, std::uint8_t shift, std::int32_t x, std::int32_t y) = 0;
+	virtual void AfterRightRelease(TJarvo_HInputDevice &router, std::uint8_t shift, std::int32_t x, std::int32_t y) = 0;
 };
 
-// The hooks in use (a do-nothing object until SetUiHooks; nullptr restores it).
+// The hooks in use: the installed ones, else the fallback; with neither, a wiring fault.
 UiGameHooks &UiHooks();
+// nullptr uninstalls them.
 void SetUiHooks(UiGameHooks *hooks);
+// What answers while nothing is installed (tests only; the client sets none).
+void SetUiHooksFallback(UiGameHooks *hooks);
 
 } // namespace orvel

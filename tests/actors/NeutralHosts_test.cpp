@@ -8,4 +8,5 @@
 #include "support/NeutralMovingHost.h"
 #include "support/NeutralSceneHost.h"
 #include "support/NeutralTalkUiHost.h"
+#include "support/NeutralUiHooks.h"
 #include "support/NeutralWalkingHost.h"

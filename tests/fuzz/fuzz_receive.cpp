@@ -49,6 +49,7 @@
 #include "support/NeutralPicCacheHost.h"
 #include "support/NeutralSceneHost.h"
 #include "support/NeutralTalkUiHost.h"
+#include "support/NeutralUiHooks.h"
 #include "support/NeutralWalkingHost.h"
 #include "wiring/Startup.h"
 

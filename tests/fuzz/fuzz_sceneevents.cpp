@@ -14,6 +14,7 @@
 // Neither reader has a game around it: the neutral hosts answer the pack and the movie.
 #include "support/NeutralEventHost.h"
 #include "support/NeutralMovieHost.h"
+#include "support/NeutralUiHooks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,4 +1,7 @@
 // The drag item: the drop reaches the owner's handler once and the drag item goes idle.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "items/Jarvo_item.h"
@@ -152,6 +155,26 @@ TEST(StallPlateTest, APlateLeavesNoFocusBehindAndIsNotPointedAtBehindTheInfoWind
 	}
 	EXPECT_EQ(router.FFocusedObject, nullptr);
 	EXPECT_EQ(router.FStopObject, nullptr);
+}
+
+// The router hands a plate its left press (its press events fire) and takes the press
+// from the map; a right press reaches it too.
+TEST(StallPlateTest, TheRouterHandsThePlateItsPresses)
+{
+	FakeStalls stalls;
+	TJarvo_HInputDevice router;
+	stalls.input = &router;
+	TVenderItem plate(stalls);
+	plate.Width = plate.Height = 20;
+	std::vector<std::string> fired;
+	plate.OnMouseDown = [&] { fired.emplace_back("down"); };
+	plate.OnMouseDownTag = [&](std::int32_t) { fired.emplace_back("down tag"); };
+	plate.OnRightMouseDown = [&] { fired.emplace_back("right down"); };
+	router.FStopObject = &plate; // as the stall's paint found it under the pointer
+	EXPECT_TRUE(router.MouseDown(0, 0, 5, 5));
+	router.FStopObject = &plate;
+	EXPECT_TRUE(router.MouseDown(1, 0, 5, 5));
+	EXPECT_EQ(fired, (std::vector<std::string> { "down", "down tag", "right down" }));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "support/NeutralUiHooks.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -50,7 +51,7 @@ TEST_F(HelpersClockTest, MouseGateOpensMoreThanNMillisecondsAfterThePress)
 	EXPECT_TRUE(mouse.Elapsed(400));
 
 	// Hold-to-walk opens the gate without a held button.
-	class HoldToWalkHooks final : public UiGameHooks {
+	class HoldToWalkHooks final : public test::NeutralUiHooks {
 	public:
 		bool HoldToWalk() const override { return true; }
 	} holding;

@@ -1,11 +1,11 @@
 // UI hooks that answer the in-game flag a test sets, installed for the object's lifetime.
 #pragma once
 
-#include "ui/UiServices.h"
+#include "support/NeutralUiHooks.h"
 
 namespace orvel::test {
 
-struct InGameUiHooks : UiGameHooks {
+struct InGameUiHooks : NeutralUiHooks {
 	InGameUiHooks() { SetUiHooks(this); }
 	~InGameUiHooks() override { SetUiHooks(nullptr); }
 	InGameUiHooks(const InGameUiHooks &) = delete;

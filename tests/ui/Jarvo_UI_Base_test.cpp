@@ -182,6 +182,17 @@ TEST_F(BaseTest, ModalWindowBlocksActivationButNotThePressEvents)
 	button->OnMouseDown = [&] { ++downs; };
 	button->OnMouseDownTag = [&](std::int32_t) { ++downTags; };
 	button->OnMouseUp = [&] { ++ups; };
+
+	// Added after its window's registration, the button has no handler link: nothing blocks it.
+	EXPECT_EQ(button->Handler, nullptr);
+	ClickAt(120, 115);
+	EXPECT_EQ(ups, 1);
+	EXPECT_EQ(handler.TopWindow(), other);
+
+	// Linked again, it is blocked like the window's other elements.
+	handler.SetModal(true, modal);
+	other->SetHandler(&handler);
+	downs = downTags = ups = 0;
 	ClickAt(120, 115);
 	EXPECT_EQ(downs, 1);
 	EXPECT_EQ(downTags, 1);

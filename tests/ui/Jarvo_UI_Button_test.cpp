@@ -361,6 +361,7 @@ TEST_F(ButtonTest, HoverRowsNeedAnEnabledUnblockedHighlight)
 		handler.FreeAllWindows();
 		TJarvo_Form *w = Window();
 		TJarvo_panel *panel = c.button ? Make<TJarvo_Button>(w) : Make<TJarvo_panel>(w);
+		w->SetHandler(&handler); // links the panel added after registration
 		panel->Setup("rows", 10, 10, 20, 20, true, 0, 0, 20, 20);
 		panel->PixelHitTest = false;
 		panel->Enabled = c.enabled;

@@ -151,6 +151,7 @@ TEST_F(HandlerTest, ShowingBringsAWindowAboveTheModalOneWhichStillBlocks)
 	other->Show();
 	EXPECT_EQ(handler.TopWindow(), other);
 	auto *button = Make<TJarvo_Button>(other);
+	other->SetHandler(&handler); // links the button added after registration
 	button->Setup("", 0, 0, 50, 50);
 	button->PixelHitTest = false;
 	int clicks = 0;

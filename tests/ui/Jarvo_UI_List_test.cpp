@@ -231,6 +231,7 @@ TEST_F(ListTest, ReleaseSelectsMarksAndFiresOncePerClick)
 {
 	TJarvo_Form *w = Window();
 	TJarvo_SelectText *list = List(w, 5);
+	w->SetHandler(&handler); // links the list added after registration
 	std::vector<int> selected;
 	int ups = 0;
 	list->OnSelect = [&](std::int32_t i) { selected.push_back(i); };
@@ -419,6 +420,7 @@ TEST_F(ListDrawTest, MarkBarEmptyLinesEventTagsAndTheFocusFrame)
 {
 	TJarvo_Form *w = Window();
 	TJarvo_SelectText *list = List(w);
+	w->SetHandler(&handler); // links the list added after registration
 	list->Insert("", 0); // an empty line is never drawn nor highlighted
 	MoveTo(170, 115); // row 0: the empty line
 	ClearBack();
@@ -479,6 +481,7 @@ TEST_F(ListTest, GapReleasesFireNothingAndModalBlocksScrolling)
 {
 	TJarvo_Form *w = Window();
 	TJarvo_SelectText *list = List(w, 10, 100, 5);
+	w->SetHandler(&handler); // links the list added after registration
 	std::vector<int> events;
 	list->OnSelect = [&](std::int32_t i) { events.push_back(i); };
 	list->OnClick = [&](std::int32_t i) { events.push_back(100 + i); };

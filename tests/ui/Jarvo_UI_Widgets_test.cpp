@@ -400,6 +400,7 @@ TEST_F(WidgetTextTest, PictureListBoxBehindAModalWindowDrawsOnlyItsSelection)
 	SolidPic("face", 6, 6, uitest::Yellow);
 	TJarvo_Form *w = Window();
 	auto *box = Make<TDoska_ImgListBox>(w);
+	w->SetHandler(&handler); // links the box added after registration
 	box->RowHeight = 40;
 	box->SetBounds(10, 10, 150, 200);
 	box->Outline = false;

@@ -16,6 +16,7 @@
 #include "platform/Keys.h"
 #include "support/FixtureBmp.h"
 #include "support/NeutralPicCacheHost.h"
+#include "support/NeutralUiHooks.h"
 #include "support/NeutralPicDrawControl.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
@@ -50,7 +51,7 @@ private:
 };
 
 // Hooks that answer as a test sets them and note what the framework told them.
-class RecordingHooks : public UiGameHooks {
+class RecordingHooks : public test::NeutralUiHooks {
 public:
 	bool InGame() const override { return inGame; }
 	bool WorldReady() const override { return worldReady; }

@@ -376,6 +376,12 @@ void TDupOrderList::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	TravelRooms()->Send(85, 4, 0);
 }
 
+void TDupOrderList::DrawHint()
+{
+	TJarvo_Component::DrawHint();
+	Hovered = 1;
+}
+
 void TDupOrderList::AddRoom(std::uint16_t Map, std::string_view CreatorName, std::uint8_t PlayersIn, std::string_view Extra)
 {
 	if (DupMisManage == nullptr || !DupMisManage->IsInstanceMap(Map)) return;

@@ -94,6 +94,11 @@ public:
 	// The listed row under the screen point (rows 59 high, 69 apart), -1 none.
 	std::int32_t RowAt(std::int32_t X, std::int32_t Y) const;
 	void MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
+	// The window handler asks the element under the pointer for its hint: the list is then
+	// hovered until a frame finds another element there (ClearHover).
+	void DrawHint() override;
+	void ClearHover() { Hovered = 0; }
+	std::uint8_t Hovered = 0;
 };
 
 class TJarvo_panel;

@@ -189,9 +189,10 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 		UiTextBox(x, y + 36, 0, kRoomTextColour, 0, 288, 18, RoomList->Extras[i]);
 		JoinButtons[i + 1]->Visible = true;
 	}
-	// The pop-up of the row under the pointer: its creator, or that the creator has left.
+	// The pop-up of the row under the pointer while the list itself is (a join button or a
+	// window over it takes the pointer): its creator, or that the creator has left.
 	const std::int32_t row = RoomList->RowAt(Input.X, Input.Y);
-	if (row < 0) return;
+	if (RoomList->Hovered == 0 || row < 0) return;
 	const TPoint w = GetScreenPos();
 	const RoomInfoPanel p = ShowInfoPanel(RoomList->Creators[static_cast<std::size_t>(row)], w.X, RoomList->Left,
 	    RoomList->Top - 3 + 69 * row, RoomList->Width);

@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
+#include "features/travel/Yorva_Menu.h"
 #include "hud/CharacterWindows.h"
 #include "hud/ChatShell.h"
 #include "hud/IngameWindows.h"
@@ -98,6 +99,8 @@ public:
 		PopupHoverDone(under);
 		SkillInfoHover(under);
 		CityBuildingInfoHover(under);
+		if (DupMisForm != nullptr && dynamic_cast<const TDupOrderList *>(under) == nullptr)
+			DupMisForm->RoomList->ClearHover();
 	}
 	// Every press closes the player menu unless it is on one of the menus' buttons or on a
 	// timed-effect icon of kind 27.
@@ -115,8 +118,9 @@ public:
 	// placing state is set (the press then goes to the manager, a release at state 2 ends
 	// the placement). Nothing sets that state: the world entry clears it and no message,
 	// window, key or press of the pillar editing (items/Kestu_PillarManage.h, the main
-	// window's house presses) gives it a value, so AfterRightRelease keeps the framework's
-	// empty step and the press above does nothing for a pillar.
+	// window's house presses) gives it a value, so the release has no step of its own and
+	// the press above does nothing for a pillar.
+	void AfterRightRelease(TJarvo_HInputDevice &, std::uint8_t, std::int32_t, std::int32_t) override { }
 
 private:
 	static bool IsEffectIconOfKind27(const TJarvo_GrBasic *element)

@@ -13,4 +13,5 @@
 #include "support/NeutralPicCacheHost.h"
 #include "support/NeutralSceneHost.h"
 #include "support/NeutralTalkUiHost.h"
+#include "support/NeutralUiHooks.h"
 #include "support/NeutralWalkingHost.h"

@@ -6,13 +6,14 @@
 #include "features/crafting/ReferToMaterial.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "net/BodyReader.h"
+#include "support/NeutralUiHooks.h"
 
 namespace orvel {
 namespace {
 
 using namespace test;
 
-class InGameHooks final : public UiGameHooks {
+class InGameHooks final : public test::NeutralUiHooks {
 public:
 	bool InGame() const override { return true; }
 };
