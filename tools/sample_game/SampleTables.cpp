@@ -379,6 +379,7 @@ std::vector<rNpcRec> SampleNpcs()
 		rNpcRec mercenary = figure;
 		mercenary.Id = static_cast<std::uint16_t>(id);
 		mercenary.Name = name;
+		mercenary.PicWord2 = figure.PicWord; // the hiring window draws it by its picture number
 		npcs.push_back(mercenary);
 	}
 	// The city's tower and barracks guard.
