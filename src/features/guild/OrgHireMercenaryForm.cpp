@@ -33,6 +33,7 @@ TJarvo_Editor *AmountField(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t 
 	e->CharFilter = 1;
 	e->SetMaxLength(4);
 	e->SetText("0");
+	// No picture: the field is hit by its rectangle, or no click would reach it.
 	HitByRectWithoutPicture(*e);
 	return e;
 }
