@@ -1,5 +1,5 @@
 // The sample folder's city building windows: the selected building panel, the production
-// list, the placement bar, the change window and their buttons and icons.
+// list, the soldier window, the placement bar, the change window and their buttons and icons.
 #include <string>
 
 #include "SampleGame.h"
@@ -18,6 +18,7 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &)
 	} pictures[] = {
 		{ "Form_SelectedStruct", 140, 193, panel },
 		{ "Form_StructProduce", 140, 205, panel },
+		{ "Form_Soldier", 140, 205, bar },
 		{ "Form_StructBottom", 161, 166, bar },
 		{ "Form_StructBottom_1", 140, 163, bar },
 		{ "Btn_StructUp", 35, 34, action },

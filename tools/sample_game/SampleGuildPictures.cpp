@@ -1,6 +1,6 @@
 // The sample folder's guild pictures: the guild window, member list, creation,
 // declaration, command and alliance windows with their buttons and icons, the siege battle
-// list, mercenary summoning and bulletin windows, the emblem
+// list, mercenary hiring and summoning and bulletin windows, the emblem
 // editor's palette of the sixteen emblem colours, and two emblem files under "user".
 #include <array>
 #include <string>
@@ -121,6 +121,9 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "panel45", 35, 15, rail },
 		{ "Form_Bulletin", 520, 511, panel },
 		{ "btn_WarList_1", 48, 63, green },
+		// The mercenary hiring window.
+		{ "Form_HireMerc", 206, 481, panel },
+		{ "Btn_Hire", 56, 63, button },
 	};
 	for (const auto &pic : pictures) {
 		const std::string name = "menu\\skins\\default\\" + pic.name + ".bmp";

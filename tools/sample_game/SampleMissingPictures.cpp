@@ -433,6 +433,7 @@ constexpr CityElement CityElements[] = {
 	{ 21410, 80, 90, { 60, 150, 170 }, true },
 	{ 21441, 60, 70, { 160, 60, 200 }, false },
 	{ 21470, 80, 90, { 230, 220, 180 }, true },
+	{ 21330, 80, 90, { 160, 90, 60 }, true },
 };
 
 constexpr test::Rgb Key { 0, 255, 0 };

@@ -260,7 +260,7 @@ std::vector<rBuildingRec> SampleCityBuildings()
 		{ 128, "Yard", 2128, 1, 0, SampleFort, 1 }, { 136, "Fire Station", 2136, 1, 0, SampleFort, 1 },
 		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 },
 		{ SampleRadar, "Radar", 2132, 1, 0, 0, 0 }, { SampleFarmField, "Farm", 2140, 50, 0, 0, 0 },
-		{ SampleMill, "Mill", 2147, 1, 0, 0, 0 } };
+		{ SampleMill, "Mill", 2147, 1, 0, 0, 0 }, { SampleCamp, "Camp", 2133, 1, 0, 0, 0 } };
 	std::vector<rBuildingRec> out;
 	for (const Kind &s : kinds) {
 		rBuildingRec r;
@@ -379,6 +379,7 @@ std::vector<rNpcRec> SampleNpcs()
 		rNpcRec mercenary = figure;
 		mercenary.Id = static_cast<std::uint16_t>(id);
 		mercenary.Name = name;
+		mercenary.PicWord2 = figure.PicWord; // the hiring window draws it by its picture number
 		npcs.push_back(mercenary);
 	}
 	// The city's tower and barracks guard.

@@ -132,8 +132,9 @@ inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarrack
                                SampleCityGuard = 10040;
 // The public building the client puts into every city by itself.
 inline constexpr std::uint16_t SamplePublicBuilding = 98;
-// The radar that sends soldiers out, the farm field whose cost a mill's restock pays, the mill.
-inline constexpr std::uint16_t SampleRadar = 132, SampleFarmField = 140, SampleMill = 147;
+// The radar that sends soldiers out, the farm field whose cost a mill's restock pays, the mill,
+// and the camp whose selection shows the city's troops.
+inline constexpr std::uint16_t SampleRadar = 132, SampleFarmField = 140, SampleMill = 147, SampleCamp = 133;
 
 // The castle-editing map 10504: castle map 1's battle entry (key 99997) on a chip of its own
 // (scene 904) that holds the cells of its base area (13 columns by 4 rows from cell (7, 37))

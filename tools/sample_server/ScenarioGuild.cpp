@@ -2,7 +2,9 @@
 // "Hawks" of seven members (one vice) with a two-coloured emblem, and the leader "Wolf" of
 // the guild "Wolves" stands beside it. The chat line "invite" is answered by Wolf's guild
 // invitation (39/3), "ally" by his alliance question (43/1); an uploaded emblem (39/18)
-// comes back as the guild's new emblem (39/30). Other chat lines are echoed.
+// comes back as the guild's new emblem (39/30), "hire" by the mercenary hiring window with the
+// guild's resources, "hire right" by the member list with the right to hire. Other chat lines
+// are echoed.
 #include "ScenarioGuild.h"
 
 #include <algorithm>
@@ -114,6 +116,30 @@ std::string AllyQuestionBody()
 	return b;
 }
 
+// The hiring window: the leader's three guild resources (39/72), five mercenaries of kind 1
+// hired (39/71), then the window shown (104/10).
+std::vector<std::string> HiringBodies()
+{
+	std::string stock = Head(kGuildKind, 72);
+	detail::PutU32(stock, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	for (std::uint32_t v : { 100u, 100u, 100u })
+		detail::PutU32(stock, v);
+	std::string hired = Head(kGuildKind, 71);
+	hired.push_back(1);
+	detail::PutU16(hired, 5);
+	detail::PutU32(hired, 0);
+	detail::PutU32(hired, 0);
+	return { stock, hired, Head(104, 10) };
+}
+
+// The guild's member list again with every right given to the own character.
+std::vector<std::string> HiringRightBodies()
+{
+	static constexpr SampleGuildMember kMembers[] { { 1, "Sample", 1, 1 }, { 11, "Vicar", 20 }, { 12, "Ann", 15 },
+		{ 13, "Bob", 12 }, { 14, "Cid", 9 }, { 15, "Dee", 30 }, { 16, "Eve", 7 } };
+	return { SampleGuildInfoBody("Hawks", 1, 10, kMembers) };
+}
+
 } // namespace
 
 std::vector<std::string> GuildEmblemBodies() { return { EmblemIndexBody(), EmblemsBody() }; }
@@ -161,6 +187,8 @@ std::vector<std::string> GuildChatAnswer(std::string_view body)
 	const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
 	if (line == "invite") return { InviteBody() };
 	if (line == "ally") return { AllyQuestionBody() };
+	if (line == "hire") return HiringBodies();
+	if (line == "hire right") return HiringRightBodies();
 	return SampleChatEcho(body);
 }
 

@@ -13,6 +13,8 @@
 
 namespace orvel {
 
+class THuman;
+
 // A player on the map, its guild fields open for the manager to set.
 struct GuildMapPlayer {
 	std::int32_t Id = 0;
@@ -122,6 +124,8 @@ public:
 		std::array<std::uint16_t, 5> Stats {}; // STR, CON, INT, WIS, AGI
 	};
 	virtual MercNpc MercNpcRecord(std::uint16_t Npc) const = 0;
+	// The NPC's looks put on Figure, standing at X, Y in the sprite set of its picture number.
+	virtual void DrawMercFigure(THuman &Figure, std::uint16_t Npc, std::int32_t X, std::int32_t Y) = 0;
 	// The status bar's digit pictures (style 0 plain, 1 red).
 	virtual void DrawNumber(int Style, std::int32_t X, std::int32_t Y, std::int32_t Value) = 0;
 	// The alliance information window's row of one 43/4 record and its 39/64 update.

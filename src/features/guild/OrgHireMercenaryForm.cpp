@@ -6,7 +6,9 @@
 
 #include "features/guild/GuildHost.h"
 #include "features/guild/GuildWindowParts.h"
+#include "actors/Kestu_Human.h"
 #include "features/guild/Hobra_Organ.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -27,16 +29,30 @@ TJarvo_Editor *AmountField(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t 
 	auto *e = Make<TJarvo_Editor>(parent);
 	e->Setup({}, x, y, 36, 13);
 	e->SetFontColor(kHireWhite);
-	e->Alignment = 2;
+	e->SetAlignment(2);
 	e->CharFilter = 1;
 	e->SetMaxLength(4);
 	e->SetText("0");
+	// No picture: the field is hit by its rectangle, or no click would reach it.
+	HitByRectWithoutPicture(*e);
 	return e;
 }
 
 void HireNotice(std::string_view text, std::int32_t ms)
 {
 	if (GuildHost *h = GuildWindowHost()) h->Notice(text, ms);
+}
+
+// A resource icon not yet in the cache is loaded from the archives and looked up again.
+std::int32_t IconPicture(std::string_view name)
+{
+	std::int32_t index = UiPicIndex(name);
+	if (index >= 0) return index;
+	if (TJarvo_CachePicDB *cache = GetPicCache()) {
+		cache->LoadPicFromArchives(name, 0, 0, true);
+		index = cache->GetPicIndex(name);
+	}
+	return index;
 }
 
 int Digits(std::int32_t v) { return static_cast<int>(std::to_string(v).size()); }
@@ -93,11 +109,14 @@ void TDrobi_PopNpcInfoForm::Draw()
 TDrobi_HireNPCInfo::TDrobi_HireNPCInfo(TJarvo_GrBasic *Parent, std::uint8_t AKind)
     : TJarvo_Component(Parent)
     , Kind(AKind)
+    , Figure(std::make_unique<THuman>(-2))
 {
 	for (int i = 1; i <= 3; ++i)
-		IconPics[static_cast<std::size_t>(i)] = UiPicIndex("Icon_OrgSrc_" + std::to_string(i));
+		IconPics[static_cast<std::size_t>(i)] = IconPicture("Icon_OrgSrc_" + std::to_string(i));
 	Popup.Kind = AKind;
 }
+
+TDrobi_HireNPCInfo::~TDrobi_HireNPCInfo() = default;
 
 void TDrobi_HireNPCInfo::Draw()
 {
@@ -107,6 +126,7 @@ void TDrobi_HireNPCInfo::Draw()
 	if (Kind != 1 && Kind != 2) return;
 	GuildHost *h = GuildWindowHost();
 	if (h == nullptr) return;
+	h->DrawMercFigure(*Figure, kMercenaryKinds[Kind].Npc, at.X + 15, at.Y - 5);
 	UiTextBox(at.X + 33, at.Y + 7, 0, kHireWhite, 0, 80, 16, h->MercNpcRecord(kMercenaryKinds[Kind].Npc).Name);
 	for (int i = 1; i <= 3; ++i)
 		h->DrawNumber(0, at.X + 2 + 18 * i + 29 * (i - 1), at.Y + 39, kMercenaryKinds[Kind].Price[static_cast<std::size_t>(i - 1)]);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace orvel {
 
 class TJarvo_Editor;
+class THuman;
 class TJarvo_FixedButton;
 
 // The price of one mercenary in each guild resource, by kind 1..2.
@@ -42,7 +44,9 @@ public:
 class TDrobi_HireNPCInfo : public TJarvo_Component {
 public:
 	TDrobi_HireNPCInfo(TJarvo_GrBasic *Parent, std::uint8_t AKind);
+	~TDrobi_HireNPCInfo() override;
 	std::uint8_t Kind = 1;
+	std::unique_ptr<THuman> Figure;
 	std::array<std::int32_t, 4> IconPics { -1, -1, -1, -1 }; // [1..3]
 	TDrobi_PopNpcInfoForm Popup;
 	bool Pointed = false;

@@ -50,9 +50,11 @@ TJarvo_Editor *CountEditor(TJarvo_GrBasic *Parent, std::int32_t X, std::int32_t 
 	auto *e = Make<TJarvo_Editor>(Parent);
 	e->Setup({}, X, Y, W, H);
 	e->SetMaxLength(2);
-	e->Alignment = 2;
+	e->SetAlignment(2);
 	e->CharFilter = 1;
 	e->SetFontColor(0xFFFFFF);
+	// No picture: the field is hit by its rectangle, or no click would reach it.
+	HitByRectWithoutPicture(*e);
 	return e;
 }
 

@@ -131,6 +131,7 @@ public:
 		return n;
 	}
 	void DrawNumber(int, std::int32_t, std::int32_t, std::int32_t) override { }
+	void DrawMercFigure(THuman &, std::uint16_t, std::int32_t, std::int32_t) override { }
 	void AllianceInfoRow(std::uint32_t, std::uint8_t, std::uint8_t, std::int32_t, std::uint8_t, std::uint16_t,
 	    std::uint8_t) override
 	{

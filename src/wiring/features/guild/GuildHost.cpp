@@ -11,6 +11,9 @@
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Kestu_HumManage.h"
+#include "actors/LookDigits.h"
+#include "actors/SpriteCatalogue.h"
+#include "actors/Trole_show.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/Walking_Recv.h"
@@ -264,6 +267,19 @@ public:
 		out.MaxSp = r.MaxSp;
 		out.Stats = r.BaseStats;
 		return out;
+	}
+	void DrawMercFigure(THuman &Figure, std::uint16_t Npc, std::int32_t X, std::int32_t Y) override
+	{
+		if (FNpc == nullptr || FNpc->IndexOfId(Npc) == 0) return;
+		const rNpcRec &r = FNpc->GetNpcRecord(Npc);
+		for (std::uint32_t mode = 1; mode <= 4; ++mode)
+			SeparatePatt(Figure.PartColour2, r.LookCodes[mode - 1], mode, -1);
+		Figure.ScreenX = X;
+		Figure.ScreenY = Y;
+		Trole_show *set = SpriteSetForPicture(r.PicWord2);
+		if (set == nullptr) return;
+		set->Draw(r.PicWord2, Figure.FacedMotion(0), Figure.FrameCount, Figure.FrameNo, Figure, 0, 255, 1, 255, 0,
+		    false, 0, 0);
 	}
 	void DrawNumber(int Style, std::int32_t X, std::int32_t Y, std::int32_t Value) override
 	{
