@@ -34,6 +34,8 @@ TJarvo_ReFillForm::TJarvo_ReFillForm(TJarvo_GrBasic *AParent)
 	NumberEditor->Setup("editorBG", 40, 60, 170, 22, true, 0, 0, 50, 20);
 	PasswordEditor = new TJarvo_Editor(this);
 	PasswordEditor->Setup("editorBG", 40, 100, 170, 22, true, 0, 0, 50, 20);
+	// The card password is a secret: it shows as stars, as a log-in password does.
+	PasswordEditor->PasswordMode = true;
 	if (RefillWindow() == nullptr) RefillWindow() = this;
 }
 
