@@ -62,9 +62,8 @@ TZello_FurAdjust::TZello_FurAdjust()
 	GatherButton = AdjustButton(this, "btn_Gather_1", 20, 50, 56, 20, nullptr);
 	GatherButton->OnMouseUp = [this] { Gather(); };
 	GridButton = AdjustButton(this, "btn_Module_1", 20, 70, 56, 20, "Grid");
-	// The grid overlay has no other switch, and this window is the developer's: its grid
-	// button stays visible.
 	GridButton->OnMouseUp = [this] { ToggleGrid(); };
+	GridButton->Visible = false;
 	ModeButton = AdjustButton(this, "btn_Module_1", 20, 90, 56, 20, "mode ");
 	ModeButton->OnMouseUp = [this] { ToggleDecorMode(); };
 	CounterButton = AdjustButton(this, "btn_Module_1", 20, 110, 56, 20, "1");

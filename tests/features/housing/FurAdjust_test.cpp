@@ -11,15 +11,16 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kTable = 5101, kShelf = 5102;
+constexpr std::uint16_t kTable = 5101, kShelf = 5102, kChest = 38049, kFiller = 5103;
 
 class FurAdjustTest : public ::testing::Test, public test::OwnHouseWorld {
 public:
 	FurAdjustTest()
-	    : OwnHouseWorld({ test::FurnitureRecord(kTable, "Table", 7001, 2, 1), test::FurnitureRecord(kShelf, "Shelf", 7003) },
-	          { kTable, kShelf })
+	    : OwnHouseWorld({ test::FurnitureRecord(kTable, "Table", 7001, 2, 1), test::FurnitureRecord(kShelf, "Shelf", 7003),
+	                        test::FurnitureRecord(kChest, "Chest", 7005), test::FurnitureRecord(kFiller, "Vase", 7007) },
+	          { kTable, kShelf, kChest })
 	{
-		for (int slot = 1; slot <= 2; ++slot)
+		for (int slot = 1; slot <= 3; ++slot)
 			u.Furniture().Record(slot).SetFloor(0);
 	}
 	void Select(std::uint16_t slot) { u.SelectedSlot = slot; }
@@ -29,6 +30,13 @@ public:
 		for (const test::Sent &s : host.sent)
 			n += s.kind == 62 && s.sub == sub ? 1 : 0;
 		return n;
+	}
+	// The shelf standing on the table.
+	void StackOnTable() { u.Furniture().SetGridCell({ 32, 40, 2 }, 2, 0); }
+	void FillBag(int slots)
+	{
+		for (int slot = 1; slot <= slots; ++slot)
+			Hold(slot, kFiller, 1);
 	}
 	TZello_FurAdjust adjust;
 };
@@ -81,12 +89,29 @@ TEST_F(FurAdjustTest, RefusalsSendNothing)
 		    true, "Not enough space" },
 		{ "nothing selected", [](FurAdjustTest &t) { t.Select(0); }, true, nullptr },
 		{ "nothing selected, turning", [](FurAdjustTest &t) { t.Select(0); }, false, nullptr },
+		{ "crafting", [](FurAdjustTest &t) { t.host.crafting = true; }, true, "Crafting, can't withdraw" },
+		{ "something on top", [](FurAdjustTest &t) { t.Select(1), t.StackOnTable(); }, true, "Remove stacked items " },
+		{ "something on top, turning", [](FurAdjustTest &t) { t.Select(1), t.StackOnTable(); }, false,
+		    "Remove stacked items " },
+		// Turned, the table would reach into the shelf's cell.
+		{ "turned into another piece", [](FurAdjustTest &t) { t.Select(1), t.u.Furniture().SetGridCell({ 32, 41, 1 }, 2, 0); },
+		    false, nullptr },
+		{ "a chest whose content finds no room",
+		    [](FurAdjustTest &t) {
+			    t.Select(3);
+			    t.u.Furniture().Record(3).SetChild(1, 1);
+			    t.FillBag(49);
+		    },
+		    true, "Not enough space" },
 	};
 	for (const Case &c : cases) {
 		u.OwnerId = 77;
 		Select(2);
 		host.sent.clear();
 		host.notices.clear();
+		host.crafting = false;
+		u.Furniture().SetGridCell({ 32, 40, 2 }, 0, 0);
+		u.Furniture().SetGridCell({ 32, 41, 1 }, 0, 0);
 		c.arrange(*this);
 		if (c.gather)
 			adjust.Gather();
@@ -98,6 +123,50 @@ TEST_F(FurAdjustTest, RefusalsSendNothing)
 		else
 			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
 	}
+}
+
+TEST_F(FurAdjustTest, AChestComesBackWithItsContentWhenBothFit)
+{
+	Select(3);
+	u.Furniture().Record(3).SetChild(1, 1);
+	FillBag(48);
+	adjust.Show();
+	u.Furniture().HeldIndex = 3;
+	adjust.Gather();
+	ASSERT_EQ(SentCount(2), 1);
+	EXPECT_EQ(u.RecycleSlot, 3);
+	EXPECT_EQ(u.Furniture().HeldIndex, 0);
+	EXPECT_FALSE(adjust.Visible);
+}
+
+TEST_F(FurAdjustTest, ARefusedTakingBackStillLetsGoOfThePiece)
+{
+	Select(2);
+	FillBag(50);
+	adjust.Show();
+	u.Furniture().HeldIndex = 2;
+	adjust.Gather();
+	EXPECT_EQ(SentCount(2), 0);
+	EXPECT_EQ(u.Furniture().HeldIndex, 0);
+	EXPECT_FALSE(adjust.Visible);
+}
+
+TEST_F(FurAdjustTest, TheCounterButtonRaisesTheShownNumberAndWrapsAfterFour)
+{
+	EXPECT_EQ(adjust.CounterButton->Caption, "1");
+	for (const char *shown : { "2", "3", "4", "1", "2" }) {
+		adjust.CounterButton->OnMouseUp();
+		EXPECT_EQ(adjust.CounterButton->Caption, shown);
+	}
+	EXPECT_EQ(u.AdjustState[2], 1) << "the counter in use";
+}
+
+TEST_F(FurAdjustTest, TheModeButtonSwitchesBetweenFurnitureAndDecoration)
+{
+	adjust.ModeButton->OnMouseUp();
+	adjust.ModeButton->OnMouseUp();
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Decor mode", "Main item" }));
+	EXPECT_EQ(u.AdjustState[0], 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/Cirva_VendingmachineForm.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "HousingHostFake.h"
@@ -32,6 +33,10 @@ enum GoodsItem : std::uint16_t {
 	EggMachine = 39057,
 	Food = 2003, // class 23
 	Herb = 2002,
+	Cap = 2004, // item kind 1
+	Untradable = 2005,
+	Crate = 2006, // two bag cells high
+	KeptPiece = 39019,
 };
 
 std::vector<rItemRec> GoodsItems()
@@ -39,10 +44,15 @@ std::vector<rItemRec> GoodsItems()
 	std::vector<rItemRec> items { test::FurnitureRecord(VendingMachine, "Vending", 5001),
 		test::FurnitureRecord(StallCase, "Stall Case", 5011), test::FurnitureRecord(EggMachine, "Eggs", 5021),
 		test::TestRecord(Food, "Rice Ball", 0), test::TestRecord(Herb, "Herb", 0),
-		test::TestRecord(10001, "Stone", 0) }; // the room test of a take-out
+		test::TestRecord(10001, "Stone", 0), // the room test of a take-out
+		test::TestRecord(Cap, "Cap", 0), test::TestRecord(Untradable, "Seal", 0), test::TestRecord(Crate, "Crate", 0),
+		test::TestRecord(KeptPiece, "Screen", 0), test::TestRecord(kTicketItem, "Ticket", 0) };
 	items[0].SubKind = 111, items[0].Grade = 1;
 	items[1].SubKind = 110, items[1].Grade = 3;
 	items[3].Class = 23;
+	items[6].Kind = 1;
+	items[7].Flags = 2;
+	items[8].BagCellsDown = 2;
 	return items;
 }
 
@@ -355,6 +365,119 @@ TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
 	host.notices.clear();
 	EXPECT_TRUE(HousingStorageHasRoom(12));
 	EXPECT_TRUE(host.notices.empty());
+}
+
+// Goods number 3 of seller 9001 in place 1 of the vending machine: a Cap upgraded to 3, 12
+// of them at 250 each.
+void OfferCap(TUtensilManage &u, std::int32_t seller)
+{
+	Body goods(62, 21);
+	std::string data(50, '\0');
+	data[1] = static_cast<char>(Cap & 0xFF), data[2] = static_cast<char>(Cap >> 8);
+	data[36] = 3;
+	goods.I32(seller).U16(3).U16(1).U8(1).U8(4).U8(12).I32(250);
+	for (const char c : data)
+		goods.U8(static_cast<unsigned char>(c));
+	u.RevUtensilMessage(goods.Reader());
+}
+
+TEST_F(HousingWindowsTest, AVisitorsClickOnAGoodsRowOpensItsPurchase)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	OfferCap(u, 9001);
+	u.OwnerId = 9001;
+	// An empty place and the visitor's right click do nothing.
+	vending.ListSelect(1);
+	vending.ListRightClick(0);
+	EXPECT_FALSE(buy.Visible);
+	EXPECT_TRUE(host.questions.empty());
+	vending.ListSelect(0);
+	EXPECT_TRUE(buy.Visible);
+	EXPECT_EQ(buy.Mode, 1);
+	EXPECT_EQ(buy.ItemName, "Cap+3");
+	EXPECT_EQ(buy.UtensilId, 1);
+	EXPECT_EQ(buy.ItemNo, Cap);
+	EXPECT_EQ(buy.Available, 12);
+	EXPECT_EQ(buy.UnitPrice, 250);
+	EXPECT_EQ(buy.Place, 1);
+	EXPECT_EQ(buy.GoodNo, 3);
+}
+
+TEST_F(HousingWindowsTest, TheOwnersRightClickAsksToStopSellingThatGood)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	OfferCap(u, 77);
+	vending.ListSelect(0); // the owner's left click buys nothing
+	vending.ListRightClick(1); // an empty place asks nothing
+	EXPECT_FALSE(buy.Visible);
+	EXPECT_TRUE(host.questions.empty());
+	vending.ListRightClick(0);
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Stop selling this item?" });
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	host.lastCancel();
+	EXPECT_TRUE(host.sent.empty());
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 25);
+	EXPECT_EQ(Hex(host.sent[0].body), "0300");
+}
+
+TEST_F(HousingWindowsTest, StockingRefusesInItsOrderAndOtherwiseAsksThePrice)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	const std::int32_t top = vending.GetScreenPos().Y;
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t forged;
+		std::int32_t owner;
+		int filled; // places of the machine holding goods, from 1
+		int keptPieces;
+		const char *notice; // nullptr: the price prompt
+		std::uint8_t place; // the prompt's place, the pointer over row 2
+	} const cases[] = {
+		{ "not tradable, in another's house", Untradable, 0, 88, 0, 0, "Can't sell this", 0 },
+		{ "another's house, machine full", Herb, 0, 88, 5, 0, "Not the owner, can't set on sale", 0 },
+		{ "machine full, item too big", Crate, 0, 77, 5, 0, "It's full, can't add", 0 },
+		{ "too big and forged", Crate, 1, 77, 0, 0, "Item is too big to sell", 0 },
+		{ "forged", Herb, 1, 77, 0, 0, "Can't sell this", 0 },
+		{ "a forged ticket", kTicketItem, 1, 77, 0, 0, nullptr, 2 },
+		{ "a kept piece with the depot at 41", KeptPiece, 0, 77, 0, 41, "Can't keep any more furniture", 0 },
+		{ "a kept piece with the depot at 40", KeptPiece, 0, 77, 0, 40, nullptr, 2 },
+		{ "onto an empty row", Herb, 0, 77, 1, 0, nullptr, 2 },
+		{ "onto a filled row", Herb, 0, 77, 2, 0, nullptr, 0 },
+	};
+	for (const Case &c : cases) {
+		u.OwnerId = c.owner;
+		TGdUtensil &m = u.Utensil(u.IndexOfId(1));
+		for (int p = 1; p <= 5; ++p)
+			m.Goods[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p <= c.filled ? p : 0);
+		for (int k = 1; k <= 50; ++k)
+			u.Cupboard[static_cast<std::size_t>(k)].FurnitureNo = static_cast<std::uint16_t>(k <= c.keptPieces ? k : 0);
+		lists.Bag(6).Clear();
+		Hold(6, c.item, 3);
+		lists.Bag(6).ForgeLevel = c.forged;
+		host.notices.clear();
+		prompt.Hide();
+		prompt.MachinePlace = 9;
+		vending.StockFromBag(6, top + 80 + 60 + 30);
+		if (c.notice != nullptr) {
+			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+			EXPECT_FALSE(prompt.Visible) << c.what;
+			continue;
+		}
+		EXPECT_TRUE(host.notices.empty()) << c.what;
+		EXPECT_TRUE(prompt.Visible) << c.what;
+		EXPECT_EQ(prompt.Mode, 1) << c.what;
+		EXPECT_EQ(prompt.MachinePlace, c.place) << c.what;
+		EXPECT_EQ(prompt.UtensilId, 1) << c.what;
+		EXPECT_EQ(prompt.ItemNo, c.item) << c.what;
+		EXPECT_EQ(prompt.InvSlot, 6) << c.what;
+		EXPECT_EQ(prompt.Count, 3) << c.what;
+	}
 }
 
 TEST_F(HousingWindowsTest, TheDepotListScrollsWithItsBarBetweenTheArrows)
