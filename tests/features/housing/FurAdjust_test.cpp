@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "HousingHostFake.h"
+#include "HousingTestSupport.h"
 #include "features/housing/Zello_FurAdjust.h"
+#include "items/Kestu_PillarManage.h"
 
 namespace orvel {
 namespace {
@@ -167,6 +169,54 @@ TEST_F(FurAdjustTest, TheModeButtonSwitchesBetweenFurnitureAndDecoration)
 	adjust.ModeButton->OnMouseUp();
 	EXPECT_EQ(host.notices, (std::vector<std::string> { "Decor mode", "Main item" }));
 	EXPECT_EQ(u.AdjustState[0], 0);
+}
+
+// On floor 5 a door in row 39 is the way through the pillar wall of row 38 between the front
+// room (area 4) and the room behind it (area 5).
+TEST(FurAdjustDoor, TheLastDoorOfAWallComesBackOnlyFromItsOwnRoom)
+{
+	constexpr std::uint16_t kDoor = 39218;
+	struct Case {
+		const char *what;
+		std::int32_t standY;
+		bool secondDoor, secondKept, opening;
+		bool refused;
+	} const cases[] = {
+		{ "the only door, from the room behind", 32, false, false, false, true },
+		{ "the only door, from its own room", 45, false, false, false, false },
+		{ "a second door in the wall", 32, true, false, false, false },
+		{ "a second door kept in the depot", 32, true, true, false, true },
+		{ "the wall open beside the door", 32, false, false, true, false },
+	};
+	for (const Case &c : cases) {
+		test::OwnHouseWorld w({ test::FurnitureRecord(kDoor, "Door", 7011) }, {});
+		test::Body body(62, 4);
+		body.I32(77);
+		test::Bytes(body.U16(1), test::Piece(kDoor, 35, 39, 1, 0, 5));
+		if (c.secondDoor) {
+			rPlacedFurnitureRec second = test::Piece(kDoor, 38, 39, 1, 0, 5);
+			if (c.secondKept) second.Bytes[48] = 1;
+			test::Bytes(body.U16(2), second);
+		}
+		w.u.RevUtensilMessage(body.Reader());
+		w.host.floor = 5;
+		w.house.area = 5;
+		TPillarManage pillars { w.u, w.table.Items(), w.itemHost, w.house };
+		HousingWindows().Pillars = &pillars;
+		TZello_FurnitureMng &m = w.u.Furniture();
+		for (std::int32_t x = 31; x <= 42; ++x)
+			m.SetGridCell({ x, 38, 1 }, c.opening && x == 40 ? 0 : kPillarGridCode, 5);
+		test::FakeFurnitureHost stand;
+		const GridPoint at = m.CellToPixel(35, c.standY);
+		stand.pixel = { at.X, at.Y + 15 };
+		m.SetHost(&stand);
+		w.u.SelectedSlot = 1;
+		TZello_FurAdjust adjust;
+		adjust.Gather();
+		EXPECT_EQ(w.host.sent.size(), c.refused ? 0u : 1u) << c.what;
+		EXPECT_EQ(w.host.notices, c.refused ? std::vector<std::string> { "Keep passage clear" } : std::vector<std::string> {})
+		    << c.what;
+	}
 }
 
 } // namespace

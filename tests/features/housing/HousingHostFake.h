@@ -51,7 +51,8 @@ public:
 	std::int32_t PlayerId() const override { return 77; }
 	std::int32_t Gold() const override { return gold; }
 	std::uint16_t MapNo() const override { return 63501; }
-	std::uint8_t HouseFloor() const override { return 0; }
+	std::uint8_t floor = 0;
+	std::uint8_t HouseFloor() const override { return floor; }
 	void SetHouseFloor(std::uint8_t) override { }
 	bool crafting = false;
 	bool CraftingBusy() const override { return crafting; }
