@@ -149,6 +149,65 @@ TEST_F(HousingWindowsTest, PurchaseBodiesNameTheOwnerTheGoodsAndTheQuantity)
 	EXPECT_EQ(host.notices.back(), "Low on gold");
 }
 
+// The exhibit goods (mode 0) send the item's number and value as the vending goods do; the
+// stall case's (mode 2) send the good's own price; a quantity of 0 goes as typed, an empty
+// box sends nothing, and a bag without room refuses first.
+TEST_F(HousingWindowsTest, EachKindOfFurnitureSendsItsOwnPurchase)
+{
+	TStallInFurItem &exhibit = *u.SaleGoods[5];
+	exhibit.ItemId = Herb;
+	exhibit.Item.Bytes[1] = static_cast<std::uint8_t>(Herb & 0xFF), exhibit.Item.Bytes[2] = Herb >> 8;
+	exhibit.Item.Bytes[6] = 0x11;
+	TStallInFurItem &inCase = *u.MachineGoods[1];
+	inCase.ItemId = Food;
+	inCase.Price = 40;
+	u.Utensil(u.IndexOfId(1)).Goods[1] = 5;
+	u.Utensil(u.IndexOfId(2)).Goods[1] = 1;
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::uint16_t utensil;
+		const char *typed;
+		bool bagFull;
+		int sub; // 0: nothing sent
+		const char *body;
+	} const cases[] = {
+		{ "exhibit goods", 0, 1, "2", false, 23, "4d000000050002d20711000000" },
+		{ "stall case goods", 2, 2, "3", false, 59, "4d00000001000328000000" },
+		{ "a quantity of 0", 2, 2, "0", false, 59, "4d00000001000028000000" },
+		{ "an empty box", 2, 2, "", false, 0, "" },
+		{ "no room in the bag", 2, 2, "3", true, 0, "" },
+	};
+	for (const Case &c : cases) {
+		host.sent.clear();
+		for (int slot = 1; slot <= 50; ++slot)
+			lists.Bag(slot).Clear();
+		if (c.bagFull)
+			for (int slot = 1; slot <= 50; ++slot)
+				Hold(slot, 10001, 1);
+		lists.RefreshCells();
+		buy.UtensilId = c.utensil;
+		buy.Place = 1;
+		buy.GoodNo = c.mode == 0 ? 5 : 1;
+		buy.UnitPrice = 40;
+		buy.Available = 10;
+		buy.Show();
+		buy.Mode = c.mode;
+		buy.Quantity->SetText(c.typed);
+		buy.OkClick();
+		if (c.sub == 0) {
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+			EXPECT_EQ(buy.Visible, true) << c.what;
+			continue;
+		}
+		ASSERT_EQ(host.sent.size(), 1u) << c.what;
+		EXPECT_EQ(host.sent[0].sub, c.sub) << c.what;
+		EXPECT_EQ(Hex(host.sent[0].body), c.body) << c.what;
+		EXPECT_FALSE(buy.Visible) << c.what;
+	}
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+}
+
 TEST_F(HousingWindowsTest, SalePromptSendsThePriceAndRefusesNone)
 {
 	prompt.UtensilId = 1;
