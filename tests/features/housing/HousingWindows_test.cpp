@@ -234,6 +234,55 @@ TEST_F(HousingWindowsTest, SalePromptSendsThePriceAndRefusesNone)
 	EXPECT_EQ(prompt.Price->Text, "-1");
 }
 
+// A stack dropped on exhibit furniture: OK checks it before 62/21; a refusal keeps the prompt.
+TEST_F(HousingWindowsTest, TheExhibitPromptChecksTheStackBeforeItSends)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		void (*mark)(TThing &);
+		const char *notice; // nullptr: none
+		bool sent;
+	} const cases[] = {
+		{ "a tradable stack", Herb, [](TThing &) {}, nullptr, true },
+		{ "furniture", VendingMachine, [](TThing &) {}, nullptr, false },
+		{ "not tradable", Untradable, [](TThing &) {}, "Can't trade this", false },
+		{ "not tradable, holding a linked item", Untradable, [](TThing &t) { t.ContentItemId = Food; }, nullptr, true },
+		{ "forged", Herb, [](TThing &t) { t.ForgeLevel = 2; }, "Can't trade this", false },
+		{ "with a gem", Herb, [](TThing &t) { t.SocketItemId = Food; }, "Can't trade this", false },
+		{ "another look", Herb, [](TThing &t) { t.ModelItemId = Food; }, nullptr, false },
+		{ "its own look", Herb, [](TThing &t) { t.ModelItemId = Herb; }, nullptr, true },
+		{ "the ticket with another look", kTicketItem, [](TThing &t) { t.ModelItemId = Food; }, nullptr, true },
+	};
+	for (const Case &c : cases) {
+		lists.Bag(6).Clear();
+		Hold(6, c.item, 4);
+		c.mark(lists.Bag(6));
+		host.sent.clear();
+		host.notices.clear();
+		prompt.UtensilId = 1;
+		prompt.ItemNo = c.item;
+		prompt.InvSlot = 6;
+		prompt.Count = 4;
+		prompt.Show();
+		prompt.Mode = 0;
+		prompt.Price->SetText("300");
+		prompt.OkClick();
+		EXPECT_EQ(host.notices, c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
+		    << c.what;
+		EXPECT_EQ(prompt.Visible, !c.sent) << c.what;
+		if (!c.sent) {
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+			continue;
+		}
+		ASSERT_EQ(host.sent.size(), 1u) << c.what;
+		EXPECT_EQ(host.sent[0].sub, 21) << c.what;
+		base::ByteWriter body;
+		body.U16(1).U16(c.item).U8(6).U8(4).I32(300);
+		EXPECT_EQ(host.sent[0].body, body.Take()) << c.what;
+	}
+}
+
 TEST_F(HousingWindowsTest, StallCaseSpreadsItsCountOverTheCells)
 {
 	struct Case {
