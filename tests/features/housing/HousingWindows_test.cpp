@@ -445,6 +445,11 @@ TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
 	EXPECT_EQ(host.notices.back(), "Number of eggs should be at least 10");
 	u.MachineEntries[7].Count = 10;
 	eggs.SetupClick();
+	EXPECT_EQ(host.questions.back(), "For one try next amount will be used 100");
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	host.lastCancel();
+	EXPECT_EQ(host.notices.back(), "Cancel");
+	EXPECT_TRUE(host.sent.empty());
 	ASSERT_TRUE(host.lastOk);
 	host.lastOk();
 	ASSERT_EQ(host.sent.size(), 1u);
@@ -458,6 +463,69 @@ TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
 	EXPECT_EQ(host.notices.back(), "Close trade");
 	eggs.StopClick();
 	EXPECT_EQ(Hex(host.sent.back().body), "030000000000");
+}
+
+// A prize comes back only while the price box shows the machine stopped, into a bag with room.
+TEST_F(HousingWindowsTest, AnEggMachinePrizeComesBackOnlyWhileStopped)
+{
+	eggs.UtensilId = 3;
+	u.Utensil(u.IndexOfId(3)).Goods[4] = 2;
+	u.MachineEntries[2] = { 3, 4, Food, 12, 0 };
+	eggs.Price->SetText("1");
+	eggs.PrizeRightPress(4);
+	EXPECT_EQ(host.notices.back(), "Close trade before retrieve");
+	eggs.PrizeRightPress(5); // an empty place
+	eggs.Price->SetText("0");
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, 10001, 1);
+	eggs.PrizeRightPress(4);
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+	EXPECT_TRUE(host.sent.empty());
+	lists.Bag(50).Clear();
+	lists.RefreshCells();
+	eggs.PrizeRightPress(4);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 35);
+	EXPECT_EQ(Hex(host.sent[0].body), "030004");
+}
+
+// The visitor's window: opening it tells the server, a game is asked for (5000 ms) and then
+// sent, and the owner's change of price closes it.
+TEST_F(HousingWindowsTest, AVisitorPlaysTheEggMachineUntilItsPriceChanges)
+{
+	TCirva_BuyEggMachineForm play;
+	Cirva_BuyEggMachineForm = &play;
+	u.OwnerId = 9001;
+	TGdUtensil &m = u.Utensil(u.IndexOfId(3));
+	m.MachinePrice = 0;
+	play.UtensilId = 3;
+	play.Show();
+	EXPECT_EQ(Hex(play.RequestText), "030029230000");
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 36);
+	play.OkClick();
+	EXPECT_EQ(host.notices.back(), "Machine temporarily off");
+	m.MachinePrice = 150;
+	host.gold = 149;
+	play.OkClick();
+	EXPECT_EQ(host.notices.back(), "Not enough gold");
+	host.gold = 150;
+	play.OkClick();
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Price per 1 game 150" });
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	EXPECT_EQ(host.sent.size(), 1u);
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent[1].sub, 33);
+	EXPECT_EQ(play.GamePrice, 150);
+	EXPECT_TRUE(play.Visible);
+	Body change(62, 32);
+	change.U16(3).I32(200);
+	EggMachinePriceChanged(change.Reader().Payload());
+	EXPECT_EQ(host.notices.back(), "Machine suspended");
+	EXPECT_FALSE(play.Visible);
+	EXPECT_EQ(play.Price->Text, "200");
+	Cirva_BuyEggMachineForm = nullptr;
 }
 
 // The item grid asks the machine for room before it looks at the dropped stack.
