@@ -227,6 +227,16 @@ TEST_F(HouseStorageTest, BookShelvesPutIntoTheLowestFreeSlotAndTakeWhatIsThere)
 	}
 }
 
+TEST_F(HouseStorageTest, ABookComesOutOnlyIntoABagWithRoom)
+{
+	PlayerSmall().BookCaseItems[1] = Design;
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, Stone, 1);
+	bookcase.TakeBook(1);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+}
+
 TEST_F(HouseStorageTest, BookUpdatesSetTheIconAndAnEmptyOneClearsIt)
 {
 	PlayerSmall().BookItemSet = [this](bool isDesk, int slot, std::uint16_t id) {
