@@ -400,6 +400,19 @@ TEST_F(HouseStorageTest, ShapeItemsLockTheirCellUntilConfirmedOrReplaced)
 	shape.Open(7, 2);
 	shape.ShowResult(3);
 	EXPECT_EQ(host.notices.back(), "New shape is the same");
+	// Cancel lets the cell go and sends nothing.
+	shape.Open(8, 1);
+	shape.NextShape();
+	shape.Cancel();
+	EXPECT_EQ(lists.SlotState(8).LockCode, 0);
+	EXPECT_EQ(shape.Index, 1);
+	EXPECT_EQ(shape.Look, 9001);
+	EXPECT_FALSE(shape.Visible);
+	// A list without shapes, as the server may name it: OK sends nothing but closes.
+	shape.Open(9, 3);
+	shape.Confirm();
+	EXPECT_EQ(host.sent.size(), 2u);
+	EXPECT_FALSE(shape.Visible);
 	ChangeCampForm = nullptr;
 }
 
