@@ -12,6 +12,7 @@
 #include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "features/housing/TParkForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
@@ -371,6 +372,34 @@ TEST_F(HouseStorageTest, ShapeArrowsWrapRoundTheirLists)
 	}
 	EXPECT_EQ(LookOf(12, 1), 0);
 	EXPECT_EQ(LookOf(1, 3), 0);
+}
+
+// The shape window opens beside the status window, left of it when there is room, and
+// pushes both 20 pixels clear of the right edge when it would reach it.
+TEST_F(HouseStorageTest, TheShapeWindowOpensBesideTheStatusWindow)
+{
+	TJarvo_EquipForm2 equip;
+	TJarvo_EquipForm2 *const before = Jarvo_EquipForm2;
+	Jarvo_EquipForm2 = &equip;
+	struct Case {
+		std::int32_t equipLeft;
+		std::int32_t left, equipAfter;
+	} const cases[] = {
+		{ 400, 157, 400 }, // left of it
+		{ 100, 100 + 380, 100 }, // no room on the left: right of it
+		{ 200, 537, 157 }, // right of it would reach 823: both 43 to the left
+	};
+	for (const Case &c : cases) {
+		equip.Left = c.equipLeft;
+		equip.Top = 30;
+		equip.Width = 380;
+		TChangeCampForm shape;
+		shape.Open(4, 1);
+		EXPECT_EQ(shape.Left, c.left) << c.equipLeft;
+		EXPECT_EQ(shape.Top, 30) << c.equipLeft;
+		EXPECT_EQ(equip.Left, c.equipAfter) << c.equipLeft;
+	}
+	Jarvo_EquipForm2 = before;
 }
 
 TEST_F(HouseStorageTest, ShapeItemsLockTheirCellUntilConfirmedOrReplaced)
