@@ -11,6 +11,7 @@
 #include "data/DataTables.h"
 #include "features/housing/Cirva_StorageForms.h"
 #include "features/housing/TChangeBody.h"
+#include "features/housing/HousingStart.h"
 #include "features/housing/TChangeCampForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "features/housing/TParkForm.h"
@@ -338,6 +339,27 @@ TEST_F(HouseStorageTest, ParkingRequestsCarryTheirPlacesAndRefuseWhenFull)
 	EXPECT_EQ(host.notices.back(), "It's full, can't add");
 	ASSERT_EQ(host.sounds.size(), 1u);
 	EXPECT_EQ(host.sounds[0], "sound\\wav0152.wav");
+}
+
+// A full parking refuses a drop before the dropped item is looked at; a vehicle comes out
+// only into a bag with room.
+TEST_F(HouseStorageTest, AFullParkingRefusesFirstAndAFullBagTakesNothingOut)
+{
+	TParkForm *const before = ParkForm;
+	ParkForm = &park;
+	std::string all(1, '\x99');
+	for (int k = 1; k <= 4; ++k)
+		all += ParkRecord(Scooter, 0, 0, 0);
+	park.SetPlaces(all);
+	EXPECT_FALSE(HousingStorageHasRoom(19));
+	EXPECT_EQ(host.notices.back(), "It's full, can't add");
+	EXPECT_EQ(host.sounds, std::vector<std::string> { "sound\\wav0152.wav" });
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, Stone, 1);
+	park.TakeOut(2);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+	ParkForm = before;
 }
 
 TEST_F(HouseStorageTest, ParkingResultsCutTheirNotices)
