@@ -7,8 +7,8 @@
 
 #include "SampleItems.h"
 #include "SampleLogin.h"
-#include "ScenarioHouseObjects.h"
 #include "SampleTables.h"
+#include "ScenarioHouseObjects.h"
 
 namespace orvel::sample {
 

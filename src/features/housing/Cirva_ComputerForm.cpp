@@ -135,7 +135,8 @@ void Cirva_ComputerForm::Refresh()
 		const std::int64_t spent = static_cast<std::int64_t>(e.ElapsedMs) + sinceMs;
 		row.RemainingMinutes = minutes - static_cast<std::int32_t>(spent / 60000);
 		const std::int64_t seconds = std::int64_t { minutes } * 60;
-		row.BarWidth = seconds < spent / 1000 ? kComputerBar : static_cast<std::int32_t>(kComputerBar * (spent / 1000) / seconds);
+		row.BarWidth = seconds < spent / 1000 ? kComputerBar
+		                                      : static_cast<std::int32_t>(kComputerBar * (spent / 1000) / seconds);
 		total_ += row.RemainingMinutes;
 		if (u.Player().ComputerQueueOn == 0 && !editor.Text.empty() && EditorNumber(editor.Text) > count)
 			editor.SetText(std::to_string(count));

@@ -18,9 +18,10 @@ constexpr std::uint16_t kTable = 5101, kShelf = 5102, kChest = 38049, kFiller = 
 class FurAdjustTest : public ::testing::Test, public test::OwnHouseWorld {
 public:
 	FurAdjustTest()
-	    : OwnHouseWorld({ test::FurnitureRecord(kTable, "Table", 7001, 2, 1), test::FurnitureRecord(kShelf, "Shelf", 7003),
-	                        test::FurnitureRecord(kChest, "Chest", 7005), test::FurnitureRecord(kFiller, "Vase", 7007) },
-	          { kTable, kShelf, kChest })
+	    : OwnHouseWorld(
+	        { test::FurnitureRecord(kTable, "Table", 7001, 2, 1), test::FurnitureRecord(kShelf, "Shelf", 7003),
+	            test::FurnitureRecord(kChest, "Chest", 7005), test::FurnitureRecord(kFiller, "Vase", 7007) },
+	        { kTable, kShelf, kChest })
 	{
 		for (int slot = 1; slot <= 3; ++slot)
 			u.Furniture().Record(slot).SetFloor(0);
@@ -96,7 +97,11 @@ TEST_F(FurAdjustTest, RefusalsSendNothing)
 		{ "something on top, turning", [](FurAdjustTest &t) { t.Select(1), t.StackOnTable(); }, false,
 		    "Remove stacked items " },
 		// Turned, the table would reach into the shelf's cell.
-		{ "turned into another piece", [](FurAdjustTest &t) { t.Select(1), t.u.Furniture().SetGridCell({ 32, 41, 1 }, 2, 0); },
+		{ "turned into another piece",
+		    [](FurAdjustTest &t) {
+			    t.Select(1);
+			    t.u.Furniture().SetGridCell({ 32, 41, 1 }, 2, 0);
+		    },
 		    false, nullptr },
 		{ "a chest whose content finds no room",
 		    [](FurAdjustTest &t) {

@@ -49,7 +49,10 @@ struct OverlayWorld : FurnitureWorld {
 	{
 		return At(m.CellToPixel(x, y, layer));
 	}
-	long Drawn() const { return std::count_if(bits.begin(), bits.end(), [](std::uint16_t p) { return p != kBlank; }); }
+	long Drawn() const
+	{
+		return std::count_if(bits.begin(), bits.end(), [](std::uint16_t p) { return p != kBlank; });
+	}
 	void Show() { overlay.Show(view.X, view.Y, &surface); }
 	void Wipe() { std::fill(bits.begin(), bits.end(), kBlank); }
 };
@@ -163,7 +166,8 @@ TEST(FurnitureOverlay, ADrawingFailureIsToldOnceAndTheOverlayStaysOn)
 	w.overlay.DrawingFailed("out of memory");
 	w.overlay.DrawingFailed("out of memory");
 	HousingWindows() = {};
-	EXPECT_EQ(host.notices, std::vector<std::string> { "\xB5\x6F\xA5\xCD\xBF\xF9\xBB\x7E!! TZello_FurnitureMng.Show()" });
+	EXPECT_EQ(
+	    host.notices, std::vector<std::string> { "\xB5\x6F\xA5\xCD\xBF\xF9\xBB\x7E!! TZello_FurnitureMng.Show()" });
 	EXPECT_EQ(w.overlay.FloorGrid, 1);
 	EXPECT_EQ(w.overlay.PieceBoxes, 1);
 	w.Show();

@@ -10,14 +10,14 @@
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
 #include "features/housing/Cirva_StorageForms.h"
-#include "features/housing/TChangeBody.h"
 #include "features/housing/HousingStart.h"
+#include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
-#include "items/windows/Jarvo_EquipForm2.h"
 #include "features/housing/TParkForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/UtensilTestSupport.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/PlayerSmallHandlers.h"
 
 namespace orvel {

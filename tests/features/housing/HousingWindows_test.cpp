@@ -268,8 +268,9 @@ TEST_F(HousingWindowsTest, TheExhibitPromptChecksTheStackBeforeItSends)
 		prompt.Mode = 0;
 		prompt.Price->SetText("300");
 		prompt.OkClick();
-		EXPECT_EQ(host.notices, c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {})
-		    << c.what;
+		const std::vector<std::string> told
+		    = c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {};
+		EXPECT_EQ(host.notices, told) << c.what;
 		EXPECT_EQ(prompt.Visible, !c.sent) << c.what;
 		if (!c.sent) {
 			EXPECT_TRUE(host.sent.empty()) << c.what;
