@@ -524,7 +524,7 @@ void TUtensilManage::ResetHouse()
 		MachineGoods[g]->Clear();
 	PlacedCount = 0;
 	OwnerId = 0;
-	AdjustState = {};
+	AdjustState = kAdjustStart;
 	for (int i = 1; i <= kSlots; ++i) {
 		Utensil(i).Clear();
 		NumberToIndex[static_cast<std::size_t>(i)] = 0;

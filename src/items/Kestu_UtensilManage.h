@@ -283,7 +283,10 @@ public:
 	std::function<void()> ComputerSuspended, ComputerQueueStopped;
 	std::function<bool()> ComputerPartnerAssigned;
 	std::uint8_t BathRidePet = 0; // the riding pet's slot when the bath was entered riding it
-	std::array<std::uint8_t, 3> AdjustState {};
+	// The adjust window's decoration mode (0, 1), its counter (1 to 4, shown as the counter
+	// button's caption) and the counter's in-use byte.
+	static constexpr std::array<std::uint8_t, 3> kAdjustStart { 0, 1, 0 };
+	std::array<std::uint8_t, 3> AdjustState = kAdjustStart;
 	rPlacedFurnitureRec RecycleRecord;
 	std::uint16_t RecycleSlot = 0, RequestNumber = 0, RecycleCount = 0;
 	std::uint16_t RecycleSource = 0;

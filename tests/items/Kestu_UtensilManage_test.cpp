@@ -424,6 +424,11 @@ TEST_F(UtensilTest, DoorplatesEndAtAnUnknownIdAndAreCut)
 		wide.U8(c);
 	w.Receive(wide);
 	EXPECT_EQ(w.house.doorplates[77], "Thirteen char");
+	// 62/45 empties the named player's plate.
+	Body cleared(62, 45);
+	cleared.I32(5);
+	w.Receive(cleared);
+	EXPECT_EQ(w.house.doorplates[5], "");
 }
 
 TEST_F(UtensilTest, MusicSwitchesAreDebouncedAndPlayTheListsOwnTrack)

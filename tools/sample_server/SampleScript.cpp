@@ -166,6 +166,7 @@ constexpr std::array Scenarios {
 	Scenario { "overlays", InstallOverlaysScenario },
 	Scenario { "house_objects", InstallHouseObjectsScenario },
 	Scenario { "house-goods-dates", InstallHouseGoodsDatesScenario },
+	Scenario { "house-visit", InstallHouseVisitScenario },
 	Scenario { "kept-furniture", InstallKeptFurnitureScenario },
 	Scenario { "house-order-held", InstallHouseOrderHeldScenario },
 	Scenario { "house-storage", InstallHouseStorageScenario },

@@ -32,6 +32,9 @@ void InstallHouseObjectAnswers(scripted::ScriptedServer &server);
 // "house-goods-dates": "house_objects" with time-limited goods whose limits start at a real
 // day, at 1e300 and at NaN.
 void InstallHouseGoodsDatesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "house-visit": "house_objects" as another player's house, its vending machine offering
+// another seller's goods.
+void InstallHouseVisitScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "kept-furniture": "house_objects" with two Furniture Crates in bag slot 3 and 40 kept
 // pieces of furniture (62/41); a stocking asked for (62/24) is answered with a 41st.
 void InstallKeptFurnitureScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

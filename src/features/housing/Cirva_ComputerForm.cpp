@@ -2,9 +2,9 @@
 // the sequence over the manager's replies, and the partner choice that starts it.
 #include "features/housing/Cirva_ComputerForm.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "actors/CraftingTime.h"
 #include "data/DataTables.h"
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::int32_t kComputerRowStep = 34;
 constexpr int kComputerRecipeScan = 1000;
+constexpr std::int32_t kComputerBar = 47;
 
 const rCompound2Rec &ComputerRecipe(std::uint16_t product, std::uint16_t machine)
 {
@@ -126,13 +127,16 @@ void Cirva_ComputerForm::Refresh()
 		const double since
 		    = e.Running != 0 ? std::ceil((now - u.Player().CraftStartTime) * 86400000.0 - 1e-6) : 0.0;
 		const auto sinceMs = static_cast<std::int64_t>(since > 0 ? since : 0);
-		const CraftingTime t = CraftingTimeOf(
-		    { e.Running, e.ProductId, e.MachineItemId, e.ElapsedMs, e.CountMode }, k, facts.FastMask, facts.SpeedLevel,
-		    sinceMs);
-		// Whole minutes, at least one: a fast five-minute order counts one.
-		const std::int32_t minutes = std::max<std::int32_t>(1, (t.TotalSeconds + 59) / 60);
-		row.RemainingMinutes = minutes - static_cast<std::int32_t>((e.ElapsedMs + sinceMs) / 60000);
-		row.BarWidth = t.BarWidth;
+		// The queue counts whole minutes: the fast bit and the speed skill each round down.
+		std::int32_t minutes = r.Minutes * e.CountMode;
+		if ((facts.FastMask >> (k - 1) & 1) != 0) minutes = 10 * minutes < 100 ? 1 : 10 * minutes / 100;
+		if (facts.SpeedLevel != 0) minutes = minutes * (100 - 4 * facts.SpeedLevel) / 100;
+		minutes = std::max<std::int32_t>(1, minutes);
+		const std::int64_t spent = static_cast<std::int64_t>(e.ElapsedMs) + sinceMs;
+		row.RemainingMinutes = minutes - static_cast<std::int32_t>(spent / 60000);
+		const std::int64_t seconds = std::int64_t { minutes } * 60;
+		row.BarWidth = seconds < spent / 1000 ? kComputerBar
+		                                      : static_cast<std::int32_t>(kComputerBar * (spent / 1000) / seconds);
 		total_ += row.RemainingMinutes;
 		if (u.Player().ComputerQueueOn == 0 && !editor.Text.empty() && EditorNumber(editor.Text) > count)
 			editor.SetText(std::to_string(count));

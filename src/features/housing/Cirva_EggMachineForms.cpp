@@ -20,6 +20,7 @@ TCirva_BuyEggMachineForm *Cirva_BuyEggMachineForm = nullptr;
 namespace {
 
 constexpr int kLeastEggs = 10;
+constexpr int kQuestionMs = 5000;
 
 // The prize of a machine's place (1..10), or nullptr when the place is empty.
 const rMachineEntry *PrizeIn(const HousingContext &c, const TGdUtensil &m, int place)
@@ -199,8 +200,8 @@ void TCirva_SellEggMachineForm::SetupClick()
 		if (prize->Count < kLeastEggs) return h.Notice("Number of eggs should be at least 10", 2000);
 		if ((c.Items->GetItemFlags(prize->ItemId) & 2) != 0) return;
 	}
-	h.Ask(
-	    "For one try next amount will be used " + std::to_string(price), [this] { SetupConfirmed(); },
+	h.AskTimed(
+	    "For one try next amount will be used " + std::to_string(price), kQuestionMs, [this] { SetupConfirmed(); },
 	    [this] { SetupCancelled(); });
 }
 
@@ -276,8 +277,8 @@ void TCirva_BuyEggMachineForm::OkClick()
 	if (m->MachinePrice <= 0) return c.Host->Notice("Machine temporarily off", 2000);
 	if (m->MachinePrice > c.Host->Gold()) return c.Host->Notice("Not enough gold", 0);
 	GamePrice = m->MachinePrice;
-	c.Host->Ask(
-	    "Price per 1 game " + std::to_string(GamePrice), [this] { PlayConfirmed(); }, [] {});
+	c.Host->AskTimed(
+	    "Price per 1 game " + std::to_string(GamePrice), kQuestionMs, [this] { PlayConfirmed(); }, [] {});
 }
 
 void TCirva_BuyEggMachineForm::PlayConfirmed() { HousingWindows().Host->Send(62, 33, 0); }

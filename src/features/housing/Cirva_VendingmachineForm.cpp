@@ -22,6 +22,7 @@ TCirva_VendingmachineForm *Cirva_VendingmachineForm = nullptr;
 namespace {
 
 constexpr std::uint16_t kDepotLimitedItem = 39019;
+constexpr int kStopSellingAskMs = 5000;
 
 // The vending goods in a place of the machine (1..5), or nullptr.
 TStallInFurItem *GoodsIn(const HousingContext &c, const TGdUtensil &m, int place)
@@ -48,6 +49,8 @@ TCirva_VendingmachineForm::TCirva_VendingmachineForm()
 	Rows->RowGap = 3;
 	Rows->FontColor = 0;
 	Rows->SelectColor = 0xF0CAA6;
+	// The hovered row and the chosen one under a half-transparent fill.
+	Rows->BlendHover = Rows->ShowMark = Rows->BlendMark = true;
 	Rows->OnSelect = [this](std::int32_t row) { ListSelect(row); };
 	Rows->OnRightClick = [this](std::int32_t row) { ListRightClick(row); };
 }
@@ -147,8 +150,8 @@ void TCirva_VendingmachineForm::ListRightClick(std::int32_t row)
 	SelectedPlace = static_cast<std::uint8_t>(row + 1);
 	const TGdUtensil *machine = PieceById(c, UtensilId);
 	if (machine == nullptr || machine->Goods[SelectedPlace] == 0) return;
-	c.Host->Ask(
-	    "Stop selling this item?", [this] { StopSellingConfirmed(); }, [] {});
+	c.Host->AskTimed(
+	    "Stop selling this item?", kStopSellingAskMs, [this] { StopSellingConfirmed(); }, [] {});
 }
 
 void TCirva_VendingmachineForm::StopSellingConfirmed()

@@ -42,6 +42,8 @@ public:
 	virtual void Notice(std::string_view text, int ms) = 0;
 	// The dialogue box with OK and Cancel; closing it counts as Cancel.
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	// The same box with a duration: unanswered, it closes by itself after ms as Cancel.
+	virtual void AskTimed(std::string_view text, int ms, std::function<void()> ok, std::function<void()> cancel) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual std::int32_t PlayerId() const = 0;
 	virtual std::int32_t Gold() const = 0;

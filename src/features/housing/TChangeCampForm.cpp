@@ -122,10 +122,15 @@ void TChangeCampForm::NextShape() { Step(1); }
 void TChangeCampForm::Confirm()
 {
 	HousingContext &c = HousingWindows();
-	if (InvSlot < 1 || InvSlot > 50 || LookOf(Index, Kind) == 0) return;
-	if (c.Host != nullptr) c.Host->Send(65, 12, 0);
-	ReleaseCell(true);
-	Index = 1;
+	if (InvSlot < 1 || InvSlot > 50) return;
+	const bool listed = Kind == 1 || Kind == 2;
+	if (listed && LookOf(Index, Kind) == 0) return;
+	// A list the server named that has no shapes sends nothing; the window still closes.
+	if (listed) {
+		if (c.Host != nullptr) c.Host->Send(65, 12, 0);
+		ReleaseCell(true);
+		Index = 1;
+	}
 	Hide();
 }
 

@@ -28,11 +28,8 @@ TParkForm::TParkForm()
 	Visible = false;
 	CloseSmall = HousingButton(this, "Btn_Close_S_1", 330, 26, 18, 18);
 	Close = HousingButton(this, "Btn_Close_1", 162, 415, 56, 20);
-	for (TJarvo_FixedButton *b : { CloseSmall, Close }) {
-		b->HasHint = true;
-		b->Hint = "[ESC]";
+	for (TJarvo_FixedButton *b : { CloseSmall, Close })
 		b->OnMouseUp = [this] { Hide(); };
-	}
 	for (int i = 0; i <= 4; ++i) {
 		auto *place = new THobra_EquipImage(this);
 		place->Setup("", 19 + (i - 1) / 2 * 171, 64 + (i - 1) % 2 * 171, 167, 167);

@@ -9,11 +9,18 @@
 #include "base/Log.h"
 #include "data/TFItem.h"
 #include "features/housing/FurnitureLines.h"
+#include "features/housing/HousingHost.h"
 #include "features/housing/Zello_Furniture.h"
 
 namespace orvel {
 
 TZello_DrawFurniture *Zello_DrawFurniture = nullptr;
+
+namespace {
+// "發生錯誤!! TZello_FurnitureMng.Show()" in Big5.
+constexpr std::string_view kDrawingFailed = "\xB5\x6F\xA5\xCD\xBF\xF9\xBB\x7E!! TZello_FurnitureMng.Show()";
+constexpr int kDrawingFailedMs = 2000;
+} // namespace
 
 TZello_DrawFurniture::TZello_DrawFurniture(const TFItem *items)
     : ItemTable(items)
@@ -56,7 +63,7 @@ void TZello_DrawFurniture::Line(const rCell3Rec &from, std::int32_t fromDx, std:
 
 int TZello_DrawFurniture::Show(std::int32_t viewX, std::int32_t viewY, const UiSurface *surface)
 {
-	if (Manager == nullptr || failed_) return 0;
+	if (Manager == nullptr) return 0;
 	SetViewOffset(viewX, viewY);
 	if (surface != nullptr) Surface = *surface;
 	try {
@@ -64,12 +71,18 @@ int TZello_DrawFurniture::Show(std::int32_t viewX, std::int32_t viewY, const UiS
 		if (PieceBoxes != 0) DrawPieceBoxes();
 		if (GridPicture && WholeGrid != 0) DrawWholeGrid();
 	} catch (const std::exception &e) {
-		// One note, then the overlay stays off: no message box every frame.
-		base::LogError(std::string("furniture overlay switched off: ") + e.what());
-		failed_ = true;
-		CityGrid = WholeGrid = FloorGrid = HouseFrame = PieceBoxes = BoxEdges = 0;
+		DrawingFailed(e.what());
 	}
 	return 0;
+}
+
+void TZello_DrawFurniture::DrawingFailed(std::string_view what)
+{
+	// Told once: a notice every frame would bury the screen; the next frame draws again.
+	if (told_) return;
+	told_ = true;
+	base::LogError(std::string("furniture overlay: ") + std::string(what));
+	if (HousingHost *host = HousingWindows().Host) host->Notice(kDrawingFailed, kDrawingFailedMs);
 }
 
 void TZello_DrawFurniture::DrawWholeGrid()

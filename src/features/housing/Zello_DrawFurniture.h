@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "gfx/BmpDecode.h"
 #include "ui/UiServices.h"
@@ -41,9 +42,10 @@ public:
 	bool LoadGridPicture(std::span<const std::uint8_t> file, bool exists);
 	void SetItemTable(const TFItem *items) { ItemTable = items; }
 	void SetViewOffset(std::int32_t x, std::int32_t y) { ViewX = x, ViewY = y; }
-	// The overlays switched on, drawn at the view offset; always 0. The first drawing
-	// error is logged and switches the overlay off.
+	// The overlays switched on, drawn at the view offset; always 0. A drawing error is
+	// logged, and the player told of the first one; the switches stay as they are.
 	int Show(std::int32_t viewX, std::int32_t viewY, const UiSurface *surface);
+	void DrawingFailed(std::string_view what);
 	void DrawWholeGrid();
 	void DrawFloorGrid();
 	void DrawPieceBoxes();
@@ -69,7 +71,7 @@ public:
 private:
 	void Line(const rCell3Rec &from, std::int32_t fromDx, std::int32_t fromDy, const rCell3Rec &to, std::int32_t toDx,
 	    std::int32_t toDy, TColor colour, int width);
-	bool failed_ = false;
+	bool told_ = false;
 };
 
 // The one overlay, made the first time the player enters the world.

@@ -32,21 +32,6 @@ TJarvo_FixedButton *AdjustButton(TJarvo_GrBasic *parent, const char *pic, std::i
 	return b;
 }
 
-// The wall-door pieces standing in the wall row of area 4 (row 39) or 5 (row 27), counted
-// only while the player is on floor 5.
-int DoorsInWallOf(const HousingContext &c, int area)
-{
-	if (c.Host->HouseFloor() != 5 || (area != 4 && area != 5)) return 0;
-	const std::int32_t row = area == 4 ? 39 : 27;
-	const TZello_FurnitureMng &m = c.Utensils->Furniture();
-	int doors = 0;
-	for (int n = 1; n <= TZello_FurnitureMng::kPieces; ++n) {
-		const rPlacedFurnitureRec &r = m.Record(n);
-		if (r.ItemId() != 0 && TFItem::IsUtensilGroupB(r.ItemId()) && r.Y() == row) ++doors;
-	}
-	return doors;
-}
-
 } // namespace
 
 TZello_FurAdjust::TZello_FurAdjust()
@@ -62,9 +47,8 @@ TZello_FurAdjust::TZello_FurAdjust()
 	GatherButton = AdjustButton(this, "btn_Gather_1", 20, 50, 56, 20, nullptr);
 	GatherButton->OnMouseUp = [this] { Gather(); };
 	GridButton = AdjustButton(this, "btn_Module_1", 20, 70, 56, 20, "Grid");
-	// The grid overlay has no other switch, and this window is the developer's: its grid
-	// button stays visible.
 	GridButton->OnMouseUp = [this] { ToggleGrid(); };
+	GridButton->Visible = false;
 	ModeButton = AdjustButton(this, "btn_Module_1", 20, 90, 56, 20, "mode ");
 	ModeButton->OnMouseUp = [this] { ToggleDecorMode(); };
 	CounterButton = AdjustButton(this, "btn_Module_1", 20, 110, 56, 20, "1");
@@ -137,8 +121,10 @@ bool TZello_FurAdjust::LastPassageFromOtherSide(int piece) const
 	const rPlacedFurnitureRec &r = m.Record(piece);
 	if (!TFItem::IsUtensilGroupB(r.ItemId())) return false;
 	const std::uint8_t area = GetHouseAreaAt(r.X(), r.Y(), r.Floor());
+	// The pillar manager counts the doors standing in the wall's row, a kept one not.
+	const int doors = c.Pillars != nullptr ? c.Pillars->CountWallExtensions(area) : 0;
 	const bool wallClosed = c.Pillars == nullptr || !c.Pillars->IsPassageBlocked(area);
-	if (DoorsInWallOf(c, area) >= 2 || (r.Y() != 27 && r.Y() != 39) || !wallClosed) return false;
+	if (doors >= 2 || (r.Y() != 27 && r.Y() != 39) || !wallClosed) return false;
 	const GridPoint at = m.GetPlayerCell();
 	return GetHouseAreaAt(at.X, at.Y, c.Host->HouseFloor()) != area;
 }

@@ -157,18 +157,29 @@ TEST_F(HomeComputerTest, RowsCountTheirTimeWithTheFastBitAndTheSpeedSkill)
 	struct Case {
 		std::uint16_t minutes;
 		std::uint8_t fastMask, speed;
-		std::int32_t remaining;
+		std::uint32_t workedMs;
+		std::int32_t remaining, bar;
 	};
-	for (const Case &c : { Case { 5, 1, 0, 1 }, Case { 20, 1, 0, 2 }, Case { 50, 0, 5, 40 }, Case { 50, 0, 0, 50 } }) {
+	const Case cases[] = {
+		{ 5, 1, 0, 0, 1, 0 }, // a tenth of 5 is below one minute
+		{ 20, 1, 0, 0, 2, 0 },
+		{ 25, 1, 0, 0, 2, 0 }, // a tenth rounds down to whole minutes
+		{ 25, 1, 0, 60000, 1, 23 }, // the bar runs over those 2 minutes: 60 of 120 seconds
+		{ 50, 0, 5, 0, 40, 0 }, // level 5 takes 20 per cent off
+		{ 7, 0, 1, 0, 6, 0 }, // 96 per cent of 7 minutes rounds down
+		{ 50, 0, 0, 0, 50, 0 },
+	};
+	for (const Case &c : cases) {
 		test::WriteTable<rCompound2Rec>(recipeDir, TFCompound2::Spec,
 		    std::vector<rCompound2Rec> { Recipe(Soup, Stove, c.minutes) });
 		test::ScopedGameFolder scope(recipeDir.Path());
 		recipes.ReadFile();
-		Entry(1, Soup, Stove);
+		Entry(1, Soup, Stove, c.workedMs);
 		host.facts = { c.fastMask, c.speed, false };
 		computer.Refresh();
-		EXPECT_EQ(computer.Rows[1].RemainingMinutes, c.remaining) << c.minutes;
-		EXPECT_EQ(computer.TotalMinutes(), c.remaining) << c.minutes;
+		EXPECT_EQ(computer.Rows[1].RemainingMinutes, c.remaining) << c.minutes << " worked " << c.workedMs;
+		EXPECT_EQ(computer.TotalMinutes(), c.remaining) << c.minutes << " worked " << c.workedMs;
+		EXPECT_EQ(computer.Rows[1].BarWidth, c.bar) << c.minutes << " worked " << c.workedMs;
 	}
 }
 

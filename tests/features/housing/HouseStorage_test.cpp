@@ -10,12 +10,14 @@
 #include "actors/Kestu_Human.h"
 #include "data/DataTables.h"
 #include "features/housing/Cirva_StorageForms.h"
+#include "features/housing/HousingStart.h"
 #include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
 #include "features/housing/TParkForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_ThingManage.h"
 #include "items/UtensilTestSupport.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "rules/PlayerSmallHandlers.h"
 
 namespace orvel {
@@ -227,6 +229,16 @@ TEST_F(HouseStorageTest, BookShelvesPutIntoTheLowestFreeSlotAndTakeWhatIsThere)
 	}
 }
 
+TEST_F(HouseStorageTest, ABookComesOutOnlyIntoABagWithRoom)
+{
+	PlayerSmall().BookCaseItems[1] = Design;
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, Stone, 1);
+	bookcase.TakeBook(1);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+}
+
 TEST_F(HouseStorageTest, BookUpdatesSetTheIconAndAnEmptyOneClearsIt)
 {
 	PlayerSmall().BookItemSet = [this](bool isDesk, int slot, std::uint16_t id) {
@@ -329,6 +341,27 @@ TEST_F(HouseStorageTest, ParkingRequestsCarryTheirPlacesAndRefuseWhenFull)
 	EXPECT_EQ(host.sounds[0], "sound\\wav0152.wav");
 }
 
+// A full parking refuses a drop before the dropped item is looked at; a vehicle comes out
+// only into a bag with room.
+TEST_F(HouseStorageTest, AFullParkingRefusesFirstAndAFullBagTakesNothingOut)
+{
+	TParkForm *const before = ParkForm;
+	ParkForm = &park;
+	std::string all(1, '\x99');
+	for (int k = 1; k <= 4; ++k)
+		all += ParkRecord(Scooter, 0, 0, 0);
+	park.SetPlaces(all);
+	EXPECT_FALSE(HousingStorageHasRoom(19));
+	EXPECT_EQ(host.notices.back(), "It's full, can't add");
+	EXPECT_EQ(host.sounds, std::vector<std::string> { "sound\\wav0152.wav" });
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, Stone, 1);
+	park.TakeOut(2);
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+	ParkForm = before;
+}
+
 TEST_F(HouseStorageTest, ParkingResultsCutTheirNotices)
 {
 	const auto result = [this](std::uint8_t code, std::int32_t item) {
@@ -363,6 +396,34 @@ TEST_F(HouseStorageTest, ShapeArrowsWrapRoundTheirLists)
 	EXPECT_EQ(LookOf(1, 3), 0);
 }
 
+// The shape window opens beside the status window, left of it when there is room, and
+// pushes both 20 pixels clear of the right edge when it would reach it.
+TEST_F(HouseStorageTest, TheShapeWindowOpensBesideTheStatusWindow)
+{
+	TJarvo_EquipForm2 equip;
+	TJarvo_EquipForm2 *const before = Jarvo_EquipForm2;
+	Jarvo_EquipForm2 = &equip;
+	struct Case {
+		std::int32_t equipLeft;
+		std::int32_t left, equipAfter;
+	} const cases[] = {
+		{ 400, 157, 400 }, // left of it
+		{ 100, 100 + 380, 100 }, // no room on the left: right of it
+		{ 200, 537, 157 }, // right of it would reach 823: both 43 to the left
+	};
+	for (const Case &c : cases) {
+		equip.Left = c.equipLeft;
+		equip.Top = 30;
+		equip.Width = 380;
+		TChangeCampForm shape;
+		shape.Open(4, 1);
+		EXPECT_EQ(shape.Left, c.left) << c.equipLeft;
+		EXPECT_EQ(shape.Top, 30) << c.equipLeft;
+		EXPECT_EQ(equip.Left, c.equipAfter) << c.equipLeft;
+	}
+	Jarvo_EquipForm2 = before;
+}
+
 TEST_F(HouseStorageTest, ShapeItemsLockTheirCellUntilConfirmedOrReplaced)
 {
 	TChangeCampForm shape;
@@ -390,6 +451,19 @@ TEST_F(HouseStorageTest, ShapeItemsLockTheirCellUntilConfirmedOrReplaced)
 	shape.Open(7, 2);
 	shape.ShowResult(3);
 	EXPECT_EQ(host.notices.back(), "New shape is the same");
+	// Cancel lets the cell go and sends nothing.
+	shape.Open(8, 1);
+	shape.NextShape();
+	shape.Cancel();
+	EXPECT_EQ(lists.SlotState(8).LockCode, 0);
+	EXPECT_EQ(shape.Index, 1);
+	EXPECT_EQ(shape.Look, 9001);
+	EXPECT_FALSE(shape.Visible);
+	// A list without shapes, as the server may name it: OK sends nothing but closes.
+	shape.Open(9, 3);
+	shape.Confirm();
+	EXPECT_EQ(host.sent.size(), 2u);
+	EXPECT_FALSE(shape.Visible);
 	ChangeCampForm = nullptr;
 }
 

@@ -38,6 +38,12 @@ public:
 		lastOk = std::move(ok);
 		lastCancel = std::move(cancel);
 	}
+	std::vector<int> askMs; // the duration of each timed question
+	void AskTimed(std::string_view text, int ms, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		askMs.push_back(ms);
+		Ask(text, std::move(ok), std::move(cancel));
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		sent.push_back({ kind, sub, param, bodyOf ? bodyOf(sub) : std::string() });
@@ -45,9 +51,11 @@ public:
 	std::int32_t PlayerId() const override { return 77; }
 	std::int32_t Gold() const override { return gold; }
 	std::uint16_t MapNo() const override { return 63501; }
-	std::uint8_t HouseFloor() const override { return 0; }
+	std::uint8_t floor = 0;
+	std::uint8_t HouseFloor() const override { return floor; }
 	void SetHouseFloor(std::uint8_t) override { }
-	bool CraftingBusy() const override { return false; }
+	bool crafting = false;
+	bool CraftingBusy() const override { return crafting; }
 	double now = 0; // days
 	double Now() const override { return now; }
 	void HideSceneWindows() override { }

@@ -9,6 +9,7 @@
 #include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StallItemInFurForm.h"
+#include "features/housing/Cirva_VendingmachineForm.h"
 #include "features/housing/HousingHost.h"
 #include "features/housing/HousingStart.h"
 #include "HousingHostFake.h"
@@ -32,6 +33,10 @@ enum GoodsItem : std::uint16_t {
 	EggMachine = 39057,
 	Food = 2003, // class 23
 	Herb = 2002,
+	Cap = 2004, // item kind 1
+	Untradable = 2005,
+	Crate = 2006, // two bag cells high
+	KeptPiece = 39019,
 };
 
 std::vector<rItemRec> GoodsItems()
@@ -39,10 +44,15 @@ std::vector<rItemRec> GoodsItems()
 	std::vector<rItemRec> items { test::FurnitureRecord(VendingMachine, "Vending", 5001),
 		test::FurnitureRecord(StallCase, "Stall Case", 5011), test::FurnitureRecord(EggMachine, "Eggs", 5021),
 		test::TestRecord(Food, "Rice Ball", 0), test::TestRecord(Herb, "Herb", 0),
-		test::TestRecord(10001, "Stone", 0) }; // the room test of a take-out
+		test::TestRecord(10001, "Stone", 0), // the room test of a take-out
+		test::TestRecord(Cap, "Cap", 0), test::TestRecord(Untradable, "Seal", 0), test::TestRecord(Crate, "Crate", 0),
+		test::TestRecord(KeptPiece, "Screen", 0), test::TestRecord(kTicketItem, "Ticket", 0) };
 	items[0].SubKind = 111, items[0].Grade = 1;
 	items[1].SubKind = 110, items[1].Grade = 3;
 	items[3].Class = 23;
+	items[6].Kind = 1;
+	items[7].Flags = 2;
+	items[8].BagCellsDown = 2;
 	return items;
 }
 
@@ -139,6 +149,65 @@ TEST_F(HousingWindowsTest, PurchaseBodiesNameTheOwnerTheGoodsAndTheQuantity)
 	EXPECT_EQ(host.notices.back(), "Low on gold");
 }
 
+// The exhibit goods (mode 0) send the item's number and value as the vending goods do; the
+// stall case's (mode 2) send the good's own price; a quantity of 0 goes as typed, an empty
+// box sends nothing, and a bag without room refuses first.
+TEST_F(HousingWindowsTest, EachKindOfFurnitureSendsItsOwnPurchase)
+{
+	TStallInFurItem &exhibit = *u.SaleGoods[5];
+	exhibit.ItemId = Herb;
+	exhibit.Item.Bytes[1] = static_cast<std::uint8_t>(Herb & 0xFF), exhibit.Item.Bytes[2] = Herb >> 8;
+	exhibit.Item.Bytes[6] = 0x11;
+	TStallInFurItem &inCase = *u.MachineGoods[1];
+	inCase.ItemId = Food;
+	inCase.Price = 40;
+	u.Utensil(u.IndexOfId(1)).Goods[1] = 5;
+	u.Utensil(u.IndexOfId(2)).Goods[1] = 1;
+	struct Case {
+		const char *what;
+		std::uint8_t mode;
+		std::uint16_t utensil;
+		const char *typed;
+		bool bagFull;
+		int sub; // 0: nothing sent
+		const char *body;
+	} const cases[] = {
+		{ "exhibit goods", 0, 1, "2", false, 23, "4d000000050002d20711000000" },
+		{ "stall case goods", 2, 2, "3", false, 59, "4d00000001000328000000" },
+		{ "a quantity of 0", 2, 2, "0", false, 59, "4d00000001000028000000" },
+		{ "an empty box", 2, 2, "", false, 0, "" },
+		{ "no room in the bag", 2, 2, "3", true, 0, "" },
+	};
+	for (const Case &c : cases) {
+		host.sent.clear();
+		for (int slot = 1; slot <= 50; ++slot)
+			lists.Bag(slot).Clear();
+		if (c.bagFull)
+			for (int slot = 1; slot <= 50; ++slot)
+				Hold(slot, 10001, 1);
+		lists.RefreshCells();
+		buy.UtensilId = c.utensil;
+		buy.Place = 1;
+		buy.GoodNo = c.mode == 0 ? 5 : 1;
+		buy.UnitPrice = 40;
+		buy.Available = 10;
+		buy.Show();
+		buy.Mode = c.mode;
+		buy.Quantity->SetText(c.typed);
+		buy.OkClick();
+		if (c.sub == 0) {
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+			EXPECT_EQ(buy.Visible, true) << c.what;
+			continue;
+		}
+		ASSERT_EQ(host.sent.size(), 1u) << c.what;
+		EXPECT_EQ(host.sent[0].sub, c.sub) << c.what;
+		EXPECT_EQ(Hex(host.sent[0].body), c.body) << c.what;
+		EXPECT_FALSE(buy.Visible) << c.what;
+	}
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+}
+
 TEST_F(HousingWindowsTest, SalePromptSendsThePriceAndRefusesNone)
 {
 	prompt.UtensilId = 1;
@@ -163,6 +232,56 @@ TEST_F(HousingWindowsTest, SalePromptSendsThePriceAndRefusesNone)
 	prompt.Price->SetText("0");
 	prompt.ArrowLeftClick();
 	EXPECT_EQ(prompt.Price->Text, "-1");
+}
+
+// A stack dropped on exhibit furniture: OK checks it before 62/21; a refusal keeps the prompt.
+TEST_F(HousingWindowsTest, TheExhibitPromptChecksTheStackBeforeItSends)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		void (*mark)(TThing &);
+		const char *notice; // nullptr: none
+		bool sent;
+	} const cases[] = {
+		{ "a tradable stack", Herb, [](TThing &) {}, nullptr, true },
+		{ "furniture", VendingMachine, [](TThing &) {}, nullptr, false },
+		{ "not tradable", Untradable, [](TThing &) {}, "Can't trade this", false },
+		{ "not tradable, holding a linked item", Untradable, [](TThing &t) { t.ContentItemId = Food; }, nullptr, true },
+		{ "forged", Herb, [](TThing &t) { t.ForgeLevel = 2; }, "Can't trade this", false },
+		{ "with a gem", Herb, [](TThing &t) { t.SocketItemId = Food; }, "Can't trade this", false },
+		{ "another look", Herb, [](TThing &t) { t.ModelItemId = Food; }, nullptr, false },
+		{ "its own look", Herb, [](TThing &t) { t.ModelItemId = Herb; }, nullptr, true },
+		{ "the ticket with another look", kTicketItem, [](TThing &t) { t.ModelItemId = Food; }, nullptr, true },
+	};
+	for (const Case &c : cases) {
+		lists.Bag(6).Clear();
+		Hold(6, c.item, 4);
+		c.mark(lists.Bag(6));
+		host.sent.clear();
+		host.notices.clear();
+		prompt.UtensilId = 1;
+		prompt.ItemNo = c.item;
+		prompt.InvSlot = 6;
+		prompt.Count = 4;
+		prompt.Show();
+		prompt.Mode = 0;
+		prompt.Price->SetText("300");
+		prompt.OkClick();
+		const std::vector<std::string> told
+		    = c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {};
+		EXPECT_EQ(host.notices, told) << c.what;
+		EXPECT_EQ(prompt.Visible, !c.sent) << c.what;
+		if (!c.sent) {
+			EXPECT_TRUE(host.sent.empty()) << c.what;
+			continue;
+		}
+		ASSERT_EQ(host.sent.size(), 1u) << c.what;
+		EXPECT_EQ(host.sent[0].sub, 21) << c.what;
+		base::ByteWriter body;
+		body.U16(1).U16(c.item).U8(6).U8(4).I32(300);
+		EXPECT_EQ(host.sent[0].body, body.Take()) << c.what;
+	}
 }
 
 TEST_F(HousingWindowsTest, StallCaseSpreadsItsCountOverTheCells)
@@ -327,6 +446,11 @@ TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
 	EXPECT_EQ(host.notices.back(), "Number of eggs should be at least 10");
 	u.MachineEntries[7].Count = 10;
 	eggs.SetupClick();
+	EXPECT_EQ(host.questions.back(), "For one try next amount will be used 100");
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	host.lastCancel();
+	EXPECT_EQ(host.notices.back(), "Cancel");
+	EXPECT_TRUE(host.sent.empty());
 	ASSERT_TRUE(host.lastOk);
 	host.lastOk();
 	ASSERT_EQ(host.sent.size(), 1u);
@@ -342,6 +466,69 @@ TEST_F(HousingWindowsTest, EggMachineStartsOnlyWithTenFullPlaces)
 	EXPECT_EQ(Hex(host.sent.back().body), "030000000000");
 }
 
+// A prize comes back only while the price box shows the machine stopped, into a bag with room.
+TEST_F(HousingWindowsTest, AnEggMachinePrizeComesBackOnlyWhileStopped)
+{
+	eggs.UtensilId = 3;
+	u.Utensil(u.IndexOfId(3)).Goods[4] = 2;
+	u.MachineEntries[2] = { 3, 4, Food, 12, 0 };
+	eggs.Price->SetText("1");
+	eggs.PrizeRightPress(4);
+	EXPECT_EQ(host.notices.back(), "Close trade before retrieve");
+	eggs.PrizeRightPress(5); // an empty place
+	eggs.Price->SetText("0");
+	for (int slot = 1; slot <= 50; ++slot)
+		Hold(slot, 10001, 1);
+	eggs.PrizeRightPress(4);
+	EXPECT_EQ(host.notices.back(), "Inv. is full");
+	EXPECT_TRUE(host.sent.empty());
+	lists.Bag(50).Clear();
+	lists.RefreshCells();
+	eggs.PrizeRightPress(4);
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 35);
+	EXPECT_EQ(Hex(host.sent[0].body), "030004");
+}
+
+// The visitor's window: opening it tells the server, a game is asked for (5000 ms) and then
+// sent, and the owner's change of price closes it.
+TEST_F(HousingWindowsTest, AVisitorPlaysTheEggMachineUntilItsPriceChanges)
+{
+	TCirva_BuyEggMachineForm play;
+	Cirva_BuyEggMachineForm = &play;
+	u.OwnerId = 9001;
+	TGdUtensil &m = u.Utensil(u.IndexOfId(3));
+	m.MachinePrice = 0;
+	play.UtensilId = 3;
+	play.Show();
+	EXPECT_EQ(Hex(play.RequestText), "030029230000");
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 36);
+	play.OkClick();
+	EXPECT_EQ(host.notices.back(), "Machine temporarily off");
+	m.MachinePrice = 150;
+	host.gold = 149;
+	play.OkClick();
+	EXPECT_EQ(host.notices.back(), "Not enough gold");
+	host.gold = 150;
+	play.OkClick();
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Price per 1 game 150" });
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	EXPECT_EQ(host.sent.size(), 1u);
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 2u);
+	EXPECT_EQ(host.sent[1].sub, 33);
+	EXPECT_EQ(play.GamePrice, 150);
+	EXPECT_TRUE(play.Visible);
+	Body change(62, 32);
+	change.U16(3).I32(200);
+	EggMachinePriceChanged(change.Reader().Payload());
+	EXPECT_EQ(host.notices.back(), "Machine suspended");
+	EXPECT_FALSE(play.Visible);
+	EXPECT_EQ(play.Price->Text, "200");
+	Cirva_BuyEggMachineForm = nullptr;
+}
+
 // The item grid asks the machine for room before it looks at the dropped stack.
 TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
 {
@@ -355,6 +542,119 @@ TEST_F(HousingWindowsTest, AFullEggMachineRefusesADropFirst)
 	host.notices.clear();
 	EXPECT_TRUE(HousingStorageHasRoom(12));
 	EXPECT_TRUE(host.notices.empty());
+}
+
+// Goods number 3 of seller 9001 in place 1 of the vending machine: a Cap upgraded to 3, 12
+// of them at 250 each.
+void OfferCap(TUtensilManage &u, std::int32_t seller)
+{
+	Body goods(62, 21);
+	std::string data(50, '\0');
+	data[1] = static_cast<char>(Cap & 0xFF), data[2] = static_cast<char>(Cap >> 8);
+	data[36] = 3;
+	goods.I32(seller).U16(3).U16(1).U8(1).U8(4).U8(12).I32(250);
+	for (const char c : data)
+		goods.U8(static_cast<unsigned char>(c));
+	u.RevUtensilMessage(goods.Reader());
+}
+
+TEST_F(HousingWindowsTest, AVisitorsClickOnAGoodsRowOpensItsPurchase)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	OfferCap(u, 9001);
+	u.OwnerId = 9001;
+	// An empty place and the visitor's right click do nothing.
+	vending.ListSelect(1);
+	vending.ListRightClick(0);
+	EXPECT_FALSE(buy.Visible);
+	EXPECT_TRUE(host.questions.empty());
+	vending.ListSelect(0);
+	EXPECT_TRUE(buy.Visible);
+	EXPECT_EQ(buy.Mode, 1);
+	EXPECT_EQ(buy.ItemName, "Cap+3");
+	EXPECT_EQ(buy.UtensilId, 1);
+	EXPECT_EQ(buy.ItemNo, Cap);
+	EXPECT_EQ(buy.Available, 12);
+	EXPECT_EQ(buy.UnitPrice, 250);
+	EXPECT_EQ(buy.Place, 1);
+	EXPECT_EQ(buy.GoodNo, 3);
+}
+
+TEST_F(HousingWindowsTest, TheOwnersRightClickAsksToStopSellingThatGood)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	OfferCap(u, 77);
+	vending.ListSelect(0); // the owner's left click buys nothing
+	vending.ListRightClick(1); // an empty place asks nothing
+	EXPECT_FALSE(buy.Visible);
+	EXPECT_TRUE(host.questions.empty());
+	vending.ListRightClick(0);
+	ASSERT_EQ(host.questions, std::vector<std::string> { "Stop selling this item?" });
+	EXPECT_EQ(host.askMs, std::vector<int> { 5000 });
+	host.lastCancel();
+	EXPECT_TRUE(host.sent.empty());
+	host.lastOk();
+	ASSERT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(host.sent[0].sub, 25);
+	EXPECT_EQ(Hex(host.sent[0].body), "0300");
+}
+
+TEST_F(HousingWindowsTest, StockingRefusesInItsOrderAndOtherwiseAsksThePrice)
+{
+	TCirva_VendingmachineForm vending;
+	vending.UtensilId = 1;
+	const std::int32_t top = vending.GetScreenPos().Y;
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t forged;
+		std::int32_t owner;
+		int filled; // places of the machine holding goods, from 1
+		int keptPieces;
+		const char *notice; // nullptr: the price prompt
+		std::uint8_t place; // the prompt's place, the pointer over row 2
+	} const cases[] = {
+		{ "not tradable, in another's house", Untradable, 0, 88, 0, 0, "Can't sell this", 0 },
+		{ "another's house, machine full", Herb, 0, 88, 5, 0, "Not the owner, can't set on sale", 0 },
+		{ "machine full, item too big", Crate, 0, 77, 5, 0, "It's full, can't add", 0 },
+		{ "too big and forged", Crate, 1, 77, 0, 0, "Item is too big to sell", 0 },
+		{ "forged", Herb, 1, 77, 0, 0, "Can't sell this", 0 },
+		{ "a forged ticket", kTicketItem, 1, 77, 0, 0, nullptr, 2 },
+		{ "a kept piece with the depot at 41", KeptPiece, 0, 77, 0, 41, "Can't keep any more furniture", 0 },
+		{ "a kept piece with the depot at 40", KeptPiece, 0, 77, 0, 40, nullptr, 2 },
+		{ "onto an empty row", Herb, 0, 77, 1, 0, nullptr, 2 },
+		{ "onto a filled row", Herb, 0, 77, 2, 0, nullptr, 0 },
+	};
+	for (const Case &c : cases) {
+		u.OwnerId = c.owner;
+		TGdUtensil &m = u.Utensil(u.IndexOfId(1));
+		for (int p = 1; p <= 5; ++p)
+			m.Goods[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(p <= c.filled ? p : 0);
+		for (int k = 1; k <= 50; ++k)
+			u.Cupboard[static_cast<std::size_t>(k)].FurnitureNo = static_cast<std::uint16_t>(k <= c.keptPieces ? k : 0);
+		lists.Bag(6).Clear();
+		Hold(6, c.item, 3);
+		lists.Bag(6).ForgeLevel = c.forged;
+		host.notices.clear();
+		prompt.Hide();
+		prompt.MachinePlace = 9;
+		vending.StockFromBag(6, top + 80 + 60 + 30);
+		if (c.notice != nullptr) {
+			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+			EXPECT_FALSE(prompt.Visible) << c.what;
+			continue;
+		}
+		EXPECT_TRUE(host.notices.empty()) << c.what;
+		EXPECT_TRUE(prompt.Visible) << c.what;
+		EXPECT_EQ(prompt.Mode, 1) << c.what;
+		EXPECT_EQ(prompt.MachinePlace, c.place) << c.what;
+		EXPECT_EQ(prompt.UtensilId, 1) << c.what;
+		EXPECT_EQ(prompt.ItemNo, c.item) << c.what;
+		EXPECT_EQ(prompt.InvSlot, 6) << c.what;
+		EXPECT_EQ(prompt.Count, 3) << c.what;
+	}
 }
 
 TEST_F(HousingWindowsTest, TheDepotListScrollsWithItsBarBetweenTheArrows)

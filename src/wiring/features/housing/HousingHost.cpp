@@ -1,6 +1,7 @@
 // The housing windows' view of the running client.
 #include "wiring/features/housing/HousingHost.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "actors/Kestu_Player.h"
@@ -32,6 +33,7 @@
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
+#include "wiring/features/village/VillageWiring.h"
 
 namespace orvel::wiring::housing {
 
@@ -43,6 +45,13 @@ public:
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
 		Items().Host().Ask(text, std::move(ok), std::move(cancel));
+	}
+	// The box of the item model's questions, as Ask.
+	void AskTimed(std::string_view text, int ms, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(kSecondDialogue));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+		box->ShowMessageEx(text, ms, std::move(ok), cancel, cancel, false);
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
