@@ -100,6 +100,14 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSampleTour(server);
 }
 
+// The sign-in's character list comes with the phone lock (1/11 with 1): the lock window
+// stands over the character window.
+void InstallPhoneLock(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 1), { SampleRoleListBody(), SampleBody(1, 11, "\x01") }, 1);
+}
+
 struct Scenario {
 	std::string_view name;
 	void (*install)(scripted::ScriptedServer &, const SampleServerConfig &);
@@ -122,6 +130,7 @@ constexpr std::array Scenarios {
 	Scenario { "create-test-account", InstallCreateTestAccount },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "test-account-lost", InstallTestAccountLost },
+	Scenario { "phone-lock", InstallPhoneLock },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
 	Scenario { "ground-drop", InstallGroundDropScenario },
