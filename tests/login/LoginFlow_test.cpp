@@ -228,6 +228,8 @@ TEST_F(LoginTest, TheTestAccountsNewPasswordAndItsAnswer)
 	Receive(std::string("\x3F\x64\x05", 3) + "ZB123");
 	EXPECT_TRUE(testAccount.Visible);
 	EXPECT_EQ(account.ConnectStart, 0u);
+	Receive(std::string("\x3F\x64\x00", 3)); // an empty name keeps the one shown
+	EXPECT_EQ(testAccount.TestAccount, "ZB123");
 	testAccount.PasswordBoxes[0]->SetText("abcdefgh1234");
 	testAccount.PasswordBoxes[1]->SetText("abcdefgh1234");
 	testAccount.OkClick();

@@ -100,6 +100,16 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSampleTour(server);
 }
 
+// The sign-in is a test account's (63/100): the password the player sets there (63/101)
+// is answered with the account's number, 1001, and the character of slot 1 is entered.
+void InstallTestAccountPassword(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 1), { SampleBody(SampleLoginKind, 100, "\x06ZB0001") }, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 101),
+	    { SampleBody(SampleLoginKind, 101, std::string_view("\xE9\x03\x00\x00", 4)) }, 1);
+}
+
 // The sign-in's character list comes with the phone lock (1/11 with 1): the lock window
 // stands over the character window.
 void InstallPhoneLock(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -131,6 +141,7 @@ constexpr std::array Scenarios {
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "test-account-lost", InstallTestAccountLost },
 	Scenario { "phone-lock", InstallPhoneLock },
+	Scenario { "test-account-password", InstallTestAccountPassword },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
 	Scenario { "ground-drop", InstallGroundDropScenario },
