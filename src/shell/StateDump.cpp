@@ -137,7 +137,7 @@ bool IsButton(const TJarvo_GrBasic &element)
 
 // What a list, a scroll bar, an input box or a frame shows without a caption; empty for
 // other kinds. Lists tell their rows, first shown row and chosen row, scroll bars their
-// position in their range, input boxes whether they mask.
+// position in their range, input boxes whether they mask, frames their picture.
 std::string UncaptionedState(const TJarvo_GrBasic &element)
 {
 	if (const auto *list = dynamic_cast<const TJarvo_SelectText *>(&element); list != nullptr) {
@@ -150,7 +150,8 @@ std::string UncaptionedState(const TJarvo_GrBasic &element)
 		return " position " + std::to_string(bar->Position) + " of " + std::to_string(bar->Max);
 	if (const auto *editor = dynamic_cast<const TJarvo_Editor *>(&element); editor != nullptr)
 		return editor->PasswordMode ? " masked" : " plain";
-	if (dynamic_cast<const TJarvo_panel *>(&element) != nullptr) return " frame";
+	if (dynamic_cast<const TJarvo_panel *>(&element) != nullptr)
+		return element.PicName.empty() ? " frame" : " frame picture \"" + element.PicName + "\"";
 	return {};
 }
 

@@ -1,6 +1,7 @@
 // Rule sets of the sample server.
 #include "SampleScript.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -110,6 +111,19 @@ void InstallTestAccountPassword(scripted::ScriptedServer &server, const SampleSe
 	    { SampleBody(SampleLoginKind, 101, std::string_view("\xE9\x03\x00\x00", 4)) }, 1);
 }
 
+// The world of the sign-in, where the chat line "claim" opens the event reward claim of
+// kind 1 (21/1), and the claim sent (21/1) is answered with its verdict "Redeemed prizes"
+// (20/55: result kind 7, result 2).
+void InstallRewardClaim(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) {
+		if (body.substr(std::min<std::size_t>(2, body.size())) != "claim") return std::vector<std::string> {};
+		return std::vector<std::string> { SampleBody(21, 1, "\x01") };
+	});
+	server.Answer(scripted::KindSub(21, 1), { SampleBody(20, 55, std::string_view("\x07\x02", 2)) });
+}
+
 // The sign-in's character list comes with the phone lock (1/11 with 1): the lock window
 // stands over the character window.
 void InstallPhoneLock(scripted::ScriptedServer &server, const SampleServerConfig &config)
@@ -141,6 +155,7 @@ constexpr std::array Scenarios {
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "test-account-lost", InstallTestAccountLost },
 	Scenario { "phone-lock", InstallPhoneLock },
+	Scenario { "reward-claim", InstallRewardClaim },
 	Scenario { "test-account-password", InstallTestAccountPassword },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
