@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "base/DamagedSave.h"
 #include "base/TextLines.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "login/Jarvo_SelectServer.h"
@@ -283,23 +282,11 @@ void TJarvo_IDPassored::LoadRecentLogins()
 {
 	const std::optional<std::string> text = platform::TryReadGameFile(kRecentLoginsFile);
 	if (!text) return;
-	// Only what the account box could hold is a name; the file is written anew without the rest.
-	std::vector<std::string> kept;
-	std::size_t dropped = 0;
-	for (const std::string_view line : base::SplitTextLines(*text)) {
-		if (line.empty()) continue;
-		if (line.size() > kAccountChars || HasNonAlphaNumChar(line)) {
-			++dropped;
-			continue;
-		}
+	// Every line is listed as it stands (the box leaves out a second one of a name); a line
+	// no account could be is refused by the login's checks, and the file is only written
+	// after a character list or a deletion.
+	for (const std::string_view line : base::SplitTextLines(*text))
 		AccountBox->AddItem(line);
-		kept.emplace_back(line);
-	}
-	if (dropped == 0) return;
-	base::LogDamagedSave(kRecentLoginsFile,
-	    std::to_string(dropped) + " lines that are no account name: took the " + std::to_string(kept.size())
-	        + " names, wrote it anew");
-	platform::SaveGameFileLater(kRecentLoginsFile, RecentLoginsText(kept), RecentLoginsSaveFailed);
 }
 
 void TJarvo_IDPassored::SaveRecentLogins()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/TextLines.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -16,6 +17,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Registry.h"
 #include "platform/System.h"
 #include "shell/StatusConnection.h"
 #include "sound/Pulvi_sound.h"
@@ -52,6 +54,16 @@ constexpr ServerButtonSpec kServerButtons[] = {
 	{ "Btn_Next", 305, 488, 88, 25, 2 },
 	{ "Btn_Opening", 135, 488, 98, 25, 0 },
 };
+
+// The media player the system's registry names: its install folder and its program there.
+std::string MediaPlayerProgram()
+{
+	const std::optional<std::string> folder = platform::RegistryStore().ReadString(
+	    platform::RegistryRoot::LocalMachine, "\\Software\\Microsoft\\MediaPlayer", "Installation Directory");
+	if (!folder || folder->empty()) return {};
+	// Joined with the system's own separator: the program must be found where it stands.
+	return (std::filesystem::path(*folder) / "wmplayer.exe").string();
+}
 
 } // namespace
 
@@ -355,6 +367,7 @@ void TJarvo_SelectServer::PlayVideo(std::string_view avi, std::string_view wmv)
 		const std::vector<std::string_view> lines = base::SplitTextLines(*path);
 		if (!lines.empty()) player = std::string(lines.front());
 	}
+	if (player.empty()) player = MediaPlayerProgram();
 	if (player.empty()) return; // no media player known on this system
 	Host().StopTitleMusic();
 	// The video's path is one argument of its own: no shell sees it.
@@ -424,10 +437,11 @@ void TJarvo_SelectServer::Draw()
 	if (done) {
 		UiDrawPic(listPic_.Get(), 139, 83);
 		SetWidgetsVisible(true);
-		DrawStatusSignals();
 	}
 	UiDrawPic(leftPic_.Get(), offset, 83);
 	UiDrawPic(rightPic_.Get(), 541 - offset, 121);
+	// Over the frame halves: the right half stands where the signals and their hints go.
+	if (done) DrawStatusSignals();
 }
 
 } // namespace orvel::login

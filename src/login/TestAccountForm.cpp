@@ -113,8 +113,9 @@ void TWenki_ZabriAccChangePass::RevTestAccount(std::string_view payload)
 {
 	if (payload.size() < 2) return;
 	const std::size_t n = static_cast<std::uint8_t>(payload[1]);
-	TestAccount = std::string(payload.substr(2, n));
-	if (TestAccount.empty()) return;
+	const std::string_view name = payload.substr(2, n);
+	if (name.empty()) return;
+	TestAccount = std::string(name);
 	SetPasswordMode();
 	Show();
 	if (Jarvo_IDPassored != nullptr) Jarvo_IDPassored->ConnectStart = 0;

@@ -73,9 +73,12 @@
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/WindowReplay.h"
 
 namespace orvel {
@@ -132,6 +135,26 @@ bool IsButton(const TJarvo_GrBasic &element)
 	    || dynamic_cast<const TJarvo_FixedButton *>(&element) != nullptr;
 }
 
+// What a list, a scroll bar, an input box or a frame shows without a caption; empty for
+// other kinds. Lists tell their rows, first shown row and chosen row, scroll bars their
+// position in their range, input boxes whether they mask, frames their picture.
+std::string UncaptionedState(const TJarvo_GrBasic &element)
+{
+	if (const auto *list = dynamic_cast<const TJarvo_SelectText *>(&element); list != nullptr) {
+		std::string state = " rows " + std::to_string(list->GetCount()) + " top " + std::to_string(list->TopIndex);
+		if (list->ItemIndex >= 0 && list->ItemIndex < list->GetCount())
+			state += " selected " + std::to_string(list->ItemIndex);
+		return state;
+	}
+	if (const auto *bar = dynamic_cast<const TJarvo_ScrollButton *>(&element); bar != nullptr)
+		return " position " + std::to_string(bar->Position) + " of " + std::to_string(bar->Max);
+	if (const auto *editor = dynamic_cast<const TJarvo_Editor *>(&element); editor != nullptr)
+		return editor->PasswordMode ? " masked" : " plain";
+	if (dynamic_cast<const TJarvo_panel *>(&element) != nullptr)
+		return element.PicName.empty() ? " frame" : " frame picture \"" + element.PicName + "\"";
+	return {};
+}
+
 // Visible children with a caption, at their screen places, below their window. A button
 // without a caption of its own shows its picture's name: its caption is in the picture.
 void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int32_t top, int depth, std::string &out)
@@ -154,6 +177,9 @@ void DescribeChildren(const TJarvo_GrBasic &element, std::int32_t left, std::int
 			out += pictured ? " picture " : " ";
 			AppendQuotedLine(out, "", pictured ? child->PicName : child->Caption,
 			    " " + Box(x, y, child->Width, child->Height));
+		} else if (const std::string state = UncaptionedState(*child); !state.empty()) {
+			out.append(static_cast<std::size_t>(depth) * 2, ' ');
+			out += child->ClassText + " " + Box(x, y, child->Width, child->Height) + state + "\n";
 		}
 		DescribeChildren(*child, x, y, depth + 1, out);
 	}

@@ -8,6 +8,7 @@
 #include "login/LoginRoad.h"
 #include "login/ReconnectRecord.h"
 #include "net/Kestu_Connect.h"
+#include "platform/System.h"
 #include "shell/StatusConnection.h"
 #include "support/ByteString.h"
 #include "support/FullDiskSave.h"
@@ -133,6 +134,57 @@ TEST_F(LoginTest, TheIntroVideoStopsTheTitleMusic)
 	EXPECT_EQ(host.titleMusicStops, 1);
 }
 
+// The player program is the player file's first line, else the media player in the folder
+// the registry store names; with neither the video stays unplayed and the music plays on.
+TEST_F(LoginTest, TheIntroVideoTakesTheRegistrysMediaPlayerWithoutAPlayerFile)
+{
+	struct Launcher final : platform::ProcessLauncher {
+		Launcher() { platform::SetProcessLauncher(this); }
+		~Launcher() override { platform::SetProcessLauncher(nullptr); }
+		bool Launch(const std::string &program, const std::vector<std::string> &args, bool) override
+		{
+			started.push_back(program);
+			arguments = args;
+			return true;
+		}
+		std::vector<std::string> started;
+		std::vector<std::string> arguments;
+	} launcher;
+	constexpr const char *kInstalled
+	    = "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\MediaPlayer]\r\nInstallation Directory=/opt/mp\r\n";
+	struct Case {
+		const char *playerFile; // nullptr: no file
+		const char *registry; // nullptr: no store
+		const char *program; // nullptr: nothing started
+	} cases[] = {
+		{ "/opt/viewer\r\n/other\r\n", kInstalled, "/opt/viewer" },
+		{ nullptr, kInstalled, "/opt/mp/wmplayer.exe" },
+		{ "\r\n/opt/viewer\r\n", kInstalled, "/opt/mp/wmplayer.exe" },
+		{ nullptr, "[HKLM\\Software\\Microsoft\\MediaPlayer]\r\nInstallation Directory=\r\n", nullptr },
+		{ nullptr, "[HKEY_CURRENT_USER\\Software\\Microsoft\\MediaPlayer]\r\nInstallation Directory=/opt/mp\r\n",
+		    nullptr },
+		{ nullptr, nullptr, nullptr },
+	};
+	dir.Write("Sty/OrvelOnline2.avi", "video");
+	for (const Case &c : cases) {
+		std::filesystem::remove(dir.Path() / "PlayerPath.txt");
+		std::filesystem::remove(dir.Path() / "user" / "registry.ini");
+		if (c.playerFile != nullptr) dir.Write("PlayerPath.txt", c.playerFile);
+		if (c.registry != nullptr) dir.Write("user/registry.ini", c.registry);
+		launcher.started.clear();
+		const int stops = host.titleMusicStops;
+		servers.PlayIntroVideo2();
+		if (c.program == nullptr) {
+			EXPECT_TRUE(launcher.started.empty()) << launcher.started.front();
+			EXPECT_EQ(host.titleMusicStops, stops);
+			continue;
+		}
+		EXPECT_EQ(launcher.started, std::vector<std::string> { c.program });
+		EXPECT_EQ(launcher.arguments, std::vector<std::string> { (dir.Path() / "Sty" / "OrvelOnline2.avi").string() });
+		EXPECT_EQ(host.titleMusicStops, stops + 1);
+	}
+}
+
 TEST_F(LoginTest, TheWaitTimesOutThirtySecondsAfterTheLoginWasSent)
 {
 	account.Show();
@@ -176,6 +228,8 @@ TEST_F(LoginTest, TheTestAccountsNewPasswordAndItsAnswer)
 	Receive(std::string("\x3F\x64\x05", 3) + "ZB123");
 	EXPECT_TRUE(testAccount.Visible);
 	EXPECT_EQ(account.ConnectStart, 0u);
+	Receive(std::string("\x3F\x64\x00", 3)); // an empty name keeps the one shown
+	EXPECT_EQ(testAccount.TestAccount, "ZB123");
 	testAccount.PasswordBoxes[0]->SetText("abcdefgh1234");
 	testAccount.PasswordBoxes[1]->SetText("abcdefgh1234");
 	testAccount.OkClick();
@@ -449,20 +503,27 @@ TEST_F(LoginTest, ADeletedRecentAccountIsAskedForAndRewritesTheFile)
 	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR2\r\n");
 }
 
-// Garbage in the recent logins is no account name: left out, logged and written anew.
-TEST_F(LoginTest, AGarbledRecentLoginsFileIsLoggedAndWrittenAnew)
+// Every line of the recent logins is listed, a twice-listed name once; showing the window
+// leaves the file as it was (only a character list or a deletion writes it).
+TEST_F(LoginTest, EveryRecentLoginsLineIsListedAndTheFileIsLeftAsItWas)
 {
-	dir.Write("user/LoginSave.dat", std::string("OR1\r\n\x8F\xE3\x01=x\r\nOR2\r\nA13CHARACTERSX\r\n"));
+	const std::string file("OR1\r\n\x8F\xE3\x01=x\r\nOR2\r\nA13CHARACTERSX\r\nOR1\r\n");
+	dir.Write("user/LoginSave.dat", file);
 	test::LogCapture log;
-	account.LoadRecentLogins();
-	EXPECT_EQ(account.AccountBox->List->GetCount(), 2);
-	EXPECT_EQ(account.AccountBox->List->GetLines()[1].Text, "OR2");
-	EXPECT_EQ(log.Take(),
-	    std::vector<std::string> {
-	        "saved file user\\LoginSave.dat is damaged: 2 lines that are no account name: took the 2 names, wrote it anew" });
-	EXPECT_EQ(dir.Read("user/LoginSave.dat"), "OR1\r\nOR2\r\n");
-	account.LoadRecentLogins();
+	account.Show();
+	std::vector<std::string> listed;
+	for (const TListLine &line : account.AccountBox->List->GetLines())
+		listed.push_back(line.Text);
+	EXPECT_EQ(listed, (std::vector<std::string> { "OR1", "\x8F\xE3\x01=x", "OR2", "A13CHARACTERSX" }));
 	EXPECT_TRUE(log.Take().empty());
+	platform::FlushGameFileSaves();
+	EXPECT_EQ(dir.Read("user/LoginSave.dat"), file);
+	// The long name chosen from the list is refused by the login's checks, nothing is sent.
+	account.AccountBox->SetText("A13CHARACTERSX");
+	account.PasswordBox->SetText("pw");
+	account.Login();
+	EXPECT_TRUE(sink.bodies.empty());
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Wrong account"), 3000));
 }
 
 // The server window's top line and the recent logins on a full disk.

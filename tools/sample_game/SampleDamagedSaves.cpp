@@ -2,7 +2,7 @@
 // player's battle profile is cut off halfway (its own record whole, with every option on
 // and an attack key, the partners' cut), a plain file named "photo" stands where the
 // screenshots' folder goes, so no shot can be stored, and the chat layout and the recent
-// logins hold garbled bytes.
+// logins hold garbled bytes (a recent login is listed as it stands).
 // The variant "unwritable-saves": a folder stands where the recent logins, the player's
 // stall names, the painted guild emblem and the unread town messages are saved, so each of
 // those saves fails as on a full disk (the old file, here none, stays).

@@ -1,6 +1,7 @@
 // Rule sets of the sample server.
 #include "SampleScript.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -100,6 +101,37 @@ void InstallSampleRun(scripted::ScriptedServer &server, const SampleServerConfig
 	InstallSampleTour(server);
 }
 
+// The sign-in is a test account's (63/100): the password the player sets there (63/101)
+// is answered with the account's number, 1001, and the character of slot 1 is entered.
+void InstallTestAccountPassword(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 1), { SampleBody(SampleLoginKind, 100, "\x06ZB0001") }, 1);
+	server.Answer(scripted::KindSub(SampleLoginKind, 101),
+	    { SampleBody(SampleLoginKind, 101, std::string_view("\xE9\x03\x00\x00", 4)) }, 1);
+}
+
+// The world of the sign-in, where the chat line "claim" opens the event reward claim of
+// kind 1 (21/1), and the claim sent (21/1) is answered with its verdict "Redeemed prizes"
+// (20/55: result kind 7, result 2).
+void InstallRewardClaim(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) {
+		if (body.substr(std::min<std::size_t>(2, body.size())) != "claim") return std::vector<std::string> {};
+		return std::vector<std::string> { SampleBody(21, 1, "\x01") };
+	});
+	server.Answer(scripted::KindSub(21, 1), { SampleBody(20, 55, std::string_view("\x07\x02", 2)) });
+}
+
+// The sign-in's character list comes with the phone lock (1/11 with 1): the lock window
+// stands over the character window.
+void InstallPhoneLock(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 1), { SampleRoleListBody(), SampleBody(1, 11, "\x01") }, 1);
+}
+
 struct Scenario {
 	std::string_view name;
 	void (*install)(scripted::ScriptedServer &, const SampleServerConfig &);
@@ -122,6 +154,9 @@ constexpr std::array Scenarios {
 	Scenario { "create-test-account", InstallCreateTestAccount },
 	Scenario { "refused", InstallRefusedSignIn },
 	Scenario { "test-account-lost", InstallTestAccountLost },
+	Scenario { "phone-lock", InstallPhoneLock },
+	Scenario { "reward-claim", InstallRewardClaim },
+	Scenario { "test-account-password", InstallTestAccountPassword },
 	Scenario { "map-change", InstallMapChangeScript },
 	Scenario { "falling-bag", InstallFallingBagScript },
 	Scenario { "ground-drop", InstallGroundDropScenario },
