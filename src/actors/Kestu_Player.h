@@ -780,7 +780,6 @@ public:
 	CampHomes Homes;
 	// The job mirror: its refusals, else the career window's job page.
 	void UseJobMirror();
-	std::uint8_t JobHolder = 0; // 1 when the player has a job
 	// Auto-play settings and battle side members (kind 1 the player, else a partner slot).
 	static constexpr std::size_t AutoPlaySetSize = sizeof(orvel::AutoPlaySet);
 	using AutoPlaySet = orvel::AutoPlaySet;

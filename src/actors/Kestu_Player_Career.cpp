@@ -22,7 +22,9 @@ void TPlayer::UseJobMirror()
 {
 	WalkingHost &host = WalkingHosts();
 	if (FightState != 0) return host.ShowNotice("Can't use here", 1500);
-	if (JobHolder != 1 || Job < 7 || Job > 10) return host.ShowNotice("#rhas no job/#r and can't use mirror", 1500);
+	// The job the mirror asks for is the second career, whose flag the server keeps up to
+	// date (attribute 39); no message sets a job flag of its own.
+	if (SecondCareer != 1 || Job < 7 || Job > 10) return host.ShowNotice("#rhas no job/#r and can't use mirror", 1500);
 	const bool suit = ActorsWorld().BagSlotOfItem(kJobSuits[Job - 7]) != 0;
 	const bool free = host.FreeBagSlots() >= 1;
 	if (!free && !suit) return host.ShowNotice("#RInventory/#R is full or #RJob Suit/#R is not in the inventory", 1500);

@@ -466,7 +466,9 @@ void TPillarManage::PlaceAtPointer(std::int32_t pointerX, std::int32_t pointerY)
 	const int floor = PlayerFloor();
 	const THomePillar *p = PillarNo(x, y) != 0 ? Pillar(floor, x, y) : nullptr;
 	if (p == nullptr || p->ItemId != 0) return;
-	if (PlacePillar(x, y, floor)) EditMode = 3;
+	// The click goes on in moving mode even where the furniture refused the pillar.
+	PlacePillar(x, y, floor);
+	EditMode = 3;
 }
 
 void TPillarManage::PillarPressed(THomePillar &pillar, std::int32_t pointerX, std::int32_t pointerY)

@@ -29,7 +29,7 @@ protected:
 		WalkingTest::SetUp();
 		SetActorWorld(&suits);
 		SetWalkingHost(&host);
-		Player->JobHolder = 1;
+		Player->SecondCareer = 1;
 		Player->Job = 7;
 	}
 	SuitWorld suits;
@@ -40,7 +40,7 @@ TEST_F(CareerTest, TheMirrorRefusesInItsOrder)
 {
 	struct Case {
 		const char *what;
-		std::uint8_t fight, holder, job;
+		std::uint8_t fight, secondCareer, job;
 		std::uint16_t suitInBag, worn;
 		std::int32_t free;
 		std::string shown;
@@ -59,7 +59,7 @@ TEST_F(CareerTest, TheMirrorRefusesInItsOrder)
 	for (const Case &c : cases) {
 		host.log.clear();
 		Player->FightState = c.fight;
-		Player->JobHolder = c.holder;
+		Player->SecondCareer = c.secondCareer;
 		Player->Job = c.job;
 		suits.suit = c.suitInBag;
 		host.free = c.free;

@@ -66,8 +66,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// city charter of the ground and work items, the maid, the game machine, video player, television and
 	// car display case, the rental hat of the vending machine's goods, the NPC stores' coin and gold bar,
 	// the furniture crate the kept furniture limits, and the mall's kitty egg, the partner's rest pill and
-	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade.
-	EXPECT_EQ(ItemFileSize, 137 * 451);
+	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade, and
+	// the job mirror with the job suit it asks for.
+	EXPECT_EQ(ItemFileSize, 139 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -366,6 +366,81 @@ TEST(PillarEditing, NothingChangedSendsNothingAndTheSparseIndexDropsTheBase)
 	EXPECT_EQ(static_cast<std::uint8_t>(w.pillars.PillarText[1]), static_cast<std::uint8_t>(1 - 52));
 }
 
+// On floor 5, editing ends only while a way between the areas stays open: a whole row of
+// pillars across area 4's passage (row 38) shuts it for a player outside area 4, across area
+// 5's (row 26) for a player in area 6; a wall extension in the row beyond keeps it open.
+TEST(PillarEditing, LeavingKeepsThePassageBetweenTheAreasOpen)
+{
+	struct Case {
+		const char *what;
+		std::int32_t standY; // the player's cell row, column 35
+		int fullRow; // 38, 26 or 0: the row of pillars from column 31 to 42
+		bool refused;
+	};
+	const Case cases[] = {
+		{ "area 5 behind a shut area 4 passage", 30, 38, true },
+		{ "area 4 itself", 45, 38, false },
+		{ "area 5 with a gap in the row", 30, 0, false },
+		{ "area 6 behind a shut area 5 passage", 20, 26, true },
+		{ "area 5 beside a shut area 5 passage", 30, 26, false },
+	};
+	for (const Case &c : cases) {
+		PillarWorld w;
+		w.house.area = 5;
+		w.u.BorderItems[2] = Vase;
+		const HousePoint at = w.u.Furniture().CellToPixel(35, c.standY, 1);
+		w.pillars.PlayerMapPoint = [at] { return at; };
+		w.pillars.SetEditMode(1);
+		if (c.fullRow != 0)
+			for (int x = 31; x <= 42; ++x)
+				ASSERT_TRUE(w.pillars.PlacePillar(x - 26, c.fullRow - 14, 5)) << c.what << " " << x;
+		ASSERT_TRUE(w.pillars.PlacePillar(9, 30, 5)) << c.what; // a change to send either way
+		w.pillars.SetEditMode(0);
+		const std::vector<ShownText> refusal { { "Keep passage clear", 1000 } };
+		EXPECT_EQ(w.host.notices, c.refused ? refusal : std::vector<ShownText> {}) << c.what;
+		EXPECT_EQ(w.host.sent.size(), c.refused ? 0u : 1u) << c.what;
+		EXPECT_EQ(w.pillars.EditMode, c.refused ? 1 : 0) << c.what;
+	}
+}
+
+// Placing mode: a click on a free corner tries a pillar there and goes on in moving mode,
+// whether the furniture let it stand or not; a taken corner or one outside the grid changes
+// nothing. Removing mode: a press on a pillar takes it away.
+TEST(PillarEditing, TheClicksOfThePlacingAndRemovingModes)
+{
+	struct Case {
+		const char *what;
+		int x, y;
+		bool furnitureThere, pillarThere;
+		bool stands;
+		std::uint8_t mode;
+	};
+	const Case cases[] = {
+		{ "a free corner", 4, 5, false, false, true, 3 },
+		{ "a corner the furniture holds", 4, 5, true, false, false, 3 },
+		{ "a corner with a pillar", 4, 5, false, true, true, 1 },
+		{ "outside the grid", 19, 5, false, false, false, 1 },
+	};
+	for (const Case &c : cases) {
+		PillarWorld w;
+		w.house.inHouse = true;
+		if (c.pillarThere) ASSERT_TRUE(w.pillars.PlacePillar(c.x, c.y, 1)) << c.what;
+		if (c.furnitureThere) w.u.Furniture().SetGridCell({ c.x + 26, c.y + 14, 1 }, 7, 1);
+		w.pillars.SetEditMode(1);
+		const HousePoint at = w.u.Furniture().CellToPixel(c.x + 26, c.y + 14, 1);
+		w.pillars.PlaceAtPointer(at.X - w.house.ViewLeft(), at.Y - w.house.ViewTop());
+		EXPECT_EQ(c.x <= 18 && w.Stands(1, c.x, c.y), c.stands) << c.what;
+		EXPECT_EQ(w.pillars.EditMode, c.mode) << c.what;
+	}
+	PillarWorld w;
+	w.house.inHouse = true;
+	ASSERT_TRUE(w.pillars.PlacePillar(4, 5, 1));
+	w.pillars.SetEditMode(2);
+	w.pillars.PillarPressed(*w.pillars.Pillar(1, 4, 5), 0, 0);
+	EXPECT_FALSE(w.Stands(1, 4, 5));
+	EXPECT_EQ(w.u.Furniture().GetGridCell(4 + 26, 5 + 14, 1, 1), 0);
+}
+
 TEST(PillarMove, RulesOfTheTwoCorners)
 {
 	PillarWorld w;

@@ -65,12 +65,13 @@ std::string QuietScene(std::string_view name, std::uint16_t npc, std::int32_t x,
 	return test::EveFileWriter().Section(0, 1, SceneNpcRecord(name, npc, x, y, {})).Build();
 }
 
-// A door at cells (30, 30) to (31, 31) with the large light at its corner.
+// A door at cells (30, 30) to (31, 31) with the large light 200 pixels left of its corner
+// and 190 above, below the player's place on entry.
 std::string GladeDoorRecord()
 {
 	base::ByteWriter out;
 	out.U16(1).Bytes(test::VenderHead("Gate", 30, 30, { 2 }));
-	out.I32(31).I32(31).U8(3).I32(10).I32(10).U16(0);
+	out.I32(31).I32(31).U8(3).I32(-200).I32(-190).U16(0);
 	return out.Take();
 }
 

@@ -27,6 +27,8 @@ inline constexpr std::uint16_t SampleVendingMachine = 39306, SampleIceBox = 3902
                                SampleEggMachine = 39057, SampleRiceBall = 2004;
 // An item two bag cells wide, its icon two cells with a transparent seam between them.
 inline constexpr std::uint16_t SampleLongBench = 2501;
+// The job mirror and the job suit of job 7 that it asks for.
+inline constexpr std::uint16_t SampleJobMirror = 34018, SampleBerserkSuit = 21192;
 // A fishing rod (a work tool of grade 1) and a castle flag (a castle-building item).
 inline constexpr std::uint16_t SampleFishingRod = 2502, SampleCastleFlag = 2503;
 // A city item (sub-kind 180), used from the status window's bag.

@@ -328,6 +328,7 @@ constexpr std::array Scenarios {
 	Scenario { "item-notices", InstallItemNoticesScenario },
 	Scenario { "robot-ride", InstallRobotRideScenario },
 	Scenario { "city-item", InstallCityItemScenario },
+	Scenario { "job-mirror", InstallJobMirrorScenario },
 	Scenario { "sets", InstallSetsScenario },
 	Scenario { "marriage", InstallMarriageScenario },
 	Scenario { "wedding", InstallWeddingScenario },

@@ -100,6 +100,8 @@ void InstallItemNoticesScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallRobotRideScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // A city item used before and during an attack on the player's city (ScenarioCityItem.cpp).
 void InstallCityItemScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The job mirror refused without the job suit, then opening the job page (ScenarioJobMirror.cpp).
+void InstallJobMirrorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The route walk through the harbour's door onto the snowfield (ScenarioRoute.cpp): the
 // answers alone, and the "route" scenario with the characters.

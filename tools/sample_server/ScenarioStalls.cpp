@@ -2,8 +2,10 @@
 // after the entry (23/31). The own item stall's opening (23/30) is confirmed with the
 // client's title, sign and rows; a double click on the neighbour's plate (23/32) is
 // answered with his goods (23/33), the purchase (23/33 sent) with a sale of the own
-// stall (23/34).
+// stall (23/34). Asked again, the neighbour's goods come with his stall's closing (23/32
+// from the server). The own stall's new title (23/57) is confirmed (23/86).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +84,16 @@ std::string OwnSaleBody()
 	return b;
 }
 
+// 23/86 for the own stall (player id 1): the title the rename test types, sign 1.
+std::string OwnStallRenamedBody()
+{
+	std::string b = SampleBody(kStallItems, 86);
+	detail::PutU32(b, 1);
+	detail::PutStr8(b, "Private Herbs");
+	b.push_back(1);
+	return b;
+}
+
 // 25/12: the trader's offer, 250 gold and no partner, with an empty information block.
 std::string TraderPartnerOfferBody()
 {
@@ -123,7 +135,18 @@ void InstallStallsScenario(scripted::ScriptedServer &server, const SampleServerC
 	entry.push_back(NeighbourStallBody());
 	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 	server.Respond(scripted::KindSub(kStallItems, 30), OwnStallConfirmed, 1);
-	server.Answer(scripted::KindSub(kStallItems, 32), { NeighbourGoodsBody() }, 1);
+	// The first ask gets the goods; the second the goods and, at once, the stall's closing.
+	auto asks = std::make_shared<int>(0);
+	server.Respond(
+	    scripted::KindSub(kStallItems, 32),
+	    [asks](std::string_view) {
+		    if (++*asks == 1) return std::vector<std::string> { NeighbourGoodsBody() };
+		    std::string closed = SampleBody(kStallItems, 32);
+		    detail::PutU32(closed, kStallOwnerId);
+		    return std::vector<std::string> { NeighbourGoodsBody(), closed };
+	    },
+	    2);
+	server.Answer(scripted::KindSub(kStallItems, 57), { OwnStallRenamedBody() }, 1);
 	server.Answer(scripted::KindSub(kStallItems, 33), { OwnSaleBody() }, 1);
 	// The own stall stopped (23/31): closed on the map (23/32), then the trader asks for a
 	// partner trade (25/10); his offer answers the own (25/11), the result "complete" the
