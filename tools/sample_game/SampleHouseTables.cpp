@@ -136,4 +136,15 @@ rCompound2Rec SampleCoolRiceBallRecipe()
 	return recipe;
 }
 
+rCompound2Rec SampleScrollHerbRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = 2003;
+	recipe.SecondId = 2201;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { SampleRebornScroll, 2 };
+	recipe.MaterialCount = 1;
+	return recipe;
+}
+
 } // namespace orvel

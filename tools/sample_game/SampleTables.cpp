@@ -650,7 +650,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe(), SampleRiceBallRecipe(),
-		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe() }),
+		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe(), SampleScrollHerbRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },

@@ -95,6 +95,9 @@ rCompound2Rec SampleBenchHerbRecipe();
 // The oven's rice ball, made at once from two red herbs.
 rCompound2Rec SampleRiceBallRecipe();
 rCompound2Rec SampleCoolRiceBallRecipe();
+// A green herb from two Reborn Scrolls, a resource points buy, worked on the hand cart (2201),
+// which no house holds: only the developer panel opens its formulas.
+rCompound2Rec SampleScrollHerbRecipe();
 
 // The scenes' NPCs, each drawn as the sample figure under its own name: the glade's elder,
 // the snowfield's grocer, the meadow's warden and the hall's steward (SampleEvents.cpp).

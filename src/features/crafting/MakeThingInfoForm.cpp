@@ -329,8 +329,8 @@ void TZello_MakeThingInfoForm::AskBuyResources()
 
 void TZello_MakeThingInfoForm::BuyResources()
 {
-	// Only an empty field buys once; a typed 0 goes out as 0.
-	if (QuantityText().empty()) SetQuantityText("1");
+	// A count that reads as none (empty, 0, below or no number) buys once, and the field says so.
+	if (EditorValue(QuantityText()) <= 0) SetQuantityText("1");
 	BuyFormula = Formula;
 	BuyQuantity = static_cast<std::uint16_t>(std::clamp(EditorValue(QuantityText()), 0, 0xFFFF));
 	CraftSend(23, 152);

@@ -301,12 +301,12 @@ TEST(MakingMaterials, MissingResourcesAreBoughtForPoints)
 	w.host.ok();
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 152, 0 }));
 	EXPECT_EQ(ToHex(net::EncodeMakeFromFormula(w.info->BuyFormula, w.info->BuyQuantity)), "17 98 01 00 01 00");
-	// An empty count is bought once, and the editor shows so; a typed 0 is sent as it stands.
+	// A count that reads as 0 is bought once, and the editor shows so.
 	struct Case {
 		const char *text;
 		std::uint16_t quantity;
 		const char *shown;
-	} cases[] = { { "", 1, "1" }, { "0", 0, "0" }, { "4", 4, "4" } };
+	} cases[] = { { "", 1, "1" }, { "0", 1, "1" }, { "-2", 1, "1" }, { "x", 1, "1" }, { "4", 4, "4" } };
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.text);
 		w.info->Quantity->SetText(c.text);

@@ -3,12 +3,15 @@
 // player's stores, which the window then reads back.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
 #include "features/crafting/BalanceForm.h"
+#include "features/crafting/MakeThingForm.h"
 #include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
 #include "shell/ShellItemWindows.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -59,6 +62,32 @@ TEST_F(CraftingAnswersTest, TheTransfusionAnswerFillsThePlayersStores)
 	net::FConnect->ReceiveMessage(23, std::string(1, '\xAE') + Le32(1));
 	EXPECT_EQ(Player->HpBottle, 120000);
 	EXPECT_EQ(Player->SpBottle, 70);
+}
+
+// The points purchase of a formula's missing resources, through the running client's send
+// builder: a count field left at 0 buys once, and the field shows the 1 that is sent.
+TEST_F(CraftingAnswersTest, AResourcePurchaseOfNoCountBuysOneAndSaysSo)
+{
+	TZello_MakeThingInfoForm info;
+	info.Formula = 3;
+	struct Case {
+		const char *typed;
+		const char *body;
+		const char *shown;
+	} cases[] = { { "0", "\x17\x98\x03\x00\x01\x00", "1" }, { "12", "\x17\x98\x03\x00\x0C\x00", "12" } };
+	net::MaySend = 1;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.typed);
+		form->Connection().SendQueue().clear();
+		info.Quantity->SetText(c.typed);
+		info.BuyResources();
+		std::vector<std::string> sent;
+		for (const std::string &frame : form->Connection().SendQueue())
+			sent.push_back(frame.substr(FrameHeaderSize));
+		EXPECT_EQ(sent, (std::vector<std::string> { std::string(c.body, 6) }));
+		EXPECT_EQ(info.Quantity->Text, c.shown);
+	}
+	net::MaySend = 0;
 }
 
 // A store at the largest value the server can send: the slider dragged to its end, then its
