@@ -307,6 +307,11 @@ TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
 	partner.Update();
 	EXPECT_EQ(partner.ActionCode, 46);
 	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // towards the machine on the right
+	// Drawn in the own house's crafting area, the working partner carries the panel, which
+	// keeps the times on the player.
+	u.Player().CraftRemainSeconds = 99;
+	partner.DrawPartner();
+	EXPECT_LE(u.Player().CraftRemainSeconds, -5);
 
 	// Walked out of the house, the partner still works there and is not shown.
 	p.MapNo = keptMap;
