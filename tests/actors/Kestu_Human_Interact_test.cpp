@@ -10,7 +10,9 @@
 #include "MovingTestKit.h"
 #include "actors/MovingRoutes.h"
 #include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
+#include "data/TFSkill.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
@@ -258,6 +260,97 @@ TEST_F(InteractTest, AClickOnACampOrAParkedVehicleActsOnIt)
 	HumManage->SetPointedTarget(3399 + 4);
 	HumManage->ActOnPointedTarget();
 	EXPECT_EQ(TrafficManage->ChosenVehicle, 4);
+}
+
+// A click on a gathering NPC with a gathering tool worn starts the gathering when
+// the player is free for it, keeping the NPC's slot; another tool, or the player already
+// mining, starts nothing.
+TEST_F(InteractTest, AGatheringNpcIsGatheredWithItsTool)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	rItemRec tool, other;
+	tool.Id = 30001;
+	tool.SubKind = 117;
+	other.Id = 30002;
+	other.SubKind = 116;
+	WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { tool, other });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	FItem = &items;
+	struct Case {
+		const char *what;
+		std::uint16_t worn;
+		std::uint8_t mining;
+		bool gathers;
+	} cases[] = {
+		{ "the tool", 30001, 0, true },
+		{ "another tool", 30002, 0, false },
+		{ "already mining", 30001, 1, false },
+	};
+	for (const Case &c : cases) {
+		sink.bodies.clear();
+		Player->Collecting = 0;
+		Player->Mining = c.mining;
+		Player->LookSlotAt(6).ItemId = c.worn;
+		TMapNpc &npc = Npc(4, 1000, 1000);
+		npc.Id = 19052;
+		ClickNpc(npc);
+		EXPECT_EQ(Player->Collecting, c.gathers ? 1 : 0) << c.what;
+		EXPECT_EQ(Player->CollectNpc, c.gathers ? 4 : 0) << c.what;
+		Player->CollectNpc = 0;
+	}
+	FItem = nullptr;
+}
+
+// With the riding skill learned, a click on an own rideable partner asks "Want to ride?"
+// unless, in this order, the player already rides, the partner is the active one, the
+// player has no body type or a stall is open.
+TEST_F(InteractTest, RidingAPartnerRefusesInOrder)
+{
+	TempDir dir;
+	ScopedGameFolder folder { dir.Path() };
+	rSkillRec riding;
+	riding.Id = 14023;
+	riding.Key = 23;
+	WriteTable(dir, TFSkill::Spec, std::vector<rSkillRec> { riding });
+	TFSkill skills;
+	ASSERT_TRUE(skills.ReadFile());
+	FSkill = &skills;
+	Player->LearnedSkills[23][0] = 1;
+	TFollowNpc &partner = Player->PartnerAt(2);
+	partner.Id = 12009;
+	partner.MasterId = Player->Id;
+	partner.OwnerCode = 0;
+	partner.NpcType = 9;
+	struct Case {
+		const char *what;
+		std::function<void()> set;
+		std::vector<std::string> notices, calls;
+	} cases[] = {
+		{ "already riding", [] { Player->Mounted = 1; }, { "Turn ride off and on 1500" }, {} },
+		{ "the active partner", [] { Player->ActivePartnerId = 12009; }, { "Can't change ride! 1500" }, {} },
+		{ "no body type", [] { Player->BodyType = 0; }, { "Unable to ride! 1500" }, {} },
+		{ "a stall open", [] { Player->PetStallOpen = 1; }, { "Can't ride now 1500" }, {} },
+		{ "free", [] {}, {}, { "Ride 2" } },
+	};
+	for (const Case &c : cases) {
+		world.notices.clear();
+		Player->Mounted = 0;
+		Player->ActivePartnerId = 0;
+		Player->BodyType = 1;
+		Player->PetStallOpen = 0;
+		c.set();
+		HumManage->SetChosenTarget(3451);
+		host.calls.clear();
+		partner.Interact(true);
+		std::vector<std::string> rides;
+		for (const std::string &call : host.calls)
+			if (call.rfind("Ride", 0) == 0) rides.push_back(call);
+		EXPECT_EQ(world.notices, c.notices) << c.what;
+		EXPECT_EQ(rides, c.calls) << c.what;
+	}
+	FSkill = nullptr;
 }
 
 // A click on a parked vehicle is refused, in this order, under remote control, on a riding

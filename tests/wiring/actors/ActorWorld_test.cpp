@@ -208,6 +208,30 @@ TEST_F(ActorWorldTest, AWornChangeInABattleReachesTheFighter)
 	FItem = savedItems;
 }
 
+// The capture warnings ask the running battle for the acting fighter's mount-slot item and
+// for the id of the fighter on a cell; an empty or unknown fighter place answers -1.
+TEST_F(ActorWorldTest, TheCaptureCheckReadsTheActingFighterAndTheTargetsId)
+{
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	TPlayer &me = LocalPlayer();
+	me.Id = 42;
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+	ASSERT_GE(slot, 1);
+	field.Fighter(slot).LookSlotAt(6).ItemId = 30500;
+	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 0); // nobody acts yet
+	field.ActingSlot = slot;
+	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 30500);
+	EXPECT_EQ(ActorsWorld().FighterIdAt(static_cast<std::uint8_t>(slot)), 42);
+	EXPECT_EQ(ActorsWorld().FighterIdAt(static_cast<std::uint8_t>(slot + 1)), -1);
+	EXPECT_EQ(ActorsWorld().FighterIdAt(255), -1);
+	FightField = nullptr;
+}
+
 // Every figure asks each frame whether the paged character window covers the scene: a
 // window made after the first question is found, and its flag is read as it stands.
 TEST_F(ActorWorldTest, ThePagedCharacterWindowIsFoundOnceMadeAndReadLive)
@@ -283,6 +307,11 @@ TEST_F(ActorWorldTest, TheCraftingPanelAndItsPartnerReadTheUtensilManagersWork)
 	partner.Update();
 	EXPECT_EQ(partner.ActionCode, 46);
 	EXPECT_EQ(THuman::MotionDir(partner.Motion), 6); // towards the machine on the right
+	// Drawn in the own house's crafting area, the working partner carries the panel, which
+	// keeps the times on the player.
+	u.Player().CraftRemainSeconds = 99;
+	partner.DrawPartner();
+	EXPECT_LE(u.Player().CraftRemainSeconds, -5);
 
 	// Walked out of the house, the partner still works there and is not shown.
 	p.MapNo = keptMap;
