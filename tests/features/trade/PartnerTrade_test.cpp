@@ -223,6 +223,83 @@ TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } })) << "a clean partner goes";
 }
 
+// What a worn item keeps from changing hands differs between the offer and the
+// confirmation: the confirmation lets a gem or a filled tactics bag through.
+TEST_F(PartnerTradeTest, WornItemsRefusedByTheOfferAndByTheConfirmation)
+{
+	struct Case {
+		const char *name;
+		TEquip worn;
+		bool secondSet;
+		bool offerRefused, confirmRefused;
+	};
+	const auto item = [](std::uint16_t id, std::uint8_t forge, std::uint16_t socket, std::uint16_t model) {
+		TEquip e;
+		e.ItemId = id;
+		e.ForgeLevel = forge;
+		e.SocketItemId = socket;
+		e.ModelItemId = model;
+		return e;
+	};
+	const Case cases[] {
+		{ "plain", item(WoodSword, 0, 0, 0), false, false, false },
+		{ "forged", item(WoodSword, 1, 0, 0), false, true, true },
+		{ "in another item's look", item(WoodSword, 0, 0, Lamp), true, true, true },
+		{ "its own look", item(WoodSword, 0, 0, WoodSword), false, false, false },
+		{ "the look item let through", item(34194, 0, 0, Lamp), false, false, false },
+		{ "a gem set", item(WoodSword, 0, Lamp, 0), true, true, false },
+	};
+	for (const Case &c : cases) {
+		w.player.PartnerSlot = {};
+		TFollowNpc &p = Partner(4, 1);
+		(c.secondSet ? p.EquipSlotAt(8) : p.LookSlotAt(2)) = c.worn;
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		trade->OwnGoldEditor->SetText("1");
+		w.Notices().clear();
+		trade->OfferClick();
+		EXPECT_EQ(w.TakeSent().empty(), c.offerRefused) << c.name;
+		EXPECT_EQ(w.Notices().size(), c.offerRefused ? 1U : 0U) << c.name;
+		trade->ConfirmClick();
+		EXPECT_EQ(w.TakeSent().empty(), c.confirmRefused) << c.name;
+	}
+}
+
+TEST_F(PartnerTradeTest, TheConfirmationChecksInOrder)
+{
+	Partner(4, 1).LookSlotAt(1) = [] {
+		TEquip e;
+		e.ItemId = WoodSword;
+		e.ForgeLevel = 2;
+		return e;
+	}();
+	trade->NextPartnerClick();
+	const ShownText forged { "Inventory[ Wood Sword ]Item is non-tradeable", 2000 };
+	struct Step {
+		const char *name;
+		std::function<void()> clear;
+		ShownText notice;
+	};
+	w.player.ItemStallOpen = 1;
+	w.store.minigame = 1;
+	const Step steps[] {
+		{ "own stall", [this] { w.player.ItemStallOpen = 0; }, { "Can't do. Stall open", 2000 } },
+		{ "minigame", [this] { w.store.minigame = 0; }, { "Feature disabled", 1200 } },
+		{ "forged", [this] { w.player.PartnerSlot[4]->LookSlotAt(1).ForgeLevel = 0; }, forged },
+	};
+	for (const Step &s : steps) {
+		w.Notices().clear();
+		trade->ConfirmClick();
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { s.notice })) << s.name;
+		EXPECT_TRUE(w.TakeSent().empty()) << s.name;
+		s.clear();
+	}
+	trade->ConfirmClick();
+	EXPECT_EQ(trade->TradeAnswer, 1);
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
+}
+
 std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }
 
 TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBlock)
