@@ -2,6 +2,7 @@
 // messages, the code checks of the change, set and unlock windows and the server's results.
 #include "TradeTestKit.h"
 
+#include "features/trade/MoneySteps.h"
 #include "features/trade/SecurityLock.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -372,6 +373,15 @@ TEST_F(SecurityLockTest, RemovalAsksBeforeSending)
 	EXPECT_TRUE(host.sent.empty());
 	host.onOk();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "35/8" }));
+}
+
+TEST_F(SecurityLockTest, EnteringTheWorldClearsTheTicks)
+{
+	settings->CheckClick(4);
+	settings->SyncChecks(1);
+	MoneyEnterWorld();
+	EXPECT_EQ(settings->CheckState, (std::array<std::uint8_t, 5> {}));
+	EXPECT_EQ(settings->Settings, (std::array<std::uint8_t, 10> {}));
 }
 
 TEST_F(SecurityLockTest, OfferedByTheServer)
