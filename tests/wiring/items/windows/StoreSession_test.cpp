@@ -30,6 +30,7 @@
 #include "features/crafting/BalanceForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
 #include "features/trade/PiggyForm.h"
+#include "features/trade/ServiceWindows.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "shell/HouseObjectsShell.h"
 #include "features/travel/Elko_Vehicles.h"
@@ -241,6 +242,29 @@ TEST_F(StoreSessionTest, ThePurseOpensForItsSlotAndTheEquipmentWindowTakesThePig
 	EXPECT_FALSE(PiggyForm->Visible);
 	EXPECT_TRUE(PurseForm->Visible);
 	PurseForm->Hide();
+}
+
+// The interaction window's answer buttons answer the event with 20 + their number and its
+// close with 40, waiting event or not; the close also ends the buy quantity prompt.
+TEST_F(StoreSessionTest, TheInteractionWindowAnswersTheEventAndClosesItsPrompt)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(InterForm != nullptr && ThingBuyQForm != nullptr);
+	InterForm->Show();
+	InterForm->QuantityEditor->SetText("9");
+	InterForm->AnswerButtons[3]->OnMouseUp();
+	EXPECT_TRUE(Received(server, "14 09 17"));
+	EXPECT_FALSE(InterForm->Visible);
+	EXPECT_EQ(InterForm->QuantityEditor->Text, "1") << "hiding resets the quantity";
+	InterForm->Show();
+	ThingBuyQForm->Show();
+	ThingBuyQForm->RequestQuantity = 5;
+	InterForm->CloseSmallButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "14 09 28"));
+	EXPECT_FALSE(InterForm->Visible);
+	EXPECT_FALSE(ThingBuyQForm->Visible);
+	EXPECT_EQ(ThingBuyQForm->RequestQuantity, 0);
 }
 
 // The store windows' log lines go to the main window's hidden log box; the client's own
