@@ -300,6 +300,45 @@ TEST_F(PartnerTradeTest, TheConfirmationChecksInOrder)
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
 }
 
+// The partner's kind as the NPC table tells it: marked untradeable, reborn, or a mercenary.
+TEST_F(PartnerTradeTest, TheNpcTableRefusesSomeKinds)
+{
+	struct Case {
+		const char *name;
+		void (*mark)(rNpcRec &);
+		ShownText notice;
+	};
+	const Case cases[] {
+		{ "marked", [](rNpcRec &r) { r.Byte105 = 1; }, { "Can't trade", 1200 } },
+		{ "reborn", [](rNpcRec &r) { r.Type = 32; }, { "Can't trade reborn", 1200 } },
+		{ "mercenary", [](rNpcRec &r) { r.MercenaryCode = 5; }, { "Can't trade mercenary", 1200 } },
+	};
+	TFNpc *const before = FNpc;
+	for (const Case &c : cases) {
+		std::vector<rNpcRec> npcs(1);
+		npcs[0].Id = 600;
+		npcs[0].Name = "Hound";
+		c.mark(npcs[0]);
+		TempDir dir;
+		WriteTable(dir, TFNpc::Spec, npcs);
+		TFNpc table;
+		{
+			ScopedGameFolder scope(dir.Path());
+			table.ReadFile();
+		}
+		FNpc = &table;
+		Partner(4, 1).Id = 600;
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		w.Notices().clear();
+		trade->OfferClick();
+		FNpc = before;
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
+		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
+	}
+}
+
 std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }
 
 TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBlock)
@@ -326,6 +365,24 @@ TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBloc
 	EXPECT_EQ(trade->OfferReceived, 1);
 	EXPECT_EQ(trade->InfoBlock[35], 70) << "the friendliness of the message";
 	EXPECT_EQ(trade->PopUp->InfoLines.at(6), "Friend70");
+}
+
+// A later offer while the window stays open changes only the cells it names.
+TEST_F(PartnerTradeTest, ALaterOfferKeepsTheCellsItDoesNotName)
+{
+	const auto offer = [this](const std::string &first, const std::string &second) {
+		std::string body = Bytes({ 12 }) + Le32(10) + Le16(500) + Bytes({ 3 }) + Le16(50) + Le16(50) + Le16(9) + Le16(9)
+		    + Bytes({ 0 }) + Bytes({ 1, 1, 0, 0, 0, 0 }) + Le16(0) + first + second + std::string(132, '\0');
+		TradeBody b(25, body);
+		trade->RevPartnerOffer(b.Reader());
+	};
+	offer(Bytes({ 1 }) + OfferItem(WoodSword), Bytes({ 1 }) + OfferItem(Crate2x2) + Bytes({ 9 }));
+	offer(Bytes({ 0 }), Bytes({ 1 }) + OfferItem(RedHerb50) + Bytes({ 7 }));
+	EXPECT_EQ(trade->OtherCells[3]->ItemId, WoodSword);
+	EXPECT_EQ(trade->OtherExtraCells[9]->ItemId, Crate2x2);
+	EXPECT_EQ(trade->OtherExtraCells[7]->ItemId, RedHerb50);
+	trade->Show();
+	EXPECT_EQ(trade->OtherCells[3]->ItemId, 0) << "a new opening starts empty";
 }
 
 TEST_F(PartnerTradeTest, TradeShowsOnlyAfterBothOffersAndConfirms)
