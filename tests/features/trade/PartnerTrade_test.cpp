@@ -3,7 +3,9 @@
 // and the pop-up's lines and box.
 #include "TradeWindowKit.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTestSupport.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
@@ -136,6 +138,38 @@ protected:
 		return p;
 	}
 };
+
+// The window opens for a player standing on the map, and only while neither side keeps a stall.
+TEST_F(PartnerTradeTest, OpeningNeedsTheTraderAndNoStallOnEitherSide)
+{
+	THumManage *const before = HumManage;
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &trader = Players.Make(3);
+	trader.Id = 900;
+	trader.Name = "Trader";
+	manage.PlayerCount = 3;
+	trade->Hide();
+	trade->OpenFor(901);
+	EXPECT_FALSE(trade->Visible) << "no such player: not a word";
+	EXPECT_TRUE(w.Notices().empty());
+	w.player.UtensilStallOpen = 1;
+	trader.ItemStallOpen = 1;
+	trade->OpenFor(900);
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Can't do. Stall open", 2000 } }));
+	w.player.UtensilStallOpen = 0;
+	w.Notices().clear();
+	trade->OpenFor(900);
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Target is setting stall", 2000 } }));
+	EXPECT_FALSE(trade->Visible);
+	trader.ItemStallOpen = 0;
+	trade->OpenFor(900);
+	EXPECT_TRUE(trade->Visible);
+	EXPECT_EQ(trade->OtherNameEditor->Text, "Trader");
+	EXPECT_EQ(trade->OtherIndex, 3);
+	Players.FreeAll();
+	HumManage = before;
+}
 
 TEST_F(PartnerTradeTest, GoldAloneIsOfferedAndTheArrowsStopAfterwards)
 {
