@@ -9,8 +9,10 @@
 #include "data/DataTestSupport.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "features/party/ForageForm.h"
 #include "features/trade/Hobra_PopFNpcInfoForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -371,6 +373,40 @@ TEST_F(PartnerTradeTest, TheNpcTableRefusesSomeKinds)
 		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
 		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
 	}
+}
+
+// A partner busy foraging, or out delivering, stays home; a chosen courier not on its way may go.
+TEST_F(PartnerTradeTest, APartnerAtWorkElsewhereIsNotOffered)
+{
+	TForageForm forage;
+	TCirva_ExpressForm express;
+	TForageForm *const forageBefore = ForageForm;
+	TCirva_ExpressForm *const expressBefore = Cirva_ExpressForm;
+	ForageForm = &forage;
+	Cirva_ExpressForm = &express;
+	const auto offer = [this] {
+		Partner(4, 1);
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		w.Notices().clear();
+		trade->OfferClick();
+	};
+	forage.Searcher = std::make_unique<TFollowNpc>(-2, 0);
+	forage.Searcher->Id = 500;
+	offer();
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Remove equips first", 1200 } }));
+	forage.Searcher->Id = 0;
+	express.Courier.Id = 500;
+	w.store.player.Delivering = true;
+	offer();
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Delivering, can't use", 1200 } }));
+	EXPECT_TRUE(w.TakeSent().empty());
+	w.store.player.Delivering = false;
+	offer();
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } })) << "chosen but not on its way";
+	ForageForm = forageBefore;
+	Cirva_ExpressForm = expressBefore;
 }
 
 std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }
