@@ -21,6 +21,7 @@
 #include "support/FixtureBmp.h"
 #include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -213,6 +214,75 @@ TEST_F(MoneyTest, BoxLimits)
 	purse.TakeOutField->SetText("0");
 	purse.WithdrawClick();
 	EXPECT_EQ(host.LastNotice(), "Amount cant be zero");
+}
+
+// The refusals the limits above leave: no silver, nothing typed, more than the purse holds.
+TEST_F(MoneyTest, BoxRefusals)
+{
+	TPiggyForm piggy;
+	TPurseForm purse;
+	purse.Slot = 4;
+	host.bag[4] = { 34232, 1 };
+	host.bag[4].extraWord = 300;
+	host.piggy = 500;
+	host.silver = 100;
+	host.freeSlots = 10;
+	struct Case {
+		TMoneyBoxForm *box;
+		bool deposit;
+		const char *amount, *notice;
+	};
+	const Case cases[] {
+		{ &piggy, true, "101", "Insufficient Silver" },
+		{ &piggy, true, "0", "Amount cant be zero" },
+		{ &piggy, false, "0", "Amount can't be zero" },
+		{ &purse, true, "101", "Insufficient Silver" },
+		{ &purse, false, "301", "Can't take Silver, not space" },
+	};
+	for (const Case &c : cases) {
+		host.notices.clear();
+		(c.deposit ? c.box->PutInField : c.box->TakeOutField)->SetText(c.amount);
+		c.deposit ? c.box->DepositClick() : c.box->WithdrawClick();
+		EXPECT_EQ(host.notices, (std::vector<std::pair<std::string, std::int32_t>> { { c.notice, 1200 } })) << c.notice;
+	}
+	EXPECT_TRUE(host.sent.empty());
+	purse.TakeOutField->SetText("300");
+	purse.WithdrawClick();
+	EXPECT_EQ(host.sent, (std::vector<std::string> { "23/140" }));
+	EXPECT_EQ(purse.Command, Bytes({ 2, 4 }) + Le32(300)) << "all the purse holds, no bag-space test";
+}
+
+// Each frame the typed amounts fall back to what is there, and the bars follow them.
+TEST_F(MoneyTest, BoxFieldsAndBarsFollowTheAmounts)
+{
+	TPiggyForm piggy;
+	piggy.Mode = 2;
+	piggy.Show();
+	EXPECT_EQ(piggy.PicName, "Form_Tiger");
+	host.piggy = 1234;
+	host.silver = 0;
+	piggy.TakeOutField->SetText("999999");
+	piggy.PutInField->SetText("");
+	piggy.Draw();
+	EXPECT_EQ(piggy.StoredField->Text, "1234");
+	EXPECT_EQ(piggy.TakeOutField->Text, "1234");
+	EXPECT_EQ(piggy.TakeOutBar->Position, 1234);
+	EXPECT_EQ(piggy.PutInField->Text, "0") << "an empty field becomes 0";
+	EXPECT_EQ(piggy.PutInBar->Max, 1) << "no silver carried";
+	piggy.AddCarried();
+	piggy.AddCarried();
+	EXPECT_EQ(piggy.PutInBar->Position, 1) << "stops at the bar's end";
+	piggy.Draw();
+	EXPECT_EQ(piggy.PutInField->Text, "0") << "nothing carried to put in";
+	piggy.DecStored();
+	EXPECT_EQ(piggy.TakeOutField->Text, "1233");
+	TradeBody savings(23, Bytes({ 240, 9 }) + Le32(40000));
+	TPiggyForm::ReceiveSavings(savings.Reader());
+	EXPECT_EQ(host.piggy, 40000);
+	piggy.Mode = 1;
+	piggy.Show();
+	EXPECT_EQ(piggy.PicName, "Form_Piggy");
+	EXPECT_EQ(piggy.TakeOutField->Text, "0");
 }
 
 class PointsStoreTest : public TradeTest {

@@ -236,6 +236,21 @@ TEST_F(SaleNetTest, TheListAndItsStates)
 	EXPECT_EQ(list->TickState[4], THobra_SaleNetMenu::kTicked) << "a row in competition is";
 }
 
+// Each list replaces the last whole; one without records shows the window empty.
+TEST_F(SaleNetTest, AListWithoutRecordsEmptiesTheRows)
+{
+	Receive(1200, Row(1, RedHerb50, 3, 2) + Row(4, WoodSword, 1, 0));
+	list->Tick(4);
+	list->Hide();
+	Receive(-5, "");
+	EXPECT_TRUE(list->Visible);
+	EXPECT_EQ(list->ListedAmount, -5);
+	for (std::size_t row = 1; row <= 10; ++row) {
+		EXPECT_EQ(list->ItemIcons[row]->ItemId, 0) << row;
+		EXPECT_EQ(list->TickState[row], THobra_SaleNetMenu::kUnticked) << row;
+	}
+}
+
 TEST_F(SaleNetTest, ARowOutsideTheListStopsTheReadingAndShowsNothing)
 {
 	Receive(5, Row(1, RedHerb50, 3, 0) + Row(11, WoodSword, 1, 0) + Row(2, WoodSword, 1, 0));

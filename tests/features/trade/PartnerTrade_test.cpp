@@ -3,12 +3,16 @@
 // and the pop-up's lines and box.
 #include "TradeWindowKit.h"
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTestSupport.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "features/party/ForageForm.h"
 #include "features/trade/Hobra_PopFNpcInfoForm.h"
 #include "features/trade/Hobra_TradeFNpcMenu.h"
+#include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -137,6 +141,38 @@ protected:
 	}
 };
 
+// The window opens for a player standing on the map, and only while neither side keeps a stall.
+TEST_F(PartnerTradeTest, OpeningNeedsTheTraderAndNoStallOnEitherSide)
+{
+	THumManage *const before = HumManage;
+	THumManage manage;
+	HumManage = &manage;
+	TPlayers &trader = Players.Make(3);
+	trader.Id = 900;
+	trader.Name = "Trader";
+	manage.PlayerCount = 3;
+	trade->Hide();
+	trade->OpenFor(901);
+	EXPECT_FALSE(trade->Visible) << "no such player: not a word";
+	EXPECT_TRUE(w.Notices().empty());
+	w.player.UtensilStallOpen = 1;
+	trader.ItemStallOpen = 1;
+	trade->OpenFor(900);
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Can't do. Stall open", 2000 } }));
+	w.player.UtensilStallOpen = 0;
+	w.Notices().clear();
+	trade->OpenFor(900);
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Target is setting stall", 2000 } }));
+	EXPECT_FALSE(trade->Visible);
+	trader.ItemStallOpen = 0;
+	trade->OpenFor(900);
+	EXPECT_TRUE(trade->Visible);
+	EXPECT_EQ(trade->OtherNameEditor->Text, "Trader");
+	EXPECT_EQ(trade->OtherIndex, 3);
+	Players.FreeAll();
+	HumManage = before;
+}
+
 TEST_F(PartnerTradeTest, GoldAloneIsOfferedAndTheArrowsStopAfterwards)
 {
 	trade->OwnGoldEditor->SetText("");
@@ -223,6 +259,156 @@ TEST_F(PartnerTradeTest, TheOfferChecksInOrder)
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } })) << "a clean partner goes";
 }
 
+// What a worn item keeps from changing hands differs between the offer and the
+// confirmation: the confirmation lets a gem or a filled tactics bag through.
+TEST_F(PartnerTradeTest, WornItemsRefusedByTheOfferAndByTheConfirmation)
+{
+	struct Case {
+		const char *name;
+		TEquip worn;
+		bool secondSet;
+		bool offerRefused, confirmRefused;
+	};
+	const auto item = [](std::uint16_t id, std::uint8_t forge, std::uint16_t socket, std::uint16_t model) {
+		TEquip e;
+		e.ItemId = id;
+		e.ForgeLevel = forge;
+		e.SocketItemId = socket;
+		e.ModelItemId = model;
+		return e;
+	};
+	const Case cases[] {
+		{ "plain", item(WoodSword, 0, 0, 0), false, false, false },
+		{ "forged", item(WoodSword, 1, 0, 0), false, true, true },
+		{ "in another item's look", item(WoodSword, 0, 0, Lamp), true, true, true },
+		{ "its own look", item(WoodSword, 0, 0, WoodSword), false, false, false },
+		{ "the look item let through", item(34194, 0, 0, Lamp), false, false, false },
+		{ "a gem set", item(WoodSword, 0, Lamp, 0), true, true, false },
+	};
+	for (const Case &c : cases) {
+		w.player.PartnerSlot = {};
+		TFollowNpc &p = Partner(4, 1);
+		(c.secondSet ? p.EquipSlotAt(8) : p.LookSlotAt(2)) = c.worn;
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		trade->OwnGoldEditor->SetText("1");
+		w.Notices().clear();
+		trade->OfferClick();
+		EXPECT_EQ(w.TakeSent().empty(), c.offerRefused) << c.name;
+		EXPECT_EQ(w.Notices().size(), c.offerRefused ? 1U : 0U) << c.name;
+		trade->ConfirmClick();
+		EXPECT_EQ(w.TakeSent().empty(), c.confirmRefused) << c.name;
+	}
+}
+
+TEST_F(PartnerTradeTest, TheConfirmationChecksInOrder)
+{
+	Partner(4, 1).LookSlotAt(1) = [] {
+		TEquip e;
+		e.ItemId = WoodSword;
+		e.ForgeLevel = 2;
+		return e;
+	}();
+	trade->NextPartnerClick();
+	const ShownText forged { "Inventory[ Wood Sword ]Item is non-tradeable", 2000 };
+	struct Step {
+		const char *name;
+		std::function<void()> clear;
+		ShownText notice;
+	};
+	w.player.ItemStallOpen = 1;
+	w.store.minigame = 1;
+	const Step steps[] {
+		{ "own stall", [this] { w.player.ItemStallOpen = 0; }, { "Can't do. Stall open", 2000 } },
+		{ "minigame", [this] { w.store.minigame = 0; }, { "Feature disabled", 1200 } },
+		{ "forged", [this] { w.player.PartnerSlot[4]->LookSlotAt(1).ForgeLevel = 0; }, forged },
+	};
+	for (const Step &s : steps) {
+		w.Notices().clear();
+		trade->ConfirmClick();
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { s.notice })) << s.name;
+		EXPECT_TRUE(w.TakeSent().empty()) << s.name;
+		s.clear();
+	}
+	trade->ConfirmClick();
+	EXPECT_EQ(trade->TradeAnswer, 1);
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
+}
+
+// The partner's kind as the NPC table tells it: marked untradeable, reborn, or a mercenary.
+TEST_F(PartnerTradeTest, TheNpcTableRefusesSomeKinds)
+{
+	struct Case {
+		const char *name;
+		void (*mark)(rNpcRec &);
+		ShownText notice;
+	};
+	const Case cases[] {
+		{ "marked", [](rNpcRec &r) { r.Byte105 = 1; }, { "Can't trade", 1200 } },
+		{ "reborn", [](rNpcRec &r) { r.Type = 32; }, { "Can't trade reborn", 1200 } },
+		{ "mercenary", [](rNpcRec &r) { r.MercenaryCode = 5; }, { "Can't trade mercenary", 1200 } },
+	};
+	TFNpc *const before = FNpc;
+	for (const Case &c : cases) {
+		std::vector<rNpcRec> npcs(1);
+		npcs[0].Id = 600;
+		npcs[0].Name = "Hound";
+		c.mark(npcs[0]);
+		TempDir dir;
+		WriteTable(dir, TFNpc::Spec, npcs);
+		TFNpc table;
+		{
+			ScopedGameFolder scope(dir.Path());
+			table.ReadFile();
+		}
+		FNpc = &table;
+		Partner(4, 1).Id = 600;
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		w.Notices().clear();
+		trade->OfferClick();
+		FNpc = before;
+		EXPECT_EQ(w.Notices(), (std::vector<ShownText> { c.notice })) << c.name;
+		EXPECT_TRUE(w.TakeSent().empty()) << c.name;
+	}
+}
+
+// A partner busy foraging, or out delivering, stays home; a chosen courier not on its way may go.
+TEST_F(PartnerTradeTest, APartnerAtWorkElsewhereIsNotOffered)
+{
+	TForageForm forage;
+	TCirva_ExpressForm express;
+	TForageForm *const forageBefore = ForageForm;
+	TCirva_ExpressForm *const expressBefore = Cirva_ExpressForm;
+	ForageForm = &forage;
+	Cirva_ExpressForm = &express;
+	const auto offer = [this] {
+		Partner(4, 1);
+		trade->Show();
+		trade->BrowsePos = 0;
+		trade->NextPartnerClick();
+		w.Notices().clear();
+		trade->OfferClick();
+	};
+	forage.Searcher = std::make_unique<TFollowNpc>(-2, 0);
+	forage.Searcher->Id = 500;
+	offer();
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Remove equips first", 1200 } }));
+	forage.Searcher->Id = 0;
+	express.Courier.Id = 500;
+	w.store.player.Delivering = true;
+	offer();
+	EXPECT_EQ(w.Notices(), (std::vector<ShownText> { { "Delivering, can't use", 1200 } }));
+	EXPECT_TRUE(w.TakeSent().empty());
+	w.store.player.Delivering = false;
+	offer();
+	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 11, 0 } })) << "chosen but not on its way";
+	ForageForm = forageBefore;
+	Cirva_ExpressForm = expressBefore;
+}
+
 std::string OfferItem(std::uint16_t id) { return Le16(id) + std::string(17, '\0'); }
 
 TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBlock)
@@ -249,6 +435,24 @@ TEST_F(PartnerTradeTest, TheOtherOfferSkipsRecordsWithoutACellAndNeedsAWholeBloc
 	EXPECT_EQ(trade->OfferReceived, 1);
 	EXPECT_EQ(trade->InfoBlock[35], 70) << "the friendliness of the message";
 	EXPECT_EQ(trade->PopUp->InfoLines.at(6), "Friend70");
+}
+
+// A later offer while the window stays open changes only the cells it names.
+TEST_F(PartnerTradeTest, ALaterOfferKeepsTheCellsItDoesNotName)
+{
+	const auto offer = [this](const std::string &first, const std::string &second) {
+		std::string body = Bytes({ 12 }) + Le32(10) + Le16(500) + Bytes({ 3 }) + Le16(50) + Le16(50) + Le16(9) + Le16(9)
+		    + Bytes({ 0 }) + Bytes({ 1, 1, 0, 0, 0, 0 }) + Le16(0) + first + second + std::string(132, '\0');
+		TradeBody b(25, body);
+		trade->RevPartnerOffer(b.Reader());
+	};
+	offer(Bytes({ 1 }) + OfferItem(WoodSword), Bytes({ 1 }) + OfferItem(Crate2x2) + Bytes({ 9 }));
+	offer(Bytes({ 0 }), Bytes({ 1 }) + OfferItem(RedHerb50) + Bytes({ 7 }));
+	EXPECT_EQ(trade->OtherCells[3]->ItemId, WoodSword);
+	EXPECT_EQ(trade->OtherExtraCells[9]->ItemId, Crate2x2);
+	EXPECT_EQ(trade->OtherExtraCells[7]->ItemId, RedHerb50);
+	trade->Show();
+	EXPECT_EQ(trade->OtherCells[3]->ItemId, 0) << "a new opening starts empty";
 }
 
 TEST_F(PartnerTradeTest, TradeShowsOnlyAfterBothOffersAndConfirms)

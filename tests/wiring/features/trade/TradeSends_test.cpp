@@ -1,11 +1,12 @@
 // Tests of the money windows' send fields as the running client's send families read them:
 // the security codes, the lock's settings, the auction's offer and bid, the teller, the
-// money boxes, the points store, the lottery and the guild board's kind.
+// money boxes, the web sale listing, the points store, the lottery and the guild board's kind.
 #include <gtest/gtest.h>
 
 #include "features/guild/OrgNoticeForm.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
+#include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/LuckyStar.h"
 #include "features/trade/PiggyForm.h"
 #include "features/trade/Ruvo_AuctionManage.h"
@@ -60,6 +61,10 @@ TEST_F(TradeSends, WindowFieldsOfTheMoneyMessages)
 	transfer.TransferBody = Hex("05 00 00 00 2C 01 00 00");
 	TPiggyForm piggy;
 	piggy.Command = Hex("01 03 E8 03 00 00");
+	TPurseForm purse;
+	purse.Command = Hex("03 04 2C 01 00 00");
+	THobra_SaleNetMenu saleList;
+	saleList.Request = Hex("E8 03 00 00 02 03");
 	TExchange exchange;
 	exchange.PointsEditor->SetText("12");
 	TEightTwelveForm store;
@@ -72,6 +77,8 @@ TEST_F(TradeSends, WindowFieldsOfTheMoneyMessages)
 	    { 29, 3, Hex("1D 03 F4 01 00 00") },
 	    { 29, 5, Hex("1D 05 05 00 00 00 2C 01 00 00") },
 	    { 23, 133, Hex("17 85 01 03 E8 03 00 00") },
+	    { 23, 140, Hex("17 8C 03 04 2C 01 00 00") },
+	    { 23, 43, Hex("17 2B E8 03 00 00 02 03") },
 	    { 23, 109, Hex("17 6D 0C 00 00 00") },
 	    { 80, 1, Hex("50 01 02 04 0C 07 01") },
 	    { 94, 4, Hex("5E 04 03 02") },

@@ -29,6 +29,8 @@
 #include "features/trade/Hobra_TradeFNpcMenu.h"
 #include "features/crafting/BalanceForm.h"
 #include "features/trade/Cirva_UtensilStallForm.h"
+#include "features/trade/PiggyForm.h"
+#include "features/trade/ServiceWindows.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "shell/HouseObjectsShell.h"
 #include "features/travel/Elko_Vehicles.h"
@@ -219,6 +221,50 @@ TEST_F(StoreSessionTest, APressOnAnItemCellRaisesTheOpenItemWindowsOnce)
 	cell.MouseDown(platform::ssLeft, cell.Left + 4, cell.Top + 4);
 	EXPECT_EQ(MainUIHandler()->ActiveWindow, Jarvo_EquipForm2);
 	Items().Drag(0).Clear();
+}
+
+// A purse used in a bag slot opens its window for that slot beside the equipment window;
+// closing the equipment window takes the piggy bank with it but leaves the purse.
+TEST_F(StoreSessionTest, ThePurseOpensForItsSlotAndTheEquipmentWindowTakesThePiggyBank)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(PurseForm != nullptr && PiggyForm != nullptr && Jarvo_EquipForm2 != nullptr);
+	ItemWindowHost &host = *ItemWindows().Host;
+	Jarvo_EquipForm2->Top = 77;
+	EXPECT_TRUE(host.HandTo(ItemHandOff::Purse, 7, 0));
+	EXPECT_TRUE(PurseForm->Visible);
+	EXPECT_EQ(PurseForm->Slot, 7);
+	EXPECT_EQ(PurseForm->Top, 77);
+	PiggyForm->Mode = 1;
+	PiggyForm->Show();
+	host.HandTo(ItemHandOff::BagWindow, 0, -1);
+	EXPECT_FALSE(PiggyForm->Visible);
+	EXPECT_TRUE(PurseForm->Visible);
+	PurseForm->Hide();
+}
+
+// The interaction window's answer buttons answer the event with 20 + their number and its
+// close with 40, waiting event or not; the close also ends the buy quantity prompt.
+TEST_F(StoreSessionTest, TheInteractionWindowAnswersTheEventAndClosesItsPrompt)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(InterForm != nullptr && ThingBuyQForm != nullptr);
+	InterForm->Show();
+	InterForm->QuantityEditor->SetText("9");
+	InterForm->AnswerButtons[3]->OnMouseUp();
+	EXPECT_TRUE(Received(server, "14 09 17"));
+	EXPECT_FALSE(InterForm->Visible);
+	EXPECT_EQ(InterForm->QuantityEditor->Text, "1") << "hiding resets the quantity";
+	InterForm->Show();
+	ThingBuyQForm->Show();
+	ThingBuyQForm->RequestQuantity = 5;
+	InterForm->CloseSmallButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "14 09 28"));
+	EXPECT_FALSE(InterForm->Visible);
+	EXPECT_FALSE(ThingBuyQForm->Visible);
+	EXPECT_EQ(ThingBuyQForm->RequestQuantity, 0);
 }
 
 // The store windows' log lines go to the main window's hidden log box; the client's own
