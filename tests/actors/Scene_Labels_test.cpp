@@ -599,6 +599,48 @@ TEST_F(SceneTest, BalloonFramePiecesMeetTheRightCorner)
 	        "text xxxxxxxxxxxxxxxxxx" }));
 }
 
+// Another player's balloon is kept but not drawn: on a sky map while only one of the two
+// flies, for a game master hidden from players, and for a team member in a battle; its five
+// seconds run on meanwhile.
+TEST_F(SceneTest, HiddenBalloonsKeepTheirLineAndTime)
+{
+	host.pictures["Bubble_Form"] = 3;
+	struct Case {
+		const char *what;
+		std::function<void(TPlayers &)> set;
+		bool shown;
+	} cases[] = {
+		{ "a plain player", [](TPlayers &) {}, true },
+		{ "flying over a sky map", [this](TPlayers &o) { sky.sky = true; o.RobotForm = 1; }, false },
+		{ "both flying over a sky map", [this](TPlayers &o) { sky.sky = true; o.RobotForm = player->RobotForm = 1; }, true },
+		{ "a hidden game master", [](TPlayers &o) { o.Id = 150; }, false },
+		{ "a team member in a battle", [](TPlayers &o) { o.WorkState = 1, o.TeamState = 2; }, false },
+	};
+	for (const Case &c : cases) {
+		TearDown();
+		SetUp();
+		host.pictures["Bubble_Form"] = 3;
+		TPlayers &other = AddPlayer(1, 5002, 300);
+		c.set(other);
+		other.Say("hello", 0);
+		host.texts.clear();
+		other.DrawBubble();
+		EXPECT_EQ(host.texts.size(), c.shown ? 1u : 0u) << c.what;
+		EXPECT_EQ(other.BubbleText, "hello") << c.what;
+	}
+	// The hidden frames count: the team member's balloon, five seconds old when the battle
+	// ends, ends unseen.
+	TPlayers &member = *Players.At(1);
+	host.texts.clear();
+	clock.Advance(5000);
+	member.DrawBubble();
+	EXPECT_EQ(member.BubbleText, "hello"); // still hidden, still kept
+	member.WorkState = 0;
+	member.DrawBubble();
+	EXPECT_TRUE(member.BubbleText.empty());
+	EXPECT_TRUE(host.texts.empty());
+}
+
 TEST_F(SceneTest, GuideBookAndDirtyLinesKeepNoBalloon)
 {
 	struct DirtyHost : RecordingSceneHost {
