@@ -1,6 +1,7 @@
 // The member table: the guild information message's rows, the shuffles of members leaving,
 // vices removed and the leader's post passed on, the rights of reused rows, the guild's
-// size and online count, and the post buttons of the guild window.
+// size and online count, the post buttons of the guild window, the look-ups, the reset and
+// the upgrade request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
 
 namespace orvel {
 namespace {
@@ -261,6 +263,79 @@ TEST_F(GuildMembersTest, ACutGuildInfoNeverReadsPastTheBody)
 	for (std::size_t n = 1; n < full.size(); n += 7)
 		dispatcher.ReceiveMessage(39, full.substr(0, n));
 	SUCCEED();
+}
+
+TEST_F(GuildMembersTest, LookUpsFollowTheTableNotTheirCache)
+{
+	StandardGuild();
+	EXPECT_EQ(manager.FindMember(0), 0); // rows 3..5 hold id 0
+	EXPECT_EQ(manager.GetOwnMemberIndex(), 1);
+	std::swap(GuildMembers[1], GuildMembers[6]);
+	EXPECT_EQ(manager.GetOwnMemberIndex(), 6);
+	EXPECT_EQ(manager.IndexOfGuild(5), -1);
+	EXPECT_EQ(manager.GetGuild(-1), nullptr);
+}
+
+TEST_F(GuildMembersTest, ResetEmptiesEveryRowAndTheLevelIsOne)
+{
+	StandardGuild();
+	manager.GuildLevel = 3;
+	manager.Resources[2] = 40;
+	manager.Reset();
+	EXPECT_EQ(GuildMemberCount, 0);
+	EXPECT_EQ(manager.GuildLevel, 1);
+	EXPECT_EQ(manager.Resources[2], 0);
+	EXPECT_EQ(manager.PostHolders[0], 0);
+	for (const rGuildMemberRec &row : GuildMembers) {
+		EXPECT_EQ(row.Id, 0);
+		EXPECT_EQ(row.State, 3);
+	}
+}
+
+// 39/60 goes out once a second while the guild is at level 1 with 2,000 points, 20 members
+// (leader included: the count less four plus the vices) and ten villages.
+TEST_F(GuildMembersTest, TheUpgradeRequestNeedsEveryCondition)
+{
+	platform::FakeClock clock { 5000 };
+	platform::SetClock(&clock);
+	struct Case {
+		std::uint8_t level;
+		std::int32_t points, count;
+		int villages;
+		bool sends;
+	};
+	const Case cases[] = {
+		{ 1, 2000, 23, 10, true },
+		{ 1, 2000, 22, 10, false }, // 19 members
+		{ 1, 1999, 23, 10, false },
+		{ 2, 2000, 23, 10, false },
+		{ 1, 2000, 23, 9, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.count);
+		manager.GuildLevel = c.level;
+		manager.GuildPoints = c.points;
+		manager.ViceCount = 1;
+		GuildMemberCount = c.count;
+		host.villages = c.villages;
+		manager.LastUpgradeCheck = 0;
+		host.sent.clear();
+		manager.UpgradeCheck(); // starts the second
+		clock.Advance(999);
+		manager.UpgradeCheck();
+		EXPECT_TRUE(host.sent.empty());
+		for (int second = 0; second < 2; ++second) {
+			clock.Advance(1000);
+			manager.UpgradeCheck();
+		}
+		EXPECT_EQ(host.sent.size(), c.sends ? 2u : 0u);
+		for (const test::GuildSent &s : host.sent) {
+			EXPECT_EQ(s.kind, 39);
+			EXPECT_EQ(s.sub, 60);
+		}
+	}
+	GuildMemberCount = 0;
+	platform::SetClock(nullptr);
 }
 
 } // namespace

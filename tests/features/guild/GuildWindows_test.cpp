@@ -9,6 +9,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "features/guild/Jarvo_ArmyList.h"
+#include "features/guild/Jarvo_ArmyRecruit.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
 #include "gfx/FontTestFolder.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -217,6 +218,73 @@ TEST_F(GuildWindowsTest, TheGuildSizeIsTheCountLessThreePlusTheVices)
 	manager.ViceCount = 0;
 	SetTextRecording(false);
 	SetDrawFontInstance(nullptr);
+}
+
+// The pick-list: a chosen row goes to the user only when it has a kind, and closes the
+// window; the close buttons tell the user first; showing starts the list at its top.
+TEST(GuildPickList, ChoosingARowHandsItsIndexOverAndCloses)
+{
+	struct Case {
+		std::int32_t index;
+		bool chosen;
+	};
+	const Case cases[] = { { -1, false }, { 0, true }, { 1, true }, { 2, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.index);
+		TJarvo_ArmyRecruit w;
+		w.KindIds = { 1, 11 };
+		w.Visible = true;
+		std::int32_t got = -2;
+		w.OnChoose = [&got](std::int32_t i) { got = i; };
+		w.ListSelect(c.index);
+		EXPECT_EQ(got, c.chosen ? c.index : -2);
+		EXPECT_EQ(w.Visible, !c.chosen);
+	}
+	TJarvo_ArmyRecruit w;
+	w.KindIds = { 1 };
+	w.Visible = true;
+	w.ListSelect(0); // no chooser set: the window still closes
+	EXPECT_FALSE(w.Visible);
+}
+
+TEST(GuildPickList, CloseTellsTheUserThenHides)
+{
+	TJarvo_ArmyRecruit w;
+	w.Visible = true;
+	bool cancelled = false;
+	w.OnCancel = [&] {
+		cancelled = true;
+		EXPECT_TRUE(w.Visible);
+	};
+	w.CloseClick();
+	EXPECT_TRUE(cancelled);
+	EXPECT_FALSE(w.Visible);
+	w.OnCancel = nullptr;
+	w.Visible = true;
+	w.CloseClick();
+	EXPECT_FALSE(w.Visible);
+}
+
+TEST(GuildPickList, ShowStartsAtTheFirstRow)
+{
+	TJarvo_ArmyRecruit w;
+	for (int i = 0; i < 20; ++i)
+		w.ItemList->AddItem("row" + std::to_string(i));
+	w.ItemList->SetTopIndex(8);
+	w.ItemList->ItemIndex = 3;
+	w.Show();
+	EXPECT_EQ(w.ItemList->TopIndex, 0);
+	EXPECT_EQ(w.ItemList->ItemIndex, 0);
+	w.Hide();
+}
+
+TEST(GuildPickList, CostLinesNameEveryResourceEvenAtNothing)
+{
+	using V = std::vector<std::string>;
+	EXPECT_EQ(TJarvo_ArmyRecruit::CostLines(1), (V { "Gold:30", "Food:600", "Ore:0", "Wood:25", "Clot:25" }));
+	EXPECT_EQ(TJarvo_ArmyRecruit::CostLines(11), (V { "Gold:1200", "Food:2400", "Ore:200", "Wood:1000", "Clot:400" }));
+	EXPECT_TRUE(TJarvo_ArmyRecruit::CostLines(0).empty());
+	EXPECT_TRUE(TJarvo_ArmyRecruit::CostLines(12).empty());
 }
 
 TEST(GuildNames, CutsWithoutSplittingATwoByteCharacter)
