@@ -211,6 +211,21 @@ TEST_F(GuildWindowsTest, StrokesDropTheUndoneEntriesSamplesKeepThem)
 	EXPECT_EQ(form.EmblemHistory.size(), 5u);
 }
 
+TEST_F(GuildWindowsTest, ThePenPaintsWhereItMovesNotWhereItIsPressed)
+{
+	form.ResetEmblemEditor();
+	form.SelectPage(3);
+	form.CurrentColour = 1;
+	const TPoint g = TJarvo_ArmyForm::GridPoint;
+	form.EditorPress(g.X + 5, g.Y + 5);
+	form.EditorRelease();
+	EXPECT_EQ(form.EmblemPicture[0], 15);
+	form.EditorPress(g.X + 5, g.Y + 5);
+	form.EditorMove(g.X + 6, g.Y + 5); // within the same cell
+	form.EditorRelease();
+	EXPECT_EQ(form.EmblemPicture[0], 1);
+}
+
 TEST_F(GuildWindowsTest, Sample255ComesLastAndTheArrowStopsAtTheLastFive)
 {
 	for (const char *name : { "a", "sample255", "sample01", "zz", "b", "c", "d" })
