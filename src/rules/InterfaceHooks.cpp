@@ -81,7 +81,7 @@ void CloseServiceWindows()
 	         "TDoska_AnnounceForm", "TDoska_LeaveWordForm", "THobra_SaleMenu", "TZello_MiniThingGridForm",
 	         "TZello_InnForm", "TMorla_ShoppingForm", "TMorla_ShoppingCarForm", "TJarvo_EquipForm2",
 	         "TZello_CompoundForm", "TZello_SkillForm", "TYorva_RepairForm", "TUlvo_plierForm", "TWenki_TeamForm",
-	         "THobra_MoneyMenu", "TJarvo_EmotiomForm", "TJarvo_SystemForm" })
+	         "THobra_MoneyMenu", "TJarvo_EmotiomForm", "TJarvo_SystemForm", "TJarvo_ArmyRecruit" })
 		HideIfShown(cls);
 }
 

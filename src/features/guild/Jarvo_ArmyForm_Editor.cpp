@@ -330,11 +330,6 @@ void TJarvo_ArmyForm::EditorPress(std::int32_t X, std::int32_t Y)
 		RenderPicture();
 	} else {
 		StrokeStart = StrokeEnd = cell;
-		// A pen press paints its cell at once, so a plain click draws a point.
-		if (Tool == 0) {
-			PaintCells({ cell }, false);
-			RenderPicture();
-		}
 	}
 	EditorDragging = true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ public:
 	std::vector<std::string> chat;
 	int villages = 0;
 	int arranged = -1;
+	std::vector<GuildEvent> events;
+	std::array<std::uint32_t, 3> siege {};
 
 	void AddWorld(std::int32_t id, std::string name)
 	{
@@ -111,13 +114,13 @@ public:
 	void SetGuildPostFlag(bool On) override { postFlag = On; }
 	bool GuildPostFlag() const override { return postFlag; }
 	void ArrangeFuncButtons(bool WithEighth) override { arranged = WithEighth ? 1 : 0; }
-	void Event(GuildEvent) override { }
+	void Event(GuildEvent E) override { events.push_back(E); }
 	int CountGuildVillages(std::uint32_t) const override { return villages; }
 	int EmblemServerNumber() const override { return 7; }
 	std::uint16_t ServerGroupNo() const override { return 7; }
 	std::string NpcName(std::uint16_t) const override { return "Npc"; }
 	std::string ItemName(std::uint16_t) const override { return "Item"; }
-	void SetSiegeResources(std::uint32_t, std::uint32_t, std::uint32_t) override { }
+	void SetSiegeResources(std::uint32_t A, std::uint32_t B, std::uint32_t C) override { siege = { A, B, C }; }
 	std::array<std::int32_t, 3> resources {};
 	std::array<std::int32_t, 3> SiegeResources() const override { return resources; }
 	MercNpc MercNpcRecord(std::uint16_t Npc) const override

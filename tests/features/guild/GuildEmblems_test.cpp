@@ -92,6 +92,28 @@ TEST(GuildEmblem, DrawingClipsPixelByPixelAndSkipsTransparentColours)
 	EXPECT_EQ(bits[(2 + 23) * 40 + 3 + 23], EmblemColour(4));
 }
 
+// Only the transparent colour has a zero value: black (0) and the darkest colour (12) draw.
+TEST(GuildEmblem, EveryColourButTransparentIsDrawn)
+{
+	BuildEmblemPalette();
+	struct Case {
+		std::uint8_t byte;
+		std::uint16_t value;
+		std::ptrdiff_t drawn;
+	};
+	const Case cases[] = { { 0x00, 0x8000, 576 }, { 0xCC, 0x0020, 576 }, { 0xFF, 0, 0 } };
+	for (const Case &c : cases) {
+		TEmblem e;
+		e.fill(c.byte);
+		std::vector<std::uint16_t> bits(24 * 24, 0);
+		DrawEmblemToBits(24, 24, e, bits.data(), 48, 0, 0);
+		EXPECT_EQ(std::count_if(bits.begin(), bits.end(), [](std::uint16_t b) { return b != 0; }), c.drawn) << +c.byte;
+		if (c.drawn > 0) EXPECT_EQ(bits[0], c.value) << +c.byte;
+	}
+	EXPECT_EQ(EmblemColour(15), 0);
+	EXPECT_EQ(EmblemColour(16), 0);
+}
+
 class GuildEmblemListTest : public ::testing::Test {
 protected:
 	GuildEmblemListTest()
@@ -228,6 +250,12 @@ TEST_F(GuildEmblemListTest, SampleEmblemReadsTheNumberedFileOnly)
 	EXPECT_EQ(manager.GuildList[0].Emblem[0], 0x77);
 	Receive(GuildBody(39, 34).I32(4).U8(12)); // no such file: unchanged
 	EXPECT_EQ(manager.GuildList[0].Emblem[0], 0x77);
+	dir.Write("user/sample12.ens", std::string(kEmblemBytes, '\x12'));
+	Receive(GuildBody(39, 34).I32(5).U8(12)); // a guild not in the list
+	Receive(GuildBody(39, 34).I32(4).U8(12));
+	EXPECT_EQ(manager.GuildList[0].Emblem[0], 0x12);
+	EXPECT_EQ(manager.GuildList[0].EmblemVersion, 1);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Guild icon changed", "Guild icon changed" }));
 }
 
 } // namespace

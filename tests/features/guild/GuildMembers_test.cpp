@@ -1,6 +1,7 @@
 // The member table: the guild information message's rows, the shuffles of members leaving,
 // vices removed and the leader's post passed on, the rights of reused rows, the guild's
-// size and online count, and the post buttons of the guild window.
+// size and online count, the post buttons of the guild window, the look-ups, the reset and
+// the upgrade request.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
 
 namespace orvel {
 namespace {
@@ -261,6 +264,185 @@ TEST_F(GuildMembersTest, ACutGuildInfoNeverReadsPastTheBody)
 	for (std::size_t n = 1; n < full.size(); n += 7)
 		dispatcher.ReceiveMessage(39, full.substr(0, n));
 	SUCCEED();
+}
+
+TEST_F(GuildMembersTest, LookUpsFollowTheTableNotTheirCache)
+{
+	StandardGuild();
+	EXPECT_EQ(manager.FindMember(0), 0); // rows 3..5 hold id 0
+	EXPECT_EQ(manager.GetOwnMemberIndex(), 1);
+	std::swap(GuildMembers[1], GuildMembers[6]);
+	EXPECT_EQ(manager.GetOwnMemberIndex(), 6);
+	EXPECT_EQ(manager.IndexOfGuild(5), -1);
+	EXPECT_EQ(manager.GetGuild(-1), nullptr);
+}
+
+TEST_F(GuildMembersTest, ResetEmptiesEveryRowAndTheLevelIsOne)
+{
+	StandardGuild();
+	manager.GuildLevel = 3;
+	manager.Resources[2] = 40;
+	manager.Reset();
+	EXPECT_EQ(GuildMemberCount, 0);
+	EXPECT_EQ(manager.GuildLevel, 1);
+	EXPECT_EQ(manager.Resources[2], 0);
+	EXPECT_EQ(manager.PostHolders[0], 0);
+	for (const rGuildMemberRec &row : GuildMembers) {
+		EXPECT_EQ(row.Id, 0);
+		EXPECT_EQ(row.State, 3);
+	}
+}
+
+// 39/60 goes out once a second while the guild is at level 1 with 2,000 points, 20 members
+// (leader included: the count less four plus the vices) and ten villages.
+TEST_F(GuildMembersTest, TheUpgradeRequestNeedsEveryCondition)
+{
+	platform::FakeClock clock { 5000 };
+	platform::SetClock(&clock);
+	struct Case {
+		std::uint8_t level;
+		std::int32_t points, count;
+		int villages;
+		bool sends;
+	};
+	const Case cases[] = {
+		{ 1, 2000, 23, 10, true },
+		{ 1, 2000, 22, 10, false }, // 19 members
+		{ 1, 1999, 23, 10, false },
+		{ 2, 2000, 23, 10, false },
+		{ 1, 2000, 23, 9, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.count);
+		manager.GuildLevel = c.level;
+		manager.GuildPoints = c.points;
+		manager.ViceCount = 1;
+		GuildMemberCount = c.count;
+		host.villages = c.villages;
+		manager.LastUpgradeCheck = 0;
+		host.sent.clear();
+		manager.UpgradeCheck(); // starts the second
+		clock.Advance(999);
+		manager.UpgradeCheck();
+		EXPECT_TRUE(host.sent.empty());
+		for (int second = 0; second < 2; ++second) {
+			clock.Advance(1000);
+			manager.UpgradeCheck();
+		}
+		EXPECT_EQ(host.sent.size(), c.sends ? 2u : 0u);
+		for (const test::GuildSent &s : host.sent) {
+			EXPECT_EQ(s.kind, 39);
+			EXPECT_EQ(s.sub, 60);
+		}
+	}
+	GuildMemberCount = 0;
+	platform::SetClock(nullptr);
+}
+
+// The guild's goods: each message writes only the index it names.
+TEST_F(GuildMembersTest, ResourceAndWeaponCountsLandOnTheirIndexes)
+{
+	Receive(GuildBody(39, 21).U8(3).I32(77));
+	Receive(GuildBody(39, 21).U8(8).I32(5));
+	Receive(GuildBody(39, 26).U8(4).I32(40));
+	Receive(GuildBody(39, 26).U8(5).I32(9));
+	Receive(GuildBody(39, 27).U8(1).I32(50));
+	Receive(GuildBody(39, 27).U8(7).I32(110));
+	Receive(GuildBody(39, 27).U8(8).I32(9));
+	EXPECT_EQ(manager.Resources, (std::array<std::int32_t, 8> { 0, 0, 0, 77, 0, 0, 0, 0 }));
+	EXPECT_EQ(manager.Weapons[4], 40);
+	EXPECT_EQ(manager.Weapons[5], 50);
+	EXPECT_EQ(manager.Weapons[11], 110);
+	int set = 0;
+	for (std::int32_t w : manager.Weapons)
+		set += w != 0;
+	EXPECT_EQ(set, 3);
+}
+
+// Hires and crafts by other members are told in a notice and the chat, their pieces joined
+// as they stand; the player's own, other kinds and strangers tell nothing.
+TEST_F(GuildMembersTest, HireAndCraftBroadcasts)
+{
+	StandardGuild();
+	struct Case {
+		const char *what;
+		GuildBody body;
+		std::string text;
+		bool refreshed;
+	};
+	const Case cases[] = {
+		{ "hire of kind 2", GuildBody(39, 71).U8(2).U16(9).I32(301).I32(3), "AnnUse guild mats Hired3withNpcMerc!", true },
+		{ "hire of kind 1", GuildBody(39, 71).U8(1).U16(4).I32(301).I32(2), "AnnUse guild mats Hired2RankNpcMerc!", true },
+		{ "own hire", GuildBody(39, 71).U8(1).U16(6).I32(kMe).I32(2), "", true },
+		{ "stranger's hire", GuildBody(39, 71).U8(1).U16(7).I32(999).I32(2), "", false },
+		{ "other kind", GuildBody(39, 71).U8(3).U16(7).I32(301).I32(2), "", true },
+		{ "craft", GuildBody(39, 75).I32(302).U8(1).U16(5), "BobUse guild mats  crafted5pcs Item!", false },
+		{ "craft of kind 2", GuildBody(39, 75).I32(302).U8(2).U16(5), "", false },
+		{ "own craft", GuildBody(39, 75).I32(kMe).U8(1).U16(5), "", false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.notices.clear();
+		host.chat.clear();
+		host.events.clear();
+		Receive(c.body);
+		const std::vector<std::string> told = c.text.empty() ? std::vector<std::string> {} : std::vector { c.text };
+		EXPECT_EQ(host.notices, told);
+		EXPECT_EQ(host.chat, told);
+		EXPECT_EQ(host.events.size(), c.refreshed ? 1u : 0u);
+	}
+	EXPECT_EQ(manager.MercTotals[1], 7); // the stranger's total counts; only its text is dropped
+	EXPECT_EQ(manager.MercTotals[2], 9);
+}
+
+TEST_F(GuildMembersTest, DonationResultsAndTheSiegeStockOfTheOwnLeader)
+{
+	StandardGuild();
+	Receive(GuildBody(39, 22).U8(0));
+	Receive(GuildBody(39, 22).U8(1));
+	Receive(GuildBody(39, 22).U8(2));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Donated", "Can't donate" }));
+	Receive(GuildBody(39, 72).I32(201).I32(1).I32(2).I32(3));
+	EXPECT_EQ(host.siege, (std::array<std::uint32_t, 3> {}));
+	Receive(GuildBody(39, 72).I32(kMe).I32(1).I32(2).I32(3));
+	EXPECT_EQ(host.siege, (std::array<std::uint32_t, 3> { 1, 2, 3 }));
+}
+
+TEST_F(GuildMembersTest, MemberValuesBySelector)
+{
+	StandardGuild();
+	const rGuildMemberRec &ann = GuildMembers[6];
+	Receive(GuildBody(39, 23).U8(1).I32(301).I32(900));
+	Receive(GuildBody(39, 23).U8(2).I32(301).I32(-4));
+	Receive(GuildBody(39, 23).U8(3).I32(301).I32(12));
+	Receive(GuildBody(39, 23).U8(4).I32(301).I32(200));
+	Receive(GuildBody(39, 23).U8(1).I32(999).I32(1)); // no such member
+	Receive(GuildBody(39, 23).U8(5).I32(301).I32(1)); // no such selector
+	EXPECT_EQ(ann.Contribution, 900);
+	EXPECT_EQ(ann.Value2, -4);
+	EXPECT_EQ(ann.Value3, 12);
+	EXPECT_EQ(ann.LevelExtra, 200);
+	// A level byte that does not fit is the message's fault: nothing changes.
+	EXPECT_EQ(dispatcher.ReceiveMessage(39, GuildBody(39, 23).U8(4).I32(301).I32(256).Rest()),
+	    net::DispatchResult::Failed);
+	EXPECT_EQ(ann.LevelExtra, 200);
+}
+
+TEST_F(GuildMembersTest, GuildStatusTakesTheLevelAndTellsOfAStronghold)
+{
+	Receive(GuildBody(39, 64).I32(0).I32(2500).I32(7).U8(2).U16(30).U8(0).U8(1));
+	EXPECT_EQ(manager.GuildPoints, 2500);
+	EXPECT_EQ(manager.GuildLevel, 2);
+	EXPECT_EQ(manager.GuildLevelExtra, 30);
+	EXPECT_EQ(manager.GuildWarFlag, 1);
+	EXPECT_TRUE(host.notices.empty());
+	Receive(GuildBody(39, 64).I32(0).I32(2600).I32(7).U8(2).U16(30).U8(1).U8(0));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { platform::Utf8ToBig5("恭喜貴軍團獲得據點") }));
+	// A negative key is refused before anything is taken.
+	EXPECT_EQ(dispatcher.ReceiveMessage(39, GuildBody(39, 64).I32(0).I32(1).I32(-1).U8(5).U16(1).U8(1).U8(0).Rest()),
+	    net::DispatchResult::Failed);
+	EXPECT_EQ(manager.GuildPoints, 2600);
+	EXPECT_EQ(host.notices.size(), 1u);
 }
 
 } // namespace

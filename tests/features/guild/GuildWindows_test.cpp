@@ -2,6 +2,7 @@
 // the declaration texts and the creation window's name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "features/guild/Jarvo_ArmyList.h"
+#include "features/guild/Jarvo_ArmyRecruit.h"
 #include "features/guild/Jarvo_ChangeDeclareForm.h"
 #include "gfx/FontTestFolder.h"
 #include "gfx/Kilpa_Chinese.h"
@@ -148,6 +150,103 @@ TEST_F(GuildWindowsTest, PaintedCellsGoOutPacked)
 	EXPECT_EQ(form.EmblemPicture[0], 15);
 }
 
+TEST_F(GuildWindowsTest, ToolButtonsChooseTheirToolAndTheRestKeepIt)
+{
+	form.ResetEmblemEditor();
+	const std::uint8_t tools[] = { 0, 2, 3, 4, 1 };
+	for (int tag = 0; tag < 5; ++tag) {
+		form.SelectTool(tag);
+		EXPECT_EQ(form.Tool, tools[tag]) << tag;
+		for (int b = 0; b < 5; ++b)
+			EXPECT_EQ(form.ToolButtons[static_cast<std::size_t>(b)]->State, b == tag ? 2 : 0) << tag << " " << b;
+	}
+	form.EmblemPicture[0] = 3;
+	form.SelectTool(7); // "Delete all": no history entry, the tool stays
+	EXPECT_EQ(form.EmblemPicture[0], 15);
+	EXPECT_EQ(form.Tool, 1);
+	EXPECT_EQ(form.EmblemHistory.size(), 1u);
+	EXPECT_EQ(form.ToolButtons[4]->State, 2);
+}
+
+// A finished stroke drops what was undone; taking a sample pushes two entries and drops
+// nothing; a stroke that leaves the grid leaves no entry.
+TEST_F(GuildWindowsTest, StrokesDropTheUndoneEntriesSamplesKeepThem)
+{
+	form.ResetEmblemEditor();
+	form.SelectPage(3);
+	form.SelectTool(1); // line
+	form.CurrentColour = 1;
+	const TPoint g = TJarvo_ArmyForm::GridPoint;
+	for (int n = 0; n < 3; ++n) {
+		form.EditorPress(g.X + 10 * n + 5, g.Y + 5);
+		form.EditorRelease();
+	}
+	ASSERT_EQ(form.EmblemHistory.size(), 4u);
+	form.Undo();
+	form.Undo();
+	form.EditorPress(g.X + 5, g.Y + 55);
+	form.EditorMove(g.X + 35, g.Y + 55);
+	form.EditorRelease();
+	ASSERT_EQ(form.EmblemHistory.size(), 3u);
+	EXPECT_EQ(form.HistoryPos, 2);
+	EXPECT_EQ(form.EmblemHistory.back(), form.EmblemPicture);
+	EXPECT_EQ(form.EmblemPicture[kEmblemSide * 3 + 5], 1); // the line's end cell (3, 5)
+	EXPECT_EQ(form.EmblemPicture[kEmblemSide * 1], 15); // the undone point (1, 0)
+
+	EmblemPictureBytes sample;
+	sample.fill(9);
+	form.SampleList = { sample };
+	form.SampleScroll = 0;
+	form.Undo();
+	const EmblemPictureBytes kept = form.EmblemHistory[2];
+	form.EditorPress(TJarvo_ArmyForm::StripPoint.X + 3, TJarvo_ArmyForm::StripPoint.Y + 3);
+	ASSERT_EQ(form.EmblemHistory.size(), 5u);
+	EXPECT_EQ(form.EmblemHistory[2], kept);
+	EXPECT_EQ(form.EmblemHistory[4], sample);
+	EXPECT_EQ(form.EmblemPicture, sample);
+
+	form.EditorPress(g.X + 5, g.Y + 5);
+	form.EditorMove(g.X - 5, g.Y + 5); // off the grid
+	form.EditorRelease();
+	EXPECT_EQ(form.EmblemHistory.size(), 5u);
+}
+
+TEST_F(GuildWindowsTest, ThePenPaintsWhereItMovesNotWhereItIsPressed)
+{
+	form.ResetEmblemEditor();
+	form.SelectPage(3);
+	form.CurrentColour = 1;
+	const TPoint g = TJarvo_ArmyForm::GridPoint;
+	form.EditorPress(g.X + 5, g.Y + 5);
+	form.EditorRelease();
+	EXPECT_EQ(form.EmblemPicture[0], 15);
+	form.EditorPress(g.X + 5, g.Y + 5);
+	form.EditorMove(g.X + 6, g.Y + 5); // within the same cell
+	form.EditorRelease();
+	EXPECT_EQ(form.EmblemPicture[0], 1);
+}
+
+TEST_F(GuildWindowsTest, Sample255ComesLastAndTheArrowStopsAtTheLastFive)
+{
+	for (const char *name : { "a", "sample255", "sample01", "zz", "b", "c", "d" })
+		dir.Write(std::string("user/") + name + ".ens", std::string(kEmblemBytes, '\x11'));
+	form.LoadSamples();
+	ASSERT_EQ(form.SampleNames.size(), 7u);
+	EXPECT_EQ(form.SampleNames.back(), "sample255");
+	EXPECT_EQ(form.SampleList.size(), 7u);
+	for (int n = 0; n < 4; ++n)
+		form.ScrollSamplesRight();
+	EXPECT_EQ(form.SampleScroll, 2);
+	form.ScrollSamplesLeft();
+	EXPECT_EQ(form.SampleScroll, 1);
+	std::filesystem::remove(std::filesystem::path(dir.Path()) / "user/d.ens");
+	std::filesystem::remove(std::filesystem::path(dir.Path()) / "user/c.ens");
+	form.LoadSamples();
+	form.SampleScroll = 0;
+	form.ScrollSamplesRight(); // five samples: nothing beyond
+	EXPECT_EQ(form.SampleScroll, 0);
+}
+
 // The guild window's declaration is read without the add-line's break; the editor sends its
 // memo whole, that break included, so even an empty declaration goes out as one byte.
 TEST_F(GuildWindowsTest, TheEditorSendsItsMemoWholeWithTheAddedLineBreak)
@@ -217,6 +316,73 @@ TEST_F(GuildWindowsTest, TheGuildSizeIsTheCountLessThreePlusTheVices)
 	manager.ViceCount = 0;
 	SetTextRecording(false);
 	SetDrawFontInstance(nullptr);
+}
+
+// The pick-list: a chosen row goes to the user only when it has a kind, and closes the
+// window; the close buttons tell the user first; showing starts the list at its top.
+TEST(GuildPickList, ChoosingARowHandsItsIndexOverAndCloses)
+{
+	struct Case {
+		std::int32_t index;
+		bool chosen;
+	};
+	const Case cases[] = { { -1, false }, { 0, true }, { 1, true }, { 2, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.index);
+		TJarvo_ArmyRecruit w;
+		w.KindIds = { 1, 11 };
+		w.Visible = true;
+		std::int32_t got = -2;
+		w.OnChoose = [&got](std::int32_t i) { got = i; };
+		w.ListSelect(c.index);
+		EXPECT_EQ(got, c.chosen ? c.index : -2);
+		EXPECT_EQ(w.Visible, !c.chosen);
+	}
+	TJarvo_ArmyRecruit w;
+	w.KindIds = { 1 };
+	w.Visible = true;
+	w.ListSelect(0); // no chooser set: the window still closes
+	EXPECT_FALSE(w.Visible);
+}
+
+TEST(GuildPickList, CloseTellsTheUserThenHides)
+{
+	TJarvo_ArmyRecruit w;
+	w.Visible = true;
+	bool cancelled = false;
+	w.OnCancel = [&] {
+		cancelled = true;
+		EXPECT_TRUE(w.Visible);
+	};
+	w.CloseClick();
+	EXPECT_TRUE(cancelled);
+	EXPECT_FALSE(w.Visible);
+	w.OnCancel = nullptr;
+	w.Visible = true;
+	w.CloseClick();
+	EXPECT_FALSE(w.Visible);
+}
+
+TEST(GuildPickList, ShowStartsAtTheFirstRow)
+{
+	TJarvo_ArmyRecruit w;
+	for (int i = 0; i < 20; ++i)
+		w.ItemList->AddItem("row" + std::to_string(i));
+	w.ItemList->SetTopIndex(8);
+	w.ItemList->ItemIndex = 3;
+	w.Show();
+	EXPECT_EQ(w.ItemList->TopIndex, 0);
+	EXPECT_EQ(w.ItemList->ItemIndex, 0);
+	w.Hide();
+}
+
+TEST(GuildPickList, CostLinesNameEveryResourceEvenAtNothing)
+{
+	using V = std::vector<std::string>;
+	EXPECT_EQ(TJarvo_ArmyRecruit::CostLines(1), (V { "Gold:30", "Food:600", "Ore:0", "Wood:25", "Clot:25" }));
+	EXPECT_EQ(TJarvo_ArmyRecruit::CostLines(11), (V { "Gold:1200", "Food:2400", "Ore:200", "Wood:1000", "Clot:400" }));
+	EXPECT_TRUE(TJarvo_ArmyRecruit::CostLines(0).empty());
+	EXPECT_TRUE(TJarvo_ArmyRecruit::CostLines(12).empty());
 }
 
 TEST(GuildNames, CutsWithoutSplittingATwoByteCharacter)
