@@ -1,7 +1,8 @@
 // The menus and the options window as the running client makes them: the system menu's
 // volume entry flips only the volume window's visible flag, so the window in front stays in
 // front and active; the options window's third switch opens and closes the channel window;
-// the main bar's Team button opens the party window on its first page.
+// the main bar's Team button opens the party window on its first page; the root menu's
+// entries open their menus at the pointer and keep them on the surface.
 #include <gtest/gtest.h>
 
 #include "features/party/TeamWindow.h"
@@ -14,6 +15,7 @@
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -40,6 +42,49 @@ TEST_F(GameMenusTest, TheVolumeEntryFlipsTheVolumeWindowWithoutRaisingIt)
 		EXPECT_EQ(MainUIHandler()->ActiveWindow, front) << shown;
 		EXPECT_EQ(MainUIHandler()->Windows.back(), front) << shown;
 	}
+}
+
+// "Sys" and "Ally" near the corner land at the pointer, pulled back onto the surface, and a
+// second choice closes them; "Team" puts "Joined" under the pointer; "Log out" closes three.
+TEST_F(GameMenusTest, TheRootMenusEntriesOpenTheirMenusAtThePointer)
+{
+	auto *root = dynamic_cast<TDoska_GamePopupMenu *>(Windows().Find("Doska_GamePopupMenu"));
+	auto *system = dynamic_cast<TDoska_GameSystem *>(Windows().Find("Doska_GameSystem"));
+	auto *friends = dynamic_cast<TBrelo_ICQSystem *>(Windows().Find("Brelo_ICQSystem"));
+	auto *team = dynamic_cast<THobra_SystemTeam *>(Windows().Find("Hobra_SystemTeam"));
+	auto *fight = dynamic_cast<TDoska_GameFight *>(Windows().Find("Doska_GameFight"));
+	ASSERT_TRUE(root && system && friends && team && fight && MainInputDevice() != nullptr);
+	MainUIHandler()->SetAutoFocus(false);
+	const auto choose = [&](std::size_t entry) {
+		root->Show();
+		root->Buttons[entry]->OnMouseUp();
+		EXPECT_FALSE(root->Visible) << entry;
+	};
+	MainInputDevice()->X = ScreenWidth - 10;
+	MainInputDevice()->Y = ScreenHeight - 10;
+	struct Case {
+		std::size_t entry;
+		TJarvo_Form *menu;
+	};
+	for (const Case &c : { Case { 5, system }, Case { 3, friends } }) {
+		choose(c.entry);
+		EXPECT_TRUE(c.menu->Visible) << c.entry;
+		EXPECT_EQ(c.menu->Left, ScreenWidth - c.menu->Width) << c.entry;
+		EXPECT_EQ(c.menu->Top, ScreenHeight - c.menu->Height) << c.entry;
+		choose(c.entry);
+		EXPECT_FALSE(c.menu->Visible) << c.entry;
+	}
+	MainInputDevice()->X = 200;
+	MainInputDevice()->Y = 300;
+	choose(2);
+	EXPECT_TRUE(team->Visible);
+	EXPECT_EQ(team->Left + team->JoinButton->Left + team->JoinButton->Width / 2, 200);
+	EXPECT_EQ(team->Top + team->JoinButton->Top + team->JoinButton->Height / 2, 300);
+	for (TJarvo_Form *menu : std::initializer_list<TJarvo_Form *> { root, system, fight })
+		menu->Show();
+	system->Buttons[1]->OnMouseUp();
+	EXPECT_FALSE(root->Visible || system->Visible || fight->Visible);
+	EXPECT_TRUE(team->Visible);
 }
 
 TEST_F(GameMenusTest, TheOptionsWindowsThirdSwitchTogglesTheChannelWindow)
