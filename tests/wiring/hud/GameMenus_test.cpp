@@ -2,17 +2,26 @@
 // volume entry flips only the volume window's visible flag, so the window in front stays in
 // front and active; the options window's third switch opens and closes the channel window;
 // the main bar's Team button opens the party window on its first page; the root menu's
-// entries open their menus at the pointer and keep them on the surface.
+// entries open their menus at the pointer and keep them on the surface; the Team menu's
+// "Leave" and the pose menu's actions reach the server.
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "actors/Kestu_Player.h"
 
 #include "features/party/TeamWindow.h"
 #include "hud/GameMenus.h"
 #include "hud/Hobra_OptionForm.h"
 #include "hud/HudWindows.h"
 #include "hud/Zello_MainBtnForm.h"
+#include "net/Kestu_Connect.h"
+#include "sample_server/SamplePlayers.h"
+#include "scripted_server/ScriptedServer.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -22,6 +31,7 @@ namespace {
 
 class GameMenusTest : public test::WorldWindowTest {
 protected:
+	~GameMenusTest() override { net::MaySend = 0; }
 	void SetUp() override { Create(&loader); }
 	TStartupLoader loader;
 };
@@ -111,6 +121,36 @@ TEST_F(GameMenusTest, TheMainBarsTeamButtonOpensThePartyWindowOnItsFirstPage)
 	HudWindows().MainBtnForm->ButtonClick(3);
 	EXPECT_FALSE(Wenki_TeamForm->Visible);
 	EXPECT_EQ(Wenki_TeamForm->Page, 1);
+}
+
+// A member's "Leave" goes out as 13/4 with the leader's id; a pose sends the player's 32/2
+// and the pose menu stays open.
+TEST_F(GameMenusTest, TheTeamAndPoseMenusEntriesReachTheServer)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+	ASSERT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+	const auto received = [&](const std::string &head) {
+		const auto starts = [&](std::string_view b) { return b.substr(0, head.size()) == head; };
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody(starts, scripted::Millis(1)).has_value(); });
+	};
+	auto *team = dynamic_cast<THobra_SystemTeam *>(Windows().Find("Hobra_SystemTeam"));
+	auto *pose = dynamic_cast<THobra_ActPose *>(Windows().Find("Hobra_ActPose"));
+	ASSERT_TRUE(team && pose);
+	Player->TeamState = 2;
+	Player->TeamLeaderId = 0x4D;
+	team->Show();
+	team->LeaveButton->OnMouseUp();
+	EXPECT_TRUE(received(test::Hex("0D 04 4D 00 00 00")));
+	EXPECT_FALSE(team->Visible);
+	Player->TeamState = 0;
+	pose->Show();
+	pose->LayButton->OnMouseUp();
+	EXPECT_TRUE(received(test::Hex("20 02")));
+	EXPECT_TRUE(pose->Visible);
 }
 
 } // namespace
