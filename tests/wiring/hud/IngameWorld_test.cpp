@@ -477,9 +477,17 @@ TEST_F(DebugSendsTest, TheDebugWindowsBodiesFollowTheirKinds)
 		return test::PumpUntil([this] { headless.RunFrames(1); },
 		    [&] { return server.WaitForBody(same, scripted::Millis(1)).has_value(); });
 	};
+	// The skill study and partner tests build no message: nothing of kind 28 or 15 goes out
+	// before the "DC " that follows them.
+	menu->Editor->SetText("10500");
+	for (const char *button : { "Acquired", "Skill+1", "Del all", "Some skills", "testing" })
+		menu->Button(button)->OnMouseUp();
+	menu->Show();
 	menu->Editor->SetText("7");
 	menu->Button("DC ")->OnMouseUp();
 	EXPECT_TRUE(received(test::Hex("43 01 07")));
+	for (const std::string &body : server.Bodies())
+		EXPECT_TRUE(body.empty() || (body[0] != 28 && body[0] != 15)) << int(body[0]) << "/" << (body.size() > 1 ? int(body[1]) : -1);
 	LocalPlayer().MaxHp = 0x0123;
 	LocalPlayer().MaxSp = 0x45;
 	menu->Button("Add bloo")->OnMouseUp();
