@@ -57,6 +57,39 @@ protected:
 	TKestu_DebugMenu menu;
 };
 
+// The window's place, a few buttons of its grid, the editor and the two small icons.
+TEST_F(DebugMenuTest, LayoutOfTheDebugWindow)
+{
+	EXPECT_EQ(menu.Left, 0);
+	EXPECT_EQ(menu.Top, 30);
+	EXPECT_EQ(menu.Width, 220);
+	EXPECT_EQ(menu.Height, 510);
+	EXPECT_FALSE(menu.Visible);
+	const struct {
+		const char *caption;
+		int nth;
+		std::int32_t left, top;
+	} cases[] = { { "close", 1, 10, 30 }, { "Spectate", 1, 150, 90 }, { "Spectate", 2, 10, 120 },
+		{ "Leave", 1, 10, 90 }, { "Dissolve", 1, 10, 90 }, { "Grp PVP", 1, 0, 380 }, { "Turn off", 1, 82, 460 },
+		{ "Tuskel", 1, 150, 490 }, { "Add bloo", 1, 10, 355 } };
+	for (const auto &c : cases) {
+		const TJarvo_Button *b = menu.Button(c.caption, c.nth);
+		ASSERT_NE(b, nullptr) << c.caption;
+		EXPECT_EQ(b->Left, c.left) << c.caption << c.nth;
+		EXPECT_EQ(b->Top, c.top) << c.caption << c.nth;
+		EXPECT_EQ(b->Width, 56) << c.caption;
+	}
+	EXPECT_FALSE(menu.Button("Dissolve")->Visible);
+	EXPECT_EQ(menu.Editor->Left, 10);
+	EXPECT_EQ(menu.Editor->Top, 430);
+	EXPECT_EQ(menu.Editor->Text, "001");
+	EXPECT_EQ(menu.CloseIcon->Left, 195);
+	EXPECT_EQ(menu.SkinIcon->Top, 491);
+	menu.Show();
+	menu.CloseIcon->OnMouseUp();
+	EXPECT_FALSE(menu.Visible);
+}
+
 TEST_F(DebugMenuTest, MapRulesAndTeamRoleDecideTheCursorModes)
 {
 	const struct {
