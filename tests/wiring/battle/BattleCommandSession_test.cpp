@@ -608,7 +608,7 @@ TEST_F(BattleTurnSessionTest, AHotKeysOwnerCellSkillWaitsForAFreeOwner)
 
 // The second medal (34166) from a hot key in battle: 23/107 with its bag slot, 50/2 on the
 // fighter's own cell, then the command bar's buttons hide and the fighter's chosen skill and
-// pending target are dropped.
+// pending target are dropped; outside a battle the same key is not needed.
 TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 {
 	constexpr std::uint16_t kMedal = 34166;
@@ -639,8 +639,12 @@ TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 	EXPECT_EQ(field.Fighter(me).ChosenSkill, 0);
 	EXPECT_EQ(field.Fighter(me).PendingItem, 0);
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
-	Items().Lists().Bag(7).Clear();
+	// Outside a battle this medal, with no effect of its own, is not needed.
 	Player->FightState = 0;
+	hooks.calls.clear();
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Not needed now:1500"), 1);
+	Items().Lists().Bag(7).Clear();
 }
 
 // On the attacking side (2) a skill aimed at a castle defence NPC or a city guard stops
