@@ -277,6 +277,12 @@ TEST_F(DebugMenuTest, WindowButtonsAndTheTestWindowsDebugButton)
 	    (std::vector<std::string> { "toggle Pulvi_sound_vol_Form", "show Jarvo_EquipForm2", "flip Gormi_MixItem" }));
 	EXPECT_EQ(game.events, (std::vector<std::string> { "effect sound\\wav0151.wav" }));
 	TKestu_TestForm1 test;
+	game.events.clear();
+	test.LookAtButton->OnMouseUp(); // only in a battle
+	game.player.BattleState = 1;
+	test.LookAtButton->OnMouseUp();
+	EXPECT_EQ(game.events, std::vector<std::string> { std::string(MenuActionName(MenuAction::PlaySkillList46)) });
+	game.player.BattleState = 0;
 	test.DebugClick(); // rule 51 fails here
 	EXPECT_FALSE(menu.Visible);
 	game.player.MapNo = kOpenMap;
