@@ -5,6 +5,7 @@
 // entries open their menus at the pointer and keep them on the surface; the Team menu's
 // "Leave" and the pose menu's actions reach the server.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/ShellTestSupport.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
@@ -121,6 +123,20 @@ TEST_F(GameMenusTest, TheMainBarsTeamButtonOpensThePartyWindowOnItsFirstPage)
 	HudWindows().MainBtnForm->ButtonClick(3);
 	EXPECT_FALSE(Wenki_TeamForm->Visible);
 	EXPECT_EQ(Wenki_TeamForm->Page, 1);
+}
+
+// "Close" hides the system menu and the main window asks before it ends; No keeps it running.
+TEST_F(GameMenusTest, TheSystemMenusCloseAsksBeforeQuitting)
+{
+	auto *system = dynamic_cast<TDoska_GameSystem *>(Windows().Find("Doska_GameSystem"));
+	ASSERT_NE(system, nullptr);
+	test::RecordingMessageBox boxes;
+	system->Show();
+	system->Buttons[2]->OnMouseUp();
+	EXPECT_FALSE(system->Visible);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.GetLoop().RunPending(); }, [&] { return !boxes.asked.empty(); }));
+	EXPECT_EQ(boxes.asked, std::vector<std::string> { "Want to quit?" });
+	EXPECT_FALSE(headless.GetLoop().QuitRequested());
 }
 
 // A member's "Leave" goes out as 13/4 with the leader's id; a pose sends the player's 32/2
