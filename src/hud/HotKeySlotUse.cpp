@@ -176,7 +176,7 @@ void THotKeyImage::UseGeneralItem(std::int32_t slot, bool inBattle)
 	}
 	if (id == 34018) return hud.ShowNotice("Can't use in hotbar", 1500);
 	if (SlotUseIn(id, { 30139, 30760 })) return hud.UseItem(slot);
-	if (SlotUseRedeemItem(id) || effect || id == 34165 || id == 34166) return UseBattleItem(slot, inBattle);
+	if (SlotUseRedeemItem(id) || effect) return UseBattleItem(slot, inBattle);
 	hud.ShowNotice("Not needed now", 1500);
 }
 

@@ -51,13 +51,58 @@ TEST(GameMenus, FightMenuModesByTeamRole)
 	}
 }
 
+// Each menu's place and size on the 800 x 600 surface, and where its last button stands.
+TEST(GameMenus, MenuPlacesAndLastButtons)
+{
+	test::FakeHud hud;
+	TDoska_GamePopupMenu root;
+	TDoska_GameFight fight;
+	TDoska_GameSystem system;
+	TBrelo_ICQSystem friends;
+	THobra_SystemTeam team;
+	THobra_ActPose pose;
+	struct Case {
+		const char *what;
+		const TJarvo_GrBasic *menu, *last;
+		std::int32_t left, top, width, height, lastLeft, lastTop;
+	};
+	const Case cases[] = {
+		{ "root", &root, root.Buttons[5], 350, 250, 100, 100, 50, 65 },
+		{ "fight", &fight, fight.Buttons[3], 330, 230, 140, 140, 38, 107 },
+		{ "system", &system, system.Buttons[3], 311, 220, 177, 160, 56, 117 },
+		{ "friends", &friends, friends.Buttons[2], 330, 230, 140, 140, 38, 107 },
+		{ "team", &team, team.CloseButton, 0, 130, 150, 170, 40, 110 },
+		{ "pose", &pose, pose.OffButton, 700, 30, 80, 200, 10, 130 },
+	};
+	for (const Case &c : cases) {
+		EXPECT_EQ(c.menu->Left, c.left) << c.what;
+		EXPECT_EQ(c.menu->Top, c.top) << c.what;
+		EXPECT_EQ(c.menu->Width, c.width) << c.what;
+		EXPECT_EQ(c.menu->Height, c.height) << c.what;
+		EXPECT_EQ(c.last->Left, c.lastLeft) << c.what;
+		EXPECT_EQ(c.last->Top, c.lastTop) << c.what;
+		EXPECT_FALSE(c.menu->Visible) << c.what;
+	}
+	EXPECT_FALSE(root.Movable);
+	EXPECT_TRUE(fight.Movable);
+}
+
 TEST(GameMenus, TeamMenuLeaveAndDissolve)
 {
 	test::FakeHud hud;
 	THobra_SystemTeam team;
+	team.Show();
+	team.JoinedClick();
+	EXPECT_EQ(hud.mouseMode, 2);
+	EXPECT_EQ(hud.cursor, 2);
+	EXPECT_FALSE(team.Visible);
+	hud.mouseMode = 0;
+	team.Show();
 	hud.teamRole = 2;
 	team.JoinedClick();
 	EXPECT_EQ(hud.notices, std::vector<std::string> { "Leave this team to join another" });
+	EXPECT_EQ(hud.mouseMode, 0);
+	EXPECT_TRUE(team.Visible); // a refused join keeps the menu open
 	team.LeaveClick();
 	EXPECT_EQ(hud.sent, (std::vector<std::tuple<int, int, int>> { { 13, 4, 0 } }));
 	hud.sent.clear();
@@ -68,6 +113,10 @@ TEST(GameMenus, TeamMenuLeaveAndDissolve)
 	team.DissolveClick();
 	EXPECT_EQ(hud.sent.size(), 1u);
 	EXPECT_EQ(hud.clearedTeams, (std::vector<std::int32_t> { 11, 12, 0 }));
+	hud.teamMembers.clear();
+	hud.clearedTeams.clear();
+	team.DissolveClick();
+	EXPECT_EQ(hud.clearedTeams, std::vector<std::int32_t> { 0 });
 }
 
 TEST(GameMenus, PoseMenuActionsKeepItOpen)
@@ -91,9 +140,11 @@ TEST(GamePlatform, ButtonsSlideOutWhileThePointerIsOnTheStripAndBack)
 	EXPECT_EQ(bar.Speed, -5);
 	int frames = 0;
 	while (bar.Sliding && frames < 100) {
+		if (frames == 6) EXPECT_EQ(bar.Buttons[0]->Left, ScreenWidth - 60); // the first slide starts at W - 30
 		bar.Slide();
 		++frames;
 	}
+	EXPECT_EQ(frames, 7);
 	EXPECT_EQ(bar.Offset, 30);
 	EXPECT_EQ(bar.Buttons[0]->Left, ScreenWidth - 30);
 	bar.TrackPointer(ScreenWidth - 5, 300); // still on the strip: nothing new
@@ -103,6 +154,33 @@ TEST(GamePlatform, ButtonsSlideOutWhileThePointerIsOnTheStripAndBack)
 		bar.Slide();
 	EXPECT_EQ(bar.Offset, 0);
 	EXPECT_EQ(bar.Buttons[5]->Left, ScreenWidth);
+}
+
+// The strip's edges count as inside; leaving it halfway reverses the slide from where it is.
+TEST(GamePlatform, TheStripsEdgesAndAReversalHalfway)
+{
+	test::FakeHud hud;
+	struct Case {
+		std::int32_t x, y;
+		bool inside;
+	};
+	const Case cases[] = { { ScreenWidth - 30, 150, true }, { ScreenWidth, ScreenHeight - 150, true },
+		{ ScreenWidth - 31, 300, false }, { ScreenWidth - 10, 149, false }, { ScreenWidth - 10, ScreenHeight - 149, false } };
+	for (const Case &c : cases) {
+		TDoska_GamePlatform bar;
+		bar.TrackPointer(c.x, c.y);
+		EXPECT_EQ(bar.Sliding, c.inside) << c.x << "," << c.y;
+	}
+	TDoska_GamePlatform bar;
+	bar.TrackPointer(ScreenWidth - 5, 300);
+	bar.Slide();
+	bar.Slide();
+	ASSERT_EQ(bar.Offset, 10);
+	bar.TrackPointer(100, 300);
+	EXPECT_EQ(bar.Speed, 5);
+	bar.Slide();
+	EXPECT_EQ(bar.Offset, 5);
+	EXPECT_EQ(bar.Buttons[0]->Left, ScreenWidth - 35);
 }
 
 } // namespace

@@ -32,6 +32,9 @@ struct DebugGame : test::FakeIngame {
 	void ShowWindow(std::string_view global) override { windows.push_back("show " + std::string(global)); }
 	void ToggleWindow(std::string_view global) override { windows.push_back("toggle " + std::string(global)); }
 	void FlipWindow(std::string_view global) override { windows.push_back("flip " + std::string(global)); }
+	void AskQuit() override { events.emplace_back("quit"); }
+	void FlipSignFlag() override { events.emplace_back("sign"); }
+	void InvertMiningFlag() override { events.emplace_back("mining"); }
 	bool ActionLocked() const override { return locked; }
 	void PlayStoryFile(std::string_view path) override { stories.emplace_back(path); }
 };
@@ -53,6 +56,39 @@ protected:
 	test::FakeHud hud;
 	TKestu_DebugMenu menu;
 };
+
+// The window's place, a few buttons of its grid, the editor and the two small icons.
+TEST_F(DebugMenuTest, LayoutOfTheDebugWindow)
+{
+	EXPECT_EQ(menu.Left, 0);
+	EXPECT_EQ(menu.Top, 30);
+	EXPECT_EQ(menu.Width, 220);
+	EXPECT_EQ(menu.Height, 510);
+	EXPECT_FALSE(menu.Visible);
+	const struct {
+		const char *caption;
+		int nth;
+		std::int32_t left, top;
+	} cases[] = { { "close", 1, 10, 30 }, { "Spectate", 1, 150, 90 }, { "Spectate", 2, 10, 120 },
+		{ "Leave", 1, 10, 90 }, { "Dissolve", 1, 10, 90 }, { "Grp PVP", 1, 0, 380 }, { "Turn off", 1, 82, 460 },
+		{ "Tuskel", 1, 150, 490 }, { "Add bloo", 1, 10, 355 } };
+	for (const auto &c : cases) {
+		const TJarvo_Button *b = menu.Button(c.caption, c.nth);
+		ASSERT_NE(b, nullptr) << c.caption;
+		EXPECT_EQ(b->Left, c.left) << c.caption << c.nth;
+		EXPECT_EQ(b->Top, c.top) << c.caption << c.nth;
+		EXPECT_EQ(b->Width, 56) << c.caption;
+	}
+	EXPECT_FALSE(menu.Button("Dissolve")->Visible);
+	EXPECT_EQ(menu.Editor->Left, 10);
+	EXPECT_EQ(menu.Editor->Top, 430);
+	EXPECT_EQ(menu.Editor->Text, "001");
+	EXPECT_EQ(menu.CloseIcon->Left, 195);
+	EXPECT_EQ(menu.SkinIcon->Top, 491);
+	menu.Show();
+	menu.CloseIcon->OnMouseUp();
+	EXPECT_FALSE(menu.Visible);
+}
 
 TEST_F(DebugMenuTest, MapRulesAndTeamRoleDecideTheCursorModes)
 {
@@ -120,6 +156,54 @@ TEST_F(DebugMenuTest, EditorNumbersGateTheTestRequests)
 	Click("DC ");
 	EXPECT_EQ(test::ToHex(menu.Body2), "07");
 	EXPECT_EQ(menu.TestValue, 12);
+}
+
+// The plain requests and player switches, each under its own map rule (or none), and the
+// element the skill study requests take.
+TEST_F(DebugMenuTest, RequestAndSwitchButtons)
+{
+	const struct {
+		const char *button;
+		std::uint16_t map;
+		std::uint8_t role, element;
+		Sent sent;
+		std::vector<std::string> events;
+		std::uint8_t kept = 0; // the element the window keeps
+	} cases[] = {
+		{ "close", kOpenMap, 0, 0, { { 22, 1 } }, {} },
+		{ "close", kClosedMap, 0, 0, {}, {} },
+		{ "Delete", kOpenMap, 0, 0, { { 10, 1 } }, {} },
+		{ "Grp PVP", kClosedMap, 0, 0, { { 24, 4 } }, {} },
+		{ "Leave", kOpenMap, 2, 0, { { 13, 4 } }, {} },
+		{ "Leave", kOpenMap, 1, 0, {}, {} },
+		{ "Del all", kClosedMap, 0, 0, { { 28, 8 } }, {} },
+		{ "Some skills", kClosedMap, 0, 0, { { 28, 6 } }, {} },
+		{ "Acquired", kClosedMap, 0, 3, { { 28, 4 } }, {}, 3 },
+		{ "Acquired", kClosedMap, 0, 5, { { 28, 3 } }, {} },
+		{ "Skill+1", kClosedMap, 0, 2, { { 28, 5 } }, {}, 2 },
+		{ "Skill+1", kClosedMap, 0, 0, {}, {} },
+		{ "Log out", kOpenMap, 0, 0, {}, { "reset" } },
+		{ "Log out", kClosedMap, 0, 0, {}, {} },
+		{ "Close", kOpenMap, 0, 0, {}, { "quit" } },
+		{ "Sign", kClosedMap, 0, 0, {}, { "sign" } },
+		{ "Mining", kOpenMap, 0, 0, {}, { "mining" } },
+		{ "Mining", kClosedMap, 0, 0, {}, {} },
+	};
+	menu.Editor->SetText("x"); // no skill number
+	for (const auto &c : cases) {
+		game.sent.clear();
+		game.events.clear();
+		menu.Element = 0;
+		game.player.MapNo = c.map;
+		game.player.TeamState = c.role;
+		game.player.Element = c.element;
+		menu.Show();
+		Click(c.button);
+		EXPECT_EQ(game.sent, c.sent) << c.button << " " << c.map;
+		EXPECT_EQ(game.events, c.events) << c.button << " " << c.map;
+		EXPECT_EQ(menu.Element, c.kept) << c.button;
+		if (std::string_view(c.button) == "Close") EXPECT_FALSE(menu.Visible);
+	}
 }
 
 TEST_F(DebugMenuTest, AddBloodSendsOnceForThePlayerAndOncePerPartner)
@@ -193,6 +277,12 @@ TEST_F(DebugMenuTest, WindowButtonsAndTheTestWindowsDebugButton)
 	    (std::vector<std::string> { "toggle Pulvi_sound_vol_Form", "show Jarvo_EquipForm2", "flip Gormi_MixItem" }));
 	EXPECT_EQ(game.events, (std::vector<std::string> { "effect sound\\wav0151.wav" }));
 	TKestu_TestForm1 test;
+	game.events.clear();
+	test.LookAtButton->OnMouseUp(); // only in a battle
+	game.player.BattleState = 1;
+	test.LookAtButton->OnMouseUp();
+	EXPECT_EQ(game.events, std::vector<std::string> { std::string(MenuActionName(MenuAction::PlaySkillList46)) });
+	game.player.BattleState = 0;
 	test.DebugClick(); // rule 51 fails here
 	EXPECT_FALSE(menu.Visible);
 	game.player.MapNo = kOpenMap;

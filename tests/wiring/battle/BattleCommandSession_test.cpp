@@ -575,9 +575,40 @@ TEST_F(BattleTurnSessionTest, TheBattlesItemSearchPassesOverBusySlotsOnlyForTwoI
 	}
 }
 
+// The partner's owner-cell skill from a hot key: an owner held in a pose skill refuses it
+// with a notice and nothing goes out; a free owner gets the 50/1 on the owner's cell.
+TEST_F(BattleTurnSessionTest, AHotKeysOwnerCellSkillWaitsForAFreeOwner)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t owner = PlayerFighter(field);
+	field.Cell(3, 14)->Kind = 1;
+	const std::int32_t partner = Npc(field, kPartnerNpc, 4, 16, 4, Player->Id, 1);
+	ASSERT_NE(partner, 0);
+	field.ActingSlot = partner;
+	TJarvo_HotKeyForm &bar = *HudWindows().HotKeyForm;
+	bar.SetSlot(1, HotKeyKind::Skill, 0, -1, 21087);
+	const std::string head = test::Hex("32 01 04 10 03 0E");
+	const auto ownerCell = [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head; };
+	field.Fighter(owner).ExtraStatusSkill2 = 14052;
+	hooks.calls.clear();
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Player busy:2000"), 1);
+	headless.RunFrames(3);
+	EXPECT_FALSE(server.WaitForBody(ownerCell, scripted::Millis(1)).has_value());
+	field.Fighter(owner).ExtraStatusSkill2 = 0;
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_TRUE(ReceivedWhere(server, ownerCell));
+	EXPECT_EQ(field.CommandCellX, 0);
+	Player->FightState = 0;
+}
+
 // The second medal (34166) from a hot key in battle: 23/107 with its bag slot, 50/2 on the
 // fighter's own cell, then the command bar's buttons hide and the fighter's chosen skill and
-// pending target are dropped.
+// pending target are dropped; outside a battle the same key is not needed.
 TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 {
 	constexpr std::uint16_t kMedal = 34166;
@@ -608,8 +639,12 @@ TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 	EXPECT_EQ(field.Fighter(me).ChosenSkill, 0);
 	EXPECT_EQ(field.Fighter(me).PendingItem, 0);
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
-	Items().Lists().Bag(7).Clear();
+	// Outside a battle this medal, with no effect of its own, is not needed.
 	Player->FightState = 0;
+	hooks.calls.clear();
+	bar.SlotIcons[1]->UseSlot();
+	EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Not needed now:1500"), 1);
+	Items().Lists().Bag(7).Clear();
 }
 
 // On the attacking side (2) a skill aimed at a castle defence NPC or a city guard stops

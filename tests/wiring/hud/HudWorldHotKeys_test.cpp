@@ -1,7 +1,10 @@
 // The hot-key bar's battle test of a skill key as the running client answers it: the acting
 // fighter's own energy, SP and skill-use check decide, the player's own fighter while no
-// slot acts; a missing partner greys the key and does not mark it.
+// slot acts; a missing partner greys the key and does not mark it. The keys F1 to F8 use
+// the shown bar's slots.
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,10 +13,17 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "data/TFSkill.h"
+#include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
+#include "hud/Jarvo_HotKeyForm.h"
+#include "platform/Keys.h"
 #include "rules/RulesLinks.h"
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/CharacterStart.h"
+#include "shell/Kestu_Ctrl.h"
+#include "shell/Kestu_Game.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 
@@ -148,6 +158,53 @@ TEST_F(HotKeySkillTest, AnActingPartnerIsHeldToItsOwnEnergy)
 		field.Fighter(partner).Energy = static_cast<std::uint16_t>(energy);
 		EXPECT_EQ(Hud().BattleSkillUsableNow(kBlast), usable) << "energy " << energy;
 	}
+}
+
+// A key uses the slot of its number while the bar is shown and Alt is up; the use on the
+// no-slot map says so, which shows the slot was used.
+class HotKeyKeysTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		Create(&loader);
+		Windows().Hide("Jarvo_SelectServer");
+		form->EnterWorld();
+		ASSERT_EQ(FCtrl->InGame, 1);
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(HotKeyKeysTest, FunctionKeysUseTheShownBarsSlots)
+{
+	TJarvo_HotKeyForm *bar = HudWindows().HotKeyForm;
+	ASSERT_NE(bar, nullptr);
+	bar->SetSlot(3, HotKeyKind::Item, 0, -1, 30001);
+	LocalPlayer().MapNo = 10701;
+	struct Case {
+		std::uint16_t key;
+		platform::ShiftState shift;
+		bool shown;
+		int notices;
+	};
+	const Case cases[] = {
+		{ platform::VK_F1 + 2, 0, true, 1 },
+		{ platform::VK_F1 + 1, 0, true, 0 }, // an empty slot
+		{ platform::VK_F1 + 2, platform::ssAlt, true, 0 },
+		{ platform::VK_F1 + 2, 0, false, 0 },
+	};
+	for (const Case &c : cases) {
+		if (c.shown)
+			Windows().Show("Jarvo_HotKeyForm");
+		else
+			Windows().Hide("Jarvo_HotKeyForm");
+		hooks.calls.clear();
+		std::uint16_t key = c.key;
+		form->FormKeyDown(key, c.shift);
+		EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "ShowNotice:Temporarily unavailable here:1200"),
+		    c.notices)
+		    << c.key << " " << c.shift << " " << c.shown;
+	}
+	LocalPlayer().MapNo = 0;
 }
 
 } // namespace

@@ -27,6 +27,10 @@
 #include "shell/Kestu_Ctrl.h"
 #include "login/ServerIni.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Keys.h"
+#include "sample_server/SamplePlayers.h"
+#include "scripted_server/ScriptedServer.h"
+#include "support/ByteString.h"
 #include "platform/Forms.h"
 #include "rules/TimedEffects.h"
 #include "items/Kestu_Thing.h"
@@ -38,6 +42,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -423,6 +428,72 @@ TEST_F(IngameStoryTest, TheDebugStoryHoldsTheStoryStateAndRefusesASecondStart)
 	FCtrl->DisplayMode = DisplayMap;
 	LocalPlayer().MapNo = 0;
 	menu->Hide();
+}
+
+// Ctrl+F8 runs the debug window's story player though the window was never opened, only
+// where the story rule holds, and not again while the story holds the state.
+TEST_F(IngameStoryTest, CtrlF8PlaysTheDebugStoryWithTheWindowClosed)
+{
+	TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+	ASSERT_NE(menu, nullptr);
+	ASSERT_FALSE(menu->Visible);
+	const auto ctrlF8 = [this] {
+		std::uint16_t key = platform::VK_F8;
+		form->FormKeyDown(key, platform::ssCtrl);
+	};
+	LocalPlayer().MapNo = 0;
+	ASSERT_FALSE(IdAllowsAction(LocalPlayer().MapNo, 105));
+	ctrlF8();
+	EXPECT_NE(FCtrl->DisplayMode, 3);
+	LocalPlayer().MapNo = 10;
+	ctrlF8();
+	EXPECT_EQ(FCtrl->DisplayMode, 3);
+	EXPECT_FALSE(menu->Visible);
+	FCtrl->DisplayMode = DisplayMap;
+	LocalPlayer().MapNo = 0;
+}
+
+// The debug window's raw bodies reach the wire through the protocol layer: "DC " with the
+// editor's number as one byte after 67/1, "Add bloo" the player's values after 8/2.
+class DebugSendsTest : public test::WorldWindowTest {
+protected:
+	~DebugSendsTest() override { net::MaySend = 0; }
+	TStartupLoader loader;
+};
+
+TEST_F(DebugSendsTest, TheDebugWindowsBodiesFollowTheirKinds)
+{
+	Create(&loader);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+	ASSERT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+	TKestu_DebugMenu *menu = HudWindows().DebugMenu;
+	ASSERT_NE(menu, nullptr);
+	LocalPlayer().MapNo = 10;
+	const auto received = [&](const std::string &bytes) {
+		const auto same = [&](std::string_view b) { return b == bytes; };
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] { return server.WaitForBody(same, scripted::Millis(1)).has_value(); });
+	};
+	// The skill study and partner tests build no message: nothing of kind 28 or 15 goes out
+	// before the "DC " that follows them.
+	menu->Editor->SetText("10500");
+	for (const char *button : { "Acquired", "Skill+1", "Del all", "Some skills", "testing" })
+		menu->Button(button)->OnMouseUp();
+	menu->Show();
+	menu->Editor->SetText("7");
+	menu->Button("DC ")->OnMouseUp();
+	EXPECT_TRUE(received(test::Hex("43 01 07")));
+	for (const std::string &body : server.Bodies())
+		EXPECT_TRUE(body.empty() || (body[0] != 28 && body[0] != 15)) << int(body[0]) << "/" << (body.size() > 1 ? int(body[1]) : -1);
+	LocalPlayer().MaxHp = 0x0123;
+	LocalPlayer().MaxSp = 0x45;
+	menu->Button("Add bloo")->OnMouseUp();
+	const std::string blood = test::Hex("08 02 00 03 19 23 01 00 00 1A 45 00 00 00 42 C8 00 00 00");
+	EXPECT_TRUE(received(blood));
+	LocalPlayer().MapNo = 0;
 }
 
 } // namespace
