@@ -22,6 +22,8 @@ void BoardFrame(TJarvo_Form &w, std::int32_t width, std::int32_t height)
 {
 	w.Setup("form_module", (ScreenWidth - width) / 2, (ScreenHeight - height) / 2, width, height, true, 0, 0, 200, 180);
 	w.SetBorder(64, 38, 44, 14);
+	// The whole frame takes the pointer, not only its drawn pixels.
+	w.PixelHitTest = false;
 	w.Visible = false;
 }
 

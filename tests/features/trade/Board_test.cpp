@@ -312,6 +312,7 @@ TEST_F(BoardTest, TheMessageBoxAloneTakesAPastedLine)
 TEST_F(BoardTest, AnAnnouncementShownBeforeItsTextIsEmptyAndANewTextReplacesIt)
 {
 	TDoska_AnnounceForm announce;
+	EXPECT_FALSE(announce.PixelHitTest); // the frame is hit by its rectangle
 	announce.Show();
 	EXPECT_EQ(announce.TextMemo->Lines, (std::vector<std::string> { "" }));
 	TradeBody text(36, Bytes({ 2 }) + "Market day");
