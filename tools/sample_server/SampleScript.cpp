@@ -191,6 +191,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-goal-mark", InstallBattleGoalMarkScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
+	Scenario { "battle-watch-next", InstallBattleWatchNextScenario },
 	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-command-castle", InstallBattleCommandCastleScenario },
