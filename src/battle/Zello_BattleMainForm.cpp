@@ -440,11 +440,19 @@ void TZello_BattleMainForm::Paint(TJarvo_HInputDevice &Input)
 	for (std::size_t n = 1; n <= 3; ++n)
 		CancelButtons[n]->Visible = false;
 	HoverBar = 0;
+	if (w->BattleState() == 4) {
+		// A watcher sees the battle alone: the frame, its widgets and the heads neither draw
+		// nor take the pointer, while the slide and the buttons' places go on stepping.
+		HoverHotspot = 0;
+		HideFrameWidgets();
+		StepSlide();
+		PlaceCommandButtons();
+		return;
+	}
 	BuildFrameBarRects();
 	HoverBar = static_cast<std::uint8_t>(HitTestFrameBars(w->PointerX(), w->PointerY()));
 	HoverHotspot = static_cast<std::uint8_t>(HitTestFrameHotspots(w->PointerX(), w->PointerY()));
 	TJarvo_FixedForm::Paint(Input);
-	// A watcher gets the frame, hints and heads too; only the EXP hint keeps to fighters.
 	const std::int32_t m = DrawMainFrame();
 	if (HoverBar != 0) {
 		const std::string hint = BarHintText(m);

@@ -163,6 +163,10 @@ private:
 	// What the main frame and the player frame share: the picture, portrait, element, bars,
 	// name, class icon, level, (with Column) the number column, and the power gauge.
 	void DrawFrameParts(const CmdFighter &F, bool Column);
+	// The element icons, mini panels and partner frames the main frame places anew each pass.
+	void HideFramePanels();
+	// Those with the class icon, the auto indicator and the team heads: none is left showing.
+	void HideFrameWidgets();
 	std::int32_t FighterEntryIndex(std::int32_t Slot) const;
 };
 

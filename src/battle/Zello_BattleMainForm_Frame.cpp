@@ -60,13 +60,7 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 {
 	BattleCommandWorld *w = CmdWorld();
 	if (w == nullptr || !w->HasField()) return 0;
-	for (std::size_t k = 1; k <= 5; ++k) {
-		ElementIcons[k]->Visible = false;
-		MiniPanelShown[k] = false;
-	}
-	for (std::size_t n = 1; n <= 10; ++n)
-		NpcFrames[n]->Visible = false;
-	ExtraNpcFrame->Visible = false;
+	HideFramePanels();
 	const auto one = w->Fighter(1);
 	if (!one || one->Id == 0) {
 		DrawPlayerFrame();
@@ -109,6 +103,26 @@ std::int32_t TZello_BattleMainForm::DrawMainFrame()
 		AutoButton->Visible = false;
 	}
 	return m;
+}
+
+void TZello_BattleMainForm::HideFramePanels()
+{
+	for (std::size_t k = 1; k <= 5; ++k) {
+		ElementIcons[k]->Visible = false;
+		MiniPanelShown[k] = false;
+	}
+	for (std::size_t n = 1; n <= 10; ++n)
+		NpcFrames[n]->Visible = false;
+	ExtraNpcFrame->Visible = false;
+}
+
+void TZello_BattleMainForm::HideFrameWidgets()
+{
+	HideFramePanels();
+	ClassIcon->Visible = false;
+	AutoButton->Visible = false;
+	for (std::size_t k = 1; k <= 4; ++k)
+		TeamHeads[k]->Visible = false;
 }
 
 void TZello_BattleMainForm::DrawFrameParts(const CmdFighter &F, bool Column)

@@ -119,19 +119,33 @@ TEST_F(CommandBarTest, TeamFramesHoldFiveAndCloseUp)
 	EXPECT_EQ(bar->TeamFrames[5], 0);
 }
 
-// The main frame's pass runs for a watcher as for a fighter: the team mate's head shows.
-TEST_F(CommandBarTest, AWatcherGetsTheMainFrameAndTeamHeads)
+// A fighter gets the frame, the team mate's head and the auto indicator, which takes the
+// click; a watcher, even right after a fight of its own, sees none of them and its click
+// on the indicator's place sends nothing.
+TEST_F(CommandBarTest, AWatcherSeesNothingOfTheFrame)
 {
+	SolidPic("Btn_auto_s", 42, 16, uitest::Red);
+	const TPoint indicator { bar->Left + 108 + 20, bar->Top + 103 + 8 };
+	bar->AddTeamFrame(1);
+	bar->AddTeamFrame(2);
+	bar->Show();
+	bar->SlideState = 3;
 	for (const std::uint8_t state : { 1, 4 }) {
 		SCOPED_TRACE(int(state));
+		const bool fighting = state != 4;
 		world.battleState = state;
-		bar->ClearTeamFrames();
-		bar->AddTeamFrame(1);
-		bar->AddTeamFrame(2);
-		bar->Show();
-		bar->TeamHeads[1]->Visible = false;
+		world.recordCodes.clear();
+		bar->ApplyAutoMode(1, 0);
+		Frame(); // the indicator is placed after the children are painted: drawn the next frame
+		world.draws.clear();
+		ClearBack();
 		Frame();
-		EXPECT_TRUE(bar->TeamHeads[1]->Visible);
+		EXPECT_EQ(bar->TeamHeads[1]->Visible, fighting);
+		EXPECT_EQ(bar->AutoButton->Visible, fighting);
+		EXPECT_EQ(world.draws.empty(), !fighting);
+		EXPECT_EQ(UiFrameTest::At(indicator.X, indicator.Y) == uitest::Red, fighting);
+		ClickAt(indicator.X, indicator.Y);
+		EXPECT_EQ(world.recordCodes, fighting ? std::vector<std::uint8_t> { 5 } : std::vector<std::uint8_t> {});
 	}
 }
 

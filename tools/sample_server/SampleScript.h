@@ -191,6 +191,8 @@ void InstallAutoPlayScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4, Power Slash learnt and on hot key 1; nothing answered after the sign-in.
 void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// The same bag and 5/4 with the online-time mark; nothing answered after the sign-in.
+void InstallAutoPlaySlotsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The same bag and 5/4 with the settings answered; chat lines open and end Slime battles
 // that raise the exploit, and the return to the saved point is answered with the stop.
 void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -199,6 +201,7 @@ void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const Sample
 // flag message (5/17), and each chat line drops the HP to 100 again.
 void InstallAutoBottlesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallAutoTeachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBlessingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.

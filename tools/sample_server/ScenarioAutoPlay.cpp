@@ -3,7 +3,8 @@
 // every world entry is followed by 5/4, and the settings sent after the reconnection are
 // answered with success and then stopped by the server (23/79). The auto-play-bar scenario
 // keeps the connection and leaves auto-play running: the settings are only answered.
-// The auto-play-skill scenario adds the learnt Power Slash, stored on hot key 1.
+// The auto-play-skill scenario adds the learnt Power Slash, stored on hot key 1. The
+// auto-play-slots scenario adds the online-time mark (25/44) that the discard slots ask for.
 // The auto-play-count scenario answers the settings and plays battles on chat lines: the
 // odd lines open the Slime battle, the even ones end it with 10 more exploit points; the
 // return to the saved point (5/8) that auto-play sends at its count is answered with 23/79.
@@ -32,16 +33,18 @@ constexpr std::uint16_t kAutoPlayPowerSlash = 10104, kAutoPlayPowerSlashKey = 5;
 
 std::string AutoPlayBagBody() { return SampleBagBody({ { 1, kSampleRemoteControl, 1 }, { 2, SampleRedHerb, 5 } }); }
 
-void InstallAutoPlaySignIn(scripted::ScriptedServer &server, bool withSkill = false)
+void InstallAutoPlaySignIn(scripted::ScriptedServer &server, bool withSkill = false, bool onlineLongEnough = false)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [withSkill] {
+	InstallSignIn(server, false, [withSkill, onlineLongEnough] {
 		if (withSkill)
 			return std::vector<std::string> { AutoPlayBagBody(), SampleServerTimeBody(),
 				SampleAttributesBody(0, { { kAutoPlayPowerSlashKey, 2 } }), items_detail::Head(5, 4),
 				SampleHotKeysBody({ { 2, kAutoPlayPowerSlash, 1, 1 } }) };
-		return std::vector<std::string> { AutoPlayBagBody(), SampleServerTimeBody(), SampleAttributesBody(),
+		std::vector<std::string> entry { AutoPlayBagBody(), SampleServerTimeBody(), SampleAttributesBody(),
 			items_detail::Head(5, 4) };
+		if (onlineLongEnough) entry.push_back(SampleOnlineTimeBody());
+		return entry;
 	});
 }
 
@@ -116,6 +119,11 @@ void InstallAutoPlayBarScenario(scripted::ScriptedServer &server, const SampleSe
 {
 	InstallAutoPlaySignIn(server);
 	AnswerAutoPlaySettings(server);
+}
+
+void InstallAutoPlaySlotsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallAutoPlaySignIn(server, false, true);
 }
 
 void InstallAutoPlaySkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

@@ -5,6 +5,8 @@
 // "battle-watch": the server puts the local player into a battle as a watcher (entry mode 4)
 // right after the entry; the player's chat line is answered with 11/0 naming the player,
 // which ends the battle for it.
+// "battle-watch-next": right after the entry the local player fights the duel; the player's
+// chat line is answered with the entry of another battle in which the player only watches.
 // "battle-join": as "battle-watch", but the watcher's chat line is answered with the Rival's
 // invitation 11/22 to join its battle; the application to join (11/2) is answered with a
 // second Slime joining the battle (11/5) on cell 6,16.
@@ -170,6 +172,14 @@ void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleSe
 	detail::PutU32(leave, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 	detail::PutU16(leave, 0);
 	server.Answer(scripted::Kind(kChatKind), { leave }, 1);
+}
+
+void InstallBattleWatchNextScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Rival()), EntryBody(1) });
+	server.Answer(scripted::Kind(kChatKind), { EntryBody(4) }, 1);
 }
 
 void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

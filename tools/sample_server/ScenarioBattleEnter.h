@@ -1,5 +1,5 @@
 // The battle manager's scenarios of the sample server: "battle-enter", "battle-watch",
-// "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command",
+// "battle-watch-next", "battle-join", "battle-lift", "battle-turn", "battle-skill", "battle-command",
 // "battle-siege", "battle-leaves", "battle-heads" and "battle-default-skill".
 #pragma once
 
@@ -14,6 +14,7 @@ namespace orvel::sample {
 
 void InstallBattleEnterScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWatchScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleWatchNextScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleJoinScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleLiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleTurnScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -7,6 +7,11 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "items/Kestu_ThingLists.h"
+#include "shell/ItemShell.h"
+#include "support/FixtureTables.h"
 #include "features/battleorg/SmallStatusWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/MenuAction.h"
@@ -46,6 +51,45 @@ TEST_F(MenuRoutineTest, TheTeamBottlesTryHpThenSp)
 	ASSERT_NE(status, nullptr);
 	status->BottleButton->OnMouseUp();
 	EXPECT_EQ(Noticed(), (std::vector<std::string> { "No HP bottles", "No SP bottles" }));
+}
+
+// A supply bottle counts only what is left in it: 100 of its 1000 are left, the player
+// misses 150 HP, so one use empties it; counted full it would have served the whole team.
+class TeamBottleTest : public MenuRoutineTest {
+protected:
+	static constexpr std::uint16_t kSupply = 34201;
+	void SetUp() override
+	{
+		rItemRec bottle;
+		bottle.Id = kSupply;
+		bottle.Name = "HP supply";
+		bottle.Kind = 9;
+		bottle.Class = 1;
+		bottle.BagCellsAcross = 1;
+		bottle.BagCellsDown = 1;
+		bottle.SubKind = 154;
+		bottle.EffectKind[0] = 25;
+		bottle.EffectValue[0] = 1100; // stored with 100 added
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { bottle });
+		MenuRoutineTest::SetUp();
+	}
+	void TearDown() override { Items().Lists().Bag(1).Clear(); }
+};
+
+TEST_F(TeamBottleTest, ASupplyBottleServesOnlyWhatIsLeftInIt)
+{
+	ASSERT_NE(Tuskel_TestForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TThing &slot = Items().Lists().Bag(1);
+	slot.ItemId = kSupply;
+	slot.Count = 1;
+	slot.AttrB = 900; // drawn already
+	Player->Hp = 850;
+	Player->MaxHp = 1000;
+	Tuskel_TestForm->UseTeamHpBottle();
+	const std::vector<std::string> noticed = Noticed();
+	ASSERT_FALSE(noticed.empty());
+	EXPECT_EQ(noticed.back(), "HP Bottle empty");
 }
 
 // The debug menu's team reset clears each listed member's team state, then the local

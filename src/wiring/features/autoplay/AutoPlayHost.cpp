@@ -255,6 +255,14 @@ void DescribeAutoPlay(std::string &out)
 		out += "auto-play-tool checks " + (checks.empty() ? std::string("-") : checks) + " minutes "
 		    + tool->ValueEditors[7]->Text + " logout-mode " + std::to_string(tool->LogoutMode) + " reconnect "
 		    + (login::SystemForm().AutoReconnect ? "1" : "0") + "\n";
+		// The item ids the tool's discard and experience slots hold.
+		out += "auto-play-tool-slots discard";
+		for (std::size_t i = 1; i <= 5; ++i)
+			out += " " + std::to_string(tool->DiscardItemIds[i]);
+		out += " exp";
+		for (std::size_t i = 1; i <= 2; ++i)
+			out += " " + std::to_string(tool->ExpItemIds[i]);
+		out += "\n";
 	}
 	if (const TAutoSlgPlayForm *settings = AutoSlgPlayForm; settings != nullptr && settings->Visible) {
 		const AutoPlaySet page = settings->GetPageSet(settings->Page);

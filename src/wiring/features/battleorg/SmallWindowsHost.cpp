@@ -63,6 +63,7 @@ public:
 		out.item = t.ItemId;
 		out.count = t.Count;
 		out.value = t.AttrC;
+		out.drawn = t.AttrB;
 		return out;
 	}
 	std::uint8_t CardGrade(std::uint16_t item) const override
