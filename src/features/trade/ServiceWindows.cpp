@@ -408,6 +408,7 @@ TDoska_SendLoverForm::TDoska_SendLoverForm()
 	ClassText = "TDoska_SendLoverForm";
 	Setup("form_module", (ScreenWidth - 240) / 2, (ScreenHeight - 130) / 2, 240, 130, true, 0, 0, 200, 180);
 	SetBorder(64, 38, 44, 14);
+	PixelHitTest = false; // hit by the frame's rectangle
 	Visible = false;
 	NameIcon = UiPicIndex("icon_LoverName");
 	NameEdit = MoneyEditor(this, 60, 60, 120, 22, false, 14, "");
@@ -459,6 +460,7 @@ TDoska_AttrRegressForm::TDoska_AttrRegressForm()
 	ClassText = "TDoska_AttrRegressForm";
 	Setup("form_module", (ScreenWidth - 209) / 2, (ScreenHeight - 310) / 2, 209, 310, true, 0, 0, 200, 180);
 	SetBorder(64, 38, 44, 14);
+	PixelHitTest = false; // hit by the frame's rectangle
 	Visible = false;
 	TitleIcon = UiPicIndex("icon_Ability");
 	SkillList = new TDoska_BiImgList(this);

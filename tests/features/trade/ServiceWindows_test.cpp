@@ -78,6 +78,7 @@ TEST_F(ServiceTest, TheBuyQuantityWindowNotesItsRequestOnly)
 
 TEST_F(ServiceTest, TheGiftRecipientIsLookedUpInTheWorldList)
 {
+	EXPECT_FALSE(lover->PixelHitTest); // the frame is hit by its rectangle
 	inter->ListMode = 1;
 	lover->Show();
 	lover->NameEdit->SetText("Nobody");

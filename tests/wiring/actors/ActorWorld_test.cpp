@@ -76,6 +76,7 @@ TEST_F(ActorWorldTest, AChatWindowFigureMeetsThatWindowsPointer)
 TEST_F(ActorWorldTest, TheFourStatisticsResetTheShownAttributeResetWindow)
 {
 	TDoska_AttrRegressForm window;
+	EXPECT_FALSE(window.PixelHitTest); // the frame is hit by its rectangle
 	Doska_AttrRegressForm = &window;
 	struct Case {
 		std::uint8_t code;
