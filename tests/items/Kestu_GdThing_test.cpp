@@ -172,6 +172,25 @@ TEST_F(GroundTest, MoneyPicturesByAmount)
 	EXPECT_FALSE(w.ground.At(2)->Settled);
 }
 
+TEST_F(GroundTest, MoneyFlightsFallBackToThePlainPictureWhenTheirsIsMissing)
+{
+	// The middle heap's picture is missing: it flies as "1000".
+	w.host.pictures.erase("GdMoney3");
+	for (const std::int32_t amount : { 5, 5000 }) {
+		Body b(23, 18);
+		b.I32(amount).U16(600).U16(450).U8(0);
+		w.ground.RevGroundMoney(b.Reader());
+	}
+	ASSERT_EQ(w.ground.Flights().size(), 2u);
+	EXPECT_EQ(w.ground.Flights()[0].PicName, "GdMoney1");
+	EXPECT_EQ(w.ground.Flights()[1].PicName, "1000");
+	Body picked(23, 2);
+	picked.U16(2).U8(0);
+	w.ground.RevRemoveGroundItem(picked.Reader());
+	ASSERT_EQ(w.ground.Flights().size(), 3u);
+	EXPECT_EQ(w.ground.Flights()[2].PicName, "1000");
+}
+
 TEST_F(GroundTest, PickUpReachIs170PixelsEachWay)
 {
 	struct Case {
