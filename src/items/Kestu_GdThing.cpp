@@ -486,11 +486,10 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		const std::uint16_t x = body.U16(at + 7);
 		const std::uint16_t y = body.U16(at + 9);
 		const std::int32_t depth = body.I32(at + 11);
-		// An index past the table names no entry. Index 0 counts, but its entry stays the
-		// placeholder: the scene and the pointer pass over entry 0 either way.
+		// An index past the table names no entry. Index 0 is stored like any other; the scene
+		// and the pointer pass over entry 0, but a removal of it still flies to the player.
 		if (!GroundIndex(index)) continue;
 		++Count;
-		if (index == 0) continue;
 		// The record takes the place of whatever lies there; the pointer no longer names it.
 		TGdThing *thing = Store(index);
 		switch (kind) {
