@@ -273,6 +273,12 @@ std::string TGdThingManage::ItemPicture(std::uint32_t itemId) const
 	return "1000";
 }
 
+std::string TGdThingManage::MoneyPicture(std::int32_t amount) const
+{
+	const char *name = GroundMoneyPicture(amount);
+	return host_.PicIndexOf(name) >= 0 ? name : "1000";
+}
+
 void TGdThingManage::StartFlight(const std::string &pic, int index, bool arrival, std::int32_t fromX,
     std::int32_t fromY, std::int32_t toX, std::int32_t toY)
 {
@@ -328,7 +334,7 @@ void TGdThingManage::AddGroundMoney(std::int32_t Amount, std::int32_t X, std::in
 		const std::int32_t h = scene_ != nullptr ? scene_->PlayerFigureHeight() : 0;
 		const std::int32_t px = scene_ != nullptr ? scene_->PlayerScreenX() : thing->ScreenX;
 		const std::int32_t py = scene_ != nullptr ? scene_->PlayerScreenY() : thing->ScreenY;
-		StartFlight(GroundMoneyPicture(Amount), index, true, px, py - h / 2, thing->ScreenX, thing->ScreenY);
+		StartFlight(MoneyPicture(Amount), index, true, px, py - h / 2, thing->ScreenX, thing->ScreenY);
 	}
 }
 
@@ -351,7 +357,7 @@ void TGdThingManage::RemoveGroundItem(int Index, bool WithEffect)
 		if (thing.Kind == 1)
 			StartFlight(ItemPicture(thing.ItemId), 10, false, thing.ScreenX, thing.ScreenY, toX, toY);
 		else if (thing.Kind == 2)
-			StartFlight(GroundMoneyPicture(thing.Amount), 10, false, thing.ScreenX, thing.ScreenY, toX, toY);
+			StartFlight(MoneyPicture(thing.Amount), 10, false, thing.ScreenX, thing.ScreenY, toX, toY);
 	}
 	gdThings_[static_cast<std::size_t>(Index)].reset();
 	if (Count >= 1) --Count;
@@ -480,11 +486,10 @@ void TGdThingManage::RevGroundItems(net::BodyReader &body)
 		const std::uint16_t x = body.U16(at + 7);
 		const std::uint16_t y = body.U16(at + 9);
 		const std::int32_t depth = body.I32(at + 11);
-		// An index past the table names no entry. Index 0 counts, but its entry stays the
-		// placeholder: the scene and the pointer pass over entry 0 either way.
+		// An index past the table names no entry. Index 0 is stored like any other; the scene
+		// and the pointer pass over entry 0, but a removal of it still flies to the player.
 		if (!GroundIndex(index)) continue;
 		++Count;
-		if (index == 0) continue;
 		// The record takes the place of whatever lies there; the pointer no longer names it.
 		TGdThing *thing = Store(index);
 		switch (kind) {

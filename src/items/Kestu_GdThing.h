@@ -175,6 +175,7 @@ public:
 private:
 	TGdThing *Store(int index);
 	std::string ItemPicture(std::uint32_t itemId) const;
+	std::string MoneyPicture(std::int32_t amount) const;
 	void StartFlight(const std::string &pic, int index, bool arrival, std::int32_t fromX, std::int32_t fromY,
 	    std::int32_t toX, std::int32_t toY);
 	std::int32_t ViewLeft() const;

@@ -172,6 +172,25 @@ TEST_F(GroundTest, MoneyPicturesByAmount)
 	EXPECT_FALSE(w.ground.At(2)->Settled);
 }
 
+TEST_F(GroundTest, MoneyFlightsFallBackToThePlainPictureWhenTheirsIsMissing)
+{
+	// The middle heap's picture is missing: it flies as "1000".
+	w.host.pictures.erase("GdMoney3");
+	for (const std::int32_t amount : { 5, 5000 }) {
+		Body b(23, 18);
+		b.I32(amount).U16(600).U16(450).U8(0);
+		w.ground.RevGroundMoney(b.Reader());
+	}
+	ASSERT_EQ(w.ground.Flights().size(), 2u);
+	EXPECT_EQ(w.ground.Flights()[0].PicName, "GdMoney1");
+	EXPECT_EQ(w.ground.Flights()[1].PicName, "1000");
+	Body picked(23, 2);
+	picked.U16(2).U8(0);
+	w.ground.RevRemoveGroundItem(picked.Reader());
+	ASSERT_EQ(w.ground.Flights().size(), 3u);
+	EXPECT_EQ(w.ground.Flights()[2].PicName, "1000");
+}
+
 TEST_F(GroundTest, PickUpReachIs170PixelsEachWay)
 {
 	struct Case {
@@ -262,12 +281,12 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsItsRecords)
 	Body b(23, 4);
 	b.U8(1).U16(2).I32(Sword).U16(700).U16(500).I32(0);
 	b.U8(2).U16(9).I32(250).U16(700).U16(500).I32(3);
-	b.U8(1).U16(0).I32(Sword).U16(700).U16(500).I32(0); // counts; the placeholder stays
+	b.U8(1).U16(0).I32(Sword).U16(700).U16(500).I32(0); // stored over the placeholder
 	w.ground.RevGroundItems(b.Reader());
 	EXPECT_EQ(w.ground.At(2)->ItemId, Sword);
 	EXPECT_EQ(w.ground.At(9)->Amount, 250);
 	EXPECT_EQ(w.ground.At(9)->DepthOffset, 3);
-	EXPECT_EQ(w.ground.At(0)->Kind, 0);
+	EXPECT_EQ(w.ground.At(0)->ItemId, Sword);
 	EXPECT_EQ(w.ground.Count, 3);
 	EXPECT_EQ(router.FStopObject, nullptr);
 	EXPECT_EQ(router.FFocusedObject, nullptr);
@@ -277,6 +296,13 @@ TEST_F(GroundTest, AGroundListStoresOverItsIndicesAndCountsItsRecords)
 	w.ground.RevGroundItems(one.Reader());
 	EXPECT_EQ(w.ground.At(1)->ItemId, BlueHerb);
 	EXPECT_EQ(w.ground.Count, 1);
+	// The server may take index 0 up too: its item flies to the player like any other.
+	Body picked(23, 2);
+	picked.U16(0).U8(0);
+	w.ground.RevRemoveGroundItem(picked.Reader());
+	EXPECT_EQ(w.ground.At(0), nullptr);
+	ASSERT_EQ(w.ground.Flights().size(), 1u);
+	EXPECT_EQ(w.ground.Flights()[0].Index, 10);
 }
 
 TEST_F(GroundTest, DepthOffsetsPastTheWordAddNothingAndNegativeOnesAreKept)
