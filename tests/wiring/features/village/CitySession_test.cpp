@@ -113,6 +113,22 @@ protected:
 		ConnectAndSignIn(server, bodies);
 	}
 
+	// The own city of four buildings loaded; null when it did not arrive.
+	TStructManage *EnterOwnCity(scripted::ScriptedServer &server)
+	{
+		SetUpCity();
+		if (!server.Start()) {
+			ADD_FAILURE() << server.ErrorText();
+			return nullptr;
+		}
+		Connect(server, { City(1) });
+		TStructManage *city = WiredCity();
+		const bool loaded = city != nullptr && test::PumpUntil([this] { headless.RunFrames(1); }, [city] {
+			return city->OwnerId == 1 && city->StructCount == 4;
+		});
+		return loaded ? city : nullptr;
+	}
+
 	TStartupLoader loader;
 };
 
@@ -184,13 +200,9 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 // takes the first special walker's slot (the city has no station, school or hall).
 TEST_F(CitySessionTest, TheCeasefireOrderSendsTheFireBrigadeOut)
 {
-	SetUpCity();
 	scripted::ScriptedServer server;
-	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	Connect(server, { City(1) });
-	TStructManage *city = WiredCity();
+	TStructManage *city = EnterOwnCity(server);
 	ASSERT_NE(city, nullptr);
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->OwnerId == 1; }));
 	ASSERT_NE(StructChg_HotKey, nullptr);
 	ASSERT_NE(WiredRoads(), nullptr);
 	EXPECT_EQ(WiredRoads()->Walker(TRoadManage::kFirstSpecial).Npc, 0u);
@@ -248,13 +260,9 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		{ "an upgrade ended on the selected building",
 		    { test::Hex("5C 22 02 06"), test::Hex("5C 06 02 8D 00 01 64 00 00 00") }, false, true },
 	};
-	SetUpCity();
 	scripted::ScriptedServer server;
-	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	Connect(server, { City(1) });
-	TStructManage *city = WiredCity();
+	TStructManage *city = EnterOwnCity(server);
 	ASSERT_NE(city, nullptr);
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 4; }));
 	ASSERT_NE(SelectedStructForm, nullptr);
 	ASSERT_NE(StructChgInfo, nullptr);
 	ASSERT_NE(StructProduceForm, nullptr);
