@@ -1,6 +1,7 @@
 // The sample server's city windows: slot 1 enters the own city on map 61001 with a fort,
 // a mill holding ten farms, a radar and a camp, and its resources (92/10). The mill's restock
-// (92/43) and the radar's sally (92/38) are only received.
+// (92/43) is answered with a task started on the fort (92/4), which is not the selected
+// building; the radar's sally (92/38) is only received.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -47,6 +48,12 @@ void InstallCityWindowsScenario(scripted::ScriptedServer &server, const SampleSe
 {
 	InstallSampleScript(server, config);
 	InstallCityEntry(server, CityWindowsBodies);
+	// Task slot 1: the fort (id, position 1) and its eight kept bytes.
+	std::string task = std::string("\x01", 1);
+	task.push_back(static_cast<char>(SampleFort & 0xFF));
+	task.push_back(static_cast<char>(SampleFort >> 8));
+	task += std::string("\x01", 1) + std::string(8, '\0');
+	server.Answer(scripted::KindSub(kCityWindowsKind, 43), { SampleBody(kCityWindowsKind, 4, task) }, 1);
 }
 
 } // namespace orvel::sample

@@ -96,8 +96,11 @@ void TStructManage::OnDisaster(net::BodyReader &Body)
 			logAndChat(CutCityText(name + " fire extinguished", 32));
 			break;
 		case 1:
+			// As for the mob's fire: a visited city's fire neither burns here nor enters the
+			// player's own town log.
 			setFire(value);
-			if (IsOwnCity()) StartBurning(position);
+			if (!IsOwnCity()) break;
+			StartBurning(position);
 			logAndChat(CutCityText(name + " fire broke out", 26));
 			break;
 		case 2:

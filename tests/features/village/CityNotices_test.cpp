@@ -74,6 +74,14 @@ TEST_F(CityTest, FireEventsSetTheFireByteAndTellThePlayer)
 	EXPECT_EQ(cityHost.chat.back(), "Tornado in City. No damage");
 	Receive(Body(92, 19).U8(5).U16(300));
 	EXPECT_EQ(cityHost.chat.back(), "Riots in your City. Gold lost 300\xAD\xD3");
+	// A fire breaking out in a visited city keeps its byte but tells nothing.
+	Load(8, { { 1, PlacedBytes(kMine, 30, 30, 1, 1, 100) } });
+	const std::size_t logged = cityHost.log.size(), chatted = cityHost.chat.size();
+	fire(1, 5);
+	EXPECT_EQ(city.RecordAt(1)->Fire, 5);
+	EXPECT_EQ(city.StructAt(1)->Fires[0].FrameCount, 0);
+	EXPECT_EQ(cityHost.log.size(), logged);
+	EXPECT_EQ(cityHost.chat.size(), chatted);
 }
 
 TEST_F(CityTest, NoticesShowOnlyWhatTheirFieldsAllow)

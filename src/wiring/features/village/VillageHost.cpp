@@ -379,6 +379,13 @@ private:
 	bool protection_ = false, protectionSecond_ = false;
 };
 
+// Whether the selected-building window shows the building at a position.
+bool SelectedIsAt(const TStructManage &City, std::int32_t Position)
+{
+	const std::uint16_t slot = City.SlotOfPos(Position);
+	return slot != 0 && SelectedStructForm != nullptr && SelectedStructForm->SelectedSlot == slot;
+}
+
 // The building windows follow the city's changes.
 bool CityWindowEvent(CityEvent E, std::int32_t Value)
 {
@@ -401,8 +408,8 @@ bool CityWindowEvent(CityEvent E, std::int32_t Value)
 		}
 		return true;
 	case CityEvent::ShowTaskWindow:
-		// A started task shows in the task window of its building.
-		if (StructChgInfo != nullptr && city != nullptr && city->SlotOfPos(Value) != 0) {
+		// A started task shows again only for the building the player has selected.
+		if (StructChgInfo != nullptr && city != nullptr && SelectedIsAt(*city, Value)) {
 			StructChgInfo->Building = city->SlotOfPos(Value);
 			StructChgInfo->Show();
 		}
@@ -418,7 +425,12 @@ bool CityWindowEvent(CityEvent E, std::int32_t Value)
 			StructProduceForm->Hide();
 		return true;
 	case CityEvent::ReopenProduction:
-		if (SelectedStructForm != nullptr) SelectedStructForm->ReopenProduction();
+		// Only the selected building's own list, or one whose locked product the new level frees.
+		if (SelectedStructForm != nullptr && city != nullptr) {
+			const rPlacedBuildingRec *r = city->RecordAt(Value);
+			if (SelectedIsAt(*city, Value) || (r != nullptr && SelectedStructForm->IsUnlockedBy(r->Id, r->Level)))
+				SelectedStructForm->ReopenProduction();
+		}
 		return true;
 	case CityEvent::TrainAt:
 		if (SelectedStructForm != nullptr) {

@@ -11,6 +11,7 @@
 #include "features/guild/StructChgHotKey.h"
 #include "features/guild/TownRecordForm.h"
 #include "features/village/CityGrid.h"
+#include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
@@ -112,6 +113,22 @@ protected:
 		ConnectAndSignIn(server, bodies);
 	}
 
+	// The own city of four buildings loaded; null when it did not arrive.
+	TStructManage *EnterOwnCity(scripted::ScriptedServer &server)
+	{
+		SetUpCity();
+		if (!server.Start()) {
+			ADD_FAILURE() << server.ErrorText();
+			return nullptr;
+		}
+		Connect(server, { City(1) });
+		TStructManage *city = WiredCity();
+		const bool loaded = city != nullptr && test::PumpUntil([this] { headless.RunFrames(1); }, [city] {
+			return city->OwnerId == 1 && city->StructCount == 4;
+		});
+		return loaded ? city : nullptr;
+	}
+
 	TStartupLoader loader;
 };
 
@@ -183,13 +200,9 @@ TEST_F(CitySessionTest, AnotherPlayersCityAsksForNothing)
 // takes the first special walker's slot (the city has no station, school or hall).
 TEST_F(CitySessionTest, TheCeasefireOrderSendsTheFireBrigadeOut)
 {
-	SetUpCity();
 	scripted::ScriptedServer server;
-	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	Connect(server, { City(1) });
-	TStructManage *city = WiredCity();
+	TStructManage *city = EnterOwnCity(server);
 	ASSERT_NE(city, nullptr);
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->OwnerId == 1; }));
 	ASSERT_NE(StructChg_HotKey, nullptr);
 	ASSERT_NE(WiredRoads(), nullptr);
 	EXPECT_EQ(WiredRoads()->Walker(TRoadManage::kFirstSpecial).Npc, 0u);
@@ -226,6 +239,50 @@ TEST_F(CitySessionTest, TaxAndPeopleAddUpInTheTownLog)
 	ASSERT_TRUE(test::PumpUntil(
 	    [this] { headless.RunFrames(1); }, [] { return TownRecordForm->PopulationTotal == 7; }));
 	EXPECT_EQ(TownRecordForm->TaxTotal, 120);
+}
+
+// A task starting or an upgrade ending reopens the task window or the production list only
+// for the building the selected-building window shows, not for whichever building changed.
+TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
+{
+	struct Case {
+		const char *name;
+		std::vector<std::string> bodies;
+		bool taskShown, productionShown;
+	};
+	const std::vector<Case> cases {
+		{ "a task started on another building", { test::Hex("5C 04 02 65 00 05 00 00 00 00 00 00 00 00") }, false,
+		    false },
+		{ "a task started on the selected building", { test::Hex("5C 04 01 8D 00 02 00 00 00 00 00 00 00 00") }, true,
+		    false },
+		{ "an upgrade ended on another building", { test::Hex("5C 22 05 06"), test::Hex("5C 06 05 65 00 01 64 00 00 00") },
+		    false, false },
+		{ "an upgrade ended on the selected building",
+		    { test::Hex("5C 22 02 06"), test::Hex("5C 06 02 8D 00 01 64 00 00 00") }, false, true },
+	};
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(SelectedStructForm, nullptr);
+	ASSERT_NE(StructChgInfo, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	std::uint8_t marker = 0;
+	for (const Case &k : cases) {
+		SCOPED_TRACE(k.name);
+		SelectedStructForm->SelectedSlot = city->SlotOfPos(2); // the tower, which lists its defence
+		StructChgInfo->Hide();
+		StructProduceForm->Hide();
+		for (const std::string &b : k.bodies)
+			server.SendBody(b);
+		// The fort's byte 19 marks the case's messages as handled.
+		++marker;
+		server.SendBody(base::ByteWriter().U8(92).U8(18).U8(1).U16(kFort).U8(marker).Take());
+		ASSERT_TRUE(test::PumpUntil(
+		    [this] { headless.RunFrames(1); }, [&] { return city->RecordAt(1)->Byte19 == marker; }));
+		headless.RunFrames(2);
+		EXPECT_EQ(StructChgInfo->Visible, k.taskShown);
+		EXPECT_EQ(StructProduceForm->Visible, k.productionShown);
+	}
 }
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
