@@ -350,6 +350,26 @@ TEST(FishDraw, AFishPastTheRightEdgeFacesRight)
 	}
 }
 
+// The swimming picture turns a frame every half second, 0 to 3 and round again.
+TEST(FishDraw, TheFrameAdvancesEveryHalfSecond)
+{
+	platform::FakeClock clock(1000);
+	platform::SetClock(&clock);
+	TFish f = FishAt(100, 100, 10, 100);
+	f.LastFrameChange = 1000;
+	f.Frame = 2;
+	clock.Advance(499);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 2);
+	clock.Advance(1);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 3);
+	clock.Advance(500);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 0);
+	platform::SetClock(nullptr);
+}
+
 TEST_F(FishBowlWindows, TheBuyArrowsCycleThreeToSevenAndOkAsks)
 {
 	Answer({ 8 });
