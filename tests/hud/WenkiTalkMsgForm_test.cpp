@@ -196,6 +196,16 @@ TEST_F(PanesFixture, DoubleClickingANameWhispers)
 	EXPECT_EQ(Last(pane), "Whisper <<Bob>>");
 }
 
+// Near the top of the screen the pop-up's buttons stand partly above it; nothing moves them back.
+TEST(ChatCopyPopup, NearTheTopTheButtonsAreNotMovedBack)
+{
+	TTalkForm popup;
+	popup.PopupAt(40, 30);
+	EXPECT_EQ(popup.CopyButton->GetScreenBounds().Top, -20);
+	EXPECT_EQ(popup.CancelButton->GetScreenBounds().Top, 5);
+	EXPECT_EQ(popup.CancelButton->GetScreenBounds().Left, 50);
+}
+
 TEST_F(PanesFixture, RightClickOpensTheCopyPopupAndItsCopyButtonCopiesTheWholeMessage)
 {
 	TTalkForm mainPopup, separatePopup; // made in the creation list's order

@@ -10,7 +10,7 @@ TChangeBody *ChangeBody = nullptr;
 
 namespace {
 
-constexpr int kChangeBodyNoticeMs = 2000;
+constexpr int kChangeBodyNoticeMs = 2000, kChangeBodyQuestionMs = 5000;
 
 bool ChangeBodyBarredMap(std::uint16_t map, std::uint8_t floor) { return map == 10085 || map == 10079 || floor == 7; }
 
@@ -54,7 +54,7 @@ void TChangeBody::UseItem(int slot)
 	if (!host_.SlotUsable(slot)) return;
 	host_.SetEquipUseSlot(slot);
 	if (host_.TransformState() == 0) return host_.Send(1);
-	host_.Ask("Using will start transform timer", [this] { host_.Send(1); });
+	host_.Ask("Using will start transform timer", kChangeBodyQuestionMs, [this] { host_.Send(1); });
 }
 
 void TChangeBody::AskRemainingTime()
@@ -97,7 +97,7 @@ void TChangeBody::RevTransformTime(std::uint16_t minutes)
 {
 	if (minutes == 0) return;
 	const bool transformed = host_.TransformState() == 1;
-	host_.Ask(TransformTimeText(minutes, transformed), [this] {
+	host_.Ask(TransformTimeText(minutes, transformed), kChangeBodyQuestionMs, [this] {
 		const std::uint8_t state = host_.TransformState();
 		if (state == 2 && TransformBarred()) return host_.Notice("Not available", kChangeBodyNoticeMs);
 		host_.Send(state == 1 ? 4 : 3);

@@ -33,8 +33,9 @@ class ChangeBodyHost {
 public:
 	virtual ~ChangeBodyHost() = default;
 	virtual void Notice(std::string_view text, int ms) = 0;
-	// The dialogue box with OK and Cancel; Cancel does nothing here.
-	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
+	// The dialogue box with OK and Cancel, folding by itself after `ms` unanswered; Cancel
+	// does nothing here.
+	virtual void Ask(std::string_view text, int ms, std::function<void()> ok) = 0;
 	// 23/160 with its parameter 1..4 (1 carries the status window's slot in use).
 	virtual void Send(std::uint8_t param) = 0;
 	virtual ChangeBodyPlayer Player() const = 0;

@@ -214,7 +214,9 @@ void TMorla_MaidManager::ConfirmClick()
 
 void TMorla_MaidManager::HandleMessage(std::string_view payload)
 {
-	if (PieceSlot == 0 || Active != 1 || payload.empty()) return;
+	if (PieceSlot == 0 || Active != 1) return;
+	// A body without its sub-code is a broken answer: the talk ends, as for any fault.
+	if (payload.empty()) return ClearState();
 	MaidHost *m = Maid();
 	HousingContext &c = HousingWindows();
 	const auto sub = static_cast<std::uint8_t>(payload[0]);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "features/housing/BubbleManage.h"
+#include "features/housing/FishBowl.h"
 
 namespace orvel {
 namespace {
@@ -22,6 +23,33 @@ TEST(BubbleManageTest, TheBubblesStartIdleAtTheirPlaces)
 		EXPECT_EQ(b.Frame, 0);
 		EXPECT_EQ(b.RiseStep, 2);
 	}
+}
+
+// An idle bubble starts again at its origin now and then, rises 2 a frame and is gone at
+// the top (y 10).
+TEST(BubbleManageTest, ABubbleRisesFromItsOriginAndVanishesAtTheTop)
+{
+	SeedFishBowl(3);
+	TBubbleManage manager;
+	TBubble &b = *manager.Bubbles[2];
+	int frames = 0;
+	while (!b.Rising && frames < 10000) {
+		manager.StepAll();
+		++frames;
+	}
+	ASSERT_TRUE(b.Rising);
+	EXPECT_EQ(b.X, 450);
+	EXPECT_EQ(b.Y, 160);
+	EXPECT_EQ(b.TopLimit, 10);
+	manager.StepAll();
+	EXPECT_EQ(b.Y, 158);
+	while (b.Y > 10)
+		manager.StepAll();
+	EXPECT_EQ(b.Y, 10);
+	EXPECT_TRUE(b.Rising);
+	manager.StepAll();
+	EXPECT_FALSE(b.Rising);
+	EXPECT_EQ(b.Y, 10);
 }
 
 } // namespace

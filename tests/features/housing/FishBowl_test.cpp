@@ -15,6 +15,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Home.h"
 #include "platform/Clock.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 namespace {
@@ -308,6 +309,65 @@ TEST_F(FishBowlWindows, AnEatenPelletAndOneOnTheBottomGiveTwoReportsInAFrame)
 	bowl.Food.Pellets[1] = { 50, 250, 0, true, 1, 0 };
 	bowl.StepSimulation();
 	EXPECT_EQ(Bodies(), (std::vector<std::string> { std::string { 23, 98, 6, 0 }, std::string { 23, 98, 1, 4 } }));
+}
+
+// Nothing swims, falls or is reported while the bowl is shut; the next frame shown goes on.
+TEST_F(FishBowlWindows, AHiddenBowlStandsStillAndSendsNothing)
+{
+	for (TFish &f : bowl.Fishes.Fish)
+		f.Alive = 0;
+	TFish &f = bowl.Fishes.Fish[4];
+	f = FishAt(100, 100, 300, 100);
+	bowl.Food.Pellets[0] = { 50, 250, 0, true, 1, 0 };
+	TJarvo_HInputDevice input;
+	bowl.Hide();
+	host.sent.clear();
+	bowl.Paint(input);
+	EXPECT_EQ(f.X, 100);
+	EXPECT_EQ(bowl.Food.Pellets[0].Y, 250);
+	EXPECT_TRUE(Bodies().empty());
+	bowl.Show();
+	host.sent.clear();
+	bowl.Paint(input);
+	EXPECT_GT(f.X, 100);
+	EXPECT_FALSE(bowl.Food.Pellets[0].Active);
+	EXPECT_EQ(Bodies(), (std::vector<std::string> { std::string { 23, 98, 6, 0 } }));
+}
+
+// A fish whose frame sticks out past the bowl's right edge turns to face right.
+TEST(FishDraw, AFishPastTheRightEdgeFacesRight)
+{
+	struct Case {
+		std::int32_t x;
+		std::uint8_t row;
+	};
+	for (const Case &c : { Case { 530, 0 }, Case { 531, 1 } }) {
+		TFish f = FishAt(c.x, 100, 10, 100);
+		f.FrameWidth = 20;
+		f.Row = 0;
+		f.Draw(0, 0, 550);
+		EXPECT_EQ(f.Row, c.row) << c.x;
+	}
+}
+
+// The swimming picture turns a frame every half second, 0 to 3 and round again.
+TEST(FishDraw, TheFrameAdvancesEveryHalfSecond)
+{
+	platform::FakeClock clock(1000);
+	platform::SetClock(&clock);
+	TFish f = FishAt(100, 100, 10, 100);
+	f.LastFrameChange = 1000;
+	f.Frame = 2;
+	clock.Advance(499);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 2);
+	clock.Advance(1);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 3);
+	clock.Advance(500);
+	f.Draw(0, 0, 550);
+	EXPECT_EQ(f.Frame, 0);
+	platform::SetClock(nullptr);
 }
 
 TEST_F(FishBowlWindows, TheBuyArrowsCycleThreeToSevenAndOkAsks)

@@ -477,7 +477,7 @@ public:
 	int useSlot = 0, refreshed = 0;
 	bool usable = true;
 	void Notice(std::string_view text, int) override { notices.emplace_back(text); }
-	void Ask(std::string_view text, std::function<void()> yes) override
+	void Ask(std::string_view text, int, std::function<void()> yes) override
 	{
 		questions.emplace_back(text);
 		ok = std::move(yes);

@@ -170,6 +170,23 @@ TEST_F(MaidTest, AnAnswerForAnotherPieceOnlyEndsTheTalk)
 	maid.HandleMessage(std::string("\x03\x01\x75\x99", 4)); // 39285
 	EXPECT_EQ(u.Furniture().Record(1).ItemId(), 0x9975);
 	EXPECT_EQ(host.sounds.back(), "Sound\\Wav0152.wav");
+	// Her own piece in costume 3 becomes the second figure's cat costume: the piece, its
+	// utensil and her figure take the new item, and she says that costume's line from the
+	// new figure's place.
+	Menu(2);
+	maid.HandleMessage(std::string("\x03\x02\x10\x9A", 4)); // 39440
+	EXPECT_EQ(u.Furniture().Record(2).ItemId(), kSecondCat);
+	int utensils = 0;
+	for (int i = 1; i <= TUtensilManage::kSlots; ++i)
+		if (u.Utensil(i).FurnitureNo == 2) {
+			++utensils;
+			EXPECT_EQ(u.Utensil(i).ItemId, kSecondCat);
+		}
+	EXPECT_EQ(utensils, 1);
+	EXPECT_EQ(box.said.back(), "Master.. Is it good? Meow..");
+	EXPECT_EQ(box.x, 140);
+	EXPECT_EQ(box.indent, 85);
+	EXPECT_FALSE(maid.Busy());
 	Menu(2);
 	maid.HandleMessage(std::string("\xFA", 1));
 	EXPECT_EQ(box.hidden, 1);

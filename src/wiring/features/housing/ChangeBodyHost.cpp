@@ -3,8 +3,10 @@
 #include "wiring/features/housing/HousingHost.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "actors/Kestu_Player.h"
+#include "features/housing/HousingHost.h"
 #include "features/housing/TChangeBody.h"
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingManage.h"
@@ -22,7 +24,13 @@ namespace {
 class ClientChangeBodyHost final : public ChangeBodyHost {
 public:
 	void Notice(std::string_view text, int ms) override { Items().Host().Notice(text, ms); }
-	void Ask(std::string_view text, std::function<void()> ok) override { Items().Host().Ask(text, std::move(ok), [] {}); }
+	// The item model's question box, as the housing host's timed questions.
+	void Ask(std::string_view text, int ms, std::function<void()> ok) override
+	{
+		HousingHost *h = HousingWindows().Host;
+		if (h == nullptr) throw std::logic_error("the transformation asked before the housing host was set");
+		h->AskTimed(text, ms, std::move(ok), [] {});
+	}
 	void Send(std::uint8_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(23, 160, param);
