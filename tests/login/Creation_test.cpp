@@ -389,6 +389,42 @@ TEST(ReconnectRecordTest, TheRecordKeepsNoPassword)
 	ResetLoginState();
 }
 
+// A login missing its account, password or slot writes nothing and leaves the record
+// of an earlier login as it was.
+TEST(ReconnectRecordTest, AnIncompleteLoginKeepsTheEarlierRecord)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder(dir.Path());
+	struct Case {
+		const char *account;
+		const char *password;
+		std::uint8_t slot;
+	} cases[] = { { "", "secret", 1 }, { "OR1001", "", 1 }, { "OR1001", "secret", 0 } };
+	for (const Case &c : cases) {
+		ResetLoginState();
+		SystemForm().AutoReconnect = true;
+		SystemForm().SavedGroupRow = 1;
+		SystemForm().SavedAccount = "OR1001";
+		SystemForm().SavedPassword = "secret";
+		SystemForm().SavedCharacterSlot = 2;
+		SaveConnectFile(4244);
+		SystemForm().SavedGroupRow = 3;
+		SystemForm().SavedAccount = c.account;
+		SystemForm().SavedPassword = c.password;
+		SystemForm().SavedCharacterSlot = c.slot;
+		SaveConnectFile(4244);
+		const std::optional<ReconnectRecord> record = ReadReconnectRecord(4244);
+		ASSERT_TRUE(record) << c.account << "/" << c.password << "/" << int(c.slot);
+		EXPECT_EQ(record->groupRow, "1") << c.account << "/" << c.password << "/" << int(c.slot);
+		EXPECT_EQ(record->slot, "2");
+	}
+	// With no record yet, nothing is made.
+	DeleteConnectFile(4244);
+	SaveConnectFile(4244);
+	EXPECT_FALSE(ReconnectRecordExists(4244));
+	ResetLoginState();
+}
+
 // A damaged record is noted once a login, however many login steps read it; a whole one
 // is not. What it still gives is what the reconnection takes.
 TEST(ReconnectRecordTest, ADamagedRecordIsLoggedOnce)
