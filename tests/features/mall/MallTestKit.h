@@ -37,6 +37,7 @@ struct MallItem {
 	std::string description {};
 	std::uint16_t timeLimit = 0;
 	std::uint16_t npc = 0; // the companion a pet-summoning item brings
+	std::uint16_t uses = 0;
 };
 
 inline rItemRec MallItemRecord(const MallItem &m)
@@ -57,6 +58,7 @@ inline rItemRec MallItemRecord(const MallItem &m)
 	r.LinkedItem = m.linked;
 	r.TimeLimit = m.timeLimit;
 	r.NpcWord = m.npc;
+	r.UseCount = m.uses;
 	r.Description = m.description;
 	r.BagCellsAcross = 1;
 	r.BagCellsDown = 1;
