@@ -2,13 +2,15 @@
 // for the forge in the bag itself, the confirmation sends 75/3 with that slot, and the
 // server's 75/6 reaches the window through the dispatcher, raising the bag item's level.
 // The top-up buttons: on the interserver the top-up window stays shut and the player is
-// told so for three seconds.
+// told so for three seconds. The games button refuses in a battle, in a team and on the
+// map where games are barred, by the player's own state.
 #include <string>
 
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "actors/Kestu_Player.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "login/LoginState.h"
@@ -55,6 +57,11 @@ protected:
 		net::MaySend = 0;
 		login::SystemForm().InterserverFlag = 0;
 	}
+	static std::string LastNotice()
+	{
+		const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+		return box != nullptr && box->QueueCount >= 1 ? box->Queue[box->QueueCount].Text : std::string();
+	}
 	std::size_t Sent(std::string_view body) const
 	{
 		std::size_t count = 0;
@@ -100,15 +107,48 @@ TEST_F(MallWindowHostTest, OnTheInterserverTheTopUpWindowStaysShutWithANotice)
 	login::SystemForm().InterserverFlag = 1;
 	Morla_ShoppingForm->ReFillClick();
 	EXPECT_FALSE(RefillForm()->Visible);
+	EXPECT_EQ(LastNotice(), "Doesn't work on Interserver");
 	const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
 	ASSERT_NE(box, nullptr);
-	ASSERT_GE(box->QueueCount, 1);
-	EXPECT_EQ(box->Queue[box->QueueCount].Text, "Doesn't work on Interserver");
 	EXPECT_EQ(box->Queue[box->QueueCount].DurationMs, 3000);
 
 	login::SystemForm().InterserverFlag = 0;
 	Morla_ShoppingForm->Btn_StoreClick();
 	EXPECT_TRUE(RefillForm()->Visible);
+}
+
+TEST_F(MallWindowHostTest, TheGamesButtonRefusesByThePlayersState)
+{
+	ASSERT_NE(Morla_ShoppingForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TMorla_ShoppingForm &mall = *Morla_ShoppingForm;
+	mall.GameOpen = 1;
+	struct Case {
+		const char *what;
+		std::uint8_t fight, team;
+		std::uint16_t map;
+		const char *notice;
+		std::uint8_t mode;
+	};
+	const Case cases[] = {
+		{ "in a battle", 1, 0, 10001, "", 2 },
+		{ "in a team", 0, 2, 10001, "Can't use mini-game in team", 2 },
+		{ "on the barred map", 0, 0, 10072, "Can't be used here", 2 },
+		{ "free", 0, 1, 10001, "", 1 },
+	};
+	for (const Case &c : cases) {
+		mall.SetMode(2);
+		if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->ClearQueue();
+		Player->FightState = c.fight;
+		Player->TeamState = c.team;
+		Player->MapNo = c.map;
+		mall.Btn_ShopGameClick();
+		EXPECT_EQ(LastNotice(), c.notice) << c.what;
+		EXPECT_EQ(mall.Mode, c.mode) << c.what;
+	}
+	Player->FightState = 0;
+	Player->TeamState = 0;
+	mall.SetMode(2);
 }
 
 } // namespace
