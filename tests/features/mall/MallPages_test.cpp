@@ -198,6 +198,14 @@ TEST_F(MallPagesTest, AnEggEntryShowsItsCountAndItsChanceInTenths)
 		EXPECT_TRUE(drew(e.label, egg.Left + 45, egg.Top + 59 + 36 * r)) << e.label;
 		EXPECT_TRUE(drew(e.shown, egg.Left + 45, egg.Top + 75 + 36 * r)) << e.shown;
 	}
+	// The title names the asked item; a bundle's says "items it contains" (Big5) instead.
+	const std::pair<std::uint16_t, std::string> titles[] = { { kHatA, "HatA  contains" },
+		{ kBundle, "Bundle  \xA5\x5D\xA7\x74\xAA\xBA\xAA\xAB\xAB\x7E" } };
+	for (const auto &[asked, title] : titles) {
+		mall->PendingItemId = asked;
+		egg.ReceiveEggContents(body);
+		EXPECT_EQ(egg.EggTitle, title) << asked;
+	}
 }
 
 TEST_F(MallPagesTest, AGameTileIsHitWithThePointer18PixelsHigherAndAReleaseAsksForItsGame)
