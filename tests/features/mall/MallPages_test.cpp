@@ -7,8 +7,10 @@
 #include "features/mall/EggInfoForm.h"
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
+#include "gfx/RecordedTexts.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel::test {
 namespace {
@@ -91,6 +93,45 @@ TEST_F(MallPagesTest, TheQuantityWindowsOkCapsThePiecesAndNeedsAText)
 	Wenki_ShoppingCountForm = nullptr;
 }
 
+// The quantity window's name line: uses before pieces, and pieces only for stackable items
+// of the points categories 2 to 4; the maximum button only for category 8.
+TEST_F(MallPagesTest, TheQuantityWindowNamesUsesBeforePieces)
+{
+	constexpr std::uint16_t kHerb = 205, kPotion = 206, kHelm = 207;
+	MallItem potion { kPotion, "Potion" };
+	potion.uses = 3;
+	MallItem helm { kHelm, "Helm", 1 };
+	helm.uses = 2;
+	UseItems({ { kHerb, "Herb" }, potion, helm });
+	TWenki_ShoppingCountForm count;
+	struct Case {
+		std::uint16_t item;
+		std::uint8_t category;
+		const char *name;
+	};
+	const Case cases[] = {
+		{ kHerb, 2, "Herb(5pcs)" },
+		{ kPotion, 3, "Potion(3use)(5pcs)" },
+		{ kHelm, 4, "Helm(2use)" },
+		{ kPotion, 5, "Potion(3use)" },
+		{ kHerb, 8, "Herb" },
+	};
+	std::vector<std::uint16_t> back(800 * 600);
+	RecordedTexts texts(back.data());
+	for (const Case &c : cases) {
+		MallOffer offer;
+		offer.ItemId = c.item;
+		offer.Category = c.category;
+		offer.Pieces = 5;
+		offer.PointPrice = 10;
+		offer.PricePercent = 100;
+		count.Open(offer);
+		count.Draw();
+		EXPECT_TRUE(RecordedTexts::Drew(c.name)) << c.name;
+		EXPECT_EQ(static_cast<bool>(count.MaxButton->Visible), c.category == 8) << c.name;
+	}
+}
+
 // 75/10 after its kind byte: the count, then item, count, chance and mark per entry.
 std::string EggContents(std::size_t n, std::uint16_t chance = 125)
 {
@@ -122,6 +163,49 @@ TEST_F(MallPagesTest, TheEggListFillsColumnsOfTenAndShowsOnlyUpToFifty)
 	EXPECT_TRUE(egg.EntryIcons[50]->Visible);
 	EXPECT_EQ(egg.EntryCount, 60);
 	EXPECT_FALSE(egg.Visible) << "more than 50 entries are not shown";
+}
+
+// Each entry's label and chance: a bare name for one piece, the name, "X" and the count for
+// more; chances in tenths of a percent.
+TEST_F(MallPagesTest, AnEggEntryShowsItsCountAndItsChanceInTenths)
+{
+	struct Entry {
+		std::uint8_t count;
+		std::uint16_t chance;
+		const char *label, *shown;
+	};
+	const Entry entries[] = { { 1, 125, "HatA", "12.5%" }, { 5, 7, "HatAX5", "0.7%" }, { 2, 1000, "HatAX2", "100.0%" } };
+	std::string body { 10, static_cast<char>(std::size(entries)) };
+	for (const Entry &e : entries) {
+		MallPut16(body, kHatA);
+		body.push_back(static_cast<char>(e.count));
+		MallPut16(body, e.chance);
+		body.push_back(0);
+	}
+	TEggInfoForm egg;
+	egg.ReceiveEggContents(body);
+	ASSERT_TRUE(egg.Visible);
+	std::vector<std::uint16_t> back(800 * 600);
+	RecordedTexts texts(back.data());
+	egg.Draw();
+	const std::vector<DrawnText> drawn = TakeDrawnTexts();
+	const auto drew = [&drawn](std::string_view text, std::int32_t x, std::int32_t y) {
+		return std::any_of(drawn.begin(), drawn.end(),
+		    [&](const DrawnText &t) { return t.Text == text && t.X == x && t.Y == y; });
+	};
+	for (std::int32_t r = 0; r < 3; ++r) {
+		const Entry &e = entries[static_cast<std::size_t>(r)];
+		EXPECT_TRUE(drew(e.label, egg.Left + 45, egg.Top + 59 + 36 * r)) << e.label;
+		EXPECT_TRUE(drew(e.shown, egg.Left + 45, egg.Top + 75 + 36 * r)) << e.shown;
+	}
+	// The title names the asked item; a bundle's says "items it contains" (Big5) instead.
+	const std::pair<std::uint16_t, std::string> titles[] = { { kHatA, "HatA  contains" },
+		{ kBundle, "Bundle  \xA5\x5D\xA7\x74\xAA\xBA\xAA\xAB\xAB\x7E" } };
+	for (const auto &[asked, title] : titles) {
+		mall->PendingItemId = asked;
+		egg.ReceiveEggContents(body);
+		EXPECT_EQ(egg.EggTitle, title) << asked;
+	}
 }
 
 TEST_F(MallPagesTest, AGameTileIsHitWithThePointer18PixelsHigherAndAReleaseAsksForItsGame)

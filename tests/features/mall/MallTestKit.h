@@ -36,6 +36,8 @@ struct MallItem {
 	std::uint16_t flags = 0, look = 1000, linked = 0;
 	std::string description {};
 	std::uint16_t timeLimit = 0;
+	std::uint16_t npc = 0; // the companion a pet-summoning item brings
+	std::uint16_t uses = 0;
 };
 
 inline rItemRec MallItemRecord(const MallItem &m)
@@ -55,6 +57,8 @@ inline rItemRec MallItemRecord(const MallItem &m)
 	r.LookWord = m.look;
 	r.LinkedItem = m.linked;
 	r.TimeLimit = m.timeLimit;
+	r.NpcWord = m.npc;
+	r.UseCount = m.uses;
 	r.Description = m.description;
 	r.BagCellsAcross = 1;
 	r.BagCellsDown = 1;

@@ -6,6 +6,7 @@
 #include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel::test {
 namespace {
@@ -161,6 +162,58 @@ TEST_F(MallWindowsTest, TryingOnTogglesTheModelsSlotAndAsksAboutPackages)
 	mall->SetModelPose(2);
 	EXPECT_EQ(mall->RideNpc, 10005);
 	EXPECT_EQ(mall->Pose, 0);
+}
+
+// The side buttons and tabs in the order a player might press them: each step's mode, tab,
+// background, tab row, buy picture and the sticky side button; the page always back to 1.
+TEST_F(MallWindowsTest, TheSideButtonsSwitchModeBackgroundAndTabs)
+{
+	struct Step {
+		const char *what;
+		std::function<void()> press;
+		std::uint8_t mode;
+		std::int32_t tab;
+		const char *background;
+		bool tabs;
+		const char *buy;
+		const char *notice;
+		std::int32_t page = 1;
+	};
+	TMorla_ShoppingForm &m = *mall;
+	const Step steps[] = {
+		{ "the front page", [&] { m.ShopTabClick(1); }, 2, 1, "Form_Shopping_Index", true, "btn_ShopBuy", "" },
+		{ "gold goods on the front page", [&] { m.Btn_GoldGoodsClick(); }, 4, 1, "Form_Shopping_Index", true,
+		    "btn_ShopBuy", "" },
+		{ "the saved list", [&] { m.Btn_ShopMemClick(); }, 6, 2, "Form_Shopping_Mem", false, "btn_ShopBuy", "" },
+		{ "back to normal goods", [&] { m.Btn_NormalGoodsClick(); }, 2, 1, "Form_Shopping_Index", true,
+		    "btn_ShopBuy", "" },
+		{ "a category tab", [&] { m.ShopTabClick(3); }, 2, 3, "Form_Shopping_1", true, "btn_ShopBuy", "" },
+		{ "exchange keeps the tab", [&] { m.Btn_ShopExchangeClick(); }, 3, 3, "Form_Shopping_1", true,
+		    "Btn_Exchange", "" },
+		{ "games closed", [&] { m.Btn_ShopGameClick(); }, 3, 3, "Form_Shopping_1", true, "Btn_Exchange",
+		    "Not open now", 3 },
+		{ "games open", [&] { m.GameOpen = 1, m.Btn_ShopGameClick(); }, 1, 3, "Form_Shopping_3", false,
+		    "Btn_Exchange", "" },
+		{ "games closed while shown", [&] { m.GameOpen = 0, m.Btn_ShopGameClick(); }, 2, 3, "Form_Shopping_1",
+		    true, "btn_ShopBuy", "Not open now" },
+		{ "a purchase pending", [&] { m.BusyFlag = 1, m.Btn_GoldGoodsClick(), m.ShopTabClick(5), m.Btn_ShopMemClick(); },
+		    2, 3, "Form_Shopping_1", true, "btn_ShopBuy", "Close shopping interface first", 3 },
+	};
+	for (const Step &s : steps) {
+		SCOPED_TRACE(s.what);
+		host.notices.clear();
+		manager.Page = 3;
+		s.press();
+		EXPECT_EQ(m.Mode, s.mode);
+		EXPECT_EQ(m.Tab, s.tab);
+		EXPECT_EQ(m.PicName, s.background);
+		EXPECT_EQ(static_cast<bool>(m.TabButtons[4]->Visible), s.tabs);
+		EXPECT_EQ(m.BuyButtons[1]->PicName, s.buy);
+		EXPECT_EQ(host.notices.empty() ? "" : host.notices[0], std::string(s.notice));
+		EXPECT_EQ(manager.Page, s.page);
+		for (std::uint8_t side = 1; side <= 6; ++side)
+			EXPECT_EQ(static_cast<bool>(m.SideButtons[side]->Sticky), side == s.mode) << int(side);
+	}
 }
 
 } // namespace

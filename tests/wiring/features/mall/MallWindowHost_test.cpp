@@ -1,0 +1,155 @@
+// The mall window as the running client answers it. Forging: the chosen bag slot is locked
+// for the forge in the bag itself, the confirmation sends 75/3 with that slot, and the
+// server's 75/6 reaches the window through the dispatcher, raising the bag item's level.
+// The top-up buttons: on the interserver the top-up window stays shut and the player is
+// told so for three seconds. The games button refuses in a battle, in a team and on the
+// map where games are barred, by the player's own state.
+#include <string>
+
+#include "data/DataTables.h"
+#include "data/TFItem.h"
+#include "features/mall/Morla_Shop.h"
+#include "features/mall/Morla_ShoppingForm.h"
+#include "actors/Kestu_Player.h"
+#include "hud/Lorvi_SelectFeatherForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "login/LoginState.h"
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::uint16_t kSword = 21001;
+constexpr int kSlot = 5;
+
+class MallWindowHostTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		rItemRec sword;
+		sword.Id = kSword;
+		sword.Name = "Sword";
+		sword.Class = 2;
+		sword.Kind = 3;
+		sword.LookWord = 1000;
+		sword.BagCellsAcross = 1;
+		sword.BagCellsDown = 1;
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, { sword });
+		Create(&loader);
+		Items().Bind(FItem);
+		net::MaySend = 1;
+		TThing &thing = Items().Lists().Bag(kSlot);
+		thing.ItemId = kSword;
+		thing.Count = 1;
+		thing.ForgeLevel = 4;
+	}
+	void TearDown() override
+	{
+		Items().Lists().Bag(kSlot).Clear();
+		Items().Lists().SlotState(kSlot) = {};
+		net::MaySend = 0;
+		login::SystemForm().InterserverFlag = 0;
+	}
+	static std::string LastNotice()
+	{
+		const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+		return box != nullptr && box->QueueCount >= 1 ? box->Queue[box->QueueCount].Text : std::string();
+	}
+	std::size_t Sent(std::string_view body) const
+	{
+		std::size_t count = 0;
+		for (const std::string &frame : form->Connection().SendQueue())
+			if (frame.find(body) != std::string::npos) ++count;
+		return count;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(MallWindowHostTest, TheChosenSlotIsLockedSentAndRaisedByTheAnswer)
+{
+	ASSERT_NE(Morla_ShoppingForm, nullptr);
+	ASSERT_NE(Morla_ShoppingManager, nullptr);
+	TMorla_ShoppingForm &mall = *Morla_ShoppingForm;
+	Morla_ShoppingManager->PointsBalance = 3;
+	mall.SetMode(5);
+	mall.SelectForgeItem(kSlot);
+	ASSERT_EQ(mall.ForgeSlot, kSlot);
+	EXPECT_EQ(Items().Lists().SlotState(kSlot).LockCode, 8);
+	mall.ConfirmForge();
+	EXPECT_EQ(mall.ForgeBusy, 1);
+	EXPECT_EQ(Sent(std::string("\x4B\x03\x05", 3)), 1u);
+
+	net::FConnect->ReceiveMessage(75, std::string("\x06\x03\x05", 3));
+	EXPECT_EQ(Items().Lists().SlotState(kSlot).OperationMark, 4) << "taken in: the slot waits for the outcome";
+	net::FConnect->ReceiveMessage(75, std::string("\x06\x01\x05\x05", 4));
+	EXPECT_EQ(mall.ForgeBusy, 0);
+	EXPECT_EQ(Items().Lists().Bag(kSlot).ForgeLevel, 5);
+	EXPECT_EQ(Items().Lists().SlotState(kSlot).OperationMark, 0);
+	EXPECT_EQ(mall.ForgeSlot, kSlot) << "the forged item stays chosen for another forge";
+	EXPECT_EQ(Items().Lists().SlotState(kSlot).LockCode, 8);
+
+	mall.CancelForgeClick();
+	EXPECT_EQ(Items().Lists().SlotState(kSlot).LockCode, 0);
+	mall.SetMode(2);
+}
+
+TEST_F(MallWindowHostTest, OnTheInterserverTheTopUpWindowStaysShutWithANotice)
+{
+	ASSERT_NE(Morla_ShoppingForm, nullptr);
+	ASSERT_NE(RefillForm(), nullptr);
+	login::SystemForm().InterserverFlag = 1;
+	Morla_ShoppingForm->ReFillClick();
+	EXPECT_FALSE(RefillForm()->Visible);
+	EXPECT_EQ(LastNotice(), "Doesn't work on Interserver");
+	const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(box, nullptr);
+	EXPECT_EQ(box->Queue[box->QueueCount].DurationMs, 3000);
+
+	login::SystemForm().InterserverFlag = 0;
+	Morla_ShoppingForm->Btn_StoreClick();
+	EXPECT_TRUE(RefillForm()->Visible);
+}
+
+TEST_F(MallWindowHostTest, TheGamesButtonRefusesByThePlayersState)
+{
+	ASSERT_NE(Morla_ShoppingForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TMorla_ShoppingForm &mall = *Morla_ShoppingForm;
+	mall.GameOpen = 1;
+	struct Case {
+		const char *what;
+		std::uint8_t fight, team;
+		std::uint16_t map;
+		const char *notice;
+		std::uint8_t mode;
+	};
+	const Case cases[] = {
+		{ "in a battle", 1, 0, 10001, "", 2 },
+		{ "in a team", 0, 2, 10001, "Can't use mini-game in team", 2 },
+		{ "on the barred map", 0, 0, 10072, "Can't be used here", 2 },
+		{ "free", 0, 1, 10001, "", 1 },
+	};
+	for (const Case &c : cases) {
+		mall.SetMode(2);
+		if (auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice)) box->ClearQueue();
+		Player->FightState = c.fight;
+		Player->TeamState = c.team;
+		Player->MapNo = c.map;
+		mall.Btn_ShopGameClick();
+		EXPECT_EQ(LastNotice(), c.notice) << c.what;
+		EXPECT_EQ(mall.Mode, c.mode) << c.what;
+	}
+	Player->FightState = 0;
+	Player->TeamState = 0;
+	mall.SetMode(2);
+}
+
+} // namespace
+} // namespace orvel
