@@ -1,5 +1,6 @@
-// Number, icon and time-text drawing: digit-strip placement with the mark, the text box
-// cut to its picture, tiling, footprints, icon numbers and the duration texts.
+// Number, icon and time-text drawing: digit-strip placement with the mark, fractions and
+// styled strips, the text box cut to its picture, tiling, footprints, icon numbers and the
+// duration texts.
 #include <gtest/gtest.h>
 
 #include "gfx/PicCacheTestKit.h"
@@ -43,6 +44,29 @@ TEST_F(NumberDrawingTest, DigitsAndTheMarkAfterAnEmptyPlace)
 	EXPECT_EQ(At(10, 10), testkit::PatternPixel(0, 18)); // "3"
 	EXPECT_EQ(At(12, 10), testkit::PatternPixel(0, 42)); // "7" one step on
 	EXPECT_EQ(At(17, 10), testkit::Untouched);
+}
+
+TEST_F(NumberDrawingTest, FractionsStepByTheStripWidthAndStylesPickTheirStrip)
+{
+	Skin("Num_MainInfo", testkit::PatternBmp(10, 72)); // glyphs 6 rows high, a separator row below the eleventh
+	Skin("Num_MainInfo_Red", testkit::PatternBmp(5, 66, 9));
+	DrawMainInfoFraction(0, 0, 3, 12); // step 10 - 4
+	EXPECT_EQ(At(0, 0), testkit::PatternPixel(0, 18)); // "3"
+	EXPECT_EQ(At(6, 0), testkit::PatternPixel(0, 66)); // the separator
+	EXPECT_EQ(At(12, 0), testkit::PatternPixel(0, 6)); // "1"
+	EXPECT_EQ(At(18, 0), testkit::PatternPixel(0, 12)); // "2"
+	EXPECT_EQ(At(27, 0), testkit::PatternPixel(9, 12));
+	EXPECT_EQ(At(28, 0), testkit::Untouched);
+	ClearBack();
+	DrawMainInfoDigits(-4, 0, 0);
+	EXPECT_EQ(At(0, 0), testkit::Untouched);
+	DrawMainInfoDigits(45, 0, 0);
+	EXPECT_EQ(At(6, 0), testkit::PatternPixel(0, 30)); // "5" one width-step on
+	ClearBack();
+	DrawMainInfoNumberStyled(1, 0, 0, false, 7); // the red strip, stepped by its glyph height
+	EXPECT_EQ(At(0, 0), testkit::PatternPixel(0, 42, 9));
+	DrawMainInfoNumberStyled(8, 20, 0, false, 7); // another style: the plain strip
+	EXPECT_EQ(At(20, 0), testkit::PatternPixel(0, 42));
 }
 
 TEST_F(NumberDrawingTest, TextBackgroundIsCutToItsPicture)

@@ -1,6 +1,7 @@
 // Equipment bonus totals of a partner: the kind test, the partner-item amplifiers from
 // the bond with the local player (and the fixed-list NPCs' skill rule), the mount
-// boosters with the partner's lives, and the level-bonus accessory of the extra slots;
+// boosters with the partner's lives, the level-bonus accessory and the accessories that
+// do not stack in the extra slots;
 // records from the fixture writers.
 #include <algorithm>
 
@@ -24,7 +25,10 @@ protected:
 	{
 		rItemRec calculator = EffectRecord(25100, 17, 0, 0);
 		calculator.SubKind = 136;
-		tables.Items({ EffectRecord(21001, 3, 210, 90), EffectRecord(21002, 2, 211, 50), EffectRecord(21003, 1, 25, 1),
+		rItemRec weakRing = EffectRecord(25090, 17, 211, 10), strongRing = EffectRecord(25091, 17, 211, 7);
+		weakRing.Grade = 1;
+		strongRing.Grade = 3;
+		tables.Items({ weakRing, strongRing, EffectRecord(21001, 3, 210, 90), EffectRecord(21002, 2, 211, 50), EffectRecord(21003, 1, 25, 1),
 		    calculator, EffectRecord(25117, 17, 0, 0), EffectRecord(25119, 17, 0, 0), EffectRecord(25164, 17, 0, 0),
 		    EffectRecord(25049, 6, 211, 0, 211, 0), EffectRecord(25026, 6, 211, 0, 211, 0),
 		    EffectRecord(25178, 17, 210, 0), EffectRecord(25001, 18, 0, 0), EffectRecord(21242, 3, 211, 10),
@@ -134,6 +138,27 @@ TEST_F(PartnerEquipTotalsTest, ThreeHighSetPiecesGiveTheirPetTheLargerPairBonus)
 	partner.npcId = kPetNpc; // another pet: 4, doubled
 	calc.PartnerEquipSetTotals(partner, true, false);
 	EXPECT_EQ(partner.Attr(attr::DefBonus), 3 * (10 + 8));
+}
+
+TEST_F(PartnerEquipTotalsTest, ASecondCopyOrAWeakerRingOfTheFamilyAddsNothing)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t seven, eight;
+		int def;
+	} cases[] = {
+		{ "one ring", 25090, 0, 10 },
+		{ "two copies: the later slot is skipped", 25090, 25090, 10 },
+		{ "the stronger ring outranks the weaker", 25090, 25091, 7 },
+	};
+	for (const Case &c : cases) {
+		partner.equip = {};
+		partner.equip[7] = { c.seven };
+		partner.equip[8] = { c.eight };
+		partner.equip[12] = { 25001 };
+		EXPECT_TRUE(calc.PartnerExtraSlotTotals(partner, true)) << c.what;
+		EXPECT_EQ(partner.Attr(attr::DefBonus), c.def) << c.what;
+	}
 }
 
 TEST_F(PartnerEquipTotalsTest, LevelAccessoryReadsThePartnersSlotOrThePlayersOwnLevel)

@@ -14,8 +14,7 @@ TJarvo_FixedButton *StripButton(TJarvo_GrBasic *parent, const char *pic)
 {
 	auto *b = new TJarvo_FixedButton(parent);
 	b->Setup(pic, 0, 0, 88, 25, true, 0, 0, 88, 25);
-	b->ReleaseSound = false;
-	b->PressSound = 255;
+	b->ReleaseSound = false; // the click sounds on the press
 	return b;
 }
 

@@ -187,6 +187,34 @@ TEST_F(ExpressTest, ThePartnersCourierStates)
 	stranger.I32(9).U8(1);
 	RevPartnerDelivery(stranger.Reader());
 	EXPECT_EQ(w.Notices().size(), shown);
+	// A closed delivery only releases the listed items, without a word.
+	state(2);
+	List(3);
+	ASSERT_NE(express->FindFreeSendEntry(), 1);
+	const std::size_t ended = w.Notices().size();
+	state(3);
+	EXPECT_EQ(w.Notices().size(), ended);
+	EXPECT_EQ(express->FindFreeSendEntry(), 1);
+	EXPECT_EQ(w.lists.SlotState(3).LockCode, 0);
+}
+
+TEST_F(ExpressTest, EachRefusalReasonHasItsTextAndOthersNone)
+{
+	const char *texts[] { nullptr, nullptr, "Player gone offline", "No space in target inventory",
+		"Operation cancelled", "Cant send in dungeon", "Can't send, wrong data", "Target uses mini-game", nullptr };
+	for (std::uint8_t reason = 0; reason < std::size(texts); ++reason) {
+		if (reason == 1) continue; // names its item
+		const std::size_t shown = w.Notices().size();
+		Body failed(25, 22);
+		failed.U8(reason);
+		RevDeliveryFailed(failed.Reader());
+		if (texts[reason] == nullptr) {
+			EXPECT_EQ(w.Notices().size(), shown) << int(reason);
+			continue;
+		}
+		ASSERT_EQ(w.Notices().size(), shown + 1) << int(reason);
+		EXPECT_EQ(w.Notices().back(), (ShownText { texts[reason], 1500 }));
+	}
 }
 
 TEST_F(ExpressTest, TheCourierStandsBesideTheGridAndWalksWhileADeliveryRuns)

@@ -358,6 +358,14 @@ TEST(SmallWindowsTest, TheMemoryDriveStripShowsTwoButtonsAboveThePointer)
 	EXPECT_EQ(strip.ShareButton->Top, 180);
 	EXPECT_TRUE(strip.ShareButton->Visible);
 	EXPECT_EQ(strip.CancelButton->Top, 205);
+	strip.Mode = 1; // the bottle has no share button and its refill sits just above the pointer
+	strip.ShowAt(300, 200);
+	EXPECT_EQ(strip.ReplenishButton->Top, 180);
+	EXPECT_FALSE(strip.ShareButton->Visible);
+	for (const TJarvo_FixedButton *b : strip.Buttons()) { // each clicks on the press, not silently
+		EXPECT_FALSE(b->ReleaseSound);
+		EXPECT_NE(b->PressSound, 255);
+	}
 	TLorvi_PopHumanInfoForm popup;
 	popup.Lines = { "a", "b" };
 	popup.Show();

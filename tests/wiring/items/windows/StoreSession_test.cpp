@@ -39,6 +39,9 @@
 #include "features/party/PotentialForm.h"
 #include "features/party/RidePetEXPChang.h"
 #include "features/travel/Elko_Menu.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "items/windows/Cirva_ExpressForm.h"
 #include "items/windows/Hobra_MoneyMenu.h"
 #include "items/windows/Hobra_Trade.h"
@@ -330,6 +333,14 @@ TEST_F(StoreSessionTest, AnExpressDeliveryRunsToItsEndAndKeepsTheReceiver)
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] { return express->FindFreeSendEntry() == 1 && lists.SlotState(3).LockCode == 0; }));
 	EXPECT_EQ(dir.Read("User/SN1SendName.txt"), "Bob\r\n");
+	// The player is told of each step: the arrival also stays in the chat, spoken by Bob.
+	EXPECT_NE(NoticeLines().find("Ann finished"), std::string::npos) << NoticeLines();
+	EXPECT_FALSE(StoreHost()->Player().Delivering);
+	const std::string arrived = "Delivered to Bob " + FItem->GetItemName(kStoreHerb) + "5 pcs";
+	bool chatted = false;
+	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+		chatted |= e.Text == arrived && e.SpeakerId == 77 && e.Channel == 10;
+	EXPECT_TRUE(chatted) << arrived;
 }
 
 // A partner offered in the partner trade or searching for the foraging window carries no
