@@ -54,7 +54,20 @@ std::vector<rItemRec> SampleForgeItems()
 	items.push_back(SampleItem(SampleTransferTool, "Transfer Tool", 3, 9, 2002));
 	items.push_back(SampleItem(SampleSparRing, "Silver Ring", 1, 5, 1003));
 	items.back().SkillWord = 1;
+	items.push_back(SampleItem(SampleRestoreTool, "Restore Tool", 3, 9, 2001));
 	return items;
+}
+
+// The ring from two red herbs and a blade.
+rCompound2Rec SampleRingRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = SampleSparRing;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { 2001, 2 };
+	recipe.Materials[1] = { SampleIronBlade, 1 };
+	recipe.MaterialCount = 2;
+	return recipe;
 }
 
 std::vector<rItemRec> SampleCompoundItems()
@@ -654,7 +667,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe(), SampleRiceBallRecipe(),
-		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe(), SampleScrollHerbRecipe() }),
+		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe(), SampleScrollHerbRecipe(), SampleRingRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },
