@@ -50,7 +50,24 @@ std::vector<rItemRec> SampleForgeItems()
 	items[1].EffectKind[0] = 210;
 	items[1].EffectValue[0] = 115;
 	items[1].Flags = 2;
+	items.push_back(SampleItem(SampleMagicSpar, "Magic Spar", 52, 9, 2001));
+	items.push_back(SampleItem(SampleTransferTool, "Transfer Tool", 3, 9, 2002));
+	items.push_back(SampleItem(SampleSparRing, "Silver Ring", 1, 5, 1003));
+	items.back().SkillWord = 1;
+	items.push_back(SampleItem(SampleRestoreTool, "Restore Tool", 3, 9, 2001));
 	return items;
+}
+
+// The ring from two red herbs and a blade.
+rCompound2Rec SampleRingRecipe()
+{
+	rCompound2Rec recipe;
+	recipe.MainId = SampleSparRing;
+	recipe.Yield = 1;
+	recipe.Materials[0] = { 2001, 2 };
+	recipe.Materials[1] = { SampleIronBlade, 1 };
+	recipe.MaterialCount = 2;
+	return recipe;
 }
 
 std::vector<rItemRec> SampleCompoundItems()
@@ -650,7 +667,7 @@ std::vector<SampleTableFile> SampleTableFiles()
 		SampleTable(TFRobot::Spec, SampleRobots()),
 		{ std::string(TFormula::Spec.fileName), data::EncodeRecord(formula) },
 		SampleTable(TFCompound2::Spec, std::vector<rCompound2Rec> { recipe, SampleStewRecipe(), SampleHerbTeaRecipe(), SampleRiceBallRecipe(),
-		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe(), SampleScrollHerbRecipe() }),
+		                                              SampleCoolRiceBallRecipe(), SampleBenchHerbRecipe(), SampleScrollHerbRecipe(), SampleRingRecipe() }),
 		SampleTable(TFSkillMenu::Spec, menu),
 		SampleTable(TFightEnterInfo::Spec, std::vector<rFightEnterInfo> { entry, onMap, castle }),
 		{ std::string(TFightSceInfo::FileName), SampleChipBytes() },

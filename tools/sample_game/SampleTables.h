@@ -72,6 +72,11 @@ inline constexpr std::uint16_t SampleGiftCard = 2401, SampleTransfusionTool = 34
                                SampleBlueBottle = 34286, SamplePackedBox = 34194;
 // The potential recovery's reset tool.
 inline constexpr std::uint16_t SamplePotentialReset = 34389;
+// A magic spar (class 52) that sets into any equipment, a forging transfer tool, a ring
+// that takes a spar (a compounding material's skill word) and the restore tool that takes
+// the ring apart into its recipe's materials.
+inline constexpr std::uint16_t SampleMagicSpar = 1510, SampleTransferTool = 34560, SampleSparRing = 1511,
+                               SampleRestoreTool = 34524;
 // The bag's containers and what is dropped on them: an HP supply bottle (sub-kind 154) for
 // the HP magic bottle (SampleRedBottle), a memory card for the memory drive, a puppet for
 // the puppet box.

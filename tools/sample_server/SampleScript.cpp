@@ -323,6 +323,7 @@ constexpr std::array Scenarios {
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
+	Scenario { "service-tools", InstallServiceToolsScenario },
 	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "making", InstallMakingScenario },
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },

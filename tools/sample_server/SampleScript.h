@@ -222,6 +222,9 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "service-tools" (ScenarioForge.cpp): a magic spar, a transfer tool, two blades and a ring
+// in the bag; the setting-in is only recorded, the forging transfer answered as done.
+void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "compound" (ScenarioCompound.cpp): an alchemy book and two materials in the bag; a
 // compound request gives an elixir in the main material's cell.
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -3,6 +3,11 @@
 // blade's wear at 0 (23/140 with 1); the first forging (23/153) with the new level (25/52)
 // and the success (25/51), a second one with the failure (25/53). A point forging try
 // (88/22) succeeds (88/34 with 2).
+// "service-tools": the bag holds a magic spar (slot 1), the iron blade (slot 2), a forging
+// transfer tool (slot 3), a second blade forged to level 4 (slot 4), a ring that takes a
+// spar (slot 5) and the restore tool (slot 6). The setting-in (94/7) and the restoring
+// (94/17) are only recorded; a forging transfer (94/21) is done (104/18 with 100), the
+// source left at 0 and the target at its level less 1.
 // "potential-reset": the bag holds a reset tool (slot 1) and the Pony joins at potential 4;
 // the reset (23/163) is only recorded: the partner messages that follow it are not its own.
 #include <cstdint>
@@ -58,7 +63,30 @@ std::vector<std::string> PotentialResetAfterEntry()
 	return { SampleBagBody({ { 1, SamplePotentialReset, 1 } }), SampleServerTimeBody(), PotentialPonyJoins() };
 }
 
+constexpr std::uint8_t kForgedBladeLevel = 4;
+
+std::vector<std::string> ServiceToolsAfterEntry()
+{
+	std::string bag = SampleBagBody({ { 1, SampleMagicSpar, 1 }, { 2, SampleIronBlade, 1 }, { 3, SampleTransferTool, 1 },
+	    { 4, SampleIronBlade, 1 }, { 5, SampleSparRing, 1 }, { 6, SampleRestoreTool, 1 } });
+	// The fourth record's forging level: the third byte after its count.
+	bag[2 + 33 * 3 + 6] = static_cast<char>(kForgedBladeLevel);
+	return { bag, SampleServerTimeBody() };
+}
+
 } // namespace
+
+void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, ServiceToolsAfterEntry);
+	// 94/21: tool slot, source slot, target slot.
+	server.Respond(scripted::KindSub(94, 21), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 5) return {};
+		return { ForgeBytes({ 104, 18, 100, static_cast<std::uint8_t>(body[3]), 0, static_cast<std::uint8_t>(body[4]),
+		    kForgedBladeLevel - 1 }) };
+	});
+}
 
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

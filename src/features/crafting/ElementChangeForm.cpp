@@ -117,7 +117,7 @@ void TElementChangeForm::OkClick()
 	ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
 	const int reaches = BagThing(SourceSlot).ForgeLevel - 1;
-	h->Ask("Transfer reduce forging to #R" + std::to_string(reaches) + "/#R" + ", equipment become untradeable. Sure?",
+	h->AskInSecondBox("Transfer reduce forging to #R" + std::to_string(reaches) + "/#R" + ", equipment become untradeable. Sure?",
 	    [this] { ConfirmTransfer(); }, [] {});
 }
 

@@ -140,7 +140,7 @@ void TEquipRestoreForm::OkClick()
 		return CraftNotice("Not enough space #R" + std::to_string(SlotsNeeded) + "/#R" + "Inv.", 1500);
 	ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
-	h->Ask(HasLook ? "Restoration will not return it shape. Sure?" : "Sure to restore equip?",
+	h->AskInSecondBox(HasLook ? "Restoration will not return it shape. Sure?" : "Sure to restore equip?",
 	    [this] { ConfirmRestore(); }, [] {});
 }
 

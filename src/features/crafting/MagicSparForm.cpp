@@ -116,7 +116,9 @@ void TMagicSparForm::OkClick()
 std::string TMagicSparForm::Describe() const
 {
 	return "spar " + std::to_string(SparSlot) + " mode " + std::to_string(SparMode) + " equip "
-	    + std::to_string(EquipSlot);
+	    + std::to_string(EquipSlot) + " icons " + std::to_string(EquipIcon->ItemId) + " "
+	    + std::to_string(ResultIcon->ItemId) + "+" + std::to_string(ResultIcon->SocketItemId) + " "
+	    + std::to_string(SparIcon->ItemId) + "x" + std::to_string(SparIcon->Count);
 }
 
 } // namespace orvel

@@ -16,6 +16,7 @@
 #include "support/FullDiskSave.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
 namespace {
@@ -129,6 +130,34 @@ TEST_F(SmallWindowsTest, BlessingActions)
 	EXPECT_EQ(host.notices, (std::vector<std::string> { "Already applied" }));
 	Receive(104, Bytes({ 19, 3 }));
 	EXPECT_EQ(blessing.Active, 0);
+}
+
+// A new icon is hidden, empty and off; Escape passes over it to the window below, and a
+// click asks for the blessing (94/22) only while one is in force.
+TEST_F(SmallWindowsTest, TheBlessingIconStartsEmptyIsSkippedByEscapeAndAsksOnlyWhileOn)
+{
+	EXPECT_FALSE(blessing.Visible);
+	EXPECT_EQ(blessing.Active, 0);
+	EXPECT_EQ((std::vector<std::int32_t> { blessing.Left, blessing.Top, blessing.Width, blessing.Height }),
+	    (std::vector<std::int32_t> { 0, 0, 0, 0 }));
+	EXPECT_FALSE(blessing.Movable);
+	TJarvo_UIHandler handler(nullptr);
+	TJarvo_FixedForm below;
+	below.Visible = true;
+	handler.AddWindow(&below);
+	handler.AddWindow(&blessing);
+	blessing.Visible = true;
+	EXPECT_EQ(handler.EscapeTarget(), &below);
+	handler.RemoveWindow(&blessing);
+	handler.RemoveWindow(&below);
+	// The icon's square is 550..590 by 62..102 beside the frame at 600, 10.
+	blessing.MouseUp({}, 560, 80);
+	EXPECT_TRUE(host.sent.empty());
+	Receive(104, Bytes({ 19, 1 }));
+	blessing.MouseUp({}, 560, 50);
+	EXPECT_TRUE(host.sent.empty());
+	blessing.MouseUp({}, 560, 80);
+	EXPECT_EQ(host.sent, (std::vector<SmallSent> { { 94, 22 } }));
 }
 
 TEST_F(SmallWindowsTest, AutoTeachActionsAndClicks)

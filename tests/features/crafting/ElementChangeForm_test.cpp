@@ -67,7 +67,7 @@ TEST(ForgingTransferWindow, AsksSendsAndTheReplyWritesBothLevels)
 	form.DropEquipment(2, 3, Robe);
 	EXPECT_EQ(form.SourceSlot, 2);
 	form.OkClick();
-	ASSERT_EQ(w.host.questions,
+	ASSERT_EQ(w.windows.secondBoxQuestions,
 	    std::vector<std::string> { "Transfer reduce forging to #R3/#R, equipment become untradeable. Sure?" });
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 94, 21, 0 } }));

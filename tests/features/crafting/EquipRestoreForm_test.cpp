@@ -94,7 +94,7 @@ TEST(EquipRestoreWindow, TheMaterialsNeedTheirRoomAndTheRequestNamesToolAndItem)
 	w.lists.Bag(43).Clear();
 	w.lists.Bag(44).Clear();
 	form.OkClick();
-	ASSERT_EQ(w.host.questions, std::vector<std::string> { "Sure to restore equip?" });
+	ASSERT_EQ(w.windows.secondBoxQuestions, std::vector<std::string> { "Sure to restore equip?" });
 	w.host.ok();
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 94, 17, 0 } }));
 	EXPECT_EQ(requests, std::vector<std::string> { Bytes({ 1, 45 }) });
@@ -120,7 +120,7 @@ TEST(EquipRestoreWindow, ASecondItemReplacesTheFirstAndALookChangesTheQuestion)
 	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "1:34", "3:34" }));
 	EXPECT_EQ(form.MaterialCounts, (std::array<std::uint8_t, 5> { 1, 0, 0, 0, 0 }));
 	form.OkClick();
-	EXPECT_EQ(w.host.questions.back(), "Restoration will not return it shape. Sure?");
+	EXPECT_EQ(w.windows.secondBoxQuestions.back(), "Restoration will not return it shape. Sure?");
 	form.EquipIcon->OnRightMouseUp();
 	EXPECT_EQ(form.MaterialCounts, (std::array<std::uint8_t, 5> {}));
 	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "1:34" });
