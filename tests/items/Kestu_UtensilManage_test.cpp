@@ -131,6 +131,33 @@ TEST_F(UtensilTest, PlacementRefusesBadNumbersAndUnknownItems)
 	EXPECT_EQ(u.Furniture().Record(5).ItemId(), 0);
 }
 
+// Only the one piece takes an overlay; its name follows the facing's main picture.
+TEST_F(UtensilTest, TheOverlayBelongsToOnePieceAndFollowsItsFacing)
+{
+	w.LoadHouse({});
+	w.house.pictures["5371_a"] = 371;
+	w.house.pictures["5372_a"] = 372;
+	w.house.pictures["5001_a"] = 501;
+	const struct {
+		const char *what;
+		rPlacedFurnitureRec piece;
+		std::int32_t overlay;
+	} cases[] = {
+		{ "facing 0", Piece(Overlaid, 30, 40), 371 },
+		{ "facing 1", Piece(Overlaid, 30, 40, 1, 1), 372 },
+		{ "another piece", Piece(Vending, 30, 40), -1 },
+	};
+	std::uint16_t number = 1;
+	for (const auto &c : cases) {
+		u.Utensil(number).OverlayPic = 7;
+		const std::uint16_t slot = u.AddUtensil(c.piece, number, number);
+		ASSERT_EQ(slot, number) << c.what;
+		EXPECT_EQ(u.Utensil(slot).OverlayPic, c.overlay) << c.what;
+		EXPECT_EQ(u.Utensil(slot).AnimPic, -1) << c.what;
+		u.RemoveUtensil(number++);
+	}
+}
+
 // A facing other than the two shows no picture and leaves the overlay and animation alone.
 TEST_F(UtensilTest, AnOddFacingShowsNoPicture)
 {
