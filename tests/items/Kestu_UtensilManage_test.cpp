@@ -116,6 +116,63 @@ TEST_F(UtensilTest, PlacementOfStoredAnimatedSwitchedAndStackedPieces)
 	EXPECT_EQ(u.NumberToIndex[4], vase);
 }
 
+// A number outside the table or an item the table lacks shows nothing and keeps nothing.
+TEST_F(UtensilTest, PlacementRefusesBadNumbersAndUnknownItems)
+{
+	w.LoadHouse({});
+	const struct {
+		const char *what;
+		std::uint16_t item, number;
+	} cases[] = { { "number 0", Vending, 0 }, { "number 131", Vending, 131 }, { "unknown item", 39999, 5 } };
+	for (const auto &c : cases) {
+		EXPECT_EQ(u.AddUtensil(Piece(c.item, 30, 40), c.number, 0), 0) << c.what;
+		EXPECT_EQ(u.PlacedCount, 0) << c.what;
+	}
+	EXPECT_EQ(u.Furniture().Record(5).ItemId(), 0);
+}
+
+// Only the one piece takes an overlay; its name follows the facing's main picture.
+TEST_F(UtensilTest, TheOverlayBelongsToOnePieceAndFollowsItsFacing)
+{
+	w.LoadHouse({});
+	w.house.pictures["5371_a"] = 371;
+	w.house.pictures["5372_a"] = 372;
+	w.house.pictures["5001_a"] = 501;
+	const struct {
+		const char *what;
+		rPlacedFurnitureRec piece;
+		std::int32_t overlay;
+	} cases[] = {
+		{ "facing 0", Piece(Overlaid, 30, 40), 371 },
+		{ "facing 1", Piece(Overlaid, 30, 40, 1, 1), 372 },
+		{ "another piece", Piece(Vending, 30, 40), -1 },
+	};
+	std::uint16_t number = 1;
+	for (const auto &c : cases) {
+		u.Utensil(number).OverlayPic = 7;
+		const std::uint16_t slot = u.AddUtensil(c.piece, number, number);
+		ASSERT_EQ(slot, number) << c.what;
+		EXPECT_EQ(u.Utensil(slot).OverlayPic, c.overlay) << c.what;
+		EXPECT_EQ(u.Utensil(slot).AnimPic, -1) << c.what;
+		u.RemoveUtensil(number++);
+	}
+}
+
+// A facing other than the two shows no picture and leaves the overlay and animation alone.
+TEST_F(UtensilTest, AnOddFacingShowsNoPicture)
+{
+	w.LoadHouse({});
+	u.Utensil(1).OverlayPic = 12;
+	u.Utensil(1).AnimPic = 13;
+	ASSERT_EQ(u.AddUtensil(Piece(Oven, 32, 40, 1, 2), 1, 1), 1);
+	const TGdUtensil &o = u.Utensil(1);
+	EXPECT_EQ(o.PicIndex, -1);
+	EXPECT_EQ(o.OverlayPic, 12);
+	EXPECT_EQ(o.AnimPic, 13);
+	EXPECT_EQ(o.FrameCount, 0);
+	EXPECT_EQ(u.NumberToIndex[1], 1);
+}
+
 TEST_F(UtensilTest, APlacedPieceUnderThePointerLeavesTheCursorAsItWas)
 {
 	w.LoadHouse({});

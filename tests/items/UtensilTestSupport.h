@@ -66,6 +66,7 @@ enum HouseItem : std::uint16_t {
 	SkyChart = 39055,
 	Recycler = 38055, // a recycling machine
 	Lantern = 39111, // released on recycling, never recycled on a machine
+	Overlaid = 39025, // shows an overlay picture named after its main one
 	Statue = 39240, // grade 2 with a recycle word: recycled into scrap
 	Timer = 39176, // a timed machine that runs once
 };
@@ -131,6 +132,7 @@ public:
 			FurnitureRecord(Lantern, "Lantern", 5341),
 			FurnitureRecord(Statue, "Statue", 5351),
 			FurnitureRecord(Timer, "Timer", 5361),
+			FurnitureRecord(Overlaid, "Overlaid", 5371),
 			TestRecord(Stew, "Fish Stew", 0),
 			TestRecord(Herb, "Herb", 0),
 			TestRecord(11031, "Scrap", 0),

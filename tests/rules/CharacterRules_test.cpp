@@ -1,7 +1,10 @@
 // Character tests and looks, and the NPC-based stat growth with its caps.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "rules/CharacterRules.h"
+#include "rules/RulesLinks.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesTestKit.h"
 
@@ -86,6 +89,73 @@ TEST(CharacterRulesTest, HouseThingsScanOnce)
 	p.furniture[2] = 39007;
 	ScanHouseThingKinds(p, scan);
 	EXPECT_EQ(scan.Kinds, 1 | 8);
+}
+
+TEST(CharacterRulesTest, RemoteControlMusicMapsAndGatheringNpcs)
+{
+	test::FakePlayer p;
+	const struct {
+		std::uint8_t flag, option;
+		bool active;
+	} remotes[] = { { 0, 0, false }, { 1, 0, false }, { 0, 2, false }, { 1, 2, true } };
+	for (const auto &r : remotes) {
+		p.remoteFlag = r.flag;
+		p.remoteOption = r.option;
+		EXPECT_EQ(IsRemoteControlActive(p), r.active) << int(r.flag) << " " << int(r.option);
+	}
+	for (std::uint16_t map : { 10118, 11250, 11550, 13000 })
+		EXPECT_TRUE(IsBgm0040Map(map)) << map;
+	for (std::uint16_t map : { 0, 10117, 11251, 13001 })
+		EXPECT_FALSE(IsBgm0040Map(map)) << map;
+	for (std::int32_t npc : { 19052, 19058, 19059, 19060, 19061, 19069, 19070, 19071 }) {
+		EXPECT_TRUE(IsGatherNpc(npc)) << npc;
+		EXPECT_FALSE(IsGatherBlocked(npc)) << npc;
+	}
+	for (std::int32_t npc : { 0, 19053, 19057, 19062, 19068, 19072 })
+		EXPECT_FALSE(IsGatherNpc(npc)) << npc;
+}
+
+// The furniture manager's house and its placed pieces.
+class HousePieces final : public RuleManagers {
+public:
+	std::uint8_t MinigameNumber() const override { return 0; }
+	bool IsInstanceMap(std::uint16_t) const override { return false; }
+	bool IsCastleMap(std::uint16_t) const override { return false; }
+	std::int32_t HouseOwnerId() const override { return owner; }
+	std::uint16_t PlacedPieceItem(int piece) const override
+	{
+		return piece >= 1 && piece <= 130 ? pieces[static_cast<std::size_t>(piece)] : std::uint16_t { 0 };
+	}
+	std::int32_t owner = 0;
+	std::array<std::uint16_t, 131> pieces {};
+};
+
+TEST(CharacterRulesTest, TheSpecialHouseThingCountsOnlyInTheOwnHouse)
+{
+	const RuleManagers *kept = Links().managers;
+	HousePieces house;
+	Links().managers = &house;
+	test::FakePlayer p;
+	p.self.id = 77;
+	const struct {
+		const char *what;
+		std::uint16_t map;
+		std::int32_t owner;
+		std::uint16_t lastPiece;
+		bool has;
+	} cases[] = {
+		{ "own house, last piece", 63600, 77, 39070, true },
+		{ "own house, other piece", 63600, 77, 39071, false },
+		{ "another's house", 63600, 5, 39070, false },
+		{ "not a house map", 10118, 77, 39070, false },
+	};
+	for (const auto &c : cases) {
+		p.map = c.map;
+		house.owner = c.owner;
+		house.pieces[130] = c.lastPiece;
+		EXPECT_EQ(HasHouseThing39070(p), c.has) << c.what;
+	}
+	Links().managers = kept;
 }
 
 TEST(CharacterRulesTest, SeparatePetPattWritesNineDigits)
