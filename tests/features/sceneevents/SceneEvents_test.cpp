@@ -26,8 +26,14 @@ namespace {
 TEST(DupMisManage, GroupsOfTenFrom63001)
 {
 	TDupMisManage m;
+	int pos = 7;
 	for (std::uint16_t base : { 10001, 10002, 10003 })
-		m.AddGroup(base, 1);
+		m.AddGroup(base, pos++);
+	const TDupMisManage::Group &second = m.Groups[2];
+	EXPECT_EQ(second.RecordPos, 8);
+	EXPECT_EQ(second.Maps.front(), 63011);
+	EXPECT_EQ(second.Maps.back(), 63020);
+	EXPECT_EQ(second.Flag, 0);
 	EXPECT_TRUE(m.IsInstanceMap(63001));
 	EXPECT_TRUE(m.IsInstanceMap(63030));
 	EXPECT_FALSE(m.IsInstanceMap(63031));
