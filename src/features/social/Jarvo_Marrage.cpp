@@ -54,11 +54,22 @@ void FramedWindow(TJarvo_Form &w, std::string_view picture, std::int32_t width, 
 	w.Visible = false;
 }
 
-TJarvo_SelectText *GuestList(TJarvo_GrBasic *parent, std::int32_t height)
+// The framed white-text list at 16, 63 with its scroll bar at the area's right edge.
+TJarvo_SelectText *GuestList(TJarvo_GrBasic *parent, std::int32_t height, TJarvo_ScrollButton *&bar)
 {
+	auto *area = Make<TJarvo_panel>(parent);
+	area->Setup("panel10", 16, 63, 243, height, true, 0, 0, 50, 50);
+	area->SetBorder(7, 7, 7, 7);
+	area->HoverHighlight = false;
 	auto *l = Make<TJarvo_SelectText>(parent);
 	l->SetBounds(16, 63, 243, height);
 	l->FontColor = kGuestWhite;
+	bar = Make<TJarvo_ScrollButton>(parent);
+	bar->Setup("rail_H3", area->GetRight(), area->Top, 15, area->Height, true, 0, 0, 15, 201);
+	bar->SetThumbPicture("bar_H3", 0, 0, 12, 130);
+	bar->SetCapSizes(10, 16);
+	bar->FocusCandidate = false;
+	l->SetScrollBar(bar);
 	return l;
 }
 
@@ -82,17 +93,7 @@ TJarvo_WeddingFriendList::TJarvo_WeddingFriendList()
 		tab->OnMouseUp = [this, i] { SelectTab(static_cast<std::uint8_t>(i)); };
 		Tabs[i] = tab;
 	}
-	auto *area = Make<TJarvo_panel>(this);
-	area->Setup("panel10", 16, 63, 243, 308, true, 0, 0, 50, 50);
-	area->SetBorder(7, 7, 7, 7);
-	area->HoverHighlight = false;
-	List = GuestList(this, 308);
-	ListBar = Make<TJarvo_ScrollButton>(this);
-	ListBar->Setup("rail_H3", area->GetRight(), area->Top, 15, area->Height, true, 0, 0, 15, 201);
-	ListBar->SetThumbPicture("bar_H3", 0, 0, 12, 130);
-	ListBar->SetCapSizes(10, 16);
-	ListBar->FocusCandidate = false;
-	List->SetScrollBar(ListBar);
+	List = GuestList(this, 308, ListBar);
 	for (std::size_t r = 0; r < kTickRows; ++r) {
 		TJarvo_FixedButton *tick = GuestButton(this, "btn_Check", 16 + 5, 63 + 5 + 20 * static_cast<std::int32_t>(r), 17, 17);
 		tick->OnMouseUp = [this, r] { ToggleTick(r); };
@@ -308,12 +309,13 @@ TJarvo_CoupleList::TJarvo_CoupleList()
 {
 	ClassText = "TJarvo_CoupleList";
 	FramedWindow(*this, "form_module", 290, 368);
+	TitleIcon = UiPicIndex("icon_allies");
 	GuestButton(this, "Btn_Close_s_1", 290 - 23, 5, 17, 17)->OnMouseUp = [this] { Hide(); };
 	TJarvo_FixedButton *close = GuestButton(this, "Btn_Close_1", (290 - 70) / 2, 368 - 44, 70, 25);
 	close->SetHint("[ESC]");
 	close->OnMouseUp = [this] { Hide(); };
 	GuestButton(this, "Btn_UpdateAllyInfo", (290 - 70) / 2, 368 - 72, 70, 25)->OnMouseUp = [this] { Refresh(); };
-	List = GuestList(this, 208);
+	List = GuestList(this, 208, ListBar);
 	List->OnClick = [this](std::int32_t line) { ChooseLine(line); };
 	if (Jarvo_CoupleList == nullptr) Jarvo_CoupleList = this;
 }
@@ -380,6 +382,7 @@ TJarvo_CashGiftForm::TJarvo_CashGiftForm()
 {
 	ClassText = "TJarvo_CashGiftForm";
 	FramedWindow(*this, "form_module", 228, 250);
+	TitleIcon = UiPicIndex("icon_Gift");
 	GuestButton(this, "Btn_Close_s_1", 228 - 23, 5, 17, 17)->OnMouseUp = [this] { Hide(); };
 	GuestButton(this, "btn_ok_1", 30, 250 - 40, 70, 25)->OnMouseUp = [this] { Give(); };
 	GuestButton(this, "Btn_cancel", 128, 250 - 40, 70, 25)->OnMouseUp = [this] { Hide(); };

@@ -87,6 +87,7 @@ public:
 	~TJarvo_CoupleList() override;
 
 	TJarvo_SelectText *List = nullptr;
+	TJarvo_ScrollButton *ListBar = nullptr;
 	std::vector<std::pair<std::int32_t, std::int32_t>> Couples; // groom, bride; one per line
 
 	// No message lists couples: the list shows the couple whose wedding start was last

@@ -2,6 +2,7 @@
 // the answers, the store surfaces, the movie's facing, pacing and drawing order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,14 @@ namespace {
 TEST(DupMisManage, GroupsOfTenFrom63001)
 {
 	TDupMisManage m;
+	int pos = 7;
 	for (std::uint16_t base : { 10001, 10002, 10003 })
-		m.AddGroup(base, 1);
+		m.AddGroup(base, pos++);
+	const TDupMisManage::Group &second = m.Groups[2];
+	EXPECT_EQ(second.RecordPos, 8);
+	EXPECT_EQ(second.Maps.front(), 63011);
+	EXPECT_EQ(second.Maps.back(), 63020);
+	EXPECT_EQ(second.Flag, 0);
 	EXPECT_TRUE(m.IsInstanceMap(63001));
 	EXPECT_TRUE(m.IsInstanceMap(63030));
 	EXPECT_FALSE(m.IsInstanceMap(63031));
@@ -336,12 +343,49 @@ TEST(MovieRole, FaceTowardsAndFacingForMotion)
 	EXPECT_EQ(role.FacingForMotion(5), 5);
 }
 
+// Each motion group's eight facings and whether the odd ones mark the missing diagonal.
+TEST(MovieRole, FacingForMotionTablePerMotion)
+{
+	struct Case {
+		std::uint8_t motion;
+		std::array<std::int32_t, 8> dirs;
+		bool marksDiagonals;
+	};
+	const Case cases[] {
+		{ 16, { 0, -7, 0, -5, 1, -3, 1, -1 }, true },
+		{ 26, { 0, 0, 0, 1, 1, 2, 1, 3 }, false },
+		{ 30, { 0, 0, 0, 1, 1, 2, 1, 3 }, false },
+		{ 34, { 0, 0, 0, 1, 1, 2, 1, 3 }, true },
+		{ 62, { 0, 0, 0, 1, 1, 2, 1, 3 }, true },
+		{ 42, { 0, -2, 0, -1, 1, 0, 1, 1 }, true },
+		{ 44, { 0, 0, 0, 0, 1, 1, 1, 1 }, false },
+		{ 64, { 0, 0, 0, 0, 1, 1, 1, 1 }, false },
+		{ 20, { 0, 1, 2, 3, 4, 5, 6, 7 }, false },
+		{ 67, { 0, 1, 2, 3, 4, 5, 6, 7 }, false },
+	};
+	TLorvi_Role role(2);
+	for (const Case &c : cases) {
+		role.Motion = c.motion;
+		for (std::int32_t dir = 0; dir < 8; ++dir) {
+			EXPECT_EQ(role.FacingForMotion(dir), c.dirs[static_cast<std::size_t>(dir)]) << int(c.motion) << " dir " << dir;
+			EXPECT_EQ(role.DiagonalMarker, c.marksDiagonals && dir % 2 == 1 ? 4 : 0) << int(c.motion) << " dir " << dir;
+		}
+		if (c.motion != 44 && c.motion != 64) EXPECT_EQ(role.FacingForMotion(9), 9) << int(c.motion);
+	}
+}
+
 TEST(MovieRole, LookCodesAndFrameIntervals)
 {
 	TLorvi_Role role(2);
 	role.SetLookCode(123456789, 1);
 	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin(), role.Look.begin() + 9),
 	    (std::vector<std::uint8_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+	role.SetLookCode(987654321, 3);
+	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin() + 18, role.Look.begin() + 27),
+	    (std::vector<std::uint8_t> { 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
+	const auto before = role.Look;
+	role.SetLookCode(123456789, 6); // no such part: nothing written
+	EXPECT_EQ(role.Look, before);
 	role.Look.fill(0);
 	role.SetLookCode(123456789, 5);
 	EXPECT_EQ(std::vector<std::uint8_t>(role.Look.begin() + 9, role.Look.begin() + 15),

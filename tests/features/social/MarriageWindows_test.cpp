@@ -18,6 +18,8 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "SocialTestKit.h"
 
 namespace orvel::test {
 
@@ -389,6 +391,34 @@ TEST_F(GuestWindowsTest, TicksAndTheBarFollowAWheelScroll)
 	// The invitation page has neither list nor bar.
 	invite.SelectTab(3);
 	EXPECT_FALSE(invite.ListBar->Visible);
+}
+
+TEST_F(GuestWindowsTest, TheCoupleListFramesItsListWithABarAndBothWindowsHaveTheirTitleIcons)
+{
+	test::SocialScreen screen;
+	for (const char *name : { "icon_allies", "icon_Gift" })
+		screen.cache.LoadBmpFromStream(test::BmpFile16(16, 16, std::vector<std::uint16_t>(256, 0x07E0)), name, "", 0, true);
+	TJarvo_CoupleList couples;
+	TJarvo_CashGiftForm gift;
+	EXPECT_EQ(couples.TitleIcon, screen.cache.GetPicIndex("icon_allies"));
+	EXPECT_EQ(gift.TitleIcon, screen.cache.GetPicIndex("icon_Gift"));
+	EXPECT_NE(gift.TitleIcon, -1);
+
+	const TJarvo_GrBasic *area = nullptr;
+	for (const TJarvo_GrBasic *c : couples.Children)
+		if (c->PicName == "panel10") area = c;
+	ASSERT_NE(area, nullptr);
+	EXPECT_EQ(std::vector<int>({ area->Left, area->Top, area->Width, area->Height }), std::vector<int>({ 16, 63, 243, 208 }));
+	ASSERT_NE(couples.ListBar, nullptr);
+	EXPECT_EQ(couples.ListBar->PicName, "rail_H3");
+	EXPECT_EQ(couples.ListBar->Left, 16 + 243);
+	EXPECT_EQ(couples.ListBar->Height, 208);
+	// Enough couples to scroll: the wheel moves the bar with the list.
+	for (int i = 0; i < 20; ++i) couples.List->AddItem("Groom " + std::to_string(i) + " vsBride");
+	bool handled = false;
+	couples.List->MouseWheelDown({}, {}, handled);
+	EXPECT_EQ(couples.ListBar->Position, couples.List->TopIndex);
+	EXPECT_GT(couples.ListBar->Position, 0);
 }
 
 TEST_F(GuestWindowsTest, InvitationsGoToTickedGuestsOnceThereIsAText)

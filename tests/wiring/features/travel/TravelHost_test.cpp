@@ -6,13 +6,24 @@
 
 #include <string>
 
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/events/Yorva_AVG.h"
+#include "features/sceneevents/Doska_EventManage.h"
+#include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "hud/IngameWindows.h"
 #include "hud/ToolWindows.h"
+#include "net/Kestu_Connect.h"
 #include "platform/Files.h"
+#include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
+#include "scripted_server/ScriptedServer.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "support/ByteString.h"
 #include "support/TempDir.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -69,6 +80,49 @@ TEST_F(ShareQuestionTest, TheHelpButtonShowsTheHelpAndTheAnswersStillWork)
 	box->CloseButton->OnMouseUp();
 	EXPECT_FALSE(help->Visible);
 	EXPECT_TRUE(box->Visible);
+}
+
+// The help mode's leave button in the running client: the overlay goes, the player's
+// help-mode flag clears, the story player's kept leave result runs and 88/8 goes out once.
+class HelpModeLeaveTest : public test::WorldWindowTest {
+protected:
+	~HelpModeLeaveTest() override { net::MaySend = 0; }
+	void SetUp() override
+	{
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		ConnectAndSignIn(server,
+		    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, sample::SampleOwnCharacter()) });
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id != 0; }));
+	}
+	scripted::ScriptedServer server;
+	TStartupLoader loader;
+};
+
+TEST_F(HelpModeLeaveTest, LeaveEndsTheHelpModeAndRunsTheKeptResultOnce)
+{
+	TFaspo_HelpModeForm *overlay = Faspo_HelpModeForm;
+	ASSERT_TRUE(overlay != nullptr && AvgManage != nullptr && EventManage != nullptr);
+	EXPECT_TRUE(overlay->LeaveButton->PlacedAs("btn_leave_2", 740, 550, 88, 25, true, 0, 0, 88, 25));
+	rEventResult kept;
+	kept.Kind = 2; // the next result of the script is due
+	kept.Value = 4711;
+	std::uint8_t bytes[15];
+	kept.ToBytes(bytes);
+	std::copy(std::begin(bytes), std::end(bytes), AvgManage->SavedResult.begin());
+	Player->HelpMode = 1;
+	overlay->Show();
+	EventManage->EventRunning = 0;
+	EventManage->NextResultDue = 0;
+
+	overlay->LeaveButton->OnMouseDown();
+	EXPECT_FALSE(overlay->Visible);
+	EXPECT_EQ(Player->HelpMode, 0);
+	EXPECT_EQ(EventManage->CurrentResult.Kind, 2);
+	EXPECT_EQ(EventManage->CurrentResult.Value, 4711);
+	EXPECT_EQ(EventManage->EventRunning, 1);
+	EXPECT_EQ(EventManage->NextResultDue, 1);
+	EXPECT_TRUE(test::ServerReceived(headless, server, test::Hex("58 08")));
 }
 
 } // namespace
