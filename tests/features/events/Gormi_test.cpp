@@ -14,10 +14,13 @@
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/QuestHost.h"
 #include "features/events/SceneTitle.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect_Send_Talk.h"
 #include "net/MessageKinds.h"
 #include "support/ByteString.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralPicCacheHost.h"
 #include "support/TempDir.h"
 #include "world/Kestu_Light.h"
 
@@ -290,6 +293,53 @@ TEST(SceneTitlePicture, UnknownNamesShowNothing)
 	EXPECT_EQ(SceneTitleLight()->Active, 0);
 	DrawLightPics();
 	FreeSceneTitle();
+}
+
+// A known strip is centred on the 800 x 600 surface by its frame height; a second title
+// replaces the first from frame 1, and a name nobody knows stops the one still playing.
+TEST(SceneTitlePicture, TitlesReplaceAndStopEachOther)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	TJarvo_CachePicDB cache { &test::TheNeutralPicCacheHost() };
+	TJarvo_CachePicDB *const kept = GetPicCache();
+	SetPicCache(&cache);
+	const std::uint16_t keptWidth = ScreenWidth, keptHeight = ScreenHeight;
+	ScreenWidth = 800;
+	ScreenHeight = 600;
+	const std::string strip = test::BmpFile16(64, 140, std::vector<std::uint16_t>(64 * 140, 0x7BEF));
+	cache.LoadBmpFromStream(strip, "T5", "", 0, true);
+	cache.LoadBmpFromStream(strip, "T6", "", 0, true);
+
+	ShowLightPic("T5", 50);
+	const TLight *title = SceneTitleLight();
+	ASSERT_NE(title, nullptr);
+	EXPECT_EQ(title->Active, 1);
+	EXPECT_EQ(title->PicName, "T5");
+	EXPECT_EQ(title->X, 400);
+	EXPECT_EQ(title->Y, (20 + 600) / 2);
+	EXPECT_EQ(title->Level, 50);
+	EXPECT_EQ(title->MoveMode, 2);
+	EXPECT_EQ(title->Interval, 250);
+	EXPECT_EQ(std::vector<int>({ title->FirstFrame, title->LastFrame, title->FrameCount }), std::vector<int>({ 1, 7, 7 }));
+
+	ShowLightPic("T6", 40);
+	EXPECT_EQ(title, SceneTitleLight());
+	EXPECT_EQ(title->PicName, "T6");
+	EXPECT_EQ(title->FrameStep, 0);
+	EXPECT_EQ(title->Level, 40);
+	EXPECT_EQ(title->Active, 1);
+
+	ShowLightPic("T99", 50);
+	EXPECT_EQ(title->Active, 0);
+	ShowLightPic("T5", 50);
+	HideLightPic();
+	EXPECT_EQ(title->Active, 0);
+
+	FreeSceneTitle();
+	SetPicCache(kept);
+	ScreenWidth = keptWidth;
+	ScreenHeight = keptHeight;
 }
 
 MixItems Items()
