@@ -220,6 +220,48 @@ TEST_F(QuestWindows, TheMarkTestWindowChangesThePlayersMarks)
 	EXPECT_EQ(player->GetMarkFlag(5), 0);
 }
 
+// The test window's fields and buttons in their places, the close button centred.
+TEST_F(QuestWindows, TheMarkTestWindowsLayout)
+{
+	TGormi_GetTask window;
+	EXPECT_EQ(std::vector<int>({ window.Left, window.Top, window.Width, window.Height }), std::vector<int>({ 221, 130, 220, 150 }));
+	struct Place {
+		const TJarvo_GrBasic *widget;
+		int left, top, width, height;
+	};
+	for (const Place &c : { Place { window.MarkLabel, 10, 25, 80, 20 }, Place { window.MarkEditor, 85, 35, 60, 20 },
+	         Place { window.StepsLabel, 10, 50, 80, 20 }, Place { window.StepsEditor, 85, 60, 60, 20 },
+	         Place { window.FlagLabel, 10, 75, 80, 20 }, Place { window.FlagEditor, 85, 85, 60, 20 },
+	         Place { window.AddButton, 150, 30, 60, 30 }, Place { window.SubtractButton, 150, 65, 60, 30 },
+	         Place { window.CloseButton, 80, 110, 60, 30 } })
+		EXPECT_EQ(std::vector<int>({ c.widget->Left, c.widget->Top, c.widget->Width, c.widget->Height }),
+		    std::vector<int>({ c.left, c.top, c.width, c.height }))
+		    << c.left << "," << c.top;
+	EXPECT_EQ(std::vector<std::string>({ window.MarkEditor->Text, window.StepsEditor->Text, window.FlagEditor->Text }),
+	    std::vector<std::string>({ "10001", "0", "0" }));
+	window.Show();
+	window.CloseClick();
+	EXPECT_FALSE(window.Visible);
+}
+
+// What the test window changes reaches the quest log at its next refresh: the quest of the
+// raised mark is listed as under way, and steps past 255 change nothing.
+TEST_F(QuestWindows, TheMarkTestWindowsChangesShowInTheQuestLog)
+{
+	Marks({ Mark("Lost ring", 10001, 0, "Ask the guard."), Mark("Lost ring", 10002, 12) });
+	TGormi_TaskView log;
+	log.Refresh();
+	TGormi_GetTask window;
+	window.StepsEditor->SetText("256");
+	window.AddClick();
+	EXPECT_EQ(player->MarkCount(10001), 0);
+	window.StepsEditor->SetText("2");
+	window.AddClick();
+	EXPECT_EQ(player->MarkCount(10001), 2);
+	log.Refresh();
+	EXPECT_EQ(Rows(log), std::vector<std::string> { "Lost ring 100023" });
+}
+
 TEST(HotKeyHelpFiles, TopicsTakeTheirLineRanges)
 {
 	const HotKeyHelp help = ReadHotKeyHelp("001 Moving\r\n\r\n003 Chat\r\n006 Keys\r\n",
