@@ -67,6 +67,10 @@ TEST_F(StarSkyHostTest, TheNotebooksBooksAndCloseButtons)
 	EXPECT_EQ(places, (std::vector<std::pair<std::int32_t, std::int32_t>> { { 63, 58 }, { 63, 99 }, { 63, 142 },
 		{ 80, 190 }, { 173, 26 } }));
 
+	EXPECT_EQ(std::vector<std::string>({ NoteBook->BookButtons[1]->Hint, NoteBook->BookButtons[2]->Hint,
+	              NoteBook->BookButtons[3]->Hint, NoteBook->CloseButton->Hint, NoteBook->CloseSmallButton->Hint }),
+	    std::vector<std::string>({ "Quest query", "Siege data", "Char intro", "Close window", "Close window" }));
+
 	NoteBook->Show();
 	Gormi_TaskView->Hide();
 	NoteBook->BookButtons[1]->OnMouseUp();
