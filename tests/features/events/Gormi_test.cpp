@@ -14,10 +14,13 @@
 #include "features/events/Gormi_TaskView.h"
 #include "features/events/QuestHost.h"
 #include "features/events/SceneTitle.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/Kestu_Connect_Send_Talk.h"
 #include "net/MessageKinds.h"
 #include "support/ByteString.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
+#include "support/NeutralPicCacheHost.h"
 #include "support/TempDir.h"
 #include "world/Kestu_Light.h"
 
@@ -217,6 +220,48 @@ TEST_F(QuestWindows, TheMarkTestWindowChangesThePlayersMarks)
 	EXPECT_EQ(player->GetMarkFlag(5), 0);
 }
 
+// The test window's fields and buttons in their places, the close button centred.
+TEST_F(QuestWindows, TheMarkTestWindowsLayout)
+{
+	TGormi_GetTask window;
+	EXPECT_EQ(std::vector<int>({ window.Left, window.Top, window.Width, window.Height }), std::vector<int>({ 221, 130, 220, 150 }));
+	struct Place {
+		const TJarvo_GrBasic *widget;
+		int left, top, width, height;
+	};
+	for (const Place &c : { Place { window.MarkLabel, 10, 25, 80, 20 }, Place { window.MarkEditor, 85, 35, 60, 20 },
+	         Place { window.StepsLabel, 10, 50, 80, 20 }, Place { window.StepsEditor, 85, 60, 60, 20 },
+	         Place { window.FlagLabel, 10, 75, 80, 20 }, Place { window.FlagEditor, 85, 85, 60, 20 },
+	         Place { window.AddButton, 150, 30, 60, 30 }, Place { window.SubtractButton, 150, 65, 60, 30 },
+	         Place { window.CloseButton, 80, 110, 60, 30 } })
+		EXPECT_EQ(std::vector<int>({ c.widget->Left, c.widget->Top, c.widget->Width, c.widget->Height }),
+		    std::vector<int>({ c.left, c.top, c.width, c.height }))
+		    << c.left << "," << c.top;
+	EXPECT_EQ(std::vector<std::string>({ window.MarkEditor->Text, window.StepsEditor->Text, window.FlagEditor->Text }),
+	    std::vector<std::string>({ "10001", "0", "0" }));
+	window.Show();
+	window.CloseClick();
+	EXPECT_FALSE(window.Visible);
+}
+
+// What the test window changes reaches the quest log at its next refresh: the quest of the
+// raised mark is listed as under way, and steps past 255 change nothing.
+TEST_F(QuestWindows, TheMarkTestWindowsChangesShowInTheQuestLog)
+{
+	Marks({ Mark("Lost ring", 10001, 0, "Ask the guard."), Mark("Lost ring", 10002, 12) });
+	TGormi_TaskView log;
+	log.Refresh();
+	TGormi_GetTask window;
+	window.StepsEditor->SetText("256");
+	window.AddClick();
+	EXPECT_EQ(player->MarkCount(10001), 0);
+	window.StepsEditor->SetText("2");
+	window.AddClick();
+	EXPECT_EQ(player->MarkCount(10001), 2);
+	log.Refresh();
+	EXPECT_EQ(Rows(log), std::vector<std::string> { "Lost ring 100023" });
+}
+
 TEST(HotKeyHelpFiles, TopicsTakeTheirLineRanges)
 {
 	const HotKeyHelp help = ReadHotKeyHelp("001 Moving\r\n\r\n003 Chat\r\n006 Keys\r\n",
@@ -290,6 +335,53 @@ TEST(SceneTitlePicture, UnknownNamesShowNothing)
 	EXPECT_EQ(SceneTitleLight()->Active, 0);
 	DrawLightPics();
 	FreeSceneTitle();
+}
+
+// A known strip is centred on the 800 x 600 surface by its frame height; a second title
+// replaces the first from frame 1, and a name nobody knows stops the one still playing.
+TEST(SceneTitlePicture, TitlesReplaceAndStopEachOther)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	TJarvo_CachePicDB cache { &test::TheNeutralPicCacheHost() };
+	TJarvo_CachePicDB *const kept = GetPicCache();
+	SetPicCache(&cache);
+	const std::uint16_t keptWidth = ScreenWidth, keptHeight = ScreenHeight;
+	ScreenWidth = 800;
+	ScreenHeight = 600;
+	const std::string strip = test::BmpFile16(64, 140, std::vector<std::uint16_t>(64 * 140, 0x7BEF));
+	cache.LoadBmpFromStream(strip, "T5", "", 0, true);
+	cache.LoadBmpFromStream(strip, "T6", "", 0, true);
+
+	ShowLightPic("T5", 50);
+	const TLight *title = SceneTitleLight();
+	ASSERT_NE(title, nullptr);
+	EXPECT_EQ(title->Active, 1);
+	EXPECT_EQ(title->PicName, "T5");
+	EXPECT_EQ(title->X, 400);
+	EXPECT_EQ(title->Y, (20 + 600) / 2);
+	EXPECT_EQ(title->Level, 50);
+	EXPECT_EQ(title->MoveMode, 2);
+	EXPECT_EQ(title->Interval, 250);
+	EXPECT_EQ(std::vector<int>({ title->FirstFrame, title->LastFrame, title->FrameCount }), std::vector<int>({ 1, 7, 7 }));
+
+	ShowLightPic("T6", 40);
+	EXPECT_EQ(title, SceneTitleLight());
+	EXPECT_EQ(title->PicName, "T6");
+	EXPECT_EQ(title->FrameStep, 0);
+	EXPECT_EQ(title->Level, 40);
+	EXPECT_EQ(title->Active, 1);
+
+	ShowLightPic("T99", 50);
+	EXPECT_EQ(title->Active, 0);
+	ShowLightPic("T5", 50);
+	HideLightPic();
+	EXPECT_EQ(title->Active, 0);
+
+	FreeSceneTitle();
+	SetPicCache(kept);
+	ScreenWidth = keptWidth;
+	ScreenHeight = keptHeight;
 }
 
 MixItems Items()
