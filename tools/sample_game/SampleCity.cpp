@@ -18,7 +18,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint16_t kCityPictures[] = { 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141, 2132,
+constexpr std::uint16_t kCityPictures[] = { 2099, 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141, 2132,
 	2140, 2147, 2133 };
 // The road pieces' pictures, chosen by each road's neighbours: flat grey diamonds of a
 // shade per kind (ends, straights, corners, approaches, the junction).
@@ -119,7 +119,7 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 	for (int frame = 1; frame <= 7; ++frame)
 		pictures.push_back(
 		    { "S106240" + std::to_string(frame), 40, 50, { 250, static_cast<std::uint8_t>(90 + 10 * frame), 20 } });
-	const test::Rgb colours[] = { { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 },
+	const test::Rgb colours[] = { { 170, 120, 80 }, { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 },
 		{ 150, 110, 70 }, { 130, 130, 140 }, { 100, 100, 90 }, { 90, 140, 90 }, { 150, 150, 90 }, { 200, 60, 40 },
 		{ 70, 90, 160 }, { 60, 150, 170 }, { 180, 180, 200 }, { 120, 170, 60 }, { 230, 220, 180 }, { 160, 90, 60 } };
 	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
@@ -144,6 +144,8 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		pictures.push_back({ arrow, 17, 27, { 150, 150, 150 } });
 	for (int i = 1; i <= 3; ++i)
 		pictures.push_back({ "Icon_OrgSrc_" + std::to_string(i), 18, 16, { 220, 180, 100 } });
+	// The beginner guide's arrow: three frames of 39 x 46 one below the other.
+	pictures.push_back({ "Btn_View_2", 39, 138, { 60, 230, 240 } });
 	return WriteSolidSkinPictures(folder, pictures);
 }
 

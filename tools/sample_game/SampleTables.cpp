@@ -273,7 +273,7 @@ std::vector<rBuildingRec> SampleCityBuildings()
 		std::uint16_t prereq;
 		std::uint8_t prereqLevel;
 	};
-	const Kind kinds[] = { { SamplePublicBuilding, "Town Hall", 2098, 1, 0, 0, 0 }, { SampleFort, "Fort", 2100, 1, 0, 0, 0 }, { SampleMine, "Mine", 2101, 4, 0, SampleFort, 1 },
+	const Kind kinds[] = { { SamplePublicBuilding, "Town Hall", 2098, 1, 0, 0, 0 }, { SampleCart, "Cart", 2099, 1, 0, 0, 0 }, { SampleFort, "Fort", 2100, 1, 0, 0, 0 }, { SampleMine, "Mine", 2101, 4, 0, SampleFort, 1 },
 		{ 102, "Quarry", 2102, 4, 0, SampleFort, 1 }, { 109, "Market", 2109, 1, 0, SampleFort, 2 },
 		{ 117, "Gate", 2117, 4, 0, 120, 1 }, { 120, "Wall", 2120, 60, 0, SampleFort, 1 },
 		{ 122, "Road", 2122, 100, 0, 0, 0 }, { 127, "Workshop", 2127, 1, 0, SampleFort, 2 },

@@ -142,6 +142,8 @@ inline constexpr std::uint16_t SampleFort = 100, SampleMine = 101, SampleBarrack
                                SampleCityGuard = 10040;
 // The public building the client puts into every city by itself.
 inline constexpr std::uint16_t SamplePublicBuilding = 98;
+// The cart a new city begins with: the beginner guide points at it while it stands alone.
+inline constexpr std::uint16_t SampleCart = 99;
 // The radar that sends soldiers out, the farm field whose cost a mill's restock pays, the mill,
 // and the camp whose selection shows the city's troops.
 inline constexpr std::uint16_t SampleRadar = 132, SampleFarmField = 140, SampleMill = 147, SampleCamp = 133;

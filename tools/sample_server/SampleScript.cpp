@@ -190,6 +190,7 @@ constexpr std::array Scenarios {
 	Scenario { "castle-edit", InstallCastleEditScenario },
 	Scenario { "debug-panels", InstallDebugPanelsScenario },
 	Scenario { "city-build", InstallCityBuildScenario },
+	Scenario { "city-guide", InstallCityGuideScenario },
 	Scenario { "city-overlap", InstallCityOverlapScenario },
 	Scenario { "city-windows", InstallCityWindowsScenario },
 	Scenario { "villages", InstallVillagesScenario },

@@ -148,6 +148,9 @@ void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly);
 // "city-overlap": a fort whose picture covers the cell of a mine behind it
 // (ScenarioCityOverlap.cpp).
 void InstallCityOverlapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "city-guide": a new city with only its cart, where the beginner guide shows
+// (ScenarioCityOverlap.cpp).
+void InstallCityGuideScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "city-windows": a city with a mill and a radar whose restock and sally requests are
 // received (ScenarioCityWindows.cpp).
 void InstallCityWindowsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

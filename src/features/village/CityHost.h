@@ -165,6 +165,8 @@ public:
 	virtual void DrawTextBox(
 	    std::int32_t X, std::int32_t Y, std::int32_t Width, std::uint32_t Colour, std::string_view Text)
 	    = 0;
+	// One outlined line of the placing hints (`TKilpa_Chinese.DrawTextLine`, size 18, white).
+	virtual void DrawHintLine(std::int32_t X, std::int32_t Y, std::string_view Text) = 0;
 	// The map view's origin: screen position + origin = map position.
 	virtual std::int32_t ViewLeft() const = 0;
 	virtual std::int32_t ViewTop() const = 0;

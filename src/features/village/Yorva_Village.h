@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -343,6 +344,9 @@ public:
 	std::uint16_t RuinLook = 0;
 	std::int32_t TargetPic = -1;
 	std::int32_t GuideX = 0, GuideY = 0;
+	// The guide arrow's picture (-2: the archives lack it) and its frame clock in draws.
+	std::int32_t GuidePic = -1;
+	std::int32_t GuideFrame = 0, GuideTick = 0;
 	// The alpha of a ruin a number of milliseconds after it was first drawn.
 	static std::uint8_t RuinAlpha(std::uint32_t Elapsed);
 	void AddRuinMark(const rPlacedBuildingRec &Record);
@@ -358,6 +362,15 @@ public:
 	void DrawTargetCell(std::int32_t X, std::int32_t Y);
 	// The beginner guide's step 0..3; the production window's visibility comes from the caller.
 	int GuideStep(bool ProductionShown) const;
+	// Places the guide for its step (by the cart's screen point on step 1, a fixed point on
+	// step 2, the pointer on step 3) and gives the arrow's top-left corner;
+	// nothing on step 0.
+	std::optional<ScreenPoint> PlaceGuide(int Step, std::optional<ScreenPoint> Cart, std::int32_t X, std::int32_t Y);
+	// The arrow's frame for this draw, then one draw on; two frames in turn, six draws each.
+	std::int32_t NextGuideFrame();
+	void DrawGuideArrow(int Step, std::optional<ScreenPoint> Cart, std::int32_t X, std::int32_t Y);
+	// The cart's screen point as last drawn, when the city has one.
+	std::optional<ScreenPoint> CartScreenPos() const;
 	// The hint lines of the placing modes at the pointer, and the guide's text.
 	std::vector<std::pair<std::string, ScreenPoint>> PlacementHints(std::int32_t X, std::int32_t Y, int Step) const;
 	bool IsFarTarget(std::int32_t X, std::int32_t Y) const;

@@ -3,6 +3,7 @@
 // the target cell, the beginner guide and the placing hints.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "data/TFBuilding.h"
@@ -16,6 +17,25 @@ namespace orvel {
 namespace {
 
 constexpr std::uint32_t kRuinShownMs = 15000;
+
+// The guide arrow: frames 39 wide and 46 high one below the other; frame 2 ends the run, so
+// frames 0 and 1 show in turn, each for one draw more than its five ticks.
+constexpr std::int32_t kGuideFrameW = 39, kGuideFrameH = 46, kGuideLastFrame = 2, kGuideTicks = 5;
+constexpr std::uint16_t kCartId = 99;
+
+// Looked up once, from the archives when the cache lacks it; -2 marks a picture they lack too.
+std::int32_t CityPic(WorldPics &pics, const char *name, std::int32_t &cached)
+{
+	if (cached == -1) {
+		cached = pics.GetPicIndex(name);
+		if (cached == -1) {
+			pics.LoadPicFromArchives(name, 0, 0);
+			cached = pics.GetPicIndex(name);
+		}
+		if (cached == -1) cached = -2;
+	}
+	return cached;
+}
 
 // The reach grid's cells: columns 1..34 from x 21, rows 1..22 from y 25.
 constexpr int kSceneFirstX = 21, kSceneLastX = 54, kSceneFirstY = 25, kSceneLastY = 46;
@@ -188,16 +208,7 @@ void TStructManage::DrawTargetCell(std::int32_t X, std::int32_t Y)
 {
 	if (grid_ == nullptr || host_ == nullptr) return;
 	WorldPics &pics = GetWorldPics();
-	// Looked up once; -2 marks a picture that the archives lack.
-	if (TargetPic == -1) {
-		TargetPic = pics.GetPicIndex("Target");
-		if (TargetPic == -1) {
-			pics.LoadPicFromArchives("Target", 0, 0);
-			TargetPic = pics.GetPicIndex("Target");
-		}
-		if (TargetPic == -1) TargetPic = -2;
-	}
-	if (TargetPic < 0) return;
+	if (CityPic(pics, "Target", TargetPic) < 0) return;
 	const ScreenPoint at = PreviewScreenPos(X, Y);
 	pics.DrawPicKeyed(TargetPic, at.X - host_->ViewLeft(), at.Y - host_->ViewTop());
 }
@@ -207,6 +218,60 @@ int TStructManage::GuideStep(bool ProductionShown) const
 	if (!IsOwnCity() || StructCount != 1) return 0;
 	if (PlaceMode == 1) return 3;
 	return PlaceMode == 0 && ProductionShown ? 2 : 1;
+}
+
+std::optional<ScreenPoint> TStructManage::PlaceGuide(
+    int Step, std::optional<ScreenPoint> Cart, std::int32_t X, std::int32_t Y)
+{
+	switch (Step) {
+	case 1:
+		if (Cart) {
+			GuideX = Cart->X;
+			GuideY = Cart->Y;
+		}
+		return ScreenPoint { GuideX - 50, GuideY };
+	case 2:
+		GuideX = 550;
+		GuideY = 265;
+		return ScreenPoint { GuideX, GuideY };
+	case 3:
+		GuideX = X - 75;
+		GuideY = Y;
+		return ScreenPoint { GuideX, GuideY };
+	default:
+		return std::nullopt;
+	}
+}
+
+std::int32_t TStructManage::NextGuideFrame()
+{
+	if (GuideFrame >= kGuideLastFrame) GuideFrame = GuideTick = 0;
+	const std::int32_t frame = GuideFrame;
+	if (GuideTick >= kGuideTicks) {
+		GuideTick = 0;
+		++GuideFrame;
+	} else {
+		++GuideTick;
+	}
+	return frame;
+}
+
+std::optional<ScreenPoint> TStructManage::CartScreenPos() const
+{
+	for (const auto &s : Structs)
+		if (s != nullptr && s->BuildingId == kCartId) return ScreenPoint { s->DrawX, s->DrawY };
+	return std::nullopt;
+}
+
+void TStructManage::DrawGuideArrow(int Step, std::optional<ScreenPoint> Cart, std::int32_t X, std::int32_t Y)
+{
+	const std::optional<ScreenPoint> at = PlaceGuide(Step, Cart, X, Y);
+	if (!at) return;
+	WorldPics &pics = GetWorldPics();
+	const std::int32_t frame = NextGuideFrame();
+	if (CityPic(pics, "Btn_View_2", GuidePic) < 0) return;
+	pics.DrawPicRectKeyed(GuidePic, at->X, at->Y,
+	    TRect { 0, frame * kGuideFrameH, kGuideFrameW, (frame + 1) * kGuideFrameH });
 }
 
 std::vector<std::pair<std::string, ScreenPoint>> TStructManage::PlacementHints(

@@ -115,6 +115,7 @@ public:
 	bool ActionWindowShown() const override { return false; }
 	void AskBuy(std::string_view Text) override { buyAsked.emplace_back(Text); }
 	void DrawTextBox(std::int32_t, std::int32_t, std::int32_t, std::uint32_t, std::string_view) override { }
+	void DrawHintLine(std::int32_t, std::int32_t, std::string_view) override { }
 	std::int32_t ViewLeft() const override { return 0; }
 	std::int32_t ViewTop() const override { return 0; }
 	std::int32_t TaskWindowSlot() const override { return 0; }

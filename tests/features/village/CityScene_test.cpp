@@ -1,5 +1,6 @@
 // The city scene's hooks: the hovered building, the see-through buildings, the ruins' fading
 // on the frame clock, the guide and hints, and the distance rules of walking.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,43 @@ TEST_F(CityTest, TheGuideLeadsTheFirstBuildingAndTheHintsFollowTheModes)
 	city.PlaceMode = 0;
 	city.ItemMode = 6;
 	EXPECT_EQ(city.PlacementHints(100, 200, 0)[0].first, "Choose to finish");
+}
+
+// The guide's text hangs under its arrow: each step places both, and the first keeps the
+// cart's last place when no cart was drawn.
+TEST_F(CityTest, TheGuideArrowAndItsTextStandWhereTheirStepPutsThem)
+{
+	struct Case {
+		int step;
+		std::optional<ScreenPoint> cart;
+		ScreenPoint arrow;
+		const char *text;
+		ScreenPoint textAt;
+	};
+	const Case cases[] = {
+		{ 1, ScreenPoint { 300, 200 }, { 250, 200 }, "Click on cart", { 250, 245 } },
+		{ 1, std::nullopt, { 250, 200 }, "Click on cart", { 250, 245 } },
+		{ 2, std::nullopt, { 550, 265 }, "Select the building", { 550, 310 } },
+		{ 3, std::nullopt, { 25, 200 }, "Select free space", { 25, 245 } },
+	};
+	for (const Case &c : cases) {
+		const std::optional<ScreenPoint> arrow = city.PlaceGuide(c.step, c.cart, 100, 200);
+		ASSERT_TRUE(arrow) << c.step;
+		EXPECT_EQ(*arrow, c.arrow) << c.step;
+		const auto hints = city.PlacementHints(100, 200, c.step);
+		ASSERT_FALSE(hints.empty());
+		EXPECT_EQ(hints[0].first, c.text);
+		EXPECT_EQ(hints[0].second, c.textAt) << c.step;
+	}
+	EXPECT_FALSE(city.PlaceGuide(0, ScreenPoint { 300, 200 }, 100, 200));
+	EXPECT_TRUE(city.PlacementHints(100, 200, 0).empty());
+}
+
+TEST_F(CityTest, TheGuideArrowTurnsBetweenTwoFramesEverySixDraws)
+{
+	std::string frames;
+	for (int draw = 0; draw < 26; ++draw) frames += static_cast<char>('0' + city.NextGuideFrame());
+	EXPECT_EQ(frames, "00000011111100000011111100");
 }
 
 TEST_F(CityTest, FarTargetsAndCellsAreFarOnlyBeyondTheirLimits)

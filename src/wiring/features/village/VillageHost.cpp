@@ -350,6 +350,10 @@ public:
 	{
 		TKilpa_Chinese::DrawTextBox(X, Y, 0, Colour, 0, Width, 12, Text);
 	}
+	void DrawHintLine(std::int32_t X, std::int32_t Y, std::string_view Text) override
+	{
+		TKilpa_Chinese::DrawTextLine(X, Y, 2, 0xFFFFFF, 0, 176, 18, Text);
+	}
 	std::int32_t ViewLeft() const override { return SceneMap() != nullptr ? SceneMap()->ViewLeft : 0; }
 	std::int32_t ViewTop() const override { return SceneMap() != nullptr ? SceneMap()->ViewTop : 0; }
 	std::int32_t TaskWindowSlot() const override

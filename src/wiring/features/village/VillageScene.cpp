@@ -39,6 +39,11 @@ ScreenPoint DrawPoint(const TStructManage &city, const TGdStruct &s)
 	return { s.CellPixelX - vx - s.Width / 2 + 50, s.CellPixelY - vy - s.Height + 50 };
 }
 
+int GuideStepOf(const TStructManage &city)
+{
+	return city.GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible);
+}
+
 // A building's parts are its look's columns with a depth offset; a look without any is one
 // part standing on its cell's foot. Roads and farm fields (122, 140) lie flat under all.
 std::vector<CityPart> PartsOf(const TGdStruct &s)
@@ -183,6 +188,7 @@ public:
 		}
 		const TPoint p = PointerPos();
 		city->DrawTargetCell(p.X, p.Y);
+		city->DrawGuideArrow(GuideStepOf(*city), city->CartScreenPos(), p.X, p.Y);
 		city->DrawMarkLights();
 		city->DrawTyphoon();
 		DrawRoadModePrompt(city->PlaceMode);
@@ -208,9 +214,8 @@ public:
 		CityHost *h = city != nullptr ? city->Host() : nullptr;
 		if (h == nullptr) return;
 		const TPoint p = PointerPos();
-		const int step = city->GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible);
-		for (const auto &[text, at] : city->PlacementHints(p.X, p.Y, step))
-			h->DrawTextBox(at.X, at.Y, 176, 0xFFFFFF, text);
+		for (const auto &[text, at] : city->PlacementHints(p.X, p.Y, GuideStepOf(*city)))
+			h->DrawHintLine(at.X, at.Y, text);
 	}
 
 private:
