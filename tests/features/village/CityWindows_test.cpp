@@ -243,6 +243,9 @@ TEST_F(CityWindowsTest, TheTaskWindowCancelsAndFinishesForPoints)
 	info.AskCancelTask();
 	ASSERT_EQ(windows.asked.size(), 1u);
 	EXPECT_EQ(windows.asked[0], "CancelB109 of buildingis");
+	ASSERT_TRUE(windows.cancel) << "the question can be declined";
+	windows.cancel();
+	EXPECT_TRUE(windows.sent.empty());
 	windows.ok();
 	EXPECT_EQ(windows.sent, std::vector<std::string> { "92/7 6d0002" });
 	city.Tasks[4] = { kMarket, 2, {} };
