@@ -1,7 +1,8 @@
 // The sample server's city building: slot 1 enters the own city on map 61001 with a fort,
 // a mine, a damaged quarry and a yard, its resources (92/10) and its army count (92/23).
 // A placing (92/3) is answered with the building added under construction (92/2), an
-// upgrade or a repair (92/5, 92/6) with its task started (92/4), a demolition (92/4) with
+// upgrade or a repair (92/5, 92/6) with its task started (92/4; a repair also sets the
+// building's state to 5, 92/34), a demolition (92/4) with
 // the building removed (92/9).
 #include <cstdint>
 #include <cstring>
@@ -74,8 +75,11 @@ void InstallCityBuildAnswers(scripted::ScriptedServer &server, bool PlaceOnly)
 	if (PlaceOnly) return;
 	server.Respond(scripted::KindSub(kCityBuildKind, 5),
 	    [](std::string_view body) { return std::vector<std::string> { TaskStarted(1, body) }; });
-	server.Respond(scripted::KindSub(kCityBuildKind, 6),
-	    [](std::string_view body) { return std::vector<std::string> { TaskStarted(2, body) }; });
+	// A repair also marks the building as under repair (92/34), so its task can be cancelled.
+	server.Respond(scripted::KindSub(kCityBuildKind, 6), [](std::string_view body) {
+		const std::string underRepair { static_cast<char>(At(body, 4)), '\x05' };
+		return std::vector<std::string> { TaskStarted(2, body), SampleBody(kCityBuildKind, 34, underRepair) };
+	});
 	server.Respond(scripted::KindSub(kCityBuildKind, 4), [](std::string_view body) {
 		const std::string rest { static_cast<char>(At(body, 4)), static_cast<char>(At(body, 2)),
 			static_cast<char>(At(body, 3)) };

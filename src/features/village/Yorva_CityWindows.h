@@ -288,7 +288,11 @@ public:
 	TMakeStructForm();
 	~TMakeStructForm() override;
 	TJarvo_FixedButton *CloseButton = nullptr, *SmallCloseButton = nullptr;
+	TJarvo_ScrollButton *TreeScrollBar = nullptr;
+	TJarvo_FixedButton *ScrollUpButton = nullptr, *ScrollDownButton = nullptr;
+	TStructTreeList *Tree = nullptr;
 	std::int32_t MinutePic = -1;
+	void Show() override;
 	void Paint(TJarvo_HInputDevice &Input) override;
 };
 

@@ -509,8 +509,9 @@ void TStructChgInfo::AskCancelTask()
 	if (r == nullptr || city->IsCityInBattle()) return;
 	const char *word = r->State == 6 ? "Upgrade" : r->State == 5 ? "Repair" : r->State == 2 ? "building" : r->State == 10 ? "Search" : nullptr;
 	if (word == nullptr) return;
+	// The box shows a button only for a given handler: the player must be able to decline.
 	ChangeFormHost().Ask("Cancel" + city->BuildingName(r->Id) + " of " + word + "is", [this] { ConfirmCancelTask(); },
-	    nullptr);
+	    [] { });
 }
 
 void TStructChgInfo::ConfirmCancelTask()

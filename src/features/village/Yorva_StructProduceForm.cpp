@@ -8,6 +8,8 @@
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
+#include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
 #include "world/Hobra_Swm.h"
 
@@ -460,7 +462,7 @@ void TStructBottomForm::Cancel()
 }
 
 // ---- The build menu: it exists and stays hidden; no message, button or key of the game shows
-// it or fills its tree, so it carries no tree list.
+// it or fills its tree.
 
 TMakeStructForm::TMakeStructForm()
 {
@@ -471,6 +473,24 @@ TMakeStructForm::TMakeStructForm()
 	CloseButton->OnMouseUp = [this] { Hide(); };
 	SmallCloseButton = ProduceButton(this, "Btn_Close_S_1", 265, 24, 16, 16);
 	SmallCloseButton->OnMouseUp = [this] { Hide(); };
+	MinutePic = UiPicIndex("Icon_Minute_1");
+	// The bar fills the column between the arrows.
+	TreeScrollBar = Make<TJarvo_ScrollButton>(this);
+	TreeScrollBar->Setup("bar_H5", 249, 60 + 17, 17, 387 - (60 + 17), true, 0, 0, 17, 182);
+	TreeScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	Tree = Make<TStructTreeList>(this);
+	Tree->SetBounds(21, 56, 225, 338, 32, 2);
+	Tree->SetScrollBar(TreeScrollBar);
+	ScrollUpButton = ProduceButton(this, "Btn_ArrowUp_3", 249, 60, 17, 17);
+	ScrollUpButton->OnMouseUp = [this] { Tree->ScrollUp(); };
+	ScrollDownButton = ProduceButton(this, "Btn_ArrowDn_3", 249, 387, 17, 17);
+	ScrollDownButton->OnMouseUp = [this] { Tree->ScrollDown(); };
+}
+
+void TMakeStructForm::Show()
+{
+	TJarvo_Form::Show();
+	Tree->Clear();
 }
 
 TMakeStructForm::~TMakeStructForm()

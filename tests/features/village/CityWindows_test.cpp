@@ -14,6 +14,7 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "ui/Jarvo_UI_Tree.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -243,6 +244,9 @@ TEST_F(CityWindowsTest, TheTaskWindowCancelsAndFinishesForPoints)
 	info.AskCancelTask();
 	ASSERT_EQ(windows.asked.size(), 1u);
 	EXPECT_EQ(windows.asked[0], "CancelB109 of buildingis");
+	ASSERT_TRUE(windows.cancel) << "the question can be declined";
+	windows.cancel();
+	EXPECT_TRUE(windows.sent.empty());
 	windows.ok();
 	EXPECT_EQ(windows.sent, std::vector<std::string> { "92/7 6d0002" });
 	city.Tasks[4] = { kMarket, 2, {} };
@@ -265,6 +269,23 @@ TEST_F(CityWindowsTest, TheTaskWindowCancelsAndFinishesForPoints)
 	windows.ok();
 	EXPECT_EQ(windows.sent.back(), "23/147 0104");
 	EXPECT_EQ(info.RunningTask, 0);
+}
+
+TEST_F(CityWindowsTest, TheBuildMenuTreeScrollsByItsArrowsAndEmptiesWhenShown)
+{
+	TMakeStructForm menu;
+	EXPECT_EQ(menu.Tree->ScrollBar, menu.TreeScrollBar);
+	EXPECT_EQ(std::make_pair(menu.Tree->Left, menu.Tree->Top), std::make_pair(21, 56));
+	TTreeNodeRec row;
+	InitTreeNodeRec(row);
+	for (int n = 0; n < 12; ++n)
+		menu.Tree->AddNode(row, 1);
+	menu.ScrollDownButton->OnMouseUp();
+	EXPECT_EQ(menu.Tree->TopLine, 2) << "twelve rows of 34 pixels overflow 338";
+	menu.ScrollUpButton->OnMouseUp();
+	EXPECT_EQ(menu.Tree->TopLine, 1);
+	menu.Show();
+	EXPECT_EQ(menu.Tree->VisibleLineCount(), 0u);
 }
 
 class CityProduceTest : public CityWindowsTest {
