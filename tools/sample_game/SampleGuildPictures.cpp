@@ -107,6 +107,7 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_Member", 16, 16, icon },
 		{ "icon_Resource", 16, 16, icon },
 		{ "icon_allies", 16, 16, icon },
+		{ "icon_Gift", 16, 16, icon },
 		{ "icon_AllyInfo", 16, 16, icon },
 		{ "Icon_LV", 20, 12, icon },
 		{ "icon_LV", 20, 12, icon },
