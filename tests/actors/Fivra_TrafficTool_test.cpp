@@ -1,11 +1,14 @@
 // Vehicles: the data a vehicle item gives, seating a team, the front layer by facing, a
 // parked vehicle's scale on a sky map, and the speed bonus of its riders.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "ActorsTestKit.h"
 #include "actors/Kestu_Player.h"
 #include "actors/RiderOffset.h"
 #include "support/NeutralActorWorld.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel::test {
 namespace {
@@ -175,6 +178,37 @@ TEST_F(VehicleTest, AParkedVehicleOnASkyMapScalesWithItsDepth)
 		v.DrawParked();
 		EXPECT_EQ(v.DrawScaleX, c.scale) << c.depth;
 	}
+	SetActorWorld(&world);
+}
+
+// A parked vehicle stays hidden while its deploy light plays and while the local player is
+// busy; otherwise it is drawn where it stands, with its shadow.
+TEST_F(VehicleTest, AParkedVehicleWaitsForItsLightAndAFreePlayer)
+{
+	TrafficSkyWorld flat;
+	flat.sky = false;
+	SetActorWorld(&flat);
+	Fivra_TTrafficTool v(3400);
+	v.SetVehicle(10, 48001);
+	v.VehicleMapX = 420;
+	v.VehicleDepthY = 310;
+	v.VehicleLight = std::make_unique<TLight>();
+	struct Case {
+		std::int32_t light;
+		std::uint8_t work;
+		bool drawn;
+	} cases[] = { { 0, 0, true }, { 1, 0, false }, { 0, 3, false } };
+	for (const Case &c : cases) {
+		v.VehicleLight->Active = c.light;
+		Player->WorkState = c.work;
+		v.ShadowOn = 0;
+		v.ScreenX = 0;
+		v.DrawParked();
+		EXPECT_EQ(v.ShadowOn, c.drawn ? 1 : 0) << c.light << " " << int(c.work);
+		// The light holds it back before it is even placed; a busy player after.
+		EXPECT_EQ(v.ScreenX, c.light != 0 ? 0 : 420) << c.light;
+	}
+	Player->WorkState = 0;
 	SetActorWorld(&world);
 }
 
