@@ -223,6 +223,49 @@ TEST_F(PlayerFrameTest, ShadowsByTheGameTheMapAndTheBattle)
 	player->FightState = 0;
 }
 
+// An NPC's own shadow by its record: the player's shadow part just under its foot, the
+// monster shadow wide across it, the robot shadow further down, and none for a raised
+// figure.
+TEST_F(PlayerFrameTest, AnNpcCastsTheShadowItsRecordNames)
+{
+	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
+	AddPicture("Monster_Shadow", 94, 36, { 70, 90, 110 });
+	AddPicture("Robot_Shadow", 94, 20, { 110, 70, 90 });
+	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
+	HumManage->PicMonsterShadow = cache.GetPicIndex("Monster_Shadow");
+	HumManage->PicRobotShadow = cache.GetPicIndex("Robot_Shadow");
+	Trole_show &set = *FindSpriteSet("001");
+	std::uint8_t count = 0, frame = 0;
+	struct Case {
+		std::uint8_t shadow, raised;
+		bool under, wide, low; // (100,125), (60,130), (60,170) for an NPC standing at (100,120)
+	};
+	const Case cases[] = { { 0, 0, true, false, false }, { 1, 0, true, true, false }, { 2, 0, false, false, true },
+		{ 3, 0, false, false, false }, { 0, 1, false, false, false }, { 1, 1, false, false, false } };
+	for (const Case &c : cases) {
+		rNpcRec r;
+		r.Id = 13006;
+		r.PicWord = 1006;
+		r.Shadow = c.shadow;
+		r.Byte56 = c.raised;
+		WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { r });
+		ASSERT_TRUE(npcs.ReadFile());
+		THuman npc { 1501 };
+		npc.Kind = KindMapNpc;
+		npc.Id = 13006;
+		npc.ScreenX = 100;
+		npc.ScreenY = 120;
+		npc.Motion = 12;
+		npc.ShadowOn = 1;
+		ClearFrame();
+		set.Draw(1005, 12, count, frame, npc, 1, 255, 1, 255, 0, false, 0, 0);
+		const int kind = c.shadow, raised = c.raised;
+		EXPECT_EQ(At(100, 125) != testkit::Untouched, c.under) << kind << " " << raised;
+		EXPECT_EQ(At(60, 130) != testkit::Untouched, c.wide) << kind << " " << raised;
+		EXPECT_EQ(At(60, 170) != testkit::Untouched, c.low) << kind << " " << raised;
+	}
+}
+
 // The local player leads its team in a two-seated cart; its member rides in the second
 // seat. The cart lies under both, and each figure stands where its seat puts it.
 TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
