@@ -574,6 +574,39 @@ TEST(LayerOrderTest, PositionsByActionStyleAndMotion)
 	EXPECT_THROW(LayerOrderOf(h, 0, 8, 3000), std::out_of_range);
 }
 
+// The extra pose layers answer only for a player in one of the four pose actions with a body
+// type; the job layer also needs a job 1..6. A body type without a pose family still answers.
+TEST(LayerOrderTest, PoseLayersAnswerForPlayersInThePoseActions)
+{
+	struct Case {
+		const char *what;
+		std::uint8_t kind;
+		std::int32_t action;
+		std::uint8_t job, bodyType;
+		bool jobLayer, poseLayer;
+	};
+	const Case cases[] = {
+		{ "local player, body type 3", KindLocalPlayer, 2347, 2, 3, true, true },
+		{ "other player, body type 4, 5347", KindOtherPlayer, 5347, 6, 4, true, true },
+		{ "3347 and 4347 too", KindLocalPlayer, 3347, 1, 3, true, true },
+		{ "4347", KindLocalPlayer, 4347, 1, 3, true, true },
+		{ "body type 1: nothing drawn, still true", KindLocalPlayer, 2347, 3, 1, true, true },
+		{ "no body type", KindLocalPlayer, 2347, 3, 0, false, false },
+		{ "no job", KindLocalPlayer, 2347, 0, 3, false, true },
+		{ "job 7", KindLocalPlayer, 2347, 7, 3, false, true },
+		{ "another action", KindLocalPlayer, 2348, 3, 3, false, false },
+		{ "an NPC", KindMapNpc, 2347, 3, 3, false, false },
+	};
+	for (const Case &c : cases) {
+		THuman h(0);
+		h.Kind = c.kind;
+		h.Job = c.job;
+		h.BodyType = c.bodyType;
+		EXPECT_EQ(DrawJobPoseLayer(h, c.action, 1, 255, 1, 255, 0), c.jobLayer) << c.what;
+		EXPECT_EQ(DrawPoseLayer(h, c.action, 1, 255, 1, 255, 0), c.poseLayer) << c.what;
+	}
+}
+
 TEST(LayerOrderTest, RobotTables)
 {
 	THuman h(0);
