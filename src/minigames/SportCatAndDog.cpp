@@ -560,9 +560,12 @@ TSport_CatAndDogForm::TSport_CatAndDogForm()
 	Movable = false;
 	EscapeCloses = false;
 	Setup("", 0, 0, 800, 600);
-	FullTablePic = UiPicIndex("Gobang_S");
-	const std::int32_t site = UiPicIndex("CDGameSite");
-	const std::int32_t w = site >= 0 ? UiPicWidth(site) : 0, h = site >= 0 ? UiPicHeight(site) / 3 : 0;
+	// Neither picture need be in the cache yet: the full-table mark may come from the game
+	// folder's pictures or the archives, the table strip from the archives.
+	SportHost &host = *SportHostOf();
+	FullTablePic = SportFindPic(host, "Gobang_S");
+	const std::int32_t site = SportFindArchivePic(host, "CDGameSite");
+	const std::int32_t w = site >= 0 ? host.PicWidth(site) : 0, h = site >= 0 ? host.PicHeight(site) / 3 : 0;
 	for (int t = 1; t <= kTables; ++t) {
 		const std::int32_t c = (t - 1) % 4, r = (t - 1) / 4;
 		auto *button = new TJarvo_FixedButton(this);

@@ -104,6 +104,30 @@ TEST_F(CatAndDogTest, ThrowPathsAndTheirCorners)
 		EXPECT_EQ(catdog::BallHits(c.ball, box), c.hit) << c.ball.X << "," << c.ball.Y;
 }
 
+// The lobby's pictures need not be cached when it is made: the full-table mark is sought in
+// the game folder and then the archives, the table strip in the archives, and the table
+// buttons take a third of the strip's height.
+TEST_F(CatAndDogTest, TheLobbyLoadsItsPicturesWhenTheCacheLacksThem)
+{
+	host.calls.clear();
+	host.pics.clear();
+	TSport_CatAndDogForm missing;
+	EXPECT_TRUE(host.Saw("LoadPicFile Gobang_S"));
+	EXPECT_TRUE(host.Saw("LoadArchive Gobang_S"));
+	EXPECT_TRUE(host.Saw("LoadArchive CDGameSite"));
+	EXPECT_FALSE(host.Saw("LoadPicFile CDGameSite"));
+	EXPECT_EQ(missing.TableButtons[1]->Width, 0);
+	host.pics = { { "Gobang_S", 40, 20 }, { "CDGameSite", 120, 150 } };
+	host.calls.clear();
+	TSport_CatAndDogForm cached;
+	EXPECT_FALSE(host.Saw("Load"));
+	EXPECT_EQ(cached.FullTablePic, 0);
+	EXPECT_EQ(cached.TableButtons[16]->Width, 120);
+	EXPECT_EQ(cached.TableButtons[16]->Height, 50);
+	EXPECT_EQ(cached.TableButtons[16]->Left, 84 + 174 * 3);
+	EXPECT_EQ(cached.TableButtons[16]->Top, 74 + 137 * 3);
+}
+
 TEST_F(CatAndDogTest, LobbyListsStopAtBadOrCutEntries)
 {
 	Lobby(std::string("\x01\x02", 2) + Id(2) + std::string("\x01", 1) + Id(5) + Id(0) + std::string("\x11", 1) + Id(6)
