@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,46 @@ TEST_F(GobangTest, BlinkTwiceInOneModeChangesNothing)
 	game->BlinkWinLine(TGobang::Blink::Show);
 	EXPECT_EQ(game->Board[3][1], 2);
 	EXPECT_EQ(game->Board[3][5], 2);
+}
+
+// After a result the board stays five seconds: the winning five still for half a second,
+// then hidden and shown every 500 ms, from 3 s shown with the result in big letters and its
+// sound once, and after 5 s the hall comes back once.
+TEST_F(GobangTest, TheEndSequenceBlinksShowsTheResultAndReturnsOnce)
+{
+	Playing();
+	for (std::size_t r = 1; r <= 5; ++r)
+		game->Board[1][r] = 1;
+	Receive({ 6, 2, 1, 0, 1, 2, 3, 4 });
+	ASSERT_TRUE(game->GameOver);
+	const double end = game->EndTick;
+	struct Step {
+		double d;
+		std::uint8_t stone; // 1 shown, 4 hidden
+	};
+	const Step steps[] = { { 400, 1 }, { 700, 4 }, { 1000, 4 }, { 1200, 1 }, { 1700, 4 }, { 2200, 1 }, { 2700, 4 },
+		{ 3000, 4 }, { 3100, 1 }, { 4000, 1 } };
+	for (const Step &step : steps) {
+		host.now = end + step.d;
+		game->FrameDraw();
+		EXPECT_EQ(game->Board[1][3], step.stone) << step.d;
+		EXPECT_EQ(game->Board[1][5], step.stone) << step.d;
+		EXPECT_EQ(host.Saw("Word You Win  311,248"), step.d > 3000) << step.d;
+	}
+	EXPECT_EQ(host.Count("Sound sound\\wav0153.wav"), 1);
+	const auto backs = [this] {
+		return std::count_if(host.calls.begin(), host.calls.end(),
+		    [](const std::string &c) { return c.rfind("Send ", 0) == 0 && c.ends_with(" 6"); });
+	};
+	host.now = end + 5000;
+	game->FrameDraw();
+	EXPECT_EQ(backs(), 0) << "the hall waits past five seconds";
+	for (const double d : { 5001.0, 5100.0 }) {
+		host.now = end + d;
+		game->FrameDraw();
+	}
+	EXPECT_EQ(backs(), 1);
+	EXPECT_FALSE(game->Playing);
 }
 
 TEST_F(GobangTest, TurnBeepsAtTwoOneAndNoBarsLeft)
