@@ -33,9 +33,13 @@ protected:
 		const std::string rest { 31, static_cast<char>(quest & 0xFF), static_cast<char>(quest >> 8) };
 		form.OpenFromServer(net::BodyReader(88, rest));
 	}
-	static std::vector<std::string> Lines(const TWenki_StrategyForm &form, bool &present)
+	// Each line as name@x,y, the present quest's marked "*" (white; the others grey).
+	static std::vector<std::string> Lines(const TWenki_StrategyForm &form)
 	{
-		return form.StoryLines(present);
+		std::vector<std::string> out;
+		for (const TWenki_StrategyForm::StoryLine &l : form.StoryLines())
+			out.push_back(l.name + "@" + std::to_string(l.x) + "," + std::to_string(l.y) + (l.present ? "*" : ""));
+		return out;
 	}
 };
 
@@ -56,13 +60,11 @@ TEST_F(BattleDescription, TheStoryRunsUpToThePresentQuestInStoryOrder)
 	Open(form, 101);
 	EXPECT_TRUE(form.Visible);
 	EXPECT_EQ(form.DescriptionPicture(), "BattleDesc_7");
-	bool present = false;
-	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third" }));
-	EXPECT_TRUE(present);
+	// Centred in the 194-pixel column at 12 pixels a character, 30 pixels apart.
+	EXPECT_EQ(Lines(form), (std::vector<std::string> { "First@84,58", "Second@78,88", "Third@84,118*" }));
 
 	form.QuestId = 999; // not a story battle: all of them grey
-	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third", "Fourth" }));
-	EXPECT_FALSE(present);
+	EXPECT_EQ(Lines(form), (std::vector<std::string> { "First@84,58", "Second@78,88", "Third@84,118", "Fourth@78,148" }));
 
 	form.OkClick();
 	EXPECT_FALSE(form.Visible);
@@ -79,6 +81,10 @@ TEST_F(BattleDescription, OnlyAQuestWithABattleNumberOpensIt)
 		Open(form, quest);
 		EXPECT_FALSE(form.Visible) << quest;
 	}
+	// The id cut short after the sub-code reads as no quest.
+	form.OpenFromServer(net::BodyReader(88, std::string { 31, 5 }));
+	EXPECT_EQ(form.QuestId, 0);
+	EXPECT_FALSE(form.Visible);
 	TJarvo_HInputDevice input;
 	form.Show();
 	form.QuestId = 0;
