@@ -8,6 +8,7 @@
 #include "features/events/QuestWindowFakes.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -90,6 +91,34 @@ TEST_F(BattleDescription, OnlyAQuestWithABattleNumberOpensIt)
 	form.QuestId = 0;
 	form.Paint(input); // a paint pass without a quest hides it
 	EXPECT_FALSE(form.Visible);
+}
+
+TEST_F(BattleDescription, TheCloseButtonsOnlyHideItTheOkAlsoClearsTheQuest)
+{
+	std::vector<rMarkRec> records;
+	StoryBattle(records, "First", 110, 1, 5);
+	Marks(records);
+	TWenki_StrategyForm form;
+	struct Case {
+		TJarvo_FixedButton *button;
+		const char *pic;
+		std::int32_t x, y, w, h;
+		std::uint16_t questAfter;
+	};
+	const Case cases[] = {
+		{ form.CloseButton, "Btn_Close_2", 407, 547, 67, 25, 111 },
+		{ form.SmallCloseButton, "Btn_Close_s_1", 765, 23, 17, 17, 111 },
+		{ form.OkButton, "Btn_ok_2", 326, 547, 67, 25, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.pic);
+		EXPECT_TRUE(c.button->PlacedAs(c.pic, c.x, c.y, c.w, c.h));
+		Open(form, 111);
+		ASSERT_TRUE(form.Visible);
+		c.button->OnMouseUp();
+		EXPECT_FALSE(form.Visible);
+		EXPECT_EQ(form.QuestId, c.questAfter);
+	}
 }
 
 } // namespace
