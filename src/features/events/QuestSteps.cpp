@@ -77,10 +77,10 @@ void DescribeQuestWindows(std::string &out)
 			out += "story-review row " + row + "\n";
 	}
 	if (const TWenki_StrategyForm *battle = Wenki_StrategyForm; battle != nullptr && battle->Visible) {
-		bool present = false;
 		out += "battle-description quest " + std::to_string(battle->QuestId) + " picture " + battle->DescriptionPicture() + "\n";
-		for (const std::string &line : battle->StoryLines(present))
-			out += "battle-description story " + line + "\n";
+		for (const TWenki_StrategyForm::StoryLine &line : battle->StoryLines())
+			out += "battle-description story " + line.name + " at " + std::to_string(line.x) + "," + std::to_string(line.y)
+			    + (line.present ? " white" : " grey") + "\n";
 	}
 	if (const TLight *title = SceneTitleLight(); title != nullptr && title->Active != 0)
 		out += "scene-title " + title->PicName + " frame " + std::to_string(title->FrameStep + 1) + "\n";

@@ -85,19 +85,24 @@ void TWenki_StrategyForm::Paint(TJarvo_HInputDevice &Input)
 	TJarvo_FixedForm::Paint(Input);
 }
 
-std::vector<std::string> TWenki_StrategyForm::StoryLines(bool &presentFound) const
+std::vector<TWenki_StrategyForm::StoryLine> TWenki_StrategyForm::StoryLines() const
 {
-	std::vector<std::string> lines;
-	presentFound = false;
+	std::vector<StoryLine> lines;
 	if (FMark == nullptr) return lines;
+	const TPoint at = GetScreenPos();
+	const auto add = [&](std::string name, bool present) {
+		const std::int32_t len = static_cast<std::int32_t>(name.size());
+		const std::int32_t x = at.X + 17 + (194 - 12 * len) / 2;
+		const std::int32_t y = at.Y + 58 + 30 * static_cast<std::int32_t>(lines.size());
+		lines.push_back({ std::move(name), x, y, present });
+	};
 	for (const std::uint16_t i : StoryList) {
 		const rMarkRec &r = FMark->RecordAt(i);
 		if (r.Id == QuestId) {
-			lines.push_back(FMark->GetMarkName(QuestId));
-			presentFound = true;
+			add(FMark->GetMarkName(QuestId), true);
 			break;
 		}
-		lines.push_back(r.Name);
+		add(r.Name, false);
 	}
 	return lines;
 }
@@ -112,14 +117,8 @@ void TWenki_StrategyForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	const TPoint at = GetScreenPos();
-	bool present = false;
-	const std::vector<std::string> lines = StoryLines(present);
-	for (std::size_t k = 0; k < lines.size(); ++k) {
-		const bool last = present && k + 1 == lines.size();
-		const std::int32_t len = static_cast<std::int32_t>(lines[k].size());
-		TKilpa_Chinese::DrawBigText(at.X + 17 + (194 - 12 * len) / 2, at.Y + 58 + 30 * static_cast<std::int32_t>(k), 0,
-		    last ? 0xFFFFFF : 0x808080, 0, 194, 24, lines[k]);
-	}
+	for (const StoryLine &line : StoryLines())
+		TKilpa_Chinese::DrawBigText(line.x, line.y, 0, line.present ? 0xFFFFFF : 0x808080, 0, 194, 24, line.name);
 	// A description picture the cache does not know yet comes from the picture folder's
 	// file of that name, else from the archives.
 	const std::string name = DescriptionPicture();

@@ -40,8 +40,13 @@ public:
 	void OkClick();
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void Draw() override;
+	struct StoryLine {
+		std::string name;
+		std::int32_t x = 0, y = 0; // on the screen
+		bool present = false; // white; the others grey
+	};
 	// The story lines drawn: the names before the present quest, and it last.
-	std::vector<std::string> StoryLines(bool &presentFound) const;
+	std::vector<StoryLine> StoryLines() const;
 	std::string DescriptionPicture() const;
 };
 

@@ -8,6 +8,7 @@
 #include "features/events/QuestWindowFakes.h"
 #include "features/events/Wenki_StrategyForm.h"
 #include "net/BodyReader.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -33,9 +34,13 @@ protected:
 		const std::string rest { 31, static_cast<char>(quest & 0xFF), static_cast<char>(quest >> 8) };
 		form.OpenFromServer(net::BodyReader(88, rest));
 	}
-	static std::vector<std::string> Lines(const TWenki_StrategyForm &form, bool &present)
+	// Each line as name@x,y, the present quest's marked "*" (white; the others grey).
+	static std::vector<std::string> Lines(const TWenki_StrategyForm &form)
 	{
-		return form.StoryLines(present);
+		std::vector<std::string> out;
+		for (const TWenki_StrategyForm::StoryLine &l : form.StoryLines())
+			out.push_back(l.name + "@" + std::to_string(l.x) + "," + std::to_string(l.y) + (l.present ? "*" : ""));
+		return out;
 	}
 };
 
@@ -56,13 +61,11 @@ TEST_F(BattleDescription, TheStoryRunsUpToThePresentQuestInStoryOrder)
 	Open(form, 101);
 	EXPECT_TRUE(form.Visible);
 	EXPECT_EQ(form.DescriptionPicture(), "BattleDesc_7");
-	bool present = false;
-	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third" }));
-	EXPECT_TRUE(present);
+	// Centred in the 194-pixel column at 12 pixels a character, 30 pixels apart.
+	EXPECT_EQ(Lines(form), (std::vector<std::string> { "First@84,58", "Second@78,88", "Third@84,118*" }));
 
 	form.QuestId = 999; // not a story battle: all of them grey
-	EXPECT_EQ(Lines(form, present), (std::vector<std::string> { "First", "Second", "Third", "Fourth" }));
-	EXPECT_FALSE(present);
+	EXPECT_EQ(Lines(form), (std::vector<std::string> { "First@84,58", "Second@78,88", "Third@84,118", "Fourth@78,148" }));
 
 	form.OkClick();
 	EXPECT_FALSE(form.Visible);
@@ -79,11 +82,43 @@ TEST_F(BattleDescription, OnlyAQuestWithABattleNumberOpensIt)
 		Open(form, quest);
 		EXPECT_FALSE(form.Visible) << quest;
 	}
+	// The id cut short after the sub-code reads as no quest.
+	form.OpenFromServer(net::BodyReader(88, std::string { 31, 5 }));
+	EXPECT_EQ(form.QuestId, 0);
+	EXPECT_FALSE(form.Visible);
 	TJarvo_HInputDevice input;
 	form.Show();
 	form.QuestId = 0;
 	form.Paint(input); // a paint pass without a quest hides it
 	EXPECT_FALSE(form.Visible);
+}
+
+TEST_F(BattleDescription, TheCloseButtonsOnlyHideItTheOkAlsoClearsTheQuest)
+{
+	std::vector<rMarkRec> records;
+	StoryBattle(records, "First", 110, 1, 5);
+	Marks(records);
+	TWenki_StrategyForm form;
+	struct Case {
+		TJarvo_FixedButton *button;
+		const char *pic;
+		std::int32_t x, y, w, h;
+		std::uint16_t questAfter;
+	};
+	const Case cases[] = {
+		{ form.CloseButton, "Btn_Close_2", 407, 547, 67, 25, 111 },
+		{ form.SmallCloseButton, "Btn_Close_s_1", 765, 23, 17, 17, 111 },
+		{ form.OkButton, "Btn_ok_2", 326, 547, 67, 25, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.pic);
+		EXPECT_TRUE(c.button->PlacedAs(c.pic, c.x, c.y, c.w, c.h));
+		Open(form, 111);
+		ASSERT_TRUE(form.Visible);
+		c.button->OnMouseUp();
+		EXPECT_FALSE(form.Visible);
+		EXPECT_EQ(form.QuestId, c.questAfter);
+	}
 }
 
 } // namespace

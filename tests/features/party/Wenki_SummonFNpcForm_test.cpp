@@ -186,8 +186,13 @@ TEST_F(CageTest, CageResultsMarkThePartner)
 	EXPECT_EQ(player->PartnerSlot[2]->Caged, 1);
 	EXPECT_FALSE(cage->Visible);
 	EXPECT_EQ(host.LastNotice().rfind("Puppy", 0), 0u);
+	EXPECT_EQ(host.LastNotice(), "Puppy\xA4\x77\xA9\xF1\xA4\x4A\xC3\x64\xAA\xAB\xC5\xA2"); // has been put into the pet cage
+	// A release leaves the window as it is.
+	cage->TJarvo_FixedForm::Show();
 	cage->RevCageResult(Bytes({ 12, 2, 2 }));
 	EXPECT_EQ(player->PartnerSlot[2]->Caged, 0);
+	EXPECT_TRUE(cage->Visible);
+	EXPECT_EQ(host.LastNotice(), "Puppy\xA4\x77\xB1\x71\xC5\xA2\xA4\x6C\xA4\xA4\xA9\xF1\xA5\x58"); // released from the cage
 	for (const std::string &body : { Bytes({ 12, 1, 11 }), Bytes({ 12, 3, 2 }), Bytes({ 12, 1 }) }) {
 		cage->RevCageResult(body);
 		EXPECT_EQ(player->PartnerSlot[2]->Caged, 0);
