@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
+#include "gfx/TextRecord.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -645,6 +650,40 @@ TEST_F(CityWindowsTest, TheSoldierWindowHidesOffTheCityAndDocksUnderTheSoldierDe
 	EXPECT_EQ(windows.mapFronted, fronted + 1);
 	EXPECT_EQ(soldiers.Left, 600) << "the production window's left";
 	EXPECT_EQ(soldiers.Top, 257);
+}
+
+// The four rows stand 18 pixels apart under the title, in the window's own places.
+TEST_F(CityWindowsTest, TheSoldierWindowWritesItsTitleAndRowsInPlace)
+{
+	TMakeSoldierForm soldiers;
+	test::FontTestFolder fonts;
+	std::unique_ptr<TDrawFont> font = fonts.Load();
+	std::vector<std::uint16_t> screen(800 * 600);
+	font->SetTarget(800, 600, screen.data());
+	SetDrawFontInstance(font.get());
+	SetTextRecording(true);
+	struct Restore {
+		~Restore()
+		{
+			SetTextRecording(false);
+			SetDrawFontInstance(nullptr);
+		}
+	} restore;
+	(void)TakeDrawnTexts();
+	city.Training[0] = 5;
+	city.TrainingStart = cityHost.now;
+	city.TrainingMinutes = 5;
+	soldiers.Visible = true;
+	soldiers.Draw();
+	std::vector<std::string> texts;
+	for (const DrawnText &t : TakeDrawnTexts())
+		texts.push_back(std::to_string(t.X - soldiers.Left) + "," + std::to_string(t.Y - soldiers.Top) + " " + t.Text);
+	const TMakeSoldierForm::Progress p = soldiers.TrainingProgress();
+	EXPECT_EQ(texts, (std::vector<std::string> { "52,32 Make soldier", "13,62 Prog:" + std::to_string(p.Percent) + "%",
+	                     "13,98 Remains: " + MinutesText(p.RemainMinutes), "13,116 Making soldiers:4" }));
+	city.Training[0] = 0;
+	soldiers.Draw();
+	EXPECT_TRUE(TakeDrawnTexts().empty()) << "nothing queued, nothing written";
 }
 
 // A mill at position 3 holding Farms farms (the record's floating value at offset 22).
