@@ -15,9 +15,7 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
-#include "gfx/FontTestFolder.h"
-#include "gfx/Kilpa_Chinese.h"
-#include "gfx/TextRecord.h"
+#include "gfx/RecordedTexts.h"
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -656,20 +654,8 @@ TEST_F(CityWindowsTest, TheSoldierWindowHidesOffTheCityAndDocksUnderTheSoldierDe
 TEST_F(CityWindowsTest, TheSoldierWindowWritesItsTitleAndRowsInPlace)
 {
 	TMakeSoldierForm soldiers;
-	test::FontTestFolder fonts;
-	std::unique_ptr<TDrawFont> font = fonts.Load();
-	std::vector<std::uint16_t> screen(800 * 600);
-	font->SetTarget(800, 600, screen.data());
-	SetDrawFontInstance(font.get());
-	SetTextRecording(true);
-	struct Restore {
-		~Restore()
-		{
-			SetTextRecording(false);
-			SetDrawFontInstance(nullptr);
-		}
-	} restore;
-	(void)TakeDrawnTexts();
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts recorded(back.data());
 	city.Training[0] = 5;
 	city.TrainingStart = cityHost.now;
 	city.TrainingMinutes = 5;

@@ -7,11 +7,9 @@
 
 #include "WorldVillageFixture.h"
 #include "actors/Kestu_Human.h"
-#include "gfx/FontTestFolder.h"
 #include "gfx/JournalTestScreen.h"
-#include "gfx/Kilpa_Chinese.h"
-#include "gfx/TextRecord.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "gfx/RecordedTexts.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
 #include "support/LogCapture.h"
@@ -738,20 +736,8 @@ TEST_F(PlanningTest, AnArrivedAttackerNamesItsOwnerOnlyWhilePointedAt)
 	host.tick = 0;
 	map->ShowAttacker(2, 3, false, 9, 1);
 	TVillageAttacker &a = map->Attacker(2, 1);
-	test::FontTestFolder fonts;
-	std::unique_ptr<TDrawFont> font = fonts.Load();
-	std::vector<std::uint16_t> screen(800 * 600);
-	font->SetTarget(800, 600, screen.data());
-	SetDrawFontInstance(font.get());
-	SetTextRecording(true);
-	struct Restore {
-		~Restore()
-		{
-			SetTextRecording(false);
-			SetDrawFontInstance(nullptr);
-		}
-	} restore;
-	(void)TakeDrawnTexts();
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts recorded(back.data());
 	const auto labels = [&] {
 		map->DrawArrivedAttackers();
 		std::vector<std::string> out;
