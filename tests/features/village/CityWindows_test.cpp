@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "features/village/SoldierInfoForm.h"
 #include "features/village/VillageCardForm.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "gfx/RecordedTexts.h"
+#include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -25,9 +28,9 @@ class FakeCityWindowHost final : public CityWindowHost {
 public:
 	explicit FakeCityWindowHost(TStructManage &City) : city_(City) { }
 	TStructManage *City() const override { return &city_; }
-	bool OnCityMap() const override { return true; }
+	bool OnCityMap() const override { return cityMap; }
 	bool PlayerInBattle() const override { return battle; }
-	bool MinigameRunning() const override { return false; }
+	bool MinigameRunning() const override { return minigame; }
 	bool CityAttacked() const override { return attacked; }
 	void Notice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
 	void Send(std::uint8_t Kind, std::uint8_t Sub) override
@@ -43,9 +46,9 @@ public:
 	}
 	void HideQuestion() override { }
 	void PlaySound(std::string_view) override { }
-	void BringStrategicMapToFront() override { }
+	void BringStrategicMapToFront() override { ++mapFronted; }
 	void StartCityPlacement(std::uint16_t Id, int Position) override { placedCity.push_back({ Id, Position }); }
-	TRect SoldierInfoBounds() const override { return {}; }
+	TRect SoldierInfoBounds() const override { return soldierInfo; }
 	TRect SoldierMakingBounds() const override { return {}; }
 	void OpenShopInfo() override { }
 	void OpenMill(int) override { }
@@ -67,7 +70,9 @@ public:
 		return out;
 	}
 
-	bool attacked = false, battle = false;
+	bool attacked = false, battle = false, cityMap = true, minigame = false;
+	int mapFronted = 0;
+	TRect soldierInfo;
 	std::function<std::string()> text = [] { return std::string(); };
 	std::vector<std::string> notices, asked, sent;
 	std::function<void()> ok, cancel;
@@ -609,6 +614,62 @@ TEST_F(CityWindowsTest, TheSoldierWindowShowsTheTrainingAndHidesWithoutIt)
 	produce.Visible = false;
 	soldiers.Dock();
 	EXPECT_EQ(soldiers.Top, selected.Height - 3);
+}
+
+// Troops queued, the window still goes away off the city map, in a battle or a minigame; shown,
+// it raises the strategic map, and beside the soldier details it stands under them.
+TEST_F(CityWindowsTest, TheSoldierWindowHidesOffTheCityAndDocksUnderTheSoldierDetails)
+{
+	TMakeSoldierForm soldiers;
+	TJarvo_HInputDevice input;
+	city.Training[0] = 2;
+	city.TrainingStart = cityHost.now;
+	struct Case {
+		const char *what;
+		bool cityMap, battle, minigame, shown;
+	};
+	for (const Case &c : std::vector<Case> { { "in the city", true, false, false, true }, { "elsewhere", false, false, false, false },
+	         { "in a battle", true, true, false, false }, { "in a minigame", true, false, true, false } }) {
+		windows.cityMap = c.cityMap;
+		windows.battle = c.battle;
+		windows.minigame = c.minigame;
+		soldiers.Visible = true;
+		soldiers.Paint(input);
+		EXPECT_EQ(soldiers.Visible, c.shown) << c.what;
+	}
+	windows.cityMap = true;
+	windows.battle = windows.minigame = false;
+	soldiers.Visible = false;
+	const int fronted = windows.mapFronted;
+	produce.Left = 600;
+	produce.Visible = false;
+	windows.soldierInfo = { 500, 100, 640, 260 };
+	soldiers.Show();
+	EXPECT_EQ(windows.mapFronted, fronted + 1);
+	EXPECT_EQ(soldiers.Left, 600) << "the production window's left";
+	EXPECT_EQ(soldiers.Top, 257);
+}
+
+// The four rows stand 18 pixels apart under the title, in the window's own places.
+TEST_F(CityWindowsTest, TheSoldierWindowWritesItsTitleAndRowsInPlace)
+{
+	TMakeSoldierForm soldiers;
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts recorded(back.data());
+	city.Training[0] = 5;
+	city.TrainingStart = cityHost.now;
+	city.TrainingMinutes = 5;
+	soldiers.Visible = true;
+	soldiers.Draw();
+	std::vector<std::string> texts;
+	for (const DrawnText &t : TakeDrawnTexts())
+		texts.push_back(std::to_string(t.X - soldiers.Left) + "," + std::to_string(t.Y - soldiers.Top) + " " + t.Text);
+	const TMakeSoldierForm::Progress p = soldiers.TrainingProgress();
+	EXPECT_EQ(texts, (std::vector<std::string> { "52,32 Make soldier", "13,62 Prog:" + std::to_string(p.Percent) + "%",
+	                     "13,98 Remains: " + MinutesText(p.RemainMinutes), "13,116 Making soldiers:4" }));
+	city.Training[0] = 0;
+	soldiers.Draw();
+	EXPECT_TRUE(TakeDrawnTexts().empty()) << "nothing queued, nothing written";
 }
 
 // A mill at position 3 holding Farms farms (the record's floating value at offset 22).

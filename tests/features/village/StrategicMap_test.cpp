@@ -9,6 +9,7 @@
 #include "actors/Kestu_Human.h"
 #include "gfx/JournalTestScreen.h"
 #include "features/village/Yorva_CityWindows.h"
+#include "gfx/RecordedTexts.h"
 #include "rules/NumberDrawing.h"
 #include "platform/Files.h"
 #include "support/LogCapture.h"
@@ -726,6 +727,37 @@ TEST_F(PlanningTest, AnArrivedAttackerStrikesTwiceWhileTheMapIsOpenAndEndsAfter4
 		const std::vector<std::string> strikes { "sound\\SEB0036.WAV", "sound\\SEB0036.WAV" };
 		EXPECT_EQ(host.sounds, shown ? strikes : std::vector<std::string> {});
 	}
+}
+
+TEST_F(PlanningTest, AnArrivedAttackerNamesItsOwnerOnlyWhilePointedAt)
+{
+	villages.OwnerNames[2] = "Raider";
+	map->Visible = true;
+	host.tick = 0;
+	map->ShowAttacker(2, 3, false, 9, 1);
+	TVillageAttacker &a = map->Attacker(2, 1);
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts recorded(back.data());
+	const auto labels = [&] {
+		map->DrawArrivedAttackers();
+		std::vector<std::string> out;
+		for (const DrawnText &t : TakeDrawnTexts())
+			out.push_back(std::to_string(t.X - map->PointerX) + "," + std::to_string(t.Y - map->PointerY) + " " + t.Text);
+		return out;
+	};
+	map->PointerX = a.FigureX;
+	map->PointerY = a.FigureY;
+	EXPECT_TRUE(labels().empty()) << "still marching";
+	for (int s = 1; s <= a.TotalSteps + 1 && !a.Arrived; ++s) {
+		host.tick = static_cast<std::uint32_t>(s) * 1001;
+		map->TickAttackers();
+	}
+	ASSERT_TRUE(a.Arrived);
+	map->PointerX = a.FigureX + 5;
+	map->PointerY = a.FigureY - 5;
+	EXPECT_EQ(labels(), (std::vector<std::string> { "-39,-12 Atacker:Raider", "-40,-13 Atacker:Raider" }));
+	map->PointerX = a.FigureX + 30;
+	EXPECT_TRUE(labels().empty()) << "the pointer is off the figure";
 }
 
 // ---- The attacker's figure.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "WorldVillageFixture.h"
+#include "data/TFBuilding.h"
 #include "features/village/Yorva_VillageInfo.h"
 #include "gfx/FontTestFolder.h"
 #include "gfx/JournalTestScreen.h"
@@ -77,6 +78,40 @@ TEST_F(WorldVillageTest, ThePlaceOnMapButtonShowsUntilTheCityIsOnTheMap)
 	Village(3, host.playerId, 10, 10);
 	panel.Draw();
 	EXPECT_FALSE(panel.BuildToMapButton->Visible);
+}
+
+// Placing the city on the world map asks for a fort of level 2, no village yet, the player's
+// own city and every building restored; only then the map takes the placing mode.
+TEST_F(WorldVillageTest, PlacingTheCityOnTheMapNeedsItsFortItsOwnerAndRestoredBuildings)
+{
+	TVillageInfoForm panel;
+	TFBuilding noTable; // without a record every building costs 1
+	city.SetTables(&noTable, nullptr);
+	city.PosToSlot[1] = 1;
+	const std::string restore = "\xB3\xA3\xA5\xAB\xAB\xD8\xBF\x76\xBB\xDD\xA7\xB9\xA5\xFE\xAB\xEC\xB4\x5F\xA4\x7E\xA5\x69\xA6\x41"
+	                            "\xA6\xB8\xAB\xD8\xB3\x5D\xA9\xF3\xBE\xD4\xB2\xA4\xA6\x61\xB9\xCF\xA4\x57";
+	struct Case {
+		const char *what;
+		int fort;
+		bool ownsVillage, ownCity;
+		std::int32_t durability;
+		bool placing, told;
+	};
+	for (const Case &c : std::vector<Case> { { "ready", 2, false, true, 1, true, false },
+	         { "fort too low", 1, false, true, 1, false, false }, { "a village already", 2, true, true, 1, false, false },
+	         { "another's city", 2, false, false, 1, false, false }, { "fort damaged", 2, false, true, 0, false, true } }) {
+		OwnCity(0);
+		if (!c.ownCity) city.OwnerId = host.playerId + 1;
+		Fort(c.fort);
+		grid.records[1].Durability = c.durability;
+		villages.Villages[3].OwnerId = c.ownsVillage ? host.playerId : 0;
+		villages.OwnersChanged();
+		map->PlacingCity = 0;
+		host.notices.clear();
+		panel.BuildToMapClick();
+		EXPECT_EQ(map->PlacingCity != 0, c.placing) << c.what;
+		EXPECT_EQ(std::count(host.notices.begin(), host.notices.end(), restore) == 1, c.told) << c.what;
+	}
 }
 
 // The panel over the frame journal, with its digit strip (each digit its own colour), its

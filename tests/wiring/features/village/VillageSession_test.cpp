@@ -3,10 +3,12 @@
 // last whole entry, bad fields stopping a handler, the servers' verdict codes), and its
 // requests leave through the village send family byte for byte.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_StrategicMap.h"
@@ -26,6 +28,7 @@
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/features/guild/GuildAnswers.h"
 #include "wiring/features/village/VillageWiring.h"
 
 namespace orvel {
@@ -210,6 +213,48 @@ TEST_F(VillageSessionTest, OnlyAnOwnedBuiltVillageIsFlaggedOnAFullMap)
 	EXPECT_TRUE(city.IsFlaggedVillage(5));
 	v.Built[5] = 0;
 	EXPECT_FALSE(city.IsFlaggedVillage(5));
+}
+
+// The map's alliance boxes read the guild manager's alliance through the wired hosts: a box
+// is offered only for a listed guild of a held alliance, and losing the alliance unticks it.
+TEST_F(VillageSessionTest, AllianceBoxesFollowTheGuildManagersAlliance)
+{
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	SignIn(server);
+	THobra_OrganManage &g = WiredGuildManager();
+	TVillageStrategicMap &map = *VillageStrategicMap;
+	auto ally = [](std::uint32_t Guild) {
+		auto r = std::make_unique<rAllyGuildRec>();
+		r->AllianceId = 7;
+		r->GuildId = Guild;
+		return r;
+	};
+	g.AllyList.clear();
+	g.AllyList.push_back(ally(31));
+	g.AllyList.push_back(ally(0));
+	struct Case {
+		std::uint32_t alliance, ownGuild;
+		bool first;
+	};
+	const Case cases[] = { { 7, 30, true }, { 0, 30, false }, { 7, 0, false } };
+	for (const Case &c : cases) {
+		g.OwnAlliance.AllianceId = c.alliance;
+		g.OwnAlliance.GuildId = c.ownGuild;
+		g.SortAllyList();
+		EXPECT_EQ(map.AllyBoxes[1]->Visible, c.first) << c.alliance << "/" << c.ownGuild;
+		EXPECT_FALSE(map.AllyBoxes[2]->Visible) << "an entry without a guild offers no box";
+	}
+	g.OwnAlliance.AllianceId = 7;
+	g.OwnAlliance.GuildId = 30;
+	g.SortAllyList();
+	map.ToggleAllianceCheck(1);
+	ASSERT_EQ(map.AllyChecks[1], 1);
+	g.ClearAllyList();
+	g.SortAllyList();
+	EXPECT_EQ(map.AllyChecks[1], 0);
+	EXPECT_EQ(map.AllyBoxes[1]->PicName, "btn_UnCheck_1");
+	EXPECT_FALSE(map.AllyBoxes[1]->Visible);
 }
 
 // The player's own founding turns the building windows to the new city and closes the map; a
