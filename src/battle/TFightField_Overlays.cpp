@@ -68,6 +68,7 @@ void TFightField::DrawItemFlights()
 
 void TFightField::DrawCollapsedCells()
 {
+	// Only the arena maps collapse; elsewhere the watchers' turn rule would fake a fallen band.
 	if (!IsArenaMap(BattleMap)) return;
 	const bool watching = host_.PlayerBattleState() == kWatchingState;
 	const auto visitRow = [&](std::int32_t Row, std::int32_t X, std::int32_t Y) {

@@ -674,6 +674,53 @@ TEST_F(FieldEventsTest, CollapsedArenaCellsAndTheWatchersTurnNumber)
 	EXPECT_FALSE(F().IsTrapCell(51, 17));
 }
 
+TEST_F(FieldEventsTest, TheSkillBannerLoadsOnceThenCentresAtTheTopOfTheScreen)
+{
+	Field();
+	TFightHum &f = Place(3, 10, 20);
+	f.BannerName = "Ln7";
+	f.FirstActor = 1;
+	f.ActionBusy = 1;
+	TFightHum &idle = Place(4, 12, 20);
+	idle.BannerName = "Ln8";
+	idle.FirstActor = 1; // not performing: no banner
+	F().BannerOn = 1;
+	FH().loaded.clear();
+	F().DrawSkillBanner();
+	EXPECT_EQ(FH().loaded, std::vector<std::string> { "Ln7" });
+	EXPECT_TRUE(FH().drawn.empty());
+	FH().pics["Ln7"] = 61;
+	FH().widths[61] = 301;
+	F().DrawSkillBanner();
+	ASSERT_EQ(FH().drawn.size(), 1u);
+	EXPECT_EQ((std::array<std::int32_t, 3> { FH().drawn[0].pic, FH().drawn[0].x, FH().drawn[0].y }),
+	    (std::array<std::int32_t, 3> { 61, 249, 45 }));
+	FH().drawn.clear();
+	F().BannerOn = 0;
+	F().DrawSkillBanner();
+	EXPECT_TRUE(FH().drawn.empty());
+}
+
+TEST_F(FieldEventsTest, BarsShowOverShownFightersOnlyWhileTheGroundRuns)
+{
+	Field();
+	TFightHum &shown = Place(3, 10, 20);
+	Place(4, 12, 20).WaitsNextTurn = 1;
+	Place(5, 14, 20).Visible = 0;
+	F().DrawFighterBars();
+	ASSERT_EQ(FH().bars.size(), 1u);
+	EXPECT_EQ(FH().bars[0].first, shown.ScrollOffsetX());
+	EXPECT_EQ(FH().bars[0].second, shown.LiftY());
+	FH().bars.clear();
+	FH().ground.Running = false;
+	F().DrawFighterBars();
+	EXPECT_TRUE(FH().bars.empty());
+	// Without a ground the bars show.
+	FH().hasGround = false;
+	F().DrawFighterBars();
+	EXPECT_EQ(FH().bars.size(), 1u);
+}
+
 // ---- Arrival: pick-ups and mines.
 
 TEST_F(FieldEventsTest, PickUpsRiseInTheirFontsWithOneSoundAndTakeThePickedItems)

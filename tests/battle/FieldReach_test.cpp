@@ -411,6 +411,32 @@ TEST_F(FieldReachTest, TheTargetRotationPassesOverTargetsOthersHold)
 	EXPECT_EQ(autoHost.rotationRecords.back(), 2);
 }
 
+TEST_F(FieldReachTest, ALockedTargetInReachHoldsForTheTurnElseTheNearestIsChosen)
+{
+	TFightHum &a = Mover(); // three cells a turn
+	const GridCell locked = CellStepRB(kHome, 3), nearer = CellStepRT(kHome, 1), beyond = CellStepLB(kHome, 9);
+	Place(2, locked.X, locked.Y, 2);
+	Place(3, nearer.X, nearer.Y, 2);
+	Place(4, beyond.X, beyond.Y, 2);
+	autoHost.settings[{ 1, 1 }] = 1;
+	autoHost.settings[{ 1, 4 }] = 1;
+	autoHost.settings[{ 1, 3 }] = 2;
+	field->ChooseAutoTarget(1, 10001);
+	EXPECT_EQ(a.AutoTarget, 2u);
+	EXPECT_EQ(a.AutoTargetFixed, 1);
+	// Once in use the lock is not looked at again this turn.
+	autoHost.settings[{ 1, 3 }] = 4;
+	field->ChooseAutoTarget(1, 10001);
+	EXPECT_EQ(a.AutoTarget, 2u);
+	// A lock out of this turn's reach is dropped for the nearest.
+	a.AutoTargetFixed = 0;
+	a.AutoTarget = 0;
+	field->ChooseAutoTarget(1, 10001);
+	EXPECT_EQ(a.AutoTargetFixed, 0);
+	EXPECT_EQ(a.AutoTargetKind, 0);
+	EXPECT_EQ(a.AutoTarget, 3u);
+}
+
 TEST_F(FieldReachTest, AHostileStructureOfSideZeroEndsTheStructureSearch)
 {
 	TFightHum &a = Mover();

@@ -454,6 +454,9 @@ TEST_F(RulesSessionTest, TheItemTableFindsItsIconsThroughThePictureCache)
 		EXPECT_EQ(cache->GetPicName(index), c.picture) << c.id << " " << int(c.body);
 	}
 	Player->BodyType = body;
+	// The battle field's flying item icons take the first icon, with the same fallback.
+	for (const auto &[id, picture] : { std::pair<std::uint16_t, const char *> { 2001, "2001" }, { 2002, "1000" }, { 4321, "1000" } })
+		EXPECT_EQ(ShellFightFieldHost().ItemIconName(id), picture) << id;
 }
 
 // A partner's NPC number reaches the rules as its NPC id, not its place in the NPC table:
