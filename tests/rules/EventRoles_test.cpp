@@ -77,9 +77,11 @@ TEST(EventRolesTest, CapsOnPointsLooksAndItems)
 	EXPECT_EQ(r.LookCount, 10);
 	EXPECT_EQ(r.Looks[1], 3);
 	EXPECT_EQ(r.Looks[2], 0);
+	// Items keep their places within the count; bytes past the tenth are not taken.
 	EXPECT_EQ(r.ItemCount, 10);
-	EXPECT_EQ(r.Items[1], 4);
-	EXPECT_EQ(r.Items[10], 13);
+	EXPECT_EQ(r.Items[1], 0);
+	EXPECT_EQ(r.Items[2], 4);
+	EXPECT_EQ(r.Items[10], 12);
 }
 
 TEST(EventRolesTest, FacingSpeedModeFlagsAndCell)
