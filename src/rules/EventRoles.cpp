@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace orvel {
+namespace orvel::eventrole {
 
 bool MakeRoleFromNpc(TZello_NpcView &npc, TRole &role)
 {
@@ -99,4 +99,4 @@ bool MakeRoleFromNpc(TZello_NpcView &npc, TRole &role)
 	return true;
 }
 
-} // namespace orvel
+} // namespace orvel::eventrole

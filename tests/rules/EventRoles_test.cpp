@@ -4,7 +4,7 @@
 
 #include "rules/EventRoles.h"
 
-namespace orvel {
+namespace orvel::eventrole {
 namespace {
 
 TZello_NpcView Npc()
@@ -127,4 +127,4 @@ TEST(EventRolesTest, FacingSpeedModeFlagsAndCell)
 }
 
 } // namespace
-} // namespace orvel
+} // namespace orvel::eventrole
