@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace orvel {
+namespace orvel::eventrole {
 
 bool MakeRoleFromNpc(TZello_NpcView &npc, TRole &role)
 {
@@ -92,13 +92,11 @@ bool MakeRoleFromNpc(TZello_NpcView &npc, TRole &role)
 
 	for (std::size_t b = 0; b < npc.Talk.size(); ++b)
 		if (npc.Talk[b][0] != 0) role.Talk[b + 1] = npc.Talk[b];
-	std::size_t items = 0;
-	for (std::uint8_t item : npc.Items) {
-		if (items == 10) break;
-		if (item != 0) role.Items[++items] = item;
-	}
+	// Items keep their places, as the looks do: entry k is the NPC's item byte k.
 	role.ItemCount = static_cast<std::uint8_t>(std::min<std::size_t>(npc.Items.size(), 10));
+	for (std::size_t k = 0; k < role.ItemCount; ++k)
+		if (npc.Items[k] != 0) role.Items[k + 1] = npc.Items[k];
 	return true;
 }
 
-} // namespace orvel
+} // namespace orvel::eventrole

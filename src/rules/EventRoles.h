@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvel {
+// A namespace of their own: the scene events' catalogue has a role record of the same name
+// with other fields, and two classes of one name in one namespace break the one-definition rule.
+namespace orvel::eventrole {
 
 // The event NPC as its scene's event data holds it (the fields the conversion reads).
 struct TZello_NpcView {
@@ -64,4 +66,4 @@ struct TRole {
 // are copied up to 50, looks and items up to 10.
 bool MakeRoleFromNpc(TZello_NpcView &npc, TRole &role);
 
-} // namespace orvel
+} // namespace orvel::eventrole

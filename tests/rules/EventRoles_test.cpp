@@ -1,10 +1,12 @@
 // Event role records: the movement kinds with their path points and values, the caps on
 // points, looks and items, the facing and speed rules and the start cell.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "rules/EventRoles.h"
 
-namespace orvel {
+namespace orvel::eventrole {
 namespace {
 
 TZello_NpcView Npc()
@@ -42,6 +44,39 @@ TEST(EventRolesTest, MovementKindsAndPathPoints)
 	}
 }
 
+// The two extra values belong to the area kinds only; talk blocks keep their places and a
+// block whose first value is 0 is left empty.
+TEST(EventRolesTest, CopiedValuesExtrasAndTalkBlocks)
+{
+	const std::pair<int, bool> extras[] = { { 1, false }, { 2, false }, { 3, false }, { 4, true }, { 5, true } };
+	for (auto [movement, kept] : extras) {
+		TZello_NpcView n = Npc();
+		n.Movement = static_cast<std::uint8_t>(movement);
+		n.Extra1 = 11;
+		n.Extra2 = 12;
+		TRole r;
+		MakeRoleFromNpc(n, r);
+		EXPECT_EQ(r.Extra1, kept ? 11 : 0) << movement;
+		EXPECT_EQ(r.Extra2, kept ? 12 : 0) << movement;
+	}
+	TZello_NpcView n = Npc();
+	n.Talk[0][0] = 0;
+	n.Talk[0][5] = 8;
+	n.Talk[2][0] = 3;
+	n.Talk[2][22] = 9;
+	n.TalkCount = 1;
+	TRole r;
+	MakeRoleFromNpc(n, r);
+	EXPECT_EQ(r.RoleNo, 7);
+	EXPECT_EQ(r.NpcId, 30001);
+	EXPECT_EQ(r.X, 10);
+	EXPECT_EQ(r.Y, 50);
+	EXPECT_EQ(r.TalkCount, 1);
+	EXPECT_EQ(r.Talk[1][5], 0);
+	EXPECT_EQ(r.Talk[3][0], 3);
+	EXPECT_EQ(r.Talk[3][22], 9);
+}
+
 TEST(EventRolesTest, WanderingUsesTheRangeInsteadOfPoints)
 {
 	TZello_NpcView n = Npc();
@@ -77,9 +112,11 @@ TEST(EventRolesTest, CapsOnPointsLooksAndItems)
 	EXPECT_EQ(r.LookCount, 10);
 	EXPECT_EQ(r.Looks[1], 3);
 	EXPECT_EQ(r.Looks[2], 0);
+	// Items keep their places within the count; bytes past the tenth are not taken.
 	EXPECT_EQ(r.ItemCount, 10);
-	EXPECT_EQ(r.Items[1], 4);
-	EXPECT_EQ(r.Items[10], 13);
+	EXPECT_EQ(r.Items[1], 0);
+	EXPECT_EQ(r.Items[2], 4);
+	EXPECT_EQ(r.Items[10], 12);
 }
 
 TEST(EventRolesTest, FacingSpeedModeFlagsAndCell)
@@ -125,4 +162,4 @@ TEST(EventRolesTest, FacingSpeedModeFlagsAndCell)
 }
 
 } // namespace
-} // namespace orvel
+} // namespace orvel::eventrole

@@ -1,6 +1,7 @@
 // Pet bond values and partner fatigue: the four received messages with their notices and
 // limits, the fatigue of NPC 12052 read from its partner, and the fight refusals.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,35 @@ TEST_F(PetBondTest, ValueIsCappedAt100AndTheNoticeShowsTheChange)
 	Feed(RevPetBondValue, Body(2, { 6, 90, 1, 0 }));
 	EXPECT_EQ(notice.shown.size(), 3u);
 	EXPECT_EQ(PetBondTable().At(1, 6), 90);
+}
+
+// Only a notified fall shows the training course window again, and only while it is shown.
+TEST_F(PetBondTest, NotifiedFallRefreshesTheShownTrainingWindow)
+{
+	test::FakeWindows windows;
+	RuleWindows *const before = Links().windows;
+	Links().windows = &windows;
+	const struct {
+		const char *what;
+		int value, notify;
+		bool shown, refreshed;
+	} cases[] = {
+		{ "fall, notified, shown", 20, 1, true, true },
+		{ "fall, not notified", 20, 0, true, false },
+		{ "fall, window hidden", 20, 1, false, false },
+		{ "rise", 70, 1, true, false },
+		{ "no change", 50, 1, true, false },
+	};
+	for (const auto &c : cases) {
+		PetBondTable().Set(1, 3, 50);
+		windows.shown.clear();
+		windows.calls.clear();
+		if (c.shown) windows.shown.insert("TRuvo_PetClsMenu");
+		Feed(RevPetBondValue, Body(2, { 3, c.value, 1, c.notify }));
+		EXPECT_EQ(windows.calls, c.refreshed ? std::vector<std::string> { "Show TRuvo_PetClsMenu" } : std::vector<std::string> {})
+		    << c.what;
+	}
+	Links().windows = before;
 }
 
 TEST_F(PetBondTest, Npc12052FatigueComesFromItsPartnerButIsStoredInTheRow)

@@ -3,6 +3,7 @@
 // a teleport refused while fishing on a house map shows the map's notice; the rules read
 // the local player the client made.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "features/guild/Hobra_Organ.h"
 #include "features/housing/TFurMailForms.h"
 #include "items/Kestu_UtensilManage.h"
+#include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "rules/EquipChecks.h"
@@ -90,6 +92,37 @@ TEST_F(RulesSessionTest, BondChangeAfterTheWorldEntryShowsItsNoticeOnce)
 	// Nothing answers the bond messages.
 	for (const std::string &body : server.Bodies())
 		EXPECT_NE(static_cast<std::uint8_t>(body[0]), 100);
+}
+
+// The client's own partner answers the fatigue and extra-training messages and the fight
+// refusals: its fatigue, daily trainings, lives and the pet kind of its NPC.
+TEST_F(RulesSessionTest, APartnersFatigueTrainingAndFightRefusalsReadTheRealPartner)
+{
+	CreateBare();
+	LocalPlayer().PartnerSlot[3] = std::make_unique<TFollowNpc>(3, 0);
+	TFollowNpc &kitty = *LocalPlayer().PartnerSlot[3];
+	kitty.Id = 12002;
+	kitty.Name = "Kitty";
+	kitty.Fatigue = 20;
+	kitty.AttrValues[65] = 2;
+	const auto feed = [](void (*handler)(net::BodyReader &), std::string rest) {
+		net::BodyReader reader(100, rest, 2);
+		handler(reader);
+	};
+	feed(RevPartnerFatigue, std::string("\x03\x00\xC8\x03\x01", 5));
+	EXPECT_EQ(kitty.Fatigue, 100);
+	EXPECT_EQ(Notices("ShowNotice:Kitty Fatigue increased by 80:1500"), 1u);
+	feed(RevPartnerExTrain, std::string("\x04\x03\x05", 3));
+	EXPECT_EQ(kitty.DailyTrainings, 5);
+	EXPECT_EQ(PetStat(Links().player, 12002, 6), 0);
+	EXPECT_FALSE(PartnerCannotFight(Links().player, 3, true));
+	PetBondTable().Set(1, 6, 80);
+	EXPECT_TRUE(PartnerCannotFight(Links().player, 3, true));
+	EXPECT_EQ(Notices("ShowNotice:Partner hate is over 80:2000"), 1u);
+	kitty.AttrValues[65] = 0;
+	EXPECT_TRUE(PartnerCannotFight(Links().player, 3, true));
+	EXPECT_EQ(Notices("ShowNotice:Cant fight with 0 lives!:2000"), 1u);
+	LocalPlayer().PartnerSlot[3].reset();
 }
 
 TEST_F(RulesSessionTest, TeleportWhileFishingOnAHouseMapShowsTheMapNotice)
