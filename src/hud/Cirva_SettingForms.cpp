@@ -7,6 +7,7 @@
 #include "hud/IngameWorld.h"
 #include "hud/SystemSwitches.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -128,9 +129,11 @@ TCirva_HuminfoForm::TCirva_HuminfoForm(TJarvo_GrBasic *AParent)
 	ClassText = "TCirva_HuminfoForm";
 	Setup("Form_Huminfo_1", 150, 100, 186, 353);
 	Visible = false;
-	for (int k = 1; k <= 11; ++k)
+	for (int k = 1; k <= 11; ++k) {
 		InfoBoxes[static_cast<std::size_t>(k)]
 		    = SettingButton(this, "btn_Check_1", 19, 46 + 24 * (k - 1), 16, 16, [this, k] { CheckClick(k); });
+		InfoBoxes[static_cast<std::size_t>(k)]->Tag = k;
+	}
 	SettingButton(this, "Btn_OK_2", 28, 324, 67, 25, [this] { Confirm(); });
 	SettingButton(this, "Btn_Close_2", 96, 324, 67, 25, [this] { Hide(); })->SetHint("[ESC]");
 	SettingButton(this, "Btn_Close_s_1", 164, 20, 17, 17, [this] { Hide(); });
@@ -257,7 +260,9 @@ void TCirva_MsgSkinsForm::Confirm()
 	IngameWorld &game = Ingame();
 	const std::uint8_t skin = SkinChoice == 1 ? 1 : 2;
 	if (skin != game.DialogueSkin())
-		platform::SaveGameFileLater(MsgSkinFileName(game.Player().Id), std::to_string(skin) + "\r\n");
+		platform::SaveGameFileLater(MsgSkinFileName(game.Player().Id), std::to_string(skin) + "\r\n", [] {
+			if (IngameWindows().MsgSkinsForm != nullptr) Ingame().ShowNotice(kSaveFailedText, kSaveFailedMs);
+		});
 	game.SetDialogueSkin(skin);
 	Hide();
 }

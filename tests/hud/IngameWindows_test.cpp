@@ -915,5 +915,32 @@ TEST(SettingWindowsTest, TheDisplaySwitchesTakeEffectAtOnceAndTheSkinIsWrittenOn
 	EXPECT_EQ(dir.Read("user/1000MsgSkin.txt"), "2\r\n");
 }
 
+// In the short memory mode the partner switches 2 and 3 cannot be changed: the opening says
+// so, and their boxes are hidden; otherwise the opening says nothing and the boxes stay.
+TEST(SettingWindowsTest, TheShortMemoryModeHidesThePartnerSwitches)
+{
+	struct MemoryGame : test::FakeIngame {
+		std::uint8_t memory = 0;
+		std::uint8_t MemoryMode() const override { return memory; }
+	};
+	for (const std::uint8_t memory : { std::uint8_t { 0 }, std::uint8_t { 2 } }) {
+		MemoryGame game;
+		game.memory = memory;
+		TCirva_HuminfoForm info;
+		info.OpenFromSystemMenu();
+		ASSERT_TRUE(info.Visible);
+		info.Draw();
+		const bool isShort = memory == 2;
+		EXPECT_EQ(game.notices, isShort ? std::vector<std::string> { "Hanged. Can't display partner info 1000" }
+		                                : std::vector<std::string> {});
+		EXPECT_EQ(info.InfoBoxes[2]->Visible, !isShort);
+		EXPECT_EQ(info.InfoBoxes[3]->Visible, !isShort);
+		EXPECT_TRUE(info.InfoBoxes[4]->Visible);
+		info.OpenFromSystemMenu(); // the closing says nothing more
+		EXPECT_FALSE(info.Visible);
+		EXPECT_EQ(game.notices.size(), isShort ? 1u : 0u);
+	}
+}
+
 } // namespace
 } // namespace orvel

@@ -291,6 +291,19 @@ TEST_F(SystemFormTest, TheServersSwitchAnswerSetsSwitchesAndChannels)
 		EXPECT_TRUE(ChatChannelApplied(k)) << k;
 }
 
+// The receive side drops a chat line of a switched-off channel: each channel's switch off
+// drops its own request sub-code alone (world 1, local 2, whisper 3, team 5, guild 6,
+// alliance 7; the game master's 4 always passes).
+TEST_F(SystemFormTest, IncomingChatOfASwitchedOffChannelIsDropped)
+{
+	const std::pair<int, std::uint8_t> channelSub[] = { { 1, 2 }, { 2, 3 }, { 3, 5 }, { 4, 6 }, { 5, 1 }, { 6, 7 } };
+	for (const auto &[channel, droppedSub] : channelSub) {
+		channels.SetFromServer(static_cast<std::uint8_t>(0x3F & ~(1u << (channel - 1))));
+		for (std::uint8_t sub = 1; sub <= 7; ++sub)
+			EXPECT_EQ(ChatSubCodeApplied(sub), sub != droppedSub) << channel << " " << int(sub);
+	}
+}
+
 TEST_F(SystemFormTest, ConfirmedChannelsSendTheirMaskAndClosingDropsEdits)
 {
 	channels.Show();

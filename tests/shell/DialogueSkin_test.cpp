@@ -4,6 +4,9 @@
 
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
+#include "hud/Cirva_SettingForms.h"
+#include "hud/IngameWindows.h"
+#include "platform/Files.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -45,6 +48,45 @@ TEST_F(DialogueSkinTest, WithoutAFileTheSkinIsOneAndTheFileWritten)
 	ASSERT_NE(TalkBoxes().MainDialogue, nullptr);
 	EXPECT_EQ(TalkBoxes().MainDialogue->Skin, 1);
 	EXPECT_EQ(dir.Read("user/1MsgSkin.txt"), "1\r\n");
+}
+
+// The skin window reads and sets the main dialogue box's skin; a skin number other than 1
+// or 2 counts as skin 2, so confirming it unchanged writes 2, and the skin in use writes nothing.
+TEST_F(DialogueSkinTest, TheSkinWindowChoosesTheDialogueBoxSkin)
+{
+	dir.Write("user/1MsgSkin.txt", "3\r\n");
+	Enter();
+	TCirva_MsgSkinsForm *skins = IngameWindows().MsgSkinsForm;
+	ASSERT_NE(skins, nullptr);
+	ASSERT_NE(TalkBoxes().MainDialogue, nullptr);
+	const auto ticked = [skins] {
+		return std::string(skins->SkinBoxes[1]->PicName) + " " + std::string(skins->SkinBoxes[2]->PicName);
+	};
+	skins->Show();
+	EXPECT_EQ(ticked(), "btn_UnCheck_1 btn_Check_1");
+	skins->Confirm();
+	platform::FlushGameFileSaves();
+	EXPECT_EQ(dir.Read("user/1MsgSkin.txt"), "2\r\n");
+	EXPECT_EQ(TalkBoxes().MainDialogue->Skin, 2);
+	EXPECT_FALSE(skins->Visible);
+
+	dir.Write("user/1MsgSkin.txt", "kept");
+	skins->Show();
+	skins->Confirm();
+	platform::FlushGameFileSaves();
+	EXPECT_EQ(dir.Read("user/1MsgSkin.txt"), "kept");
+
+	skins->Show();
+	skins->CheckClick(1);
+	EXPECT_EQ(ticked(), "btn_Check_1 btn_UnCheck_1");
+	skins->Hide(); // cancelled: nothing changes
+	EXPECT_EQ(TalkBoxes().MainDialogue->Skin, 2);
+	skins->Show();
+	skins->CheckClick(1);
+	skins->Confirm();
+	platform::FlushGameFileSaves();
+	EXPECT_EQ(dir.Read("user/1MsgSkin.txt"), "1\r\n");
+	EXPECT_EQ(TalkBoxes().MainDialogue->Skin, 1);
 }
 
 } // namespace
