@@ -132,6 +132,16 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Flower", 76, 34, red },
 		{ "GohereList", 163, 210, violet },
 		{ "Form_DupEnterMsg_1", 262, 282, teal },
+		// The sightseeing window's six places, its title and the affection panels.
+		{ "Btn_SightSee1", 72, 75, green },
+		{ "Btn_SightSee2", 72, 75, blue },
+		{ "Btn_SightSee3", 72, 75, gold },
+		{ "Btn_SightSee4", 72, 75, red },
+		{ "Btn_SightSee5", 72, 75, violet },
+		{ "Btn_SightSee6", 72, 75, plum },
+		{ "Icon_ChoosePlace", 200, 20, gold },
+		{ "Form_LoveDetail", 200, 90, panel },
+		{ "Form_LoveDetail_2", 200, 60, panel },
 		// The recorded-point window and the destination list.
 		{ "GPS_Form", 340, 300, teal },
 		{ "GPS_Form2", 333, 294, teal },

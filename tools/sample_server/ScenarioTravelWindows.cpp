@@ -6,7 +6,8 @@
 // (23/156) with the delivery to the sender (23/255 mode 1). The chat line "spa" brings the
 // spa states (62/63); the spa window's request (20/8) is answered with 20/8. The chat line "goto" brings the travel
 // to a point of the snowfield (88/21): the client finds the way through the harbour's
-// door; the walk into it (88/101) is answered with the change onto the snowfield.
+// door; the walk into it (88/101) is answered with the change onto the snowfield. The chat
+// line "sightsee" opens the sightseeing window for NPC 300, which is no pet (87/1 mode 1).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -108,6 +109,7 @@ void InstallTravelWindowsScenario(scripted::ScriptedServer &server, const Sample
 		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
 		if (text.find("goto") != std::string_view::npos) return { travel };
 		if (text.find("spa") != std::string_view::npos) return { WindowsBody(62, 63, { 10, 5, 0, 0, 0, 0, 0, 0 }) };
+		if (text.find("sightsee") != std::string_view::npos) return { WindowsBody(87, 1, { 1, 300 & 0xFF, 300 >> 8 }) };
 		return {};
 	});
 }

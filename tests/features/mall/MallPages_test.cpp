@@ -235,6 +235,34 @@ TEST_F(MallPagesTest, AGameTileIsHitWithThePointer18PixelsHigherAndAReleaseAsksF
 	EXPECT_TRUE(host.sent.empty()) << "the trade lock refuses";
 }
 
+TEST_F(MallPagesTest, EachGameTileAsksForItsOwnGame)
+{
+	// tile: a point inside it (the pointer 18 pixels higher is tested) and its game.
+	struct Case {
+		std::int32_t x, y;
+		std::uint8_t tile, game;
+	};
+	const Case cases[] { { 400, 220, 1, 30 }, { 150, 220, 3, 8 }, { 400, 310, 4, 16 }, { 400, 130, 6, 6 },
+		{ 150, 130, 9, 10 }, { 150, 310, 10, 20 }, { 150, 400, 11, 37 } };
+	for (const Case &c : cases) {
+		host.sent.clear();
+		ASSERT_EQ(mall->GameTileAt(c.x, c.y), c.tile);
+		mall->GameTileClick();
+		EXPECT_EQ(host.sent, (std::vector<MallSent> { { "75/4", std::string { 75, 4, static_cast<char>(c.game) } } }))
+		    << "tile " << int(c.tile);
+	}
+}
+
+TEST_F(MallPagesTest, InBattleNoTileIsHoveredNorAsked)
+{
+	mall->GameTileAt(150, 130);
+	host.battle = true;
+	EXPECT_EQ(mall->GameTileAt(400, 220), 0) << "the pointer test is off in battle";
+	EXPECT_EQ(mall->HoverTile, 9) << "the tile hovered before the battle stays";
+	mall->GameTileClick();
+	EXPECT_TRUE(host.sent.empty());
+}
+
 TEST_F(MallPagesTest, OnlyFlagOneOpensTheGamePage)
 {
 	for (const auto &[flag, open] : { std::pair { 1, 1 }, std::pair { 2, 0 }, std::pair { 0, 0 } }) {

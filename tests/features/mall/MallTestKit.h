@@ -169,7 +169,8 @@ public:
 	std::int32_t PlayerPoints() const override { return points; }
 	std::int32_t GoldCoins() const override { return gold; }
 	std::int32_t BonusPoints() const override { return bonus; }
-	bool InBattle() const override { return false; }
+	bool battle = false;
+	bool InBattle() const override { return battle; }
 	std::uint8_t TeamState() const override { return 0; }
 	std::uint16_t MapNumber() const override { return 0; }
 	bool SpecialAction(int) const override { return false; }

@@ -189,6 +189,29 @@ TEST_F(FeatherTest, EntryRefusals)
 	EXPECT_TRUE(host.sent.empty());
 }
 
+TEST_F(FeatherTest, EntryButtons)
+{
+	// Both close buttons hide, empty the message and free the feather's slot; Clear only empties.
+	struct Case {
+		const char *what;
+		TJarvo_FixedButton *TEnterMsgForm::*button;
+		bool staysOpen;
+		std::int32_t slotAfter;
+	};
+	const Case cases[] = { { "clear", &TEnterMsgForm::ClearButton, true, 3 }, { "close", &TEnterMsgForm::CloseButton, false, 0 },
+		{ "small close", &TEnterMsgForm::SmallCloseButton, false, 0 } };
+	for (const Case &c : cases) {
+		feather.ItemSlot = 3;
+		entry.Show();
+		entry.MessageMemo->AddLine("abc");
+		(entry.*c.button)->OnMouseUp();
+		EXPECT_EQ(entry.MessageText(), "\r\n") << c.what;
+		EXPECT_EQ(entry.Visible, c.staysOpen) << c.what;
+		EXPECT_EQ(feather.ItemSlot, c.slotAfter) << c.what;
+	}
+	EXPECT_TRUE(host.sent.empty());
+}
+
 TEST_F(FeatherTest, TheMemoTakesTwentyCharacters)
 {
 	for (int k = 0; k < 21; ++k) entry.MessageMemo->CharInput(static_cast<std::uint16_t>('a' + k));
