@@ -62,6 +62,14 @@ TEST_F(StagePanelRequests, TeleportNamesTheNpcsPlaceAndKeepsTheRememberedOnes)
 	host.player = { 30, 40, 100 };
 	panel->Record2Button->OnMouseDown();
 	host.npcs[3] = { 70, 80 };
+	host.npcs[4] = { 30, 40 }; // where the player stands
+	EXPECT_EQ(panel->IndexField->Text, "NPCIDX");
+	panel->TeleportButton->OnMouseDown();
+	panel->IndexField->OnMouseDown();
+	EXPECT_EQ(panel->IndexField->Text, "");
+	panel->IndexField->SetText("4");
+	panel->TeleportButton->OnMouseDown();
+	EXPECT_EQ(Sent(), "");
 	panel->IndexField->SetText("3");
 	panel->TeleportButton->OnMouseDown();
 	EXPECT_EQ(Sent(), "58 02 64 00 00 00 46 00 50 00");
