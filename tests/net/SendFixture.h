@@ -88,6 +88,15 @@ protected:
 			out.push_back(test::ToHex(b));
 		return out;
 	}
+	// The bodies queued since the last call, as hex joined by " | "; takes them off.
+	std::string TakeSentHex()
+	{
+		std::string all;
+		for (const std::string &b : SentHex())
+			all += (all.empty() ? "" : " | ") + b;
+		sink.bodies.clear();
+		return all;
+	}
 	std::vector<std::string> Expect(std::initializer_list<std::string> bodies) const
 	{
 		std::vector<std::string> out;
@@ -100,6 +109,19 @@ protected:
 	RecordingNotice notice;
 	ScriptedRandom random;
 	TFConnect connect { sink, notice, random };
+};
+
+// A recording host whose sends go through the test's message builder.
+template <class Recording> class SendingThrough final : public Recording {
+public:
+	explicit SendingThrough(TFConnect &connect)
+	    : connect_(connect)
+	{
+	}
+	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { connect_.SendMessage(kind, sub, param); }
+
+private:
+	TFConnect &connect_;
 };
 
 } // namespace orvel::net::testing

@@ -410,6 +410,19 @@ TEST_F(ChangeoverTest, ThePaceCountsAcrossTheTickWrap)
 	}
 }
 
+TEST_F(ChangeoverTest, TheFirstClickIsPacedFromTheWindowsCreation)
+{
+	const std::uint32_t created = 10000; // the fake clock when the fixture made the window
+	h.now = created + 1400;
+	form.ChangeoverClick();
+	EXPECT_TRUE(h.sent.empty());
+	ASSERT_EQ(h.notices.size(), 1u);
+	EXPECT_EQ(h.notices[0].first, "Changeover is too frequent");
+	h.now = created + 1600;
+	form.ChangeoverClick();
+	EXPECT_EQ(h.sent.size(), 1u);
+}
+
 TEST_F(ChangeoverTest, RefusalsInTheirOrder)
 {
 	h.battle = 1;

@@ -1,4 +1,4 @@
-// The developer panel's gate and rebirth step, and the send-to-NPC list's rows, pages and
+// The developer panel's gate, stage-panel toggle and rebirth step, and the send-to-NPC list's rows, pages and
 // jumps.
 #include "features/travel/Elko_Tools.h"
 
@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "features/travel/Faspo_StageForm.h"
 #include "features/travel/RoomFakes.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/UiTextKit.h"
 
 namespace orvel {
@@ -37,6 +39,23 @@ TEST_F(DevToolsTest, PanelOpensForDeveloperIdsOnly)
 		panel.Show();
 		EXPECT_EQ(panel.Visible, opens);
 	}
+}
+
+TEST_F(DevToolsTest, EventUseTogglesTheStagePanel)
+{
+	TElko_TestForm1 panel;
+	TFaspo_MenuForm stagePanel;
+	Faspo_MenuForm = &stagePanel;
+	TJarvo_Button *eventUse = nullptr;
+	for (TJarvo_GrBasic *c : panel.Children)
+		if (auto *b = dynamic_cast<TJarvo_Button *>(c); b != nullptr && b->Caption == "EventUse") eventUse = b;
+	ASSERT_NE(eventUse, nullptr);
+	ASSERT_FALSE(stagePanel.Visible);
+	eventUse->OnMouseUp();
+	EXPECT_TRUE(stagePanel.Visible);
+	eventUse->OnMouseUp();
+	EXPECT_FALSE(stagePanel.Visible);
+	Faspo_MenuForm = nullptr;
 }
 
 TEST_F(DevToolsTest, TransferNeedsLevel120AndNoRebirth)

@@ -226,5 +226,15 @@ TEST_F(PartyFinder, ThePostingsChecksAndBody)
 	EXPECT_EQ(posting.Posting, std::string("\xE9\x03\x1E\x03", 4)); // an empty message ends after the size
 }
 
+TEST_F(PartyFinder, ThePostingStaysHiddenWhileTheScreenIsRestored)
+{
+	host.restoring = true;
+	posting.Show();
+	EXPECT_FALSE(posting.Visible);
+	host.restoring = false;
+	posting.Show();
+	EXPECT_TRUE(posting.Visible);
+}
+
 } // namespace
 } // namespace orvel

@@ -23,18 +23,7 @@ namespace {
 
 using test::Hex;
 
-// A recording host whose sends go through the test's message builder.
-template <class Recording> class Sending final : public Recording {
-public:
-	explicit Sending(net::TFConnect &connect)
-	    : connect_(connect)
-	{
-	}
-	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override { connect_.SendMessage(kind, sub, param); }
-
-private:
-	net::TFConnect &connect_;
-};
+template <class Recording> using Sending = net::testing::SendingThrough<Recording>;
 
 class QuestRequests : public net::testing::SendTest {
 protected:
@@ -68,14 +57,7 @@ protected:
 		Player = nullptr;
 		SendTest::TearDown();
 	}
-	std::string Sent()
-	{
-		std::string all;
-		for (const std::string &b : SentHex())
-			all += (all.empty() ? "" : " | ") + b;
-		sink.bodies.clear();
-		return all;
-	}
+	std::string Sent() { return TakeSentHex(); }
 };
 
 TEST_F(QuestRequests, CalendarDetailAndReview)

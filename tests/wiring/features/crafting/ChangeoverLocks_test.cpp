@@ -1,0 +1,82 @@
+// The set window's changeover in the running client: a set item held anywhere the bag
+// or the pack window knows of stops the changeover with that item's name, and an item
+// outside the set never does.
+#include <gtest/gtest.h>
+
+#include "features/crafting/EQChgForm.h"
+#include "items/Kestu_ThingLists.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowHost.h"
+#include "items/windows/Zello_MiniThingGridForm.h"
+#include "platform/Clock.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "wiring/SessionChecks.h"
+
+namespace orvel {
+namespace {
+
+class ChangeoverLocksTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(ChangeoverLocksTest, AHeldSetItemStopsTheChangeover)
+{
+	ASSERT_NE(Ruvo_EQChgForm, nullptr);
+	ASSERT_NE(Zello_MiniThingGridForm, nullptr);
+	TPlayerItems *lists = ItemWindows().Lists;
+	ASSERT_NE(lists, nullptr);
+	TRuvo_EQChgForm &form = *Ruvo_EQChgForm;
+	form.CurrentSet = 1;
+	form.PartnerView = false;
+	TThing &bagItem = lists->Bag(7);
+	bagItem.ItemId = 1002;
+	bagItem.Count = 1;
+	TThing &packItem = Zello_MiniThingGridForm->Things[4];
+	packItem.ItemId = 1003;
+	packItem.Count = 1;
+	THobra_EquipImage &packCell = *Zello_MiniThingGridForm->Cells[4];
+	const std::string bagNotice = "[" + bagItem.GetName(ItemWindows().Items) + "]Locked, change up error";
+	const std::string packNotice = "[" + packItem.GetName(ItemWindows().Items) + "]Locked, change up error";
+	const struct {
+		const char *what;
+		std::uint8_t bagSet, bagLock, bagMark, packSet, packLock, packMark;
+		const std::string *notice;
+	} cases[] = {
+		{ "bag item locked by a trade", 100, 3, 0, 0, 0, 0, &bagNotice },
+		{ "bag item chosen by the forge", 100, 0, 5, 0, 0, 0, &bagNotice },
+		{ "pack item locked", 0, 0, 0, 100, 4, 0, &packNotice },
+		{ "pack item chosen", 0, 0, 0, 100, 0, 2, &packNotice },
+		{ "held items of set 2 only", 10, 3, 5, 10, 4, 2, nullptr },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		test::ClearQueuedNotices();
+		bagItem.PlayerSet = c.bagSet;
+		lists->SlotState(7).LockCode = c.bagLock;
+		lists->SlotState(7).BusyMarks[3] = c.bagMark;
+		packItem.PlayerSet = c.packSet;
+		packCell.LockCode = c.packLock;
+		packCell.ServiceMark = c.packMark;
+		const std::uint32_t before = platform::TickCount() - 5000;
+		form.LastChangeoverTick = before;
+		form.ChangeoverClick();
+		if (c.notice != nullptr) {
+			EXPECT_TRUE(test::NoticeQueued(*c.notice));
+			EXPECT_EQ(form.LastChangeoverTick, before);
+		} else {
+			EXPECT_FALSE(test::NoticeQueued(bagNotice));
+			EXPECT_FALSE(test::NoticeQueued(packNotice));
+			EXPECT_NE(form.LastChangeoverTick, before);
+		}
+	}
+	lists->SlotState(7) = {};
+	packCell.LockCode = packCell.ServiceMark = 0;
+	bagItem = TThing {};
+	packItem = TThing {};
+}
+
+} // namespace
+} // namespace orvel
