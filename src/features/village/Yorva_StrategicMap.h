@@ -31,7 +31,8 @@ inline constexpr std::int32_t kMiniWidth = 252, kMiniHeight = 200;
 inline constexpr std::int32_t kViewWidth = 448, kViewHeight = 464;
 inline constexpr std::int32_t kMapTileCols = 63, kMapTileRows = 50;
 inline constexpr double kMarchStep = 5.0 / 6.0;
-inline constexpr TColor kWhite = 0xFFFFFF, kBlue = 0x0000FF, kRed = 0xFF0000, kBlack = 0;
+// TColor keeps red in the low byte.
+inline constexpr TColor kWhite = 0xFFFFFF, kBlue = 0xFF0000, kRed = 0x0000FF, kBlack = 0;
 
 // A picture of the cache drawn whole by its name, black transparent.
 void DrawNamedPic(std::string_view Name, std::int32_t X, std::int32_t Y);

@@ -141,17 +141,28 @@ TEST_F(WorldVillageTest, TheTroopMenuStaysAboveTheMap)
 	SendSoldierMenu = nullptr;
 }
 
+// A frame to draw the map on, its pictures in a cache of their own.
+struct MapScreen {
+	JournalTestScreen screen { uitest::FrameW, uitest::FrameH };
+	uitest::FrameDrawControl control { screen.back.Px };
+	TJarvo_CachePicDB cache;
+	MapScreen()
+	{
+		screen.journal.SetChecking(false);
+		cache.SetDrawControl(&control);
+		cache.SetBackBuffer(screen.back.Bits());
+		cache.SetPixelLimit(DefaultPixelLimit);
+		SetPicCache(&cache);
+	}
+	~MapScreen() { SetPicCache(nullptr); }
+};
+
 // A stranger's village is a faint dot on the minimap, and a marker under the pointer is lit.
 TEST_F(WorldVillageTest, AStrangersDotIsFaintAndAPointedMarkerBright)
 {
-	JournalTestScreen screen { uitest::FrameW, uitest::FrameH };
-	screen.journal.SetChecking(false);
-	uitest::FrameDrawControl control { screen.back.Px };
-	TJarvo_CachePicDB cache;
-	cache.SetDrawControl(&control);
-	cache.SetBackBuffer(screen.back.Bits());
-	cache.SetPixelLimit(DefaultPixelLimit);
-	SetPicCache(&cache);
+	MapScreen frame;
+	JournalTestScreen &screen = frame.screen;
+	TJarvo_CachePicDB &cache = frame.cache;
 	for (const char *dot : { "Icon_SmallVillage_1", "Icon_SmallVillage_2" })
 		cache.LoadBmpFromStream(BmpFile16(2, 2, std::vector<std::uint16_t>(4, uitest::White)), dot, "", 0, true);
 	Village(1, host.playerId, 10, 10);
@@ -245,6 +256,52 @@ TEST_F(WorldVillageTest, CentringOnTheOwnVillage)
 	map->CentreOnOwnVillage();
 	EXPECT_EQ(map->ViewCenterX, 14);
 	EXPECT_EQ(map->ViewCenterY, 14);
+}
+
+// The management overlays: red cell lines at the cell edges inside the view, and each
+// obstacle cell covered by its own part of the obstacle picture, cut to the view.
+TEST_F(WorldVillageTest, TheCellLinesAreRedAndObstaclesShowTheirPartOfThePicture)
+{
+	MapScreen frame;
+	JournalTestScreen &screen = frame.screen;
+	TJarvo_CachePicDB &cache = frame.cache;
+	SetMainSurface({ screen.back.Bits(), uitest::FrameW, uitest::FrameH });
+	// Each column of the obstacle picture has its own colour.
+	std::vector<std::uint16_t> pic(80 * 64);
+	for (std::size_t i = 0; i < pic.size(); ++i)
+		pic[i] = static_cast<std::uint16_t>((i % 80 + 1) * 0x20);
+	cache.LoadBmpFromStream(BmpFile16(80, 64, pic), "BlockTestBmp", "", 0, true);
+	map->Visible = true;
+	const TPoint o = map->GetScreenPos();
+	const int sx = o.X + 27, sy = o.Y + 53;
+	const auto at = [&](int x, int y) {
+		return screen.back.Px[static_cast<std::size_t>(y) * uitest::FrameW + static_cast<std::size_t>(x)];
+	};
+	constexpr std::uint16_t red = 0xF800;
+
+	map->ViewRectLeft = map->ViewRectTop = 0;
+	map->ShowCellGrid = 1;
+	map->Draw();
+	EXPECT_EQ(at(sx + 80, sy + 200), red) << "the right edge of column 1";
+	EXPECT_EQ(at(sx + 400, sy + 200), red);
+	EXPECT_NE(at(sx + 79, sy + 200), red);
+	EXPECT_EQ(at(sx + 200, sy + 64), red) << "the bottom edge of row 1";
+	EXPECT_NE(at(sx + 200, sy + 65), red);
+
+	// The view starts 16 pixels into column 2: its obstacle shows picture columns 16..79.
+	screen.back.Px.assign(screen.back.Px.size(), 0);
+	map->ShowCellGrid = 0;
+	map->ShowBlocks = 1;
+	map->Block(1, 1) = 1;
+	map->Block(2, 1) = 7;
+	map->ViewRectLeft = 6;
+	map->Draw();
+	EXPECT_EQ(at(sx, sy + 10), 17 * 0x20);
+	EXPECT_EQ(at(sx + 63, sy + 63), 80 * 0x20);
+	EXPECT_EQ(at(sx + 64, sy + 10), 0) << "cell (3, 1) is free";
+	EXPECT_EQ(at(sx + 10, sy + 64), 0) << "cell (2, 2) is free";
+	SetMainSurface({});
+	SetPicCache(nullptr);
 }
 
 // ---- The picture and obstacle files.
