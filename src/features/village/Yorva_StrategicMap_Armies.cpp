@@ -487,17 +487,6 @@ void TVillageStrategicMap::DrawArrivedAttackers() const
 		a.DrawArrived();
 	for (const TVillageAttacker &a : baseAttackers_)
 		a.DrawArrived();
-	// An arrived attacker names its owner, in white over a shadow, while pointed at.
-	const TWorldVillageManage *w = Villages();
-	if (w == nullptr) return;
-	for (const TVillageAttacker &a : villageAttackers_) {
-		if (a.Figure == nullptr || a.Idle != 0 || a.Ended || !a.Arrived || !a.PointerOverFigure(PointerX, PointerY)
-		    || !TWorldVillageManage::IsValidVillage(a.Origin))
-			continue;
-		const std::string label = "Atacker:" + w->OwnerNames[static_cast<std::size_t>(a.Origin)];
-		UiTextLine(PointerX - 39, PointerY - 12, 0, kRed, 0, label);
-		UiTextLine(PointerX - 40, PointerY - 13, 0, kWhite, 0, label);
-	}
 }
 
 void TVillageStrategicMap::DrawArmies()

@@ -786,7 +786,9 @@ TEST_F(PlanningTest, AnArrivedAttackerStrikesTwiceWhileTheMapIsOpenAndEndsAfter4
 	}
 }
 
-TEST_F(PlanningTest, AnArrivedAttackerNamesItsOwnerOnlyWhilePointedAt)
+// The map's own hover caption names an arrived attacker and its target; a label of the
+// figure's own would stand on the caption's target line, so the figure adds none.
+TEST_F(PlanningTest, AnArrivedAttackerAddsNoLabelOverTheMapsCaption)
 {
 	villages.OwnerNames[2] = "Raider";
 	map->Visible = true;
@@ -812,9 +814,7 @@ TEST_F(PlanningTest, AnArrivedAttackerNamesItsOwnerOnlyWhilePointedAt)
 	ASSERT_TRUE(a.Arrived);
 	map->PointerX = a.FigureX + 5;
 	map->PointerY = a.FigureY - 5;
-	EXPECT_EQ(labels(), (std::vector<std::string> { "-39,-12 Atacker:Raider", "-40,-13 Atacker:Raider" }));
-	map->PointerX = a.FigureX + 30;
-	EXPECT_TRUE(labels().empty()) << "the pointer is off the figure";
+	EXPECT_TRUE(labels().empty()) << "pointed at on arrival";
 }
 
 // ---- The attacker's figure.
