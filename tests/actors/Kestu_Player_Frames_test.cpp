@@ -131,6 +131,20 @@ protected:
 		return control.screen[static_cast<std::size_t>(y) * kFrameSize + static_cast<std::size_t>(x)];
 	}
 	// Loads a picture of one colour into the cache under its name.
+	// The table's one NPC 13006 (look 1006) by the record, and a map NPC of it standing at
+	// (100, 120) facing the viewer.
+	void PlaceNpc(THuman &npc, rNpcRec record)
+	{
+		record.Id = 13006;
+		record.PicWord = 1006;
+		WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { record });
+		ASSERT_TRUE(npcs.ReadFile());
+		npc.Kind = KindMapNpc;
+		npc.Id = 13006;
+		npc.ScreenX = 100;
+		npc.ScreenY = 120;
+		npc.Motion = 12;
+	}
 	void AddPicture(const std::string &name, int width, int height, Rgb colour)
 	{
 		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
@@ -203,17 +217,9 @@ TEST_F(PlayerFrameTest, ShadowsByTheGameTheMapAndTheBattle)
 	frames.sceneEffect = frames.minigameNo = 0;
 	// An NPC of footprint 3: its own shadow on the map, the battle shadow in a battle.
 	rNpcRec large;
-	large.Id = 13006;
-	large.PicWord = 1006;
 	large.Byte109 = 3;
-	WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { large });
-	ASSERT_TRUE(npcs.ReadFile());
 	THuman npc { 1501 };
-	npc.Kind = KindMapNpc;
-	npc.Id = 13006;
-	npc.ScreenX = 100;
-	npc.ScreenY = 120;
-	npc.Motion = 12;
+	PlaceNpc(npc, large);
 	player->FightState = 0;
 	EXPECT_TRUE(drawn(npc, 100, 130)) << "its own shadow, reaching lower";
 	player->FightState = 1;
@@ -244,18 +250,11 @@ TEST_F(PlayerFrameTest, AnNpcCastsTheShadowItsRecordNames)
 		{ 3, 0, false, false, false }, { 0, 1, false, false, false }, { 1, 1, false, false, false } };
 	for (const Case &c : cases) {
 		rNpcRec r;
-		r.Id = 13006;
-		r.PicWord = 1006;
 		r.Shadow = c.shadow;
 		r.Byte56 = c.raised;
-		WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { r });
-		ASSERT_TRUE(npcs.ReadFile());
 		THuman npc { 1501 };
-		npc.Kind = KindMapNpc;
-		npc.Id = 13006;
-		npc.ScreenX = 100;
-		npc.ScreenY = 120;
-		npc.Motion = 12;
+		PlaceNpc(npc, r);
+		if (HasFatalFailure()) return;
 		npc.ShadowOn = 1;
 		ClearFrame();
 		set.Draw(1005, 12, count, frame, npc, 1, 255, 1, 255, 0, false, 0, 0);
