@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/social/EmotionForm.h"
+#include "gfx/RecordedTexts.h"
 
 namespace orvel {
 namespace {
@@ -96,6 +97,33 @@ TEST_F(EmotionFormTest, RowsFollowTheKindOfPet)
 		pets.byte105[c.npc] = c.byte105;
 		EXPECT_EQ(EmotionRowValues(pets, c.npc, 3), c.rows) << c.what;
 	}
+}
+
+// The name is centred over its 87-pixel field (a long one starting left of it) and each row's
+// value stands at the row's right, two pixels above it; rows left out are the last ones.
+TEST_F(EmotionFormTest, TheNameAndTheValuesStandInTheirPlaces)
+{
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts texts(back.data());
+	pets.slots = { { 2, kPetA } };
+	form.Open(kPetA);
+	const auto drawn = [&] {
+		form.Draw();
+		std::vector<std::string> out;
+		for (const DrawnText &t : TakeDrawnTexts())
+			out.push_back(std::to_string(t.X - form.Left) + "," + std::to_string(t.Y - form.Top) + " " + t.Text);
+		return out;
+	};
+	EXPECT_EQ(form.Left, 289);
+	EXPECT_EQ(form.Top, 184);
+	EXPECT_EQ(drawn(), (std::vector<std::string> { "85,52 npc12002", "185,75 10", "185,93 20", "185,111 30",
+	                       "185,129 40", "185,159 50", "185,177 60" }));
+	pets.byte105[kPetA] = 0;
+	EXPECT_EQ(drawn(), (std::vector<std::string> { "85,52 npc12002", "185,75 10", "185,93 20", "185,111 30",
+	                       "185,129 40" }));
+	// Twelve characters start left of the field: 87 - 96 halved toward zero is -4, not -5.
+	form.PetId = 123456789;
+	EXPECT_EQ(drawn().front(), "70,52 npc123456789");
 }
 
 } // namespace
