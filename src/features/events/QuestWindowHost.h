@@ -19,6 +19,9 @@ public:
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	// The dialogue box's OK and Cancel question; Cancel does nothing.
 	virtual void Ask(std::string_view text, std::function<void()> ok) = 0;
+	// A question asked from the OK of another: the second dialogue box, as the main box's
+	// answer ends its own exchange (a question shown there again would have no buttons).
+	virtual void AskInSecondBox(std::string_view text, std::function<void()> ok) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	// An automatic reconnection restores the game state.
 	virtual bool Restoring() const = 0;

@@ -183,13 +183,12 @@ void TWenki_MissonSubInfo::GoToQuestPaid()
 	QuestWindowHost *host = QuestWindows();
 	if (host == nullptr || host->IsTeleportBlocked() || !Known()) return;
 	if (StartMap() == 0 && TravelPoint == 0) return;
-	const auto pay = [this] {
-		if (QuestWindows() != nullptr) QuestWindows()->Ask("Consumes 1 Point. Are you sure?", [this] { SendTeleport(); });
-	};
 	if (!Done())
-		pay();
-	else
-		host->Ask("Quest complete. Go to quest location?", pay);
+		return host->Ask("Consumes 1 Point. Are you sure?", [this] { SendTeleport(); });
+	host->Ask("Quest complete. Go to quest location?", [this] {
+		if (QuestWindows() != nullptr)
+			QuestWindows()->AskInSecondBox("Consumes 1 Point. Are you sure?", [this] { SendTeleport(); });
+	});
 }
 
 void TWenki_MissonSubInfo::SendTeleport()

@@ -32,6 +32,11 @@ public:
 		asked.emplace_back(text);
 		pendingOk = std::move(ok);
 	}
+	void AskInSecondBox(std::string_view text, std::function<void()> ok) override
+	{
+		calls.push_back("second box");
+		Ask(text, std::move(ok));
+	}
 	// The OK of the last question.
 	void Ok()
 	{

@@ -222,10 +222,12 @@ TEST_F(QuestList, TheDetailsRequests)
 	host.asked.clear();
 	player->SetMarkFlag(12, 1);
 	detail->SetQuest(13020, true);
-	detail->GoToQuestPaid(); // done: two questions
+	host.calls.clear();
+	detail->GoToQuestPaid(); // done: two questions, the second in the second box
 	host.Ok();
 	host.Ok();
 	EXPECT_EQ(host.asked, (std::vector<std::string> { "Quest complete. Go to quest location?", "Consumes 1 Point. Are you sure?" }));
+	EXPECT_EQ(host.calls, (std::vector<std::string> { "second box", "stop walking" }));
 	EXPECT_EQ(host.sent, std::vector<std::string> { "88/18 13020" });
 
 	host.sent.clear();

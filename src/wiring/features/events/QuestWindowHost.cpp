@@ -4,6 +4,7 @@
 #include "wiring/features/events/QuestWindowHost.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "actors/Kestu_HumManage.h"
@@ -38,7 +39,13 @@ public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
 	void Ask(std::string_view text, std::function<void()> ok) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), {});
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, std::move(ok), [] { });
+	}
+	void AskInSecondBox(std::string_view text, std::function<void()> ok) override
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
+		box->ShowMessage(text, false, std::move(ok), [] { });
 	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
