@@ -94,6 +94,45 @@ TEST_F(ClawTest, RailAndSteering)
 	EXPECT_EQ(claw.DollRestY, 0);
 }
 
+// The game resets the claw while the doll still hangs in it: the catch record must survive
+// the reset and go only with ClearCatch.
+TEST_F(ClawTest, ResetKeepsTheCatchRecordClearCatchEmptiesIt)
+{
+	TCatcher claw;
+	claw.X = 300;
+	claw.State = 4;
+	claw.WaitCount = 7;
+	claw.Phase = 1;
+	claw.Holding = claw.Risen = claw.Closed = claw.Dropping = claw.Carrying = claw.DollRestYLocked = true;
+	claw.GrabKind = 2;
+	claw.DollIndex = 5;
+	claw.LastRiseFrame = 3;
+	claw.LiftAdjust = 9;
+	claw.DollRestY = 250;
+	claw.Reset();
+	EXPECT_EQ(claw.X, 178);
+	EXPECT_EQ(claw.Y, 108);
+	EXPECT_EQ(claw.State, 0);
+	EXPECT_EQ(claw.WaitCount, 0);
+	EXPECT_EQ(claw.Phase, 0);
+	EXPECT_FALSE(claw.Holding);
+	EXPECT_FALSE(claw.Risen);
+	EXPECT_EQ(claw.GrabKind, 0);
+	EXPECT_EQ(claw.LastRiseFrame, -1);
+	EXPECT_TRUE(claw.Closed && claw.Dropping && claw.Carrying && claw.DollRestYLocked);
+	EXPECT_EQ(claw.DollIndex, 5);
+	EXPECT_EQ(claw.LiftAdjust, 9);
+	EXPECT_EQ(claw.DollRestY, 250);
+	claw.ClearCatch();
+	EXPECT_FALSE(claw.Closed || claw.Dropping || claw.Holding || claw.Carrying || claw.DollRestYLocked);
+	EXPECT_EQ(claw.DollIndex, -1);
+	EXPECT_EQ(claw.LiftAdjust, 0);
+	EXPECT_EQ(claw.GrabKind, 0);
+	EXPECT_EQ(claw.DollRestY, 0);
+	claw.SetDollRestY(120);
+	EXPECT_EQ(claw.DollRestY, 120);
+}
+
 class CatchDollTest : public ClawTest {
 protected:
 	void SetUp() override
