@@ -122,6 +122,28 @@ TEST(SceneRouteTable, ASceneKeepsItsFirst400Links)
 	EXPECT_FALSE(t.FindSceneRoute(10001, 10002));
 }
 
+// A search gives up after 10,000 steps, a step being each door tried, also one back into a
+// scene already entered: 10001's doors lead to 30 scenes whose 399 doors each lead back, so
+// a way out behind the 20th is found and one behind the 30th is not.
+TEST(SceneRouteTable, ASearchStopsAfterTenThousandSteps)
+{
+	std::vector<std::string> doors;
+	for (int k = 0; k < 30; ++k) doors.push_back(Link(10002 + k));
+	std::string first = Line(10001, doors);
+	const std::vector<std::string> back(399, Link(10001));
+	for (int k = 0; k < 30; ++k) {
+		std::vector<std::string> own = back;
+		if (k == 19) own.push_back(Link(10050));
+		if (k == 29) own.push_back(Link(10060));
+		first += Line(10002 + k, own);
+	}
+	TRelateTblMng t(FixtureSceneIndex);
+	t.LoadTexts(first, "");
+	EXPECT_TRUE(t.FindSceneRoute(10001, 10050));
+	EXPECT_EQ(Hops(t), (std::vector<std::uint16_t> { 10021, 10050 }));
+	EXPECT_FALSE(t.FindSceneRoute(10001, 10060));
+}
+
 TEST(SceneRouteTable, ALoadReplacesTheEarlierLinks)
 {
 	TRelateTblMng t(FixtureSceneIndex);
