@@ -512,6 +512,55 @@ TEST_F(CommandTest, AnEmptyCellOpensTheMoveRangeAndTheMoveOrderSendsTheTarget)
 	EXPECT_EQ(ports.sends.size(), 1u);
 }
 
+TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePointerIs)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	field->StartTurn();
+	const GridCell empty = CellStepRB(kHome, 2);
+	ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+	ASSERT_EQ(BattleClickTaken, 1);
+	MovePreviewX = empty.X;
+	MovePreviewY = empty.Y;
+	host.pointer = { 0, 0 };
+	EXPECT_TRUE(FightManage->MoveCommandFighter(false, 0, 0));
+	ASSERT_EQ(ports.sends.size(), 1u);
+	EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), empty);
+	EXPECT_EQ(me.WalkPending, 1);
+}
+
+TEST_F(CommandTest, OnlyASummoningSkillMarksItsOwnSummonCommanded)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t key, npc;
+		std::uint32_t owner;
+		bool marked;
+	} cases[] = {
+		{ "key 31", 31, 77, 0, true },
+		{ "key 34", 34, 77, 0, true },
+		{ "key 35", 35, 77, 0, false },
+		{ "key 30", 30, 77, 0, false },
+		{ "no npc word", 31, 0, 0, false },
+		{ "another owner's", 31, 77, 1, false },
+	};
+	for (const Case &c : cases) {
+		SetUp();
+		rSkillRec &skill = AddSkill(20050, 0);
+		skill.Key = c.key;
+		skill.Word56 = c.npc;
+		LoadSkills();
+		Me();
+		TFightHum &summon = Partner(4, CellStepRB(kHome, 2));
+		summon.Id = 77;
+		summon.Kind = 24;
+		TFightHum *marked = FightManage->MarkPartnerCommanded(autoHost.playerId + c.owner, 20050);
+		EXPECT_EQ(marked == &summon, c.marked) << c.name;
+		EXPECT_EQ(summon.Commanded, c.marked ? 1 : 0) << c.name;
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, PointingAtTheOwnPartnerPassesCommandToIt)
 {
 	LoadSkills();
