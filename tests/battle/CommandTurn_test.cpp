@@ -529,6 +529,42 @@ TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePoint
 	EXPECT_EQ(me.WalkPending, 1);
 }
 
+// A move from outside into a safe area is refused; only the first side is told why, and a
+// fighter already inside goes where it can reach.
+TEST_F(CommandTest, ASafeAreaRefusesAMoveFromOutside)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t side;
+		bool inside;
+		bool sent;
+		std::vector<std::string> notices;
+	} cases[] = {
+		{ "first side from outside", 1, false, false, { "Cant enter safe area" } },
+		{ "second side from outside", 2, false, false, {} },
+		{ "from inside", 1, true, true, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		field->StartTurn();
+		const GridCell empty = CellStepRB(kHome, 2);
+		ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+		me.Side = c.side;
+		field->BattleMap = 59250;
+		field->EntryRecord = 1;
+		host.entry.Cells[0] = { static_cast<std::uint8_t>(empty.X), static_cast<std::uint8_t>(empty.Y), 1 };
+		host.entry.Cells[1] = { static_cast<std::uint8_t>(kHome.X), static_cast<std::uint8_t>(kHome.Y), 1 };
+		host.entry.CellCount = c.inside ? 2 : 1;
+		EXPECT_EQ(FightManage->MoveCommandFighter(true, empty.X, empty.Y), c.sent);
+		EXPECT_EQ(ports.sends.size(), c.sent ? 1u : 0u);
+		EXPECT_EQ(Notices(), c.notices);
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, OnlyASummoningSkillMarksItsOwnSummonCommanded)
 {
 	struct Case {
