@@ -527,6 +527,33 @@ TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePoint
 	ASSERT_EQ(ports.sends.size(), 1u);
 	EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), empty);
 	EXPECT_EQ(me.WalkPending, 1);
+	EXPECT_EQ(field->CameraOnOwnMove, 1); // the own fighter's first move
+}
+
+// The idle slot-0 fighter stands in for the target of an attack on an empty cell only.
+TEST_F(CommandTest, TheIdleFighterStandsOnlyOnAnEmptyCell)
+{
+	struct Case {
+		const char *name;
+		bool occupied;
+		std::int32_t id;
+		bool placed;
+	} cases[] = {
+		{ "an empty cell", false, 0, true },
+		{ "an occupied cell", true, 0, false },
+		{ "slot 0 in use", false, 5, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		Me();
+		const GridCell cell = CellStepRB(kHome, 2);
+		if (c.occupied) Place(3, cell.X, cell.Y, 2);
+		field->Fighter(0).Id = c.id;
+		FightManage->PlaceDummyOnEmptyCell(cell.X, cell.Y);
+		EXPECT_EQ(GridCell(field->Fighter(0).CellX, field->Fighter(0).CellY) == cell, c.placed);
+		TearDown();
+	}
 }
 
 // A move from outside into a safe area is refused; only the first side is told why, and a
