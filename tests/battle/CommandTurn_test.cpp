@@ -512,6 +512,118 @@ TEST_F(CommandTest, AnEmptyCellOpensTheMoveRangeAndTheMoveOrderSendsTheTarget)
 	EXPECT_EQ(ports.sends.size(), 1u);
 }
 
+TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePointerIs)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	field->StartTurn();
+	const GridCell empty = CellStepRB(kHome, 2);
+	ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+	ASSERT_EQ(BattleClickTaken, 1);
+	MovePreviewX = empty.X;
+	MovePreviewY = empty.Y;
+	host.pointer = { 0, 0 };
+	EXPECT_TRUE(FightManage->MoveCommandFighter(false, 0, 0));
+	ASSERT_EQ(ports.sends.size(), 1u);
+	EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), empty);
+	EXPECT_EQ(me.WalkPending, 1);
+	EXPECT_EQ(field->CameraOnOwnMove, 1); // the own fighter's first move
+}
+
+// The idle slot-0 fighter stands in for the target of an attack on an empty cell only.
+TEST_F(CommandTest, TheIdleFighterStandsOnlyOnAnEmptyCell)
+{
+	struct Case {
+		const char *name;
+		bool occupied;
+		std::int32_t id;
+		bool placed;
+	} cases[] = {
+		{ "an empty cell", false, 0, true },
+		{ "an occupied cell", true, 0, false },
+		{ "slot 0 in use", false, 5, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		Me();
+		const GridCell cell = CellStepRB(kHome, 2);
+		if (c.occupied) Place(3, cell.X, cell.Y, 2);
+		field->Fighter(0).Id = c.id;
+		FightManage->PlaceDummyOnEmptyCell(cell.X, cell.Y);
+		EXPECT_EQ(GridCell(field->Fighter(0).CellX, field->Fighter(0).CellY) == cell, c.placed);
+		TearDown();
+	}
+}
+
+// A move from outside into a safe area is refused; only the first side is told why, and a
+// fighter already inside goes where it can reach.
+TEST_F(CommandTest, ASafeAreaRefusesAMoveFromOutside)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t side;
+		bool inside;
+		bool sent;
+		std::vector<std::string> notices;
+	} cases[] = {
+		{ "first side from outside", 1, false, false, { "Cant enter safe area" } },
+		{ "second side from outside", 2, false, false, {} },
+		{ "from inside", 1, true, true, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		field->StartTurn();
+		const GridCell empty = CellStepRB(kHome, 2);
+		ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+		me.Side = c.side;
+		field->BattleMap = 59250;
+		field->EntryRecord = 1;
+		host.entry.Cells[0] = { static_cast<std::uint8_t>(empty.X), static_cast<std::uint8_t>(empty.Y), 1 };
+		host.entry.Cells[1] = { static_cast<std::uint8_t>(kHome.X), static_cast<std::uint8_t>(kHome.Y), 1 };
+		host.entry.CellCount = c.inside ? 2 : 1;
+		EXPECT_EQ(FightManage->MoveCommandFighter(true, empty.X, empty.Y), c.sent);
+		EXPECT_EQ(ports.sends.size(), c.sent ? 1u : 0u);
+		EXPECT_EQ(Notices(), c.notices);
+		TearDown();
+	}
+}
+
+TEST_F(CommandTest, OnlyASummoningSkillMarksItsOwnSummonCommanded)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t key, npc;
+		std::uint32_t owner;
+		bool marked;
+	} cases[] = {
+		{ "key 31", 31, 77, 0, true },
+		{ "key 34", 34, 77, 0, true },
+		{ "key 35", 35, 77, 0, false },
+		{ "key 30", 30, 77, 0, false },
+		{ "no npc word", 31, 0, 0, false },
+		{ "another owner's", 31, 77, 1, false },
+	};
+	for (const Case &c : cases) {
+		SetUp();
+		rSkillRec &skill = AddSkill(20050, 0);
+		skill.Key = c.key;
+		skill.Word56 = c.npc;
+		LoadSkills();
+		Me();
+		TFightHum &summon = Partner(4, CellStepRB(kHome, 2));
+		summon.Id = 77;
+		summon.Kind = 24;
+		TFightHum *marked = FightManage->MarkPartnerCommanded(autoHost.playerId + c.owner, 20050);
+		EXPECT_EQ(marked == &summon, c.marked) << c.name;
+		EXPECT_EQ(summon.Commanded, c.marked ? 1 : 0) << c.name;
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, PointingAtTheOwnPartnerPassesCommandToIt)
 {
 	LoadSkills();

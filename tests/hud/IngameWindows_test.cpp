@@ -3,6 +3,7 @@
 // and the windows about the character.
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -518,6 +519,49 @@ TEST(IntCalculatorTest, KeySequences)
 		}
 		EXPECT_EQ(calc.Display, c.display) << c.keys;
 	}
+}
+
+// The window's keys stand where the player finds them, press through the window and keep the
+// display on an error; the close button only hides it.
+TEST(IntCalculatorTest, TheWindowsKeysDriveTheDisplay)
+{
+	test::FakeIngame game;
+	TYorva_CalForm form;
+	EXPECT_FALSE(form.Visible);
+	EXPECT_TRUE(form.PlacedAs("form_module_1", 230, 30, 300, 300, true, 0, 0, 223, 223));
+	EXPECT_EQ((std::vector<std::int32_t> { form.BorderLeft, form.BorderTop, form.BorderRight, form.BorderBottom }),
+	    (std::vector<std::int32_t> { 75, 90, 80, 53 }));
+	EXPECT_EQ(form.DisplayBox->Text, "0");
+	EXPECT_EQ(form.DisplayBox->FontColor, 0xFFFFFFu);
+	EXPECT_TRUE(form.DisplayBox->PlacedAs("editorBG", 25, 40, 200, 20, true, 0, 0, 50, 20));
+	std::map<std::string, TJarvo_GrBasic *> keys;
+	TJarvo_GrBasic *close = nullptr;
+	for (TJarvo_GrBasic *child : form.Children) {
+		if (child->PicName == "btn_module_1") keys[child->Caption] = child;
+		if (child->PicName == "Btn_Close_s_1") close = child;
+	}
+	ASSERT_EQ(keys.size(), 16u);
+	ASSERT_NE(close, nullptr);
+	EXPECT_TRUE(close->PlacedAs("Btn_Close_s_1", 250, 25, 17, 17));
+	const std::pair<const char *, TPoint> places[] = { { "1", { 25, 70 } }, { "+", { 195, 70 } },
+		{ "5", { 80, 115 } }, { "9", { 140, 160 } }, { "*", { 195, 160 } }, { "C", { 25, 205 } },
+		{ "0", { 80, 205 } }, { "=", { 140, 205 } }, { "/", { 195, 205 } } };
+	for (const auto &[caption, at] : places) {
+		EXPECT_TRUE(keys[caption]->PlacedAs("btn_module_1", at.X, at.Y, 30, 30, true, 0, 0, 56, 20)) << caption;
+		EXPECT_EQ(keys[caption]->FontColor, 0u) << caption;
+	}
+	auto press = [&](std::string_view sequence) {
+		for (const char k : sequence)
+			keys[std::string(1, k)]->OnMouseUp();
+		return form.DisplayBox->Text;
+	};
+	EXPECT_EQ(press("12+3"), "3");
+	EXPECT_EQ(press("="), "15");
+	EXPECT_EQ(press("C"), "0");
+	EXPECT_EQ(press("2147483647+1="), "1"); // the overflow ends the press
+	form.Visible = true;
+	close->OnMouseUp();
+	EXPECT_FALSE(form.Visible);
 }
 
 class ServerCalculatorTest : public ::testing::Test {
