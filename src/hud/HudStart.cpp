@@ -53,7 +53,7 @@ void HudReceiveChat(net::BodyReader &body, std::uint8_t channel)
 		return;
 	if (!Hud().ChatWindowPasses(sub)) return;
 	const std::int32_t sender = body.I32(2);
-	// A blacklisted sender's line is dropped: by id and name, whispers by id alone.
+	// A blacklisted sender's line is dropped: by id and name, sub-code 6 by id alone.
 	const bool byName = sub == 1 || sub == 2 || sub == 3 || sub == 5 || sub == 7;
 	if ((byName || sub == 6) && Hud().ChatBlacklisted(sender, byName)) return;
 	const std::string_view text = body.TextToEnd(6);

@@ -8,6 +8,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
@@ -61,6 +62,13 @@ TJarvo_BlockMsgList::TJarvo_BlockMsgList()
 	BlockNames->FontColor = 0xFFFFFF;
 	BlockNames->SetLineHeight(20);
 	BlockNames->OnScroll = [this](TJarvo_SelectText &) { UpdateRowButtons(); };
+	// Beside the panel; the list follows its thumb and the unblock buttons follow the list.
+	auto *bar = Make<TJarvo_ScrollButton>(this);
+	bar->Setup("rail_H3", panel->GetRight(), panel->Top, 15, panel->Height, true, 0, 0, 15, 201);
+	bar->SetThumbPicture("bar_H3", 0, 0, 12, 130);
+	bar->SetCapSizes(10, 16);
+	bar->FocusCandidate = false;
+	BlockNames->SetScrollBar(bar);
 	for (std::int32_t row = 0; row < kRows; ++row) {
 		TJarvo_FixedButton *b = button(BlockNames, "btn_unBlock", 200, 20 * row - 2, 44, 20);
 		b->Tag = row;

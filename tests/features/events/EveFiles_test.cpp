@@ -331,6 +331,17 @@ TEST(CutSceneFile, FailuresNameTheirStep)
 	    "Read Lump.; ErrNo1: 2; ErrNo2: 0; ErrNo3: 0", "Read Lump." });
 	cases.push_back({ "head list of 11", test::CgFileWriter().HeadEves(std::vector<std::uint8_t>(11, 1)),
 	    "Read HeadContain.; ErrNo1: 0; ErrNo2: 11; ErrNo3: 0", "Read HeadContain." });
+	// Inside the events section the step names the conditions, then their results, and
+	// stays so for the records after them.
+	cases.push_back({ "event of 31 conditions",
+	    test::CgFileWriter().Eve(test::EveRecord(1, "e", std::vector<test::EveCdnSpec>(31))),
+	    "Read Eve->Cdn.; ErrNo1: 1; ErrNo2: 31; ErrNo3: 0", "Read Eve." });
+	cases.push_back({ "condition of 31 results",
+	    test::CgFileWriter().Eve(test::EveRecord(1, "e", { { {}, std::vector<test::EveBlockSpec>(31) } })),
+	    "Read Eve->Cdn->Result.; ErrNo1: 1; ErrNo2: 1; ErrNo3: 31", "Read Eve." });
+	cases.push_back({ "event 51 after one with a result",
+	    test::CgFileWriter().Eve(test::EveRecord(1, "e", { { {}, { {} } } })).Eve(test::EveRecord(51, "f", {})),
+	    "Read Eve->Cdn->Result.; ErrNo1: 2; ErrNo2: 1; ErrNo3: 1", "Read Eve." });
 	cases.push_back({ "interaction 51", test::CgFileWriter().Interact(test::InteractRecord(51, 1, {})),
 	    "Read Interact.; ErrNo1: 1; ErrNo2: 0; ErrNo3: 0", "Read Itr." });
 	for (const Case &c : cases) {

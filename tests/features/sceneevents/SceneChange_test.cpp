@@ -273,6 +273,71 @@ TEST_F(SceneChangeTest, APartnersLevelNoticeNeedsAnActivePartner)
 	EXPECT_EQ(host.calls, (std::vector<std::string> { "sound sound\\wav0153.wav" }));
 }
 
+TEST_F(SceneChangeTest, EventNoticesByCode)
+{
+	const std::string legion = "\xAD\x78\xB9\xCE";
+	struct Case {
+		std::uint8_t code;
+		std::int32_t v;
+		std::string notice; // empty: none
+	} cases[] = { { 1, 30, "EXP gained 30pts" }, { 2, 0, "Reg. success" }, { 2, 3, "Reg. failed" },
+		{ 2, 4, "Reg. failed" }, { 2, 5, "Server is busy, try again" }, { 2, 0x101, "Teammate already registered for TGC" },
+		{ 3, 3, "Can't cancel, unlike prev member" }, { 3, 5, "Cancel deal" }, { 4, 0, "TGC register ended" },
+		{ 5, 9, "Hero leveled to9 LV" }, { 6, 0, "Max LV reached" }, { 8, -2, "Got Exploit -2pts" },
+		{ 10, 4, legion + "Got Exploit  4pts" }, { 11, 4, "" } };
+	for (const Case &c : cases) {
+		host.notices.clear();
+		events.RevEventNotice(c.code, c.v, 0);
+		EXPECT_EQ(host.notices, c.notice.empty() ? std::vector<std::string> {} : std::vector<std::string> { c.notice })
+		    << int { c.code } << "/" << c.v;
+	}
+	// The name and the fixed words are cut together before the value.
+	Player->Name = std::string(30, 'n');
+	host.notices.clear();
+	events.RevEventNotice(5, 9, 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { std::string(28, 'n') + "9 LV" }));
+}
+
+TEST_F(SceneChangeTest, TheTreasureHopRisesFallsAndLands)
+{
+	TMapNpc &npc = MapNpc.Make(3);
+	events.StartTreasure(1, 3);
+	events.StartTreasure(1, 4); // a second start while one runs is ignored
+	std::vector<std::int32_t> lifts;
+	for (int frame = 0; frame < 8; ++frame) {
+		events.UpdateTreasure();
+		lifts.push_back(npc.Lift);
+	}
+	EXPECT_EQ(lifts, (std::vector<std::int32_t> { -10, -20, -30, -40, -50, -40, -20, 0 }));
+	EXPECT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(events.TreasureFlag, 0);
+	EXPECT_EQ(events.TreasureLights[1].Light.Active, 1);
+	EXPECT_EQ(events.TreasureLights[1].Kind, 0);
+	// Slot 0 ends at once and reports.
+	host.sent.clear();
+	events.StartTreasure(1, 0);
+	events.UpdateTreasure();
+	EXPECT_EQ(host.sent.size(), 1u);
+	EXPECT_EQ(events.TreasureFlag, 0);
+}
+
+TEST_F(SceneChangeTest, ASeventhTreasureLightReplacesTheLongestRunning)
+{
+	for (std::int32_t s = 1; s <= 6; ++s) {
+		events.ShowTreasureLight(10 * s, 0, 0, 0);
+		events.TreasureLights[static_cast<std::size_t>(s)].Light.FrameStep = s == 4 ? 9 : 2;
+	}
+	EXPECT_EQ(events.TreasureLights[6].X, 60);
+	events.ShowTreasureLight(70, 5, 0, 0);
+	EXPECT_EQ(events.TreasureLights[4].X, 70);
+	EXPECT_EQ(events.TreasureLights[4].Y, 5);
+	// On a tie the lowest slot goes.
+	for (std::size_t s = 1; s <= 6; ++s)
+		events.TreasureLights[s].Light.FrameStep = 3;
+	events.ShowTreasureLight(80, 0, 0, 0);
+	EXPECT_EQ(events.TreasureLights[1].X, 80);
+}
+
 TEST_F(SceneChangeTest, APartnerTalkingInTheSceneHidesUntilTheEventEnds)
 {
 	auto role = std::make_unique<TRole>();

@@ -1,4 +1,5 @@
 // The chat block list: blocking, unblocking, and its file.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "support/FullDiskSave.h"
 
@@ -79,6 +82,33 @@ TEST_F(BlockListTest, UnblockingKeepsNamesAndIdsPaired)
 	EXPECT_TRUE(IsChatBlocked(13));
 	list.UnblockRow(5); // beyond the list: nothing
 	EXPECT_EQ(BlockIds.size(), 2u);
+}
+
+TEST_F(BlockListTest, TheScrollBarMovesTheUnblockButtonsWithTheTopLine)
+{
+	TJarvo_ScrollButton *bar = list.BlockNames->ScrollBar;
+	ASSERT_NE(bar, nullptr);
+	EXPECT_EQ(bar->Parent, &list);
+	EXPECT_EQ((std::array { bar->Left, bar->Top, bar->Width, bar->Height }), (std::array { 224, 63, 15, 181 }));
+	constexpr std::int32_t kNames = 30;
+	for (std::int32_t i = 0; i < kNames; ++i) {
+		const std::string name = "P" + std::to_string(i);
+		host.worldPlayers[name] = 1000 + i;
+		Block(name);
+	}
+	const std::int32_t top = list.BlockNames->TopIndex;
+	ASSERT_GT(top, 0); // the last block scrolled to the end, and the bar with it
+	EXPECT_EQ(bar->Position, top);
+	EXPECT_FALSE(list.UnblockButtons[static_cast<std::size_t>(kNames - top)]->Visible);
+	bar->SetPosition(0);
+	TJarvo_HInputDevice input;
+	list.BlockNames->Paint(input);
+	EXPECT_EQ(list.BlockNames->TopIndex, 0);
+	EXPECT_TRUE(list.UnblockButtons[9]->Visible);
+	list.UnblockRow(1);
+	EXPECT_FALSE(IsChatBlocked(1001));
+	EXPECT_EQ(BlockIds.size(), static_cast<std::size_t>(kNames - 1));
+	EXPECT_EQ(list.BlockNames->GetItem(1), "P2");
 }
 
 TEST_F(BlockListTest, TheFileIsPerServerAndCharacterAndRoundTrips)
