@@ -35,6 +35,8 @@ protected:
 	void SetUp() override
 	{
 		host.AddPic("Puzzle_1", 603, 402);
+		for (const char *name : { "Icon_GotIt_1", "Icon_Lost_1", "MiniGame_Time_1" })
+			host.AddPic(name, 100, 40);
 		host.randoms = { 0 }; // "Puzzle_1"
 		SetSportHost(&host);
 		SportManage = &manage;
@@ -92,6 +94,36 @@ TEST_F(PuzzleTest, OnlyThePiecesOwnCellKeepsIt)
 	EXPECT_EQ(host.Count("Sound sound\\wav0152.wav"), 1);
 }
 
+TEST_F(PuzzleTest, BoardTraysAndTheDraggedPieceAreDrawnInPlace)
+{
+	int place = -1;
+	for (int t = 0; t < 20; ++t)
+		if (game->Tray[static_cast<std::size_t>(t)].PieceId == 6) place = t;
+	ASSERT_GE(place, 0);
+	const SportRect at = TSportPuzzle::TrayPlace(place);
+	// Picked up before the pointer ever moved: drawn round (0, 0), halves cut towards zero.
+	manage.MouseDown(0, 0, at.Left + 1, at.Top + 1);
+	host.calls.clear();
+	manage.DrawGame();
+	EXPECT_EQ(host.Count("Alpha Puzzle_1 150,90 70"), 1) << "empty cells show the picture faintly";
+	EXPECT_EQ(host.Count("Alpha Puzzle_1 634,393 70"), 1) << "column 4, row 3";
+	EXPECT_EQ(host.Count("Alpha "), 20);
+	EXPECT_EQ(host.Count("DrawRect Puzzle_1 " + std::to_string(at.Left) + "," + std::to_string(at.Top) + " "), 0) << "lifted off its tray";
+	EXPECT_EQ(host.Count("DrawRect Puzzle_1 -60,-50 101..202"), 1) << "piece 6 is row 1";
+	EXPECT_EQ(host.Count("DrawRect "), 20) << "nineteen in the trays and the held one";
+	EXPECT_TRUE(host.Saw("Number 60 Num_White5_1 430,18"));
+	EXPECT_TRUE(host.Saw("Draw MiniGame_Time_1 330,15"));
+	EXPECT_FALSE(host.Saw("Draw Icon_")) << "no outcome while playing";
+	// Dropped on its own cell (column 0, row 1): drawn there whole, no longer faint.
+	manage.MouseMove(0, 150 + 10, 191 + 10);
+	manage.MouseUp(0, 0, 150 + 10, 191 + 10);
+	host.calls.clear();
+	manage.DrawGame();
+	EXPECT_EQ(host.Count("DrawRect Puzzle_1 150,191 101..202"), 1);
+	EXPECT_EQ(host.Count("Alpha Puzzle_1 150,191"), 0);
+	EXPECT_EQ(host.Count("DrawRect "), 20);
+}
+
 TEST_F(PuzzleTest, CompletedInTheLastFrameWins)
 {
 	manage.UpdateGame();
@@ -103,6 +135,8 @@ TEST_F(PuzzleTest, CompletedInTheLastFrameWins)
 	EXPECT_EQ(game->TimeLeft, 0);
 	EXPECT_EQ(game->State, 0);
 	EXPECT_TRUE(game->Won);
+	manage.DrawGame();
+	EXPECT_TRUE(host.Saw("Draw Icon_GotIt_1 290,200"));
 	host.Advance(3000);
 	manage.UpdateGame();
 	host.Advance(60);
@@ -122,6 +156,8 @@ TEST_F(PuzzleTest, TimeUpLoses)
 	}
 	EXPECT_EQ(game->State, 0);
 	EXPECT_FALSE(game->Won);
+	manage.DrawGame();
+	EXPECT_TRUE(host.Saw("Draw Icon_Lost_1 290,200"));
 	host.Advance(3100);
 	manage.UpdateGame();
 	host.Advance(60);

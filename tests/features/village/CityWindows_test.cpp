@@ -405,6 +405,61 @@ TEST_F(CityWindowsTest, TheBarStartsThePlacingAndRotatingPlacesAgain)
 	EXPECT_TRUE(bar.Visible);
 }
 
+TEST_F(CityWindowsTest, TheBarDocksHidesAwayAndGivesTheProductsBackOnCancel)
+{
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });
+	bar.Entry.Id = kTurned;
+	bar.Variant = 0;
+	const int fronted = windows.mapFronted;
+	bar.Show();
+	EXPECT_EQ(windows.mapFronted, fronted + 1) << "the strategic map stays in front";
+	// Docked under the production window, else under the soldier window, else at 190.
+	produce.Left = 600;
+	produce.Top = 40;
+	produce.Visible = true;
+	bar.Draw();
+	EXPECT_EQ(bar.Left, 600);
+	EXPECT_EQ(bar.Top, 40 + produce.Height - 3);
+	produce.Visible = false;
+	windows.soldierInfo = { 500, 100, 640, 260 };
+	bar.Draw();
+	EXPECT_EQ(bar.Top, 257);
+	windows.soldierInfo = {};
+	bar.Draw();
+	EXPECT_EQ(bar.Top, 190);
+	// Only a press on the picture starts the placing.
+	bar.MouseDown(platform::ssLeft, bar.Left + 5, bar.Top + 5);
+	EXPECT_EQ(city.PlaceMode, 0);
+	EXPECT_TRUE(bar.Visible);
+	bar.MouseDown(platform::ssLeft, bar.Left + 35, bar.Top + 20);
+	EXPECT_EQ(city.PlaceMode, 1);
+	EXPECT_FALSE(bar.Visible);
+	// Cancel drops the placing and shows the products again.
+	bar.Show();
+	bar.Cancel();
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(city.PlaceMode, 0);
+	EXPECT_TRUE(produce.Visible);
+	// It hides itself with nothing to place or away from the city.
+	TJarvo_HInputDevice input;
+	struct Case {
+		const char *what;
+		std::uint16_t id;
+		bool cityMap, battle, minigame, shown;
+	};
+	for (const Case &c : std::vector<Case> { { "placing", kTurned, true, false, false, true },
+	         { "nothing chosen", 0, true, false, false, false }, { "off the city map", kTurned, false, false, false, false },
+	         { "in a battle", kTurned, true, true, false, false }, { "in a minigame", kTurned, true, false, true, false } }) {
+		bar.Entry.Id = c.id;
+		windows.cityMap = c.cityMap;
+		windows.battle = c.battle;
+		windows.minigame = c.minigame;
+		bar.Visible = true;
+		bar.Paint(input);
+		EXPECT_EQ(static_cast<bool>(bar.Visible), c.shown) << c.what;
+	}
+}
+
 TEST_F(CityWindowsTest, BuildingOneThirtysTogglesFollowItsLevel)
 {
 	struct Case {
