@@ -230,6 +230,19 @@ TEST(GlobeTest, MarkersAtTheWorldScale)
 	TGlobaForm globe;
 	EXPECT_EQ(globe.Markers[9]->Hint, "Korea (6960,2255)");
 	EXPECT_EQ(globe.Markers[1]->Left, 293);
+	EXPECT_TRUE(globe.PlacedAs("GlobaMap", 30, 30, 526, 526));
+	EXPECT_EQ(globe.Markers[33]->Hint, "\xA8\xB8\xB0\xA8\xA5\x78 (7750,2570)");
+	for (std::size_t i = 1; i < globe.Markers.size(); ++i) {
+		EXPECT_TRUE(globe.Markers[i]->Visible) << i;
+		EXPECT_FALSE(globe.Markers[i]->OnMouseUp) << "a marker only shows its place " << i;
+	}
+	// The close button, top right, hides the window.
+	TJarvo_GrBasic *close = globe.Children.back();
+	EXPECT_TRUE(close->PlacedAs("Btn_Close_s_3", 526 - 20, 3, 18, 18));
+	globe.Show();
+	ASSERT_TRUE(close->OnMouseUp);
+	close->OnMouseUp();
+	EXPECT_FALSE(globe.Visible);
 }
 
 TEST(CalculatorTest, KeySequences)

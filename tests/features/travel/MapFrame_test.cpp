@@ -1,6 +1,6 @@
 // The minimap frame: its place at the right edge, minimise and restore, the shortcut
 // panel by level, the click-to-walk against a drag, the zoom of a miniature and the
-// shortcut buttons' refusals.
+// shortcut buttons' refusals; and the overview window's minimise switch.
 #include "features/travel/Jarvo_MapFrame.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "features/travel/Faspo_StageForm.h"
+#include "features/travel/Fivra_MiniMapForm.h"
 #include "features/travel/TravelFakes.h"
 #include "features/travel/Travel_Recv.h"
 
@@ -39,6 +40,38 @@ protected:
 	TJarvo_MapFrame frame;
 	SmallMapScene scene;
 };
+
+// The overview window shrinks to its icon centred on the minimise button and grows back by
+// the fixed offsets; on map 12533 it never shows.
+TEST_F(MapFrameTest, OverviewWindowMinimisesOntoItsButton)
+{
+	Fivra_TMiniMapForm overview;
+	ASSERT_EQ(overview.Left + overview.Width, 800);
+	TJarvo_FixedButton &b = *overview.Buttons[1];
+	EXPECT_EQ(b.Hint, "Minimize map");
+	EXPECT_FALSE(b.Visible);
+	const std::int32_t buttonX = overview.Left + b.Left, buttonY = overview.Top + b.Top;
+	overview.ButtonClick(2);
+	EXPECT_EQ(overview.Minimised, 0) << "only Tag 1 switches";
+	overview.ButtonClick(1);
+	EXPECT_EQ(overview.Minimised, 1);
+	EXPECT_TRUE(overview.PlacedAs("Form_HotKey_Mini", buttonX - 10, buttonY - 10, 39, 38));
+	EXPECT_EQ(b.Hint, "Expand map");
+	EXPECT_EQ(overview.Left + b.Left, buttonX);
+	EXPECT_EQ(overview.Top + b.Top, buttonY);
+	overview.ButtonClick(1);
+	EXPECT_EQ(overview.Minimised, 0);
+	EXPECT_EQ(overview.DropState, 3);
+	EXPECT_TRUE(overview.PlacedAs("MiniMapForm", buttonX - 10 + 10 - 117, buttonY - 10 + 10 - 2, 226, 144, true, 0, 0, 226, 144));
+	EXPECT_EQ(b.Hint, "Minimize map");
+
+	host.player.mapNo = 12533;
+	overview.Show();
+	EXPECT_FALSE(overview.Visible);
+	host.player.mapNo = 100;
+	overview.Show();
+	EXPECT_TRUE(overview.Visible);
+}
 
 TEST_F(MapFrameTest, MinimiseAndRestoreKeepThePlace)
 {

@@ -14,6 +14,7 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFMark.h"
+#include "data/TFNpc.h"
 #include "features/social/GiftForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_Marrage.h"
@@ -110,6 +111,10 @@ protected:
 		sent.Id = 16099;
 		sent.FlagNo = 6;
 		test::WriteTable<rMarkRec>(dir, TFMark::Spec, std::vector<rMarkRec> { valentine, sent });
+		rNpcRec officiant;
+		officiant.Id = TMarryApplication::kOfficiantNpc;
+		officiant.Name = "Priest";
+		test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { officiant });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		sample::SamplePlayerRecord own = sample::SampleOwnCharacter();
@@ -281,6 +286,42 @@ TEST_F(MarriageSessionTest, CeremonyStepsSpeakAndTurnTheOtherPlayers)
 		EXPECT_EQ(visitor->Motion, c.couple ? c.visitorMotion : 0) << int(c.step);
 	}
 	EXPECT_NE(Player->Motion, 15) << "the local groom keeps its own pose";
+}
+
+TEST_F(MarriageSessionTest, CeremonyLinesHaveTheirSpeakerAndSomeReachTheChat)
+{
+	struct Case {
+		std::uint8_t step;
+		std::int32_t speaker; // the story box's speaker id; 0: the box is left as it was
+		std::string story;
+		bool chat;
+	};
+	const std::vector<Case> cases {
+		{ 1, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc),
+		    std::string("Sample") + "\xA1\x42" + "Visitor today you've come", false },
+		{ 6, kOwnId, "Yes", false },
+		{ 8, kVisitorId, "Yes", false },
+		{ 24, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Application timeout 2 mins", true },
+		{ 99, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Interrupted!", false },
+		// Steps without a line leave the box to the previous one.
+		{ 20, 0, "", false },
+	};
+	for (const Case &c : cases) {
+		const std::string before = StoryText();
+		Push(Bytes({ 45, 21, c.step }) + I32(kOwnId) + I32(kVisitorId));
+		const TJarvo_TalkMsgFormPlus *story = TalkBoxes().Story;
+		ASSERT_NE(story, nullptr);
+		if (c.speaker == 0) {
+			EXPECT_EQ(StoryText(), before) << int(c.step);
+			continue;
+		}
+		EXPECT_NE(StoryText().find(c.story), std::string::npos) << int(c.step) << StoryText();
+		ASSERT_NE(story->SpeakerFigure, nullptr) << int(c.step);
+		EXPECT_EQ(story->SpeakerFigure->Id, c.speaker) << int(c.step);
+		if (c.speaker == static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc))
+			EXPECT_EQ(story->SpeakerFigure->Name, "Priest") << int(c.step);
+		EXPECT_EQ(ChatLines(c.story), c.chat ? 1 : 0) << int(c.step);
+	}
 }
 
 // ---- The couple card.
