@@ -244,6 +244,46 @@ TEST_F(SmallMapCacheTest, RoundTripRestoresPiecesAndPixels)
 	EXPECT_EQ(frame.MapView->Pixels.Bits(), built);
 }
 
+// The village view writes the cache but never reads it; the main frame later finds every
+// piece of a map of two where the writer put it. In house areas 5 and 6 the file is named
+// after the first piece instead of the map.
+TEST_F(SmallMapCacheTest, TheVillageViewLeavesACacheTheMainFrameReads)
+{
+	for (const std::uint8_t area : { 0, 5, 6 }) {
+		SCOPED_TRACE(int(area));
+		host.files.clear();
+		host.player.houseArea = area;
+		const SmallMapScene s = Scene(3200, 1600, { { 5, 4 }, { 6, 4 } });
+		VillageMapFrame = &frame;
+		frame.SetMap(s);
+		BuildAll();
+		const std::string name = CacheFile();
+		EXPECT_EQ(name, std::to_string(static_cast<std::uint32_t>(area == 0 ? 100 : s.pieces.front().number) ^
+		                    TJarvo_SmallMap::CacheMask()) +
+		        ".MapData");
+		frame.HideMap();
+		ASSERT_EQ(host.files.count(name), 1u);
+		// The village view builds anew even with the file there.
+		frame.SetMap(s);
+		EXPECT_EQ(frame.MapView->Pieces[1].Complete, 0);
+		frame.MapView->Pixels = {};
+		frame.HideMap();
+		VillageMapFrame = nullptr;
+		host.tiled[static_cast<std::size_t>(s.pieces[0].tiledIndex)].missing = { { 1, 1 } };
+		host.tiled[static_cast<std::size_t>(s.pieces[1].tiledIndex)].missing = { { 1, 1 } };
+		frame.SetMap(s);
+		EXPECT_EQ(frame.MapView->Pieces[0].Complete, 1);
+		EXPECT_EQ(frame.MapView->Pieces[1].Complete, 1);
+		// The tiles the archive no longer gives, read where each piece stands (the second
+		// 320 to the right, 20 at 1/16), in the main frame's own margins.
+		EXPECT_TRUE(TileShown(s.pieces[0].tiledIndex, 1, 1));
+		EXPECT_TRUE(TileShown(s.pieces[1].tiledIndex, 1, 1, 20));
+		EXPECT_TRUE(TileShown(s.pieces[1].tiledIndex, 4, 2, 20));
+		frame.HideMap();
+	}
+	host.player.houseArea = 0;
+}
+
 TEST_F(SmallMapCacheTest, ChangedStampIgnoresTheFile)
 {
 	SmallMapScene s = Scene(3200, 1600, { { 5, 4 } });

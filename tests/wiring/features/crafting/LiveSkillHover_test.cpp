@@ -1,8 +1,12 @@
 // The life-skill window's paint pass in the running client: the row under the pointer is
 // found from the main window's pointer, relative to where the window stands.
+#include "actors/Kestu_HumManage.h"
+#include "data/TFSkill.h"
 #include "features/crafting/LiveSkillForm.h"
+#include "shell/CharacterStart.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -37,6 +41,47 @@ TEST_F(LiveSkillHoverTest, ThePaintPassTakesTheRowUnderThePointer)
 		EXPECT_EQ(form->HoverTab, c.row) << int(c.mode) << " " << c.x << "," << c.y;
 	}
 	form->Hide();
+}
+
+// The grade line reads the player's entry by the skill's key in the skill table: a grade
+// byte, then the proficiency as four bytes, low first.
+TEST_F(LiveSkillHoverTest, TheGradeLineReadsThePlayersEntryByTheSkillsKey)
+{
+	TZello_LiveSkillForm *form = Zello_LiveSkillForm;
+	ASSERT_NE(form, nullptr);
+	const auto skill = [](std::uint16_t id, std::uint16_t key) {
+		rSkillRec r;
+		r.Id = id;
+		r.Name = "Tailoring";
+		r.Key = key;
+		return r;
+	};
+	const std::vector<rSkillRec> skills { skill(15986, 40), skill(15987, 41) };
+	test::WriteTable<rSkillRec>(dir, TFSkill::Spec, skills);
+	TFSkill table;
+	ASSERT_TRUE(table.ReadFile());
+	TFSkill *saved = FSkill;
+	FSkill = &table;
+	TPlayer *const saved_player = Player;
+	Player = &LocalPlayer();
+	Player->LearnedSkills[41] = { 4, 0x01, 0x02, 0x03, 0x80 };
+	struct Case {
+		std::uint8_t row;
+		const char *line;
+	};
+	for (const Case &c : {
+	         Case { 0, "Grade:    Proficiency:" },
+	         Case { 1, "Grade: 0  Proficiency:0" }, // in the table, never learned
+	         Case { 2, "Grade: 4  Proficiency:2147680769" }, // 0x80030201
+	         Case { 3, "Grade:    Proficiency:" }, // no such skill in the table
+	     }) {
+		form->Mode = 1;
+		form->HoverTab = c.row;
+		EXPECT_EQ(form->GradeLine(), c.line) << int(c.row);
+	}
+	Player->LearnedSkills[41] = {};
+	Player = saved_player;
+	FSkill = saved;
 }
 
 } // namespace

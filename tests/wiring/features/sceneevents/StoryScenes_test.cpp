@@ -23,13 +23,14 @@ protected:
 		Player = nullptr;
 	}
 	// One story-control result (kind 25) as the server's event sends it.
-	void Story(std::uint16_t control, std::uint8_t p2, std::int32_t value)
+	void Story(std::uint16_t control, std::uint8_t p2, std::int32_t value, std::uint16_t p3 = 0)
 	{
 		rEventResult r;
 		r.Kind = 25;
 		r.P1 = control;
 		r.P2 = p2;
 		r.Value = value;
+		r.P3 = p3;
 		EventManage->RevResult(r);
 	}
 	TPlayer own;
@@ -52,6 +53,47 @@ TEST_F(StoryScenesTest, AnEventsStoryOpensAndClosesOnThePlayer)
 	Story(2, 0, 0); // a plain close ends it at once
 	EXPECT_FALSE(AvgManage->Active());
 	EXPECT_EQ(Player->InStoryScene, 0);
+}
+
+// Where the player's actor stands, and which controls leave the event waiting for the
+// scene: a pause or shake waits for its end, a leave of an actor not in the scene goes on
+// at once, an effect of no kind waits for a click, a pointer group past 255 is an error.
+TEST_F(StoryScenesTest, ActorsStandBySlotAndTimedControlsHoldTheEvent)
+{
+	ASSERT_NE(EventManage, nullptr);
+	ASSERT_NE(AvgManage, nullptr);
+	Story(1, 0, 3);
+	struct Place {
+		std::int32_t value;
+		std::uint16_t slot;
+		std::int32_t x;
+	};
+	for (const Place &c : { Place { 0, 2, 400 }, Place { 250, 2, 250 }, Place { 0, 4, 600 } }) {
+		Story(5, 1, c.value, c.slot);
+		const TAvgHuman &actor = AvgManage->Actor(c.slot);
+		EXPECT_TRUE(actor.Shown) << c.slot;
+		EXPECT_EQ(actor.SlotX, c.x) << c.value;
+		EXPECT_EQ(actor.SlotY, 571);
+		EXPECT_EQ(EventManage->NextResultDue, 1);
+	}
+	Story(8, 2, 0); // a pause of 1,000 ms
+	EXPECT_TRUE(AvgManage->WaitTimerOn());
+	EXPECT_EQ(EventManage->NextResultDue, 0);
+	headless.AdvanceTime(999);
+	AvgManage->UpdateTimers();
+	EXPECT_EQ(EventManage->NextResultDue, 0);
+	headless.AdvanceTime(2);
+	AvgManage->UpdateTimers();
+	EXPECT_FALSE(AvgManage->WaitTimerOn());
+	EXPECT_EQ(EventManage->NextResultDue, 1);
+	Story(9, 3, 0, 777); // no actor shows NPC 777
+	EXPECT_EQ(EventManage->NextResultDue, 1);
+	Story(8, 5, 0);
+	EXPECT_FALSE(AvgManage->ShakeTimerOn());
+	EXPECT_EQ(EventManage->NextResultDue, 0);
+	Story(12, 1, 1256);
+	EXPECT_EQ(EventManage->NextResultDue, 1);
+	AvgManage->StopStory(true);
 }
 
 } // namespace
