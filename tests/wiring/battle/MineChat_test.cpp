@@ -11,6 +11,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"
 #include "hud/TalkMsgForm.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/CharacterStart.h"
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
@@ -45,11 +46,7 @@ TEST_F(MineChatTest, TheOwnFightersMineLineReachesTheChatBoxCut)
 		TPlayer &me = LocalPlayer();
 		me.Id = 42;
 		me.Name = c.name;
-		FighterValues v;
-		v.MaxHp = v.Hp = 100;
-		v.Side = 1;
-		std::uint8_t entry = 1;
-		const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+		const std::int32_t slot = test::AddLocalFighter(field, me);
 		ASSERT_GE(slot, 1);
 		TFightHum &f = field.Fighter(slot);
 		f.MineEffects[0] = { 25, 33, static_cast<std::uint16_t>(f.CellX), static_cast<std::uint16_t>(f.CellY) };
