@@ -1187,6 +1187,7 @@ TEST_F(WalkTest, ALeavingFighterWalksToItsSidesExitAndLeavesThere)
 		FightManage->RevFighterLeave(r);
 		EXPECT_EQ(f.LeavingWalk, 1);
 		EXPECT_EQ(f.Walking, 1);
+		EXPECT_EQ(f.Moved + f.MoveDone + f.WalkPending, 3);
 		EXPECT_EQ(GridCell(static_cast<std::int32_t>(f.LeavingCellX), static_cast<std::int32_t>(f.LeavingCellY)), c.destination);
 		// Leaving puts a fresh fighter object in the slot.
 		for (int frame = 0; frame < 30 && &field->Fighter(5) == &f; ++frame) {

@@ -734,6 +734,10 @@ TEST_F(FieldEventsTest, PickUpsRiseInTheirFontsWithOneSoundAndTakeThePickedItems
 	f.PickupEffects[1] = { 66, 7, 7, 7 };
 	f.ShowArrivalEffects();
 	ASSERT_EQ(f.NumberList.size(), 2u);
+	EXPECT_EQ(f.NumberList[0]->Text, "40");
+	EXPECT_EQ(f.NumberList[0]->FontStyle, 8);
+	EXPECT_EQ(f.NumberList[1]->Text, "7");
+	EXPECT_EQ(f.NumberList[1]->FontStyle, 10);
 	EXPECT_EQ(FH().sounds, std::vector<std::string> { "sound\\SEB0304.wav" });
 	EXPECT_EQ(F().FieldItems.At(1).ItemId, 0);
 	EXPECT_EQ(f.PickupEffects[0].Code, 0);
@@ -772,7 +776,9 @@ TEST_F(FieldEventsTest, AMineEmptiesItsValueAndTellsTheChatOfTheLocalPlayersFigh
 		f.ShowArrivalEffects();
 		EXPECT_EQ(c.mineKind == 25 ? f.Hp : f.Sp, 0);
 		EXPECT_EQ(c.mineKind == 25 ? f.Sp : f.Hp, c.mineKind == 25 ? 20 : 50);
-		EXPECT_EQ(f.NumberList.size(), 1u);
+		ASSERT_EQ(f.NumberList.size(), 1u);
+		EXPECT_EQ(f.NumberList[0]->Text, "33");
+		EXPECT_EQ(f.NumberList[0]->FontStyle, c.mineKind == 25 ? 8 : 9);
 		EXPECT_EQ(f.HitFlash, 1);
 		EXPECT_EQ(f.MineBlown, 1);
 		EXPECT_NE(f.Light(FighterLight::KnockDown).FrameCount, 0);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actors/Kestu_Player.h"
 #include "battle/FakeFieldHost.h"
 #include "battle/TFightField.h"
 
@@ -29,5 +30,15 @@ public:
 private:
 	std::unique_ptr<TFightField> field_;
 };
+
+// The local player joins the field at (3, 14) on side 1 with 100 HP; the slot, or 0.
+inline std::int32_t AddLocalFighter(TFightField &Field, const TPlayer &Me)
+{
+	FighterValues v;
+	v.MaxHp = v.Hp = 100;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	return Field.AddFighter(Me, 3, 14, 0, true, v, entry);
+}
 
 } // namespace orvel::test

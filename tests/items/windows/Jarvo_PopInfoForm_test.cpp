@@ -459,6 +459,64 @@ TEST(PopInfoGoods, LinesOfGoodsOnFurniture)
 	EXPECT_FALSE(w.pop.Visible);
 }
 
+// A socketed gem adds its grade twice to the one positive stat and bars trading; a firearm's
+// bullets count down with its wear and, with a use count, no state line shows; the box stays
+// inside the bottom edge and grows with the description.
+TEST(PopInfoGoods, GemsBulletsAndPlaceOfGoods)
+{
+	PopWorld w;
+	TStallInFurItem goods { 1 };
+	goods.ItemId = Sword;
+	goods.Item.Bytes[13] = Gem & 0xFF;
+	goods.Item.Bytes[14] = Gem >> 8;
+	goods.ScreenX = 100;
+	goods.ScreenY = 590;
+	goods.SrcW = 32;
+	w.pop.ShowGoodsInfo(&goods);
+	ASSERT_GE(w.pop.Lines.size(), 2u);
+	EXPECT_EQ(w.pop.Lines[1], "ATK: +12 +6");
+	EXPECT_TRUE(w.Has("Can't be traded"));
+	EXPECT_TRUE(w.Has("Socket: Ruby"));
+	EXPECT_EQ(w.pop.Left, 100 + 32 + 37);
+	EXPECT_EQ(w.pop.Top, 600 - w.pop.Height);
+	EXPECT_EQ(w.pop.Height, 20 * static_cast<std::int32_t>(w.pop.Lines.size()) + 20);
+	goods.ItemId = Pistol;
+	goods.Item.Bytes[4] = 125; // half worn
+	goods.Item.Bytes[13] = goods.Item.Bytes[14] = 0;
+	w.pop.ShowGoodsInfo(&goods);
+	EXPECT_TRUE(w.Has("Bullets: 15use"));
+	EXPECT_FALSE(w.Has("Can't be traded"));
+	for (const std::string &line : w.pop.Lines)
+		EXPECT_NE(line.rfind("State: ", 0), 0u) << line;
+	goods.ItemId = Essay; // 45 bytes: two more rows
+	w.pop.ShowGoodsInfo(&goods);
+	EXPECT_EQ(w.pop.Height, 20 * static_cast<std::int32_t>(w.pop.Lines.size()) + 20 + 40);
+	// Goods the table does not hold leave the box as it was.
+	const std::vector<std::string> before = w.pop.Lines;
+	goods.ItemId = 4999;
+	w.pop.ShowGoodsInfo(&goods);
+	EXPECT_EQ(w.pop.Lines, before);
+	EXPECT_TRUE(w.pop.Visible);
+}
+
+// Goods whose limit has run out read "Broken"; the item pop-up says "In 1 hr" for both.
+TEST(PopInfoGoods, TheTimeLineOfGoodsPastTheirLimit)
+{
+	const double start = 1000.0, hour = 1.0 / 24;
+	struct Case {
+		double now;
+		bool goods;
+		const char *text;
+	} cases[] = {
+		{ start + 60 * hour, true, "Time:Broken" },
+		{ start + 49.5 * hour, true, "Time:In 1 hr" },
+		{ start + 60 * hour, false, "Time:In 1 hr" },
+		{ start + 2.5 * hour, true, "Time:1Day 23hr" },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(TimeLimitText(start, c.now, 50, c.goods), c.text) << c.now << " " << c.goods;
+}
+
 TEST(PopInfoRecipe, EffectLinesOfAProduct)
 {
 	EXPECT_EQ(RecipeEffectLine(210, 130, 0), "ATK: +30");

@@ -22,6 +22,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Clock.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/CharacterStart.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellHelpers.h"
@@ -178,11 +179,7 @@ TEST_F(ActorWorldTest, AWornChangeInABattleReachesTheFighter)
 	me.Id = 42;
 	me.BodyType = 3;
 	me.PartColour2.fill(4);
-	FighterValues v;
-	v.MaxHp = v.Hp = 100;
-	v.Side = 1;
-	std::uint8_t entry = 1;
-	const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+	const std::int32_t slot = test::AddLocalFighter(field, me);
 	ASSERT_GE(slot, 1);
 	TFightHum &fighter = field.Fighter(slot);
 	struct Case {
@@ -217,11 +214,7 @@ TEST_F(ActorWorldTest, TheCaptureCheckReadsTheActingFighterAndTheTargetsId)
 	FightField = &field;
 	TPlayer &me = LocalPlayer();
 	me.Id = 42;
-	FighterValues v;
-	v.MaxHp = v.Hp = 100;
-	v.Side = 1;
-	std::uint8_t entry = 1;
-	const std::int32_t slot = field.AddFighter(me, 3, 14, 0, true, v, entry);
+	const std::int32_t slot = test::AddLocalFighter(field, me);
 	ASSERT_GE(slot, 1);
 	field.Fighter(slot).LookSlotAt(6).ItemId = 30500;
 	EXPECT_EQ(ActorsWorld().ActingFighterCaptureItem(), 0); // nobody acts yet
