@@ -8,6 +8,7 @@
 #include "tools/TestPanelParts.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Items.h"
+#include "net/NetErrors.h"
 #include "tools/FightTestHost.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -113,10 +114,11 @@ std::int32_t THobra_DebugGetItem::PairGroupValue(std::uint8_t Group)
 
 void THobra_DebugGetItem::RevItemPair(net::BodyReader &Body)
 {
-	if (Body.Length() <= kPairByteAt) return;
+	// A short body or a slot past the bag fails the handler, for the dispatcher to note.
+	Body.Need(kPairSlotAt, 2);
 	const std::uint8_t slot = Body.U8(kPairSlotAt), pair = Body.U8(kPairByteAt);
+	if (slot > kPairLastSlot) throw net::RangeError("item pair slot out of range");
 	FightTestHost *host = FightTest();
-	if (slot > kPairLastSlot) return;
 	host->SetItemPair(slot, pair);
 	const std::int32_t first = PairGroupValue(static_cast<std::uint8_t>(pair >> 4));
 	const std::int32_t second = PairGroupValue(static_cast<std::uint8_t>(pair & 0x0F));

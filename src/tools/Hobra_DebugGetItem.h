@@ -46,7 +46,7 @@ public:
 	// The value of one four-bit group: 8..15 read as -(g - 8).
 	static std::int32_t PairGroupValue(std::uint8_t Group);
 	// 23/82: the new pair of a bag slot's item (0..50); a slot above 50 or a short body
-	// changes nothing.
+	// changes nothing and raises RangeError.
 	void RevItemPair(net::BodyReader &Body);
 };
 

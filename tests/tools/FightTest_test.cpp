@@ -459,6 +459,7 @@ TEST_F(DebugItem, PairResultForSlotFiftyOneOrAShortBodyChangesNothing)
 {
 	for (const std::string &body : { std::string { 23, 82, 51, 0x11 }, std::string { 23, 82, 5 }, std::string { 23, 82 } })
 		Receive(dispatcher, body);
+	EXPECT_EQ(dispatcher.FailedCount(), 3u); // each noted as a failing handler
 	EXPECT_TRUE(host.pairs.empty());
 	EXPECT_TRUE(host.notices.empty());
 	EXPECT_TRUE(host.sounds.empty());
