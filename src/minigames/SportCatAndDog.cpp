@@ -276,6 +276,7 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 			InGame = true;
 			TableNo = table;
 			TurnSide = side;
+			body.Need(5, 4); // a wind cut short ends the start here
 			Wind = body.I32(5);
 			Phase = 0;
 			OpeningStart = 0;
@@ -309,6 +310,7 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 			const std::uint8_t side = body.U8(3);
 			if (side != 1 && side != 2) return;
 			TurnSide = side;
+			body.Need(4, 4);
 			Wind = body.I32(4);
 			for (int s = 1; s <= 2; ++s)
 				Fighters[static_cast<std::size_t>(s)].ShownHp = Fighters[static_cast<std::size_t>(s)].Hp;
@@ -337,6 +339,7 @@ void TSport_CatAndDog::ReceiveDuel(net::BodyReader &body)
 			return;
 		}
 		case 254:
+			body.Need(3, 4);
 			if (body.U32(3) != DuelMyId()) DuelNotice("Player left!", 1500);
 			BackToLobby();
 			return;
@@ -678,6 +681,7 @@ void TSport_CatAndDogForm::OnTableData(net::BodyReader &body)
 
 void TSport_CatAndDogForm::OnStartRequest(net::BodyReader &body)
 {
+	body.Need(3, 4); // a cut-short id asks nothing
 	if (body.U32(3) == DuelMyId()) return DuelNotice("Waiting response", 1200);
 	DuelAsk("Start the game?", [this] { AcceptStart(); }, [this] { RefuseStart(); });
 }

@@ -166,6 +166,22 @@ TEST_F(CatAndDogTest, DuelMessagesWithBadFieldsEndTheOperation)
 		EXPECT_EQ(game->InGame, c.inGame) << c.what;
 		EXPECT_EQ(game->TurnSide, c.turn) << c.what;
 	}
+	// A 32-bit field cut short ends the operation there: the duel start keeps its table and
+	// side but not the rest; a next turn keeps its side; a leaving player is not announced.
+	game->Reset();
+	lobby->ShowTableButtons(true);
+	Duel(std::string("\x01\x02\x02\x05", 4));
+	EXPECT_EQ(game->TableNo, 2);
+	EXPECT_TRUE(lobby->TableButtons[1]->Visible);
+	Duel(std::string("\x04\x01\x09\x00", 4));
+	EXPECT_EQ(game->TurnSide, 1);
+	EXPECT_EQ(game->Phase, 0);
+	Duel(std::string("\xFE\x07\x00", 3));
+	EXPECT_FALSE(host.Saw("Notice Player left! 1500"));
+	EXPECT_TRUE(game->InGame);
+	// A start request whose id is cut short asks nothing.
+	Lobby(std::string("\x02\x07\x00", 3));
+	EXPECT_TRUE(dialogue.OnOk == nullptr);
 	// A throw before any duel names no thrower; a next turn for side 3 changes nothing.
 	game->Reset();
 	Duel(std::string("\x03\x32\x10\x20", 4));
