@@ -241,7 +241,8 @@ void RegisterDodgeMissileGame(SportRegistry &games)
 	row.describe = [](const TBaseSport &g) {
 		const auto &d = static_cast<const TSport_DodgeMissile &>(g);
 		return "started " + std::to_string(d.Started ? 1 : 0) + " lives " + std::to_string(d.Player.Lives) + " time "
-		    + std::to_string(d.TimeLeft);
+		    + std::to_string(d.TimeLeft) + " x " + std::to_string(d.Player.X) + " motion "
+		    + std::to_string(d.Player.Motion);
 	};
 	row.startLayout = SportFixedLayout({ .Picture = "Robotgame_Exp_Form", .Left = 206, .Top = 59, .Width = 388,
 	    .Height = 512 });

@@ -295,6 +295,16 @@ protected:
 		for (int f = 0; f < frames; ++f)
 			Frame();
 	}
+	// The dodging game started, its countdown over, played for ms already.
+	TSport_DodgeMissile *PlayDodging(double ms)
+	{
+		Start(27);
+		auto *d = manage.GameAs<TSport_DodgeMissile>(27);
+		if (d == nullptr || !manage.StartButton(27)) return nullptr;
+		d->CountdownDone = true;
+		d->StartTime = host.now - ms;
+		return d;
+	}
 	test::NeutralSportHost host;
 	TSportManage manage;
 };
@@ -531,6 +541,83 @@ TEST_F(MoreArcadeTest, DodgingTwoTouchesInOneStep)
 	EXPECT_EQ(d->Player.Lives, 0);
 	EXPECT_EQ(d->Player.Dead, 1);
 	EXPECT_TRUE(d->Over);
+}
+
+// The figure walks 4 pixels a frame towards the pointer's x without passing it, stands at
+// it, and stays put while stunned; the missiles step every 60 ms until the last 10 seconds.
+TEST_F(MoreArcadeTest, DodgingFigureWalksToThePointerAndStandsStunned)
+{
+	TSport_DodgeMissile *d = PlayDodging(0);
+	ASSERT_NE(d, nullptr);
+	struct Case {
+		std::int32_t from, aim, x;
+		std::uint8_t motion;
+	} const cases[] = { { 500, 510, 504, 6 }, { 500, 502, 502, 6 }, { 500, 490, 496, 2 }, { 500, 499, 499, 2 },
+		{ 500, 500, 500, 12 } };
+	for (const Case &c : cases) {
+		d->Player.X = c.from;
+		manage.MouseMove(0, c.aim, 300);
+		d->StunTime = 0;
+		for (auto &m : d->Missiles)
+			m.Rect = { 0, -900, 52, -848 }; // far above the figure
+		host.Advance(100);
+		manage.DrawGame();
+		EXPECT_EQ(d->Player.X, c.x) << c.aim;
+		EXPECT_EQ(d->Player.Motion, c.motion) << c.aim;
+	}
+	// Stunned: no step for 500 ms.
+	d->Player.X = 500;
+	manage.MouseMove(0, 600, 300);
+	d->StunTime = host.now;
+	host.Advance(400);
+	manage.DrawGame();
+	EXPECT_EQ(d->Player.X, 500);
+	host.Advance(200);
+	manage.DrawGame();
+	EXPECT_EQ(d->Player.X, 504);
+	// Cadence: 30 ms frames step the missiles every other frame, then every frame.
+	const auto steps = [&](int frames) {
+		const std::int32_t top = d->Missiles[5].Rect.Top;
+		for (int f = 0; f < frames; ++f) {
+			host.Advance(30);
+			manage.DrawGame();
+		}
+		return (d->Missiles[5].Rect.Top - top) / d->Missiles[5].Speed;
+	};
+	d->Missiles[5].Rect = { 0, -900, 52, -848 };
+	d->Missiles[5].Speed = 3;
+	EXPECT_EQ(steps(10), 5);
+	d->StartTime = host.now - 21000; // 9 seconds left
+	EXPECT_EQ(steps(10), 10);
+}
+
+// Time running out with a life left wins: "You Win" for 3 s, then the result 1, the start
+// window hidden and the end text gone; the leave button before any end sends 0 at once.
+TEST_F(MoreArcadeTest, DodgingEndsWithTheResultAfterThreeSeconds)
+{
+	TSport_DodgeMissile *d = PlayDodging(31000);
+	ASSERT_NE(d, nullptr);
+	for (auto &m : d->Missiles)
+		m.Rect = { 0, -900, 52, -848 };
+	manage.DrawGame();
+	EXPECT_TRUE(d->Over);
+	EXPECT_TRUE(host.Saw("Word You Win 400,200"));
+	EXPECT_EQ(host.Count("Send 57/1"), 0);
+	host.Advance(3100);
+	manage.DrawGame();
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 1);
+	EXPECT_FALSE(d->Started);
+	EXPECT_TRUE(host.Saw("Hide Fivra_GameStartForm"));
+	host.calls.clear();
+	manage.DrawGame();
+	EXPECT_FALSE(host.Saw("Word You Win"));
+	EXPECT_EQ(host.Count("Send 57/1"), 0);
+	manage.EndSport();
+	Start(27);
+	manage.LeaveButton(27);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+	EXPECT_EQ(manage.Result, 0);
 }
 
 TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
