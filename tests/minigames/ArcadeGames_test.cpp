@@ -422,6 +422,64 @@ TEST_F(MoreArcadeTest, MemoryClickOrder)
 	EXPECT_EQ(m->NextIndex, 2);
 }
 
+// A turn: the countdown's sounds, the numbers alone for a second, then the circles; a
+// completed turn shows the tick for 2500 ms and starts the next with the countdown, one
+// symbol more every four turns; a miss shows the cross for 1500 ms, then the whole answer
+// until 3000 ms, then a new turn at the same level.
+TEST_F(MoreArcadeTest, MemoryTurnsShowTheirOutcomeAndStartAgain)
+{
+	for (const char *name : { "Icon_O_1", "Icon_X_1", "icon_heart" })
+		host.AddPic(name, 30, 30);
+	Play(15, "MemoryGameForm", 0);
+	auto *m = manage.GameAs<TSport_MemoryGame>(15);
+	ASSERT_NE(m, nullptr);
+	const auto until = [&](auto done, int frames = 400) {
+		for (int f = 0; f < frames && !done(); ++f)
+			Frame();
+	};
+	const auto playTurn = [&] {
+		host.calls.clear();
+		until([&] { return m->State == 3; });
+		ASSERT_EQ(m->State, 3);
+		EXPECT_EQ(host.Count("Sound sound\\wav0145.wav"), 3);
+		EXPECT_EQ(host.Count("Sound sound\\wav1610.wav"), 1);
+		host.calls.clear();
+		Frame();
+		EXPECT_TRUE(host.Saw("Number " + std::to_string(m->Units[1].Value) + " Num_White5_1"));
+		EXPECT_FALSE(host.Saw("Draw little_circle"));
+		until([&] { return !m->Revealing; });
+		host.calls.clear();
+		Frame();
+		EXPECT_EQ(host.Count("Draw little_circle"), m->PlacedCount - 1);
+		EXPECT_FALSE(host.Saw("Number " + std::to_string(m->Units[1].Value) + " Num_White5_1"));
+	};
+	playTurn();
+	EXPECT_TRUE(host.Saw("Stretch icon_heart 170,10 200,35")); // the third of three hearts
+	m->Score = 3;
+	for (int i = 1; i < m->ValueCount; ++i)
+		manage.MouseDown(0, 0, m->Units[static_cast<std::size_t>(i)].X, m->Units[static_cast<std::size_t>(i)].Y);
+	EXPECT_EQ(m->Score, 4);
+	EXPECT_EQ(m->Level, 2);
+	host.calls.clear();
+	until([&] { return m->State == 2; });
+	EXPECT_GE(host.Count("Draw Icon_O_1 339,250"), 2500 / 30 - 1);
+	EXPECT_EQ(m->Countdown, 4);
+	EXPECT_EQ(m->ValueCount, 5); // four symbols now
+	// The second circle first: a miss.
+	playTurn();
+	manage.MouseDown(0, 0, m->Units[2].X, m->Units[2].Y);
+	EXPECT_EQ(m->Lives, 2);
+	host.calls.clear();
+	until([&] { return m->Units[1].Shown; });
+	EXPECT_GE(host.Count("Draw Icon_X_1 353,250"), 1500 / 30 - 1);
+	for (int i = 1; i < m->ValueCount; ++i)
+		EXPECT_TRUE(m->Units[static_cast<std::size_t>(i)].Shown) << i;
+	until([&] { return m->State == 2; });
+	EXPECT_EQ(m->Level, 2);
+	EXPECT_EQ(m->Countdown, 4);
+	EXPECT_FALSE(host.Saw("Stretch icon_heart 170,10 200,35")); // two hearts left
+}
+
 TEST_F(MoreArcadeTest, MemoryResultRepeatsUntilTheServerEndsTheGame)
 {
 	Start(15);
