@@ -321,6 +321,76 @@ TEST_F(GobangTest, StakeWindowChecksTheGoldAndTheSeats)
 	EXPECT_EQ(form->CurrentTable, 0);
 }
 
+// A table's stake beyond the gold (or past the gold ceiling) warns and hides the buttons of
+// tables 2 and 3 for 1.3 s, after which they come back where no game runs; a locked trade
+// refuses a stake quietly; a press while the stake window is open only closes it.
+TEST_F(GobangTest, TableButtonsRefuseStakesBeyondTheGold)
+{
+	struct Case {
+		const char *what;
+		std::int32_t gold;
+		bool locked;
+		const char *notice; // empty: no warning
+	} const cases[] = {
+		{ "too little gold", 40, false, "Notice Not enough money!" },
+		{ "past the ceiling", 9'999'960, false, "Notice Money won't be able to pay off" },
+		{ "a locked trade", 1000, true, "" },
+	};
+	for (const Case &c : cases) {
+		host.calls.clear();
+		games.gold = c.gold;
+		games.tradeLocked = c.locked;
+		game->Tables[3].Started = 1;
+		form->StakeLabels[7]->SetText("50");
+		form->TableClick(7);
+		EXPECT_EQ(form->SelectedTable, 0) << c.what;
+		EXPECT_FALSE(form->StakeWindowOpen) << c.what;
+		EXPECT_FALSE(host.Saw("Send 57/11")) << c.what;
+		const bool warned = *c.notice != '\0';
+		if (warned) EXPECT_TRUE(host.Saw(c.notice)) << c.what;
+		EXPECT_EQ(form->TableButtons[2]->Visible, !warned) << c.what;
+		host.Advance(1250);
+		form->Draw();
+		EXPECT_EQ(form->TableButtons[2]->Visible, !warned) << c.what;
+		host.Advance(100);
+		form->Draw();
+		EXPECT_TRUE(form->TableButtons[2]->Visible) << c.what;
+		EXPECT_EQ(form->TableButtons[3]->Visible, !warned) << c.what << ": its game runs";
+		form->TableButtons[3]->SetVisible(true);
+	}
+	games.gold = 1000;
+	games.tradeLocked = false;
+	form->StakeWindowOpen = true;
+	form->AnteForm->StakeField->SetText("   100");
+	form->TableClick(7);
+	EXPECT_FALSE(form->StakeWindowOpen);
+	EXPECT_EQ(form->SelectedTable, 0);
+	EXPECT_EQ(form->AnteForm->StakeField->Text, "     0");
+}
+
+// OK corrects a typed stake past 500 or below 0 without sending; the hall's exit leaves
+// after 50 ms with the result 0, the hall hidden and 57/11 2.
+TEST_F(GobangTest, StakeOkCorrectsAndTheExitLeaves)
+{
+	form->SelectedTable = 6;
+	for (const auto &[typed, corrected] : { std::pair { "700", "500" }, std::pair { "-5", "0" } }) {
+		form->AnteForm->StakeField->SetText(typed);
+		form->AnteForm->OkClick();
+		EXPECT_EQ(form->AnteForm->StakeField->Text, corrected);
+	}
+	EXPECT_FALSE(host.Saw("Send 57/11"));
+	form->CurrentTable = 6;
+	form->ExitHall();
+	EXPECT_FALSE(host.Saw("Send 57/11 2"));
+	host.Advance(60);
+	EXPECT_EQ(form->CurrentTable, 0);
+	EXPECT_EQ(form->SelectedTable, 0);
+	EXPECT_TRUE(host.Saw("Send 57/11 2"));
+	EXPECT_EQ(manage.Result, 0);
+	EXPECT_TRUE(host.Saw("Hide GobangForm"));
+	EXPECT_TRUE(host.Saw("Hide Fivra_GameStartForm"));
+}
+
 TEST_F(GobangTest, SeatLabelsCutWithoutSplittingABig5Character)
 {
 	games.world[7] = "\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40\xA4\x40";
