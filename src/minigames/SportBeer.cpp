@@ -349,7 +349,8 @@ void RegisterBeerGame(SportRegistry &games)
 	row.describe = [](const TBaseSport &g) {
 		const auto &b = static_cast<const TSportBeer &>(g);
 		return "state " + std::to_string(b.State) + " time " + std::to_string(b.TimeLeft) + " lives "
-		    + std::to_string(b.Lives) + " score " + std::to_string(b.Score) + " lane " + std::to_string(b.Lane);
+		    + std::to_string(b.Lives) + " score " + std::to_string(b.Score) + " lane " + std::to_string(b.Lane)
+		    + " mugs " + std::to_string(b.MugsInPlay);
 	};
 	games.Register(TSportBeer::kGame, std::move(row));
 }

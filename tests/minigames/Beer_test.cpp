@@ -122,6 +122,52 @@ TEST_F(BeerTest, AServedCustomerSendsTheMugBack)
 	EXPECT_EQ(game->MugsInPlay, 1) << "the empty mug slides back";
 }
 
+// A customer reaching the bar costs a life; one pushed back out at the left gives 8; an
+// empty mug caught at its counter's end gives 2, and one whose counter the barkeeper left
+// falls at x 570 and breaks, a life.
+TEST_F(BeerTest, CustomersAndEmptyMugsAtTheCounterEnds)
+{
+	for (std::size_t c = 2; c <= 4; ++c)
+		game->Customers[c].State = 0;
+	game->Customers[1].X = 549;
+	Frame();
+	Frame();
+	EXPECT_EQ(game->Customers[1].State, 0);
+	EXPECT_EQ(game->Lives, 2);
+	host.Advance(60);
+	EXPECT_TRUE(host.Saw("Sound sound\\seb0036.wav"));
+	game->Customers[1] = {};
+	game->Customers[1].X = 62;
+	game->Customers[1].Y = 98;
+	game->Customers[1].Kind = 1;
+	game->Customers[1].State = 2;
+	game->ServedTime[1] = host.now;
+	Frame();
+	Frame();
+	EXPECT_EQ(game->Customers[1].State, 0);
+	EXPECT_EQ(game->Score, 8);
+	struct Case {
+		const char *what;
+		std::uint8_t lane;
+		std::int32_t score;
+		std::uint8_t lives;
+	} const cases[] = { { "caught", 1, 10, 2 }, { "left to fall", 2, 8, 1 } };
+	for (const Case &c : cases) {
+		game->Score = 8;
+		game->Lives = 2;
+		game->Lane = c.lane;
+		beer::TBarItem sender;
+		sender.X = 500;
+		sender.Y = 98; // counter 1
+		game->SpawnMug(2, &sender);
+		for (int f = 0; f < 80 && game->MugsInPlay > 0; ++f)
+			Frame();
+		EXPECT_EQ(game->MugsInPlay, 0) << c.what;
+		EXPECT_EQ(game->Score, c.score) << c.what;
+		EXPECT_EQ(game->Lives, c.lives) << c.what;
+	}
+}
+
 TEST_F(BeerTest, FiftyNinePointsLoseAndSixtyWin)
 {
 	struct Case {
