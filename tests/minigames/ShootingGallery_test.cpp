@@ -175,6 +175,42 @@ TEST_F(GalleryTest, ChargeCostsOneLifeAndTheResultGoesOutOnce)
 	EXPECT_FALSE(host.WindowVisible("Fivra_GameStartForm"));
 }
 
+// Each attacking animal moves the shake one phase a frame through its seven offsets, so two
+// attacking together move it two; a felled animal goes 101 to 150 frames after it fell.
+TEST_F(GalleryTest, AttackersShakeThePictureAndTheFelledAreRemovedLater)
+{
+	TSport_Hunter &g = Start<TSport_Hunter>(4);
+	for (int f = 0; f < 80 && g.RoleCount < 2; ++f)
+		Frame();
+	ASSERT_EQ(g.RoleCount, 2);
+	const std::int32_t shake[7][2] = { { 15, -15 }, { -15, 15 }, { 15, 6 }, { -15, -15 }, { 0, 0 }, { 15, 15 },
+		{ 0, -6 } };
+	gallery::TRole &first = *g.Roles[1];
+	first.Charging = first.Arrived = true;
+	g.ShakePhase = 0;
+	for (int phase = 0; phase < 7; ++phase) {
+		manage.UpdateGame();
+		EXPECT_EQ(g.ShakeX, shake[phase][0]) << phase;
+		EXPECT_EQ(g.ShakeY, shake[phase][1]) << phase;
+	}
+	EXPECT_EQ(g.ShakePhase, 0);
+	g.Roles[2]->Charging = g.Roles[2]->Arrived = true;
+	manage.UpdateGame();
+	EXPECT_EQ(g.ShakePhase, 2);
+	EXPECT_EQ(g.ShakeX, shake[1][0]);
+	first.Charging = g.Roles[2]->Charging = false;
+	first.Hp = 0;
+	Frame();
+	ASSERT_TRUE(first.Dead);
+	int frames = 0;
+	while (g.Roles[1] && frames < 200) {
+		Frame();
+		++frames;
+	}
+	EXPECT_GE(frames, 100);
+	EXPECT_LE(frames, 150);
+}
+
 // The exit gives up at once, but the game runs on until the server ends it: an end reached
 // meanwhile sends its own result as well.
 TEST_F(GalleryTest, AfterTheExitTheGameRunsOnUntilTheServersEnd)
