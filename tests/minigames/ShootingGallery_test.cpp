@@ -283,6 +283,48 @@ TEST_F(GalleryTest, ThrusterRestartsOnANewMotionAndLoopsFromFrameOne)
 	EXPECT_TRUE(host.Saw("LightFrame " + std::to_string(TSport_Robot::ThrusterSlot(1, 73)) + " 0"));
 }
 
+// An attacking robot grows to 1.5, blends the overlay over the screen and shows the cracks
+// at (200, 160), back to 0.8 when the attack ends; a felled one shows only its two
+// explosions, at its place and 50 lower, and is gone 46 to 50 frames later.
+TEST_F(GalleryTest, RobotAttacksCrackTheGlassAndFelledRobotsBurst)
+{
+	for (const char *name : { "shootrobot2", "attbroke" })
+		host.AddPic(name, 100, 100);
+	TSport_Robot &g = Start<TSport_Robot>(23);
+	Frame();
+	gallery::TRole &r = *g.Roles[1];
+	r.Charging = r.Arrived = true;
+	r.TargetX = r.X;
+	r.TargetY = r.Y;
+	g.Alarm = true;
+	host.calls.clear();
+	Frame();
+	EXPECT_EQ(r.Zoom, 15);
+	EXPECT_TRUE(host.Saw("Alpha shootrobot2"));
+	EXPECT_TRUE(host.Saw("Draw attbroke " + std::to_string(200 + g.ShakeX) + "," + std::to_string(160 + g.ShakeY)));
+	for (int f = 0; f < 60 && r.Charging; ++f)
+		Frame();
+	EXPECT_FALSE(r.Charging);
+	EXPECT_EQ(r.Zoom, 8);
+	r.Hp = 0;
+	Frame();
+	ASSERT_TRUE(r.Dead);
+	host.calls.clear();
+	Frame();
+	const std::string at = std::to_string(r.X) + "," + std::to_string(r.Y);
+	EXPECT_TRUE(host.Saw("Light " + std::to_string(TSport_Robot::ExplosionSlot(1, 1)) + " s10082 " + at));
+	EXPECT_TRUE(host.Saw("Light " + std::to_string(TSport_Robot::ExplosionSlot(1, 2)) + " S10130 " + std::to_string(r.X)
+	    + "," + std::to_string(r.Y + 50)));
+	EXPECT_FALSE(host.Saw("Figure 1 "));
+	int frames = 1;
+	while (g.Roles[1] && frames < 80) {
+		Frame();
+		++frames;
+	}
+	EXPECT_GE(frames, 45);
+	EXPECT_LE(frames, 50);
+}
+
 TEST_F(GalleryTest, RobotsSettleOnTheLineOnlyWhenTheyArrive)
 {
 	TSport_Robot &g = Start<TSport_Robot>(23);
