@@ -100,6 +100,70 @@ TEST_F(BrawlTest, TheTenthKillGivesOneLife)
 	EXPECT_FALSE(host.Saw("Sound sound\\SEB0")) << "the key strike is silent";
 }
 
+// A strike fells only in front of the fighter, within its reach; the hit effect shows
+// between the two. Touching a living enemy costs one life, then 100 frames of
+// invulnerability and 50 of the hurt pose's state.
+TEST_F(BrawlTest, StrikesReachForwardAndContactCostsALifeOnce)
+{
+	ASSERT_TRUE(manage.StartButton(2));
+	host.figureSize = { 40, 60 };
+	struct Case {
+		const char *what;
+		std::uint8_t facing;
+		std::int32_t dx;
+		bool felled;
+	} const cases[] = {
+		{ "right, in reach", 6, 54, true },
+		{ "right, past reach", 6, 55, false },
+		{ "right, behind", 6, -5, false },
+		{ "left, in reach", 2, -54, true },
+		{ "left, past reach", 2, -55, false },
+		{ "left, just behind", 2, 19, true },
+		{ "left, behind", 2, 20, false },
+	};
+	for (const Case &c : cases) {
+		game->Fighter->Motion = c.facing;
+		game->Fighter->Attacking = false;
+		game->Fighter->Invulnerable = true; // no contact while testing reach
+		brawl::TScotd_role &e = EnemyBeside();
+		e.X = game->Fighter->X + c.dx;
+		manage.KeyDown(32, 0);
+		Frame();
+		EXPECT_EQ(e.Dead, c.felled) << c.what;
+		if (c.felled)
+			EXPECT_EQ(game->HitX, c.facing == 6 ? (e.X + game->Fighter->X) / 2 : (game->Fighter->X - 40 + e.X - 40) / 2)
+			    << c.what;
+		e.Dead = true; // out of the way of the next case
+		for (int f = 0; f < 20; ++f)
+			Frame();
+	}
+	game->Fighter->Invulnerable = false;
+	game->Fighter->InvulnerableCounter = 100;
+	game->Fighter->Attacking = false;
+	game->Fighter->Hurt = false;
+	const std::int32_t lives = game->Lives;
+	brawl::TScotd_role &toucher = EnemyBeside();
+	toucher.X = game->Fighter->X + 5;
+	toucher.WalkDirection = 0;
+	Frame();
+	EXPECT_EQ(game->Lives, lives - 1);
+	EXPECT_TRUE(game->Fighter->Invulnerable);
+	EXPECT_TRUE(game->Fighter->Hurt);
+	for (int f = 0; f < 98; ++f) {
+		toucher.X = game->Fighter->X + 5;
+		toucher.Y = game->Fighter->Y;
+		Frame();
+	}
+	EXPECT_EQ(game->Lives, lives - 1) << "invulnerable for 100 frames";
+	EXPECT_FALSE(game->Fighter->Hurt) << "hurt for 50";
+	for (int f = 0; f < 3; ++f) {
+		toucher.X = game->Fighter->X + 5;
+		toucher.Y = game->Fighter->Y;
+		Frame();
+	}
+	EXPECT_EQ(game->Lives, lives - 2);
+}
+
 // Q gives up at every press while lives remain, and the game goes on.
 TEST_F(BrawlTest, QGivesUpAtEveryPressAndTheGameRunsOn)
 {
