@@ -474,7 +474,8 @@ void RegisterBrawlGame(SportRegistry &games)
 	row.describe = [](const TBaseSport &g) {
 		const auto &b = static_cast<const TSport_scotd &>(g);
 		return "lives " + std::to_string(b.Lives) + " kills " + std::to_string(b.Kills) + " enemies "
-		    + std::to_string(b.EnemyCount) + (b.ResultSent ? " sent" : "");
+		    + std::to_string(b.EnemyCount) + (b.Fighter ? " x " + std::to_string(b.Fighter->X) : "")
+		    + (b.ResultSent ? " sent" : "");
 	};
 	games.Register(TSport_scotd::kGame, std::move(row));
 }
