@@ -75,6 +75,50 @@ TEST_F(SkiTest, SpeedRampsToFiftyAndACrashFallsAndRestarts)
 	EXPECT_EQ(game->SkierX, 338) << "put back on the road";
 }
 
+// The skier (60 wide, centre at its x + 30) moves 6 a frame towards the pointer, 4 more while
+// the pointer is over 80 right of its left edge (or left of it), and never past the pointer.
+TEST_F(SkiTest, SteeringFollowsThePointerWithoutPassingIt)
+{
+	struct Case {
+		std::int32_t pointer, x;
+	} const cases[] = { { 368, 338 }, { 371, 341 }, { 378, 344 }, { 500, 348 }, { 360, 332 }, { 300, 332 },
+		{ 200, 328 } };
+	for (const Case &c : cases) {
+		game->SkierX = 338;
+		game->Skier.Place(338, 488, 0, 0);
+		host.pointerX = c.pointer;
+		game->CrashTime = 0;
+		game->Speed = 50;
+		Frame(10);
+		EXPECT_EQ(game->SkierX, c.x) << c.pointer;
+	}
+}
+
+// Only the walking snowman moves sideways, 4 a step towards the skier, at most 30 steps.
+TEST_F(SkiTest, OnlyTheWalkingSnowmanChasesAndOnlyThirtySteps)
+{
+	for (int f = 1; f <= 8; ++f)
+		host.AddPic("Snowman1_" + std::to_string(f), 40, 60);
+	host.AddPic("Snowman2", 40, 60);
+	struct Case {
+		std::uint8_t kind;
+		std::int32_t endX;
+	} const cases[] = { { 2, 200 + 30 * 4 }, { 3, 200 } };
+	for (const Case &c : cases) {
+		ski::TObstacleRace_Object &o = game->Obstacles[1];
+		o.Setup(host, c.kind, 200, 100);
+		o.Visible = true;
+		game->Speed = 0; // no fall, no crash
+		game->CrashTime = host.now; // the skier held at home
+		game->SpawnTime = host.now + 1e9;
+		for (int f = 0; f < 40; ++f)
+			Frame(10);
+		EXPECT_EQ(o.DrawRect.Left, c.endX) << int(c.kind);
+		EXPECT_EQ(o.ChaseSteps, c.kind == 2 ? 30 : 0) << int(c.kind);
+		o.Pose = 0;
+	}
+}
+
 TEST_F(SkiTest, NoCrashBelowSpeedTen)
 {
 	game->Speed = 8;
