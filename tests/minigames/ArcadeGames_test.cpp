@@ -295,6 +295,17 @@ protected:
 		for (int f = 0; f < frames; ++f)
 			Frame();
 	}
+	// The missile defence game started, its countdown just over.
+	TSport_KBoom *PlayDefence()
+	{
+		host.now = 100000;
+		Start(26);
+		auto *k = manage.GameAs<TSport_KBoom>(26);
+		if (k == nullptr || !manage.StartButton(26)) return nullptr;
+		k->CountdownDone = true;
+		k->StartTime = host.now;
+		return k;
+	}
 	// The dodging game started, its countdown over, played for ms already.
 	TSport_DodgeMissile *PlayDodging(double ms)
 	{
@@ -781,6 +792,73 @@ TEST_F(MoreArcadeTest, EachExitGivesThePunchingAndDollGamesUpAgain)
 		}
 		manage.EndSport();
 	}
+}
+
+// A missile flies thirteen steps of five frames, rising, falling, growing and drifting left,
+// and arrives on the fourteenth: three arrivals warn, the fourth loses; launches come every
+// 30 frames, every 15 in the last 10 seconds.
+TEST_F(MoreArcadeTest, MissilesFlyThirteenStepsAndTheFourthArrivalLoses)
+{
+	TSport_KBoom *k = PlayDefence();
+	ASSERT_NE(k, nullptr);
+	host.randoms = { 0, 0 }; // the sway's direction, then drift 1 (fast)
+	for (int f = 0; f < 30; ++f)
+		manage.DrawGame();
+	ASSERT_EQ(k->Launched, 1);
+	const SportRect start = k->Missiles[0].Rect;
+	EXPECT_EQ(start.Right - start.Left, 54);
+	for (int step = 0; step < 12; ++step)
+		for (int f = 0; f < 5; ++f)
+			manage.DrawGame();
+	EXPECT_EQ(k->Missiles[0].Stage, 13);
+	EXPECT_EQ(k->Missiles[0].Rect.Left, start.Left - 20 - 25 - 30 * 10);
+	EXPECT_EQ(k->Missiles[0].Rect.Top, start.Top - 10 - 15 - 15 - 10 - 5 + 5 + 5 + 10 * 5);
+	EXPECT_EQ(k->Missiles[0].Rect.Bottom - k->Missiles[0].Rect.Top, 174);
+	for (int f = 0; f < 5; ++f)
+		manage.DrawGame();
+	EXPECT_EQ(k->Hits, 1);
+	EXPECT_EQ(k->Missiles[0].Exploded, 1);
+	EXPECT_EQ(host.Count("Sound sound\\SEB0075.wav"), 1);
+	// Launches: every 30 frames, then every 15.
+	// (each missile shot down at once, so none arrives meanwhile)
+	const auto launchesOver = [&](int frames) {
+		const std::int32_t before = k->Launched;
+		for (int f = 0; f < frames; ++f) {
+			manage.DrawGame();
+			for (auto &m : k->Missiles)
+				if (m.Stage > 0) m.Exploded = 1;
+		}
+		return k->Launched - before;
+	};
+	EXPECT_EQ(launchesOver(60), 2);
+	k->StartTime = host.now - 41000;
+	EXPECT_EQ(launchesOver(60), 4);
+	// The fourth arrival: its own sound, and the game is lost.
+	k->Hits = 3;
+	for (int f = 0; f < 100 && !k->Over; ++f)
+		manage.DrawGame();
+	EXPECT_TRUE(k->Over);
+	EXPECT_EQ(k->Hits, 4);
+	EXPECT_TRUE(host.Saw("Sound sound\\SEB0076.wav"));
+	EXPECT_TRUE(host.Saw("Word You Lose 400,200"));
+}
+
+// A hit on the robot takes 1 or 2; at 1 hit point a hit of 2 leaves -1, destroys it and wins.
+TEST_F(MoreArcadeTest, TheRobotFallsToItsLastHit)
+{
+	TSport_KBoom *k = PlayDefence();
+	ASSERT_NE(k, nullptr);
+	host.pointerOverFigure = true;
+	manage.DrawGame();
+	host.randoms = { 1 };
+	k->Bot.HP = 1;
+	manage.MouseDown(0, 0, k->Bot.X, k->Bot.Y);
+	EXPECT_EQ(k->Bot.HP, -1);
+	EXPECT_EQ(k->Bot.Destroyed, 1);
+	EXPECT_TRUE(host.Saw("Sound sound\\SEB0053.wav"));
+	manage.DrawGame();
+	EXPECT_TRUE(k->Over);
+	EXPECT_TRUE(host.Saw("Word You Win 400,200"));
 }
 
 TEST_F(MoreArcadeTest, MissileLeaveSendsZeroAtOnce)
