@@ -727,6 +727,61 @@ TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
 	ClutchsheepForm = nullptr;
 }
 
+// All sheep of a level penned: the tick for 2.5 s, then the next level's countdown with four
+// sheep more; from level 4 the pens slide, one leaving on the left coming back at 544..692;
+// the time running out loses and hides the sheep.
+TEST_F(MoreArcadeTest, SheepLevelsTheSlidingPensAndTheTimeOut)
+{
+	host.AddPic("Icon_O_1", 30, 30);
+	auto form = std::make_unique<TClutchsheepForm>();
+	ClutchsheepForm = form.get();
+	Start(21);
+	auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+	ASSERT_NE(c, nullptr);
+	c->Countdown = -1;
+	c->State = 3;
+	for (int i = 1; i <= 4; ++i) {
+		Tmaterial &sheep = *form->Sheep[static_cast<std::size_t>(i)];
+		form->SheepMouseDown(i);
+		sheep.X = 100 + 148 * sheep.Kind + 50 - 15;
+		sheep.Y = 450 - 30;
+		form->SheepMouseUp(i);
+	}
+	ASSERT_TRUE(c->LevelDone);
+	host.calls.clear();
+	Frame();
+	EXPECT_EQ(c->State, 1);
+	EXPECT_TRUE(host.Saw("Draw Icon_O_1 400,250"));
+	for (int f = 0; f < 90 && c->Level == 1; ++f)
+		Frame();
+	EXPECT_EQ(c->Level, 2);
+	EXPECT_EQ(c->State, 2);
+	EXPECT_EQ(c->Countdown, 4);
+	EXPECT_EQ(c->Target, 8);
+	EXPECT_EQ(c->PennedCount, 0);
+	for (int i = 1; i <= 8; ++i)
+		EXPECT_TRUE(form->Sheep[static_cast<std::size_t>(i)]->Visible) << i;
+	c->Level = 4;
+	form->Pens[0].Right = 99;
+	form->Pens[1].Left = 200;
+	manage.DrawGame();
+	EXPECT_EQ(form->Pens[0].Left, 543);
+	EXPECT_EQ(form->Pens[0].Right, 691);
+	EXPECT_EQ(form->Pens[1].Left, 199);
+	host.HideWindow("Fivra_GameStartForm"); // play runs once the start window is gone
+	c->State = 3;
+	c->TimeLeft = 0;
+	host.calls.clear();
+	Frame();
+	EXPECT_EQ(c->State, 0);
+	EXPECT_TRUE(host.Saw("Sound sound\\wav1607.wav"));
+	EXPECT_TRUE(host.Saw("Word You Lose 400,300"));
+	for (int i = 1; i <= 16; ++i)
+		EXPECT_FALSE(form->Sheep[static_cast<std::size_t>(i)]->Visible) << i;
+	manage.EndSport();
+	ClutchsheepForm = nullptr;
+}
+
 TEST_F(MoreArcadeTest, ALeftGamePlaysOnUntilTheServersEnd)
 {
 	struct Case {
