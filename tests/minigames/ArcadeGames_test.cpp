@@ -295,6 +295,15 @@ protected:
 		for (int f = 0; f < frames; ++f)
 			Frame();
 	}
+	// The sheep game started in its window, its countdown over.
+	TSport_Clutchsheep *PlaySheep(TClutchsheepForm &form)
+	{
+		ClutchsheepForm = &form;
+		Start(21);
+		auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+		if (c != nullptr) c->Countdown = -1;
+		return c;
+	}
 	// The missile defence game started, its countdown just over.
 	TSport_KBoom *PlayDefence()
 	{
@@ -692,11 +701,8 @@ TEST_F(MoreArcadeTest, DodgingEndsWithTheResultAfterThreeSeconds)
 TEST_F(MoreArcadeTest, SheepDropsIntoTheirPens)
 {
 	auto form = std::make_unique<TClutchsheepForm>();
-	ClutchsheepForm = form.get();
-	Start(21);
-	auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+	TSport_Clutchsheep *c = PlaySheep(*form);
 	ASSERT_NE(c, nullptr);
-	c->Countdown = -1;
 	struct Case {
 		const char *name;
 		int sheep; // kind = sheep mod 3
@@ -734,11 +740,8 @@ TEST_F(MoreArcadeTest, SheepLevelsTheSlidingPensAndTheTimeOut)
 {
 	host.AddPic("Icon_O_1", 30, 30);
 	auto form = std::make_unique<TClutchsheepForm>();
-	ClutchsheepForm = form.get();
-	Start(21);
-	auto *c = manage.GameAs<TSport_Clutchsheep>(21);
+	TSport_Clutchsheep *c = PlaySheep(*form);
 	ASSERT_NE(c, nullptr);
-	c->Countdown = -1;
 	c->State = 3;
 	for (int i = 1; i <= 4; ++i) {
 		Tmaterial &sheep = *form->Sheep[static_cast<std::size_t>(i)];
