@@ -13,6 +13,7 @@
 #include "features/village/CityGrid.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
+#include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Headless.h"
@@ -28,6 +29,8 @@
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_MsgPanel.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -283,6 +286,35 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		EXPECT_EQ(StructChgInfo->Visible, k.taskShown);
 		EXPECT_EQ(StructProduceForm->Visible, k.productionShown);
 	}
+}
+
+// A troop building's Attack entry opens the strategic map for the troop menu only while one
+// of its kind stands idle; else the notice says none can go out.
+TEST_F(CitySessionTest, TheAttackEntryNeedsAnIdleTroopBuilding)
+{
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(SelectedStructForm, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	ASSERT_NE(VillageStrategicMap, nullptr);
+	ASSERT_NE(SendSoldierMenu, nullptr);
+	SelectedStructForm->SelectedSlot = city->SlotOfPos(7); // the barracks, waiting for repair
+	StructProduceForm->LoadProducts({ kBarracks }, 7);
+	ASSERT_TRUE(StructProduceForm->Visible);
+	ASSERT_EQ(StructProduceForm->Entries[1].Kind, 3);
+	StructProduceForm->ClickEntry(1);
+	EXPECT_FALSE(VillageStrategicMap->Visible);
+	std::string notice;
+	for (const std::string &line : TalkBoxes().Notice->Lines)
+		notice += line;
+	EXPECT_NE(notice.find("B137\xA8\x53\xA6\xB3\xA5\x69\xA5\x58\xC0\xBB\xAA\xBA\xBC\xC6\xB6\x71"), std::string::npos);
+
+	city->RecordAt(7)->State = 1;
+	StructProduceForm->ClickEntry(1);
+	EXPECT_TRUE(VillageStrategicMap->Visible);
+	EXPECT_EQ(VillageStrategicMap->OpenedForAttack, 1);
+	EXPECT_EQ(SendSoldierMenu->SourceBuilding, kBarracks);
 }
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
