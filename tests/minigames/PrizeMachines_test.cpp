@@ -230,6 +230,39 @@ TEST_F(CraneTest, DollExtentsByKindAndFacing)
 	EXPECT_EQ(crane->DollManage.DollRight(TDollManage::kDolls), 0);
 }
 
+// Scattered dolls lie on the machine's floor, back to front; a falling doll stops on its
+// limit, and no doll (-1) is never moved.
+TEST_F(CraneTest, ScatteredDollsLieOnTheFloorBackToFront)
+{
+	for (TNpcDoll &d : crane->DollManage.Dolls)
+		d = { 1, -100, -100, 11, 60, 70, false };
+	// x then y draws per doll: the extremes first, then anything.
+	host.randoms = { 0, 89, 212, 0, 100, 45, 7, 3, 150, 60, 30, 20, 199, 88, 5, 1, 90, 70, 11, 44 };
+	crane->DollManage.Scatter();
+	const auto &dolls = crane->DollManage.Dolls;
+	for (std::size_t i = 0; i < dolls.size(); ++i) {
+		EXPECT_GE(dolls[i].X, 336) << i;
+		EXPECT_LE(dolls[i].X, 578 - 30) << i;
+		EXPECT_GE(dolls[i].Y, 285 + 70) << i;
+		EXPECT_LE(dolls[i].Y, 307 + 70) << i;
+		if (i > 0) EXPECT_LE(dolls[i - 1].Y, dolls[i].Y) << i;
+	}
+	EXPECT_EQ(std::count_if(dolls.begin(), dolls.end(), [](const TNpcDoll &d) { return d.X == 336; }), 1);
+	EXPECT_EQ(std::count_if(dolls.begin(), dolls.end(), [](const TNpcDoll &d) { return d.X == 548; }), 1);
+
+	TNpcDoll &d = crane->DollManage.Dolls[3];
+	d.Y = 398;
+	crane->DollManage.FallDoll(3, 400);
+	EXPECT_EQ(d.Y, 400);
+	crane->DollManage.FallDoll(3, 400);
+	EXPECT_EQ(d.Y, 400);
+	const auto before = crane->DollManage.Dolls;
+	crane->DollManage.MoveDollX(-1, 5);
+	crane->DollManage.MoveDollY(-1, 5);
+	for (std::size_t i = 0; i < dolls.size(); ++i)
+		EXPECT_EQ(std::pair(dolls[i].X, dolls[i].Y), std::pair(before[i].X, before[i].Y)) << i;
+}
+
 // A kind-6 doll is drawn with its own first look bytes; the others keep their NPC's look.
 // The extents then go by the frame the drawing reports.
 TEST_F(CraneTest, DrawnDollsLooksAndFrames)
