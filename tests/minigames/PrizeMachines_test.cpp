@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -509,6 +510,36 @@ TEST_F(EggTest, PrizeIconsFollowTheMachine)
 		EXPECT_EQ(icon.ItemId, c.item) << int(c.game) << " " << c.icon;
 		EXPECT_EQ(icon.Hint, c.hint) << int(c.game) << " " << c.icon;
 	}
+}
+
+// Each machine sets its buttons up on the top row of their pictures; the egg machine has no
+// star button, even with a star in the bag.
+TEST_F(EggTest, ButtonsStandWhereEachMachinePutsThem)
+{
+	host.AddPic("TrunEggButton", 80, 8 * 30);
+	host.AddPic("TrunEgg2Button", 84, 8 * 31);
+	host.AddPic("SlotmachBtnBG", 60, 3 * 50);
+	host.AddPic("SlotmatchStarBtn", 40, 3 * 20);
+	host.AddPic("CoinBtn", 70, 3 * 25);
+	struct Case {
+		std::uint8_t game;
+		std::int32_t x, y, w, h;
+	};
+	for (const Case &c : { Case { 6, 410, 385, 80, 30 }, Case { 37, 410, 385, 84, 31 }, Case { 8, 697, 265, 60, 50 },
+	         Case { 10, 696, 265, 60, 50 }, Case { 19, 697, 265, 60, 50 } }) {
+		form->ArrangeForGame(c.game);
+		const TJarvo_FixedButton &play = *form->PlayButton;
+		EXPECT_EQ(std::tuple(play.Left, play.Top, play.Width, play.Height), std::tuple(c.x, c.y, c.w, c.h)) << int(c.game);
+		const TJarvo_FixedButton &coin = *form->CoinButton;
+		EXPECT_EQ(std::tuple(coin.Left, coin.Top, coin.Width, coin.Height), std::tuple(718, 34, 70, 25)) << int(c.game);
+		if (c.game == 6 || c.game == 37) continue;
+		const TJarvo_FixedButton &star = *form->StarButton;
+		EXPECT_EQ(std::tuple(star.Left, star.Top, star.Width, star.Height), std::tuple(710, 130, 40, 20)) << int(c.game);
+	}
+	form->ArrangeForGame(6);
+	machine.Put(1, kStarItem, 1);
+	form->Refresh();
+	EXPECT_FALSE(form->StarButton->Visible);
 }
 
 TEST_F(EggTest, PrizeTexts)
