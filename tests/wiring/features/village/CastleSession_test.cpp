@@ -2,7 +2,6 @@
 // on the castle-editing map, and once the player stands elsewhere the next paint takes both
 // away.
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +17,6 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
-#include "support/FixtureSound.h"
-#include "support/FixtureWorld.h"
 #include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
@@ -31,26 +28,16 @@ class CastleSessionTest : public test::WorldWindowTest {
 protected:
 	~CastleSessionTest() override { net::MaySend = 0; }
 
-	void Enter(scripted::ScriptedServer &server, const std::vector<std::string> &after)
+	// Signed in on the castle-editing map.
+	void Enter(scripted::ScriptedServer &server)
 	{
-		test::MapEntrySpec map;
-		map.width = 2400;
-		map.height = 1200;
-		map.cols = 120;
-		map.rows = 60;
-		dir.Write("Data/Ground.MMG",
-		    test::PackFile(std::vector<test::PackMember> { { std::to_string(kCastleEditMap) + ".Map", test::MapEntryBytes(map) },
-		        { std::to_string(kPlainMap) + ".Map", test::MapEntryBytes(map) } }));
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
 		self.map = kCastleEditMap;
 		self.x = 400;
 		self.y = 300;
-		std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
-			sample::PlayerRecordBody(3, self) };
-		bodies.insert(bodies.end(), after.begin(), after.end());
-		ConnectAndSignIn(server, bodies);
+		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self) });
 	}
 
 	TStartupLoader loader;
@@ -59,7 +46,7 @@ protected:
 TEST_F(CastleSessionTest, LeavingTheCastleMapTakesBothEditorWindowsAway)
 {
 	scripted::ScriptedServer server;
-	Enter(server, {});
+	Enter(server);
 	ASSERT_TRUE(test::PumpUntil(
 	    [this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->MapNo == kCastleEditMap; }));
 	form->EnterWorld();
