@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -228,6 +229,39 @@ TEST_F(CraneTest, DollExtentsByKindAndFacing)
 	}
 	EXPECT_EQ(crane->DollManage.DollLeft(-1), 0);
 	EXPECT_EQ(crane->DollManage.DollRight(TDollManage::kDolls), 0);
+}
+
+// Scattered dolls lie on the machine's floor, back to front; a falling doll stops on its
+// limit, and no doll (-1) is never moved.
+TEST_F(CraneTest, ScatteredDollsLieOnTheFloorBackToFront)
+{
+	for (TNpcDoll &d : crane->DollManage.Dolls)
+		d = { 1, -100, -100, 11, 60, 70, false };
+	// x then y draws per doll: the extremes first, then anything.
+	host.randoms = { 0, 89, 212, 0, 100, 45, 7, 3, 150, 60, 30, 20, 199, 88, 5, 1, 90, 70, 11, 44 };
+	crane->DollManage.Scatter();
+	const auto &dolls = crane->DollManage.Dolls;
+	for (std::size_t i = 0; i < dolls.size(); ++i) {
+		EXPECT_GE(dolls[i].X, 336) << i;
+		EXPECT_LE(dolls[i].X, 578 - 30) << i;
+		EXPECT_GE(dolls[i].Y, 285 + 70) << i;
+		EXPECT_LE(dolls[i].Y, 307 + 70) << i;
+		if (i > 0) EXPECT_LE(dolls[i - 1].Y, dolls[i].Y) << i;
+	}
+	EXPECT_EQ(std::count_if(dolls.begin(), dolls.end(), [](const TNpcDoll &d) { return d.X == 336; }), 1);
+	EXPECT_EQ(std::count_if(dolls.begin(), dolls.end(), [](const TNpcDoll &d) { return d.X == 548; }), 1);
+
+	TNpcDoll &d = crane->DollManage.Dolls[3];
+	d.Y = 398;
+	crane->DollManage.FallDoll(3, 400);
+	EXPECT_EQ(d.Y, 400);
+	crane->DollManage.FallDoll(3, 400);
+	EXPECT_EQ(d.Y, 400);
+	const auto before = crane->DollManage.Dolls;
+	crane->DollManage.MoveDollX(-1, 5);
+	crane->DollManage.MoveDollY(-1, 5);
+	for (std::size_t i = 0; i < dolls.size(); ++i)
+		EXPECT_EQ(std::pair(dolls[i].X, dolls[i].Y), std::pair(before[i].X, before[i].Y)) << i;
 }
 
 // A kind-6 doll is drawn with its own first look bytes; the others keep their NPC's look.
@@ -476,6 +510,36 @@ TEST_F(EggTest, PrizeIconsFollowTheMachine)
 		EXPECT_EQ(icon.ItemId, c.item) << int(c.game) << " " << c.icon;
 		EXPECT_EQ(icon.Hint, c.hint) << int(c.game) << " " << c.icon;
 	}
+}
+
+// Each machine sets its buttons up on the top row of their pictures; the egg machine has no
+// star button, even with a star in the bag.
+TEST_F(EggTest, ButtonsStandWhereEachMachinePutsThem)
+{
+	host.AddPic("TrunEggButton", 80, 8 * 30);
+	host.AddPic("TrunEgg2Button", 84, 8 * 31);
+	host.AddPic("SlotmachBtnBG", 60, 3 * 50);
+	host.AddPic("SlotmatchStarBtn", 40, 3 * 20);
+	host.AddPic("CoinBtn", 70, 3 * 25);
+	struct Case {
+		std::uint8_t game;
+		std::int32_t x, y, w, h;
+	};
+	for (const Case &c : { Case { 6, 410, 385, 80, 30 }, Case { 37, 410, 385, 84, 31 }, Case { 8, 697, 265, 60, 50 },
+	         Case { 10, 696, 265, 60, 50 }, Case { 19, 697, 265, 60, 50 } }) {
+		form->ArrangeForGame(c.game);
+		const TJarvo_FixedButton &play = *form->PlayButton;
+		EXPECT_EQ(std::tuple(play.Left, play.Top, play.Width, play.Height), std::tuple(c.x, c.y, c.w, c.h)) << int(c.game);
+		const TJarvo_FixedButton &coin = *form->CoinButton;
+		EXPECT_EQ(std::tuple(coin.Left, coin.Top, coin.Width, coin.Height), std::tuple(718, 34, 70, 25)) << int(c.game);
+		if (c.game == 6 || c.game == 37) continue;
+		const TJarvo_FixedButton &star = *form->StarButton;
+		EXPECT_EQ(std::tuple(star.Left, star.Top, star.Width, star.Height), std::tuple(710, 130, 40, 20)) << int(c.game);
+	}
+	form->ArrangeForGame(6);
+	machine.Put(1, kStarItem, 1);
+	form->Refresh();
+	EXPECT_FALSE(form->StarButton->Visible);
 }
 
 TEST_F(EggTest, PrizeTexts)

@@ -128,9 +128,14 @@ void TDrobi_CastleEditForm::Draw()
 	UiTextBox(at.X + 100, at.Y + 200, 0, 0xFFFFFF, 0, 16, 14, std::to_string(editor_ != nullptr ? editor_->Map() : 0));
 }
 
+// Off the castle map the paint pass never reaches the draw that hides the window, so it
+// hides here; a window left shown would still stand in the way of the pointer.
 void TDrobi_CastleEditForm::Paint(TJarvo_HInputDevice &Input)
 {
-	if (host_ == nullptr || !host_->OnCastleEditMap()) return;
+	if (host_ == nullptr || !host_->OnCastleEditMap()) {
+		if (Visible) Hide();
+		return;
+	}
 	TJarvo_FixedForm::Paint(Input);
 	const std::uint8_t mode = editor_ != nullptr ? editor_->Mode() : 0;
 	const TPoint at = GetScreenPos();
@@ -231,7 +236,10 @@ void TDrobi_CastleResourceForm::Draw()
 
 void TDrobi_CastleResourceForm::Paint(TJarvo_HInputDevice &Input)
 {
-	if (host_ == nullptr || !host_->OnCastleEditMap()) return;
+	if (host_ == nullptr || !host_->OnCastleEditMap()) {
+		if (Visible) Hide();
+		return;
+	}
 	TJarvo_FixedForm::Paint(Input);
 	DrawAmounts();
 }

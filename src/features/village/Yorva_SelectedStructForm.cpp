@@ -52,6 +52,7 @@ TSelectedStructForm::TSelectedStructForm()
 	Setup("Form_SelectedStruct", ScreenWidth - 140, 0, 140, 193, true, 0, 0, 140, 193);
 	PixelHitTest = false;
 	Visible = false;
+	ShowInHideUI = true; // the panel stays while a question box hides the interface
 	UpgradeButton = ActionPanel(this, "Btn_StructUp", "Upgrade", 6);
 	RepairButton = ActionPanel(this, "Btn_StructRepair", "Repair", 5);
 	TradeButton = ActionPanel(this, "Btn_StructShop", "trade", 8);

@@ -11,8 +11,10 @@
 #include "data/TFightEnterInfo.h"
 #include "data/TFightSceInfo.h"
 #include "features/village/Drobi_CastleEdit.h"
+#include "features/village/Drobi_CastleEditForms.h"
 #include "net/BodyReader.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "world/WorldTestKit.h"
 
 namespace orvel::test {
@@ -353,6 +355,102 @@ TEST_F(CastleEditTest, DragStartsAfter400Ms)
 	EXPECT_FALSE(edit.Dragging());
 	EXPECT_EQ(host.cursor, 0);
 	EXPECT_EQ(edit.DragPoint(), ScreenPoint {});
+}
+
+class FakeCastleWindowsHost final : public CastleWindowsHost {
+public:
+	bool OnCastleEditMap() const override { return onMap; }
+	std::int32_t GuildStock(int) const override { return 0; }
+	void Ask(std::string_view Text, std::function<void()> OnOk) override
+	{
+		asked.emplace_back(Text);
+		ok = std::move(OnOk);
+	}
+	void Send(std::uint8_t Kind, std::uint8_t Sub) override { sent.push_back(std::to_string(Kind) + "/" + std::to_string(Sub)); }
+	void PlaySound(std::string_view File) override { sounds.emplace_back(File); }
+
+	bool onMap = true;
+	std::vector<std::string> asked, sent, sounds;
+	std::function<void()> ok;
+};
+
+class CastleWindowsTest : public CastleEditTest {
+protected:
+	void SetUp() override
+	{
+		CastleEditTest::SetUp();
+		editor.SetLinks(&windows, &edit);
+		resources.SetLinks(&windows, &edit);
+	}
+
+	FakeCastleWindowsHost windows;
+	TDrobi_CastleEditForm editor;
+	TDrobi_CastleResourceForm resources;
+};
+
+// Taking the barricade up shows its three costs; dropping it clears them and sounds only
+// when something was held.
+TEST_F(CastleWindowsTest, TheBuildingButtonHoldsTheBarricadeWithItsCosts)
+{
+	Enter(2, 1);
+	editor.Show();
+	EXPECT_TRUE(editor.BuildingButton->Visible);
+	EXPECT_FALSE(editor.LargeFrame->Visible);
+	editor.KindArrowClick(1);
+	EXPECT_EQ(editor.ChosenKind, 1);
+	editor.KindArrowClick(2);
+	EXPECT_EQ(editor.ChosenKind, 1);
+	EXPECT_EQ(editor.BuildingButton->Tag, 1);
+	EXPECT_EQ(editor.BuildingButton->Top, 10);
+
+	editor.BuildingClick(1);
+	EXPECT_EQ(edit.HeldKind(), 1);
+	EXPECT_TRUE(editor.LargeFrame->Visible);
+	EXPECT_EQ(editor.LargeFrame->Tag, 1);
+	EXPECT_EQ(editor.Costs, (std::array<std::uint16_t, 3> { 100, 20, 30 }));
+	editor.DropHeld(true);
+	EXPECT_EQ(edit.HeldKind(), 0);
+	EXPECT_EQ(editor.Costs, (std::array<std::uint16_t, 3> {}));
+	EXPECT_FALSE(editor.LargeFrame->Visible);
+	EXPECT_EQ(windows.sounds, std::vector<std::string> { "sound\\wav0154.wav" });
+	editor.DropHeld(true);
+	EXPECT_EQ(windows.sounds.size(), 1u) << "nothing held: no sound";
+}
+
+// The map arrows wrap round the three castle maps and ask before the switch is sent.
+TEST_F(CastleWindowsTest, TheMapArrowsAskForTheNeighbouringMap)
+{
+	struct Case {
+		int map, tag;
+		const char *question;
+	};
+	for (const Case &c : std::vector<Case> { { 1, 1, "OK to switch3map?" }, { 1, 2, "OK to switch2map?" },
+	         { 3, 2, "OK to switch1map?" }, { 2, 1, "OK to switch1map?" } }) {
+		Enter(1, c.map);
+		windows.asked.clear();
+		editor.MapArrowClick(c.tag);
+		ASSERT_EQ(windows.asked, std::vector<std::string> { c.question }) << c.map << " " << c.tag;
+	}
+	windows.ok();
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "70/10" });
+	EXPECT_EQ(editor.TargetMap, 1);
+}
+
+// Off the castle-editing map both windows hide at their next paint.
+TEST_F(CastleWindowsTest, LeavingTheCastleMapHidesBothWindows)
+{
+	Enter(2, 1);
+	editor.Show();
+	resources.Show();
+	ASSERT_TRUE(editor.Visible);
+	ASSERT_TRUE(resources.Visible);
+	EXPECT_EQ(windows.sent, std::vector<std::string> { "39/20" });
+	windows.onMap = false;
+	TJarvo_HInputDevice input;
+	editor.Paint(input);
+	resources.Paint(input);
+	EXPECT_FALSE(editor.Visible);
+	EXPECT_FALSE(resources.Visible);
 }
 
 } // namespace

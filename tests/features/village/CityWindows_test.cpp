@@ -479,6 +479,37 @@ TEST_F(CityWindowsTest, BuildingOneThirtysTogglesFollowItsLevel)
 	}
 }
 
+// The strip shows two of the special buildings; a third brings the arrows, and at the last
+// position the strip wraps round to the first. One under construction does not count.
+TEST_F(CityWindowsTest, TheSpecialBuildingStripScrollsAndWrapsRound)
+{
+	const auto shown = [this] {
+		return std::vector<std::int32_t> { selected.SlotButtons[1]->Tag, selected.SlotButtons[2]->Tag };
+	};
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(106, 33, 30, 1, 1, 100) },
+	            { 3, PlacedBytes(105, 36, 30, 1, 2, 100) } });
+	selected.RefreshSpecials();
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { 106, kFort }));
+	EXPECT_FALSE(selected.StripLeft->Visible);
+	EXPECT_FALSE(selected.StripRight->Visible);
+
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) }, { 2, PlacedBytes(106, 33, 30, 1, 1, 100) },
+	            { 3, PlacedBytes(105, 36, 30, 1, 1, 100) } });
+	selected.RefreshSpecials();
+	EXPECT_TRUE(selected.StripLeft->Visible);
+	EXPECT_TRUE(selected.StripRight->Visible);
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { 105, 106 })) << "in the fixed order, not the city's";
+	selected.ScrollRight();
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { 106, kFort }));
+	selected.ScrollRight();
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { kFort, 105 }));
+	selected.ScrollRight();
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { 105, 106 }));
+	selected.ScrollLeft();
+	EXPECT_EQ(shown(), (std::vector<std::int32_t> { kFort, 105 }));
+	EXPECT_TRUE(selected.SlotButtons[2]->Visible);
+}
+
 TEST_F(CityWindowsTest, TheOptionsFollowTheFlagsByteAtWireOffsetSeven)
 {
 	struct Case {

@@ -126,6 +126,34 @@ TEST_F(InhabitantsTest, LoneFarmerWorksThirtySeconds)
 	EXPECT_EQ(farmers.Farmer(1).FarmSlot, slot);
 }
 
+// Between two fields the farmer does not walk straight back: the first pass that finds only
+// the field it came from keeps it standing, the next one takes it back.
+TEST_F(InhabitantsTest, AFarmerTurnsBackOnlyAfterFindingNoOtherWay)
+{
+	const int a = Build(1, 140, 30, 40), b = Build(2, 140, 31, 40);
+	farmers.Rebuild();
+	ASSERT_EQ(farmers.Count(), 1);
+	TFarmer &f = farmers.Farmer(1);
+	ASSERT_EQ(f.FarmSlot, a);
+	clock.draws = { 99, 0, 0, 0, 0 }; // no work; every direction looked at
+	Frames(1);
+	ASSERT_EQ(f.FarmSlot, b);
+	// The default draw neither works nor looks anywhere.
+	Frames(1);
+	for (int i = 0; i < 500 && !f.Arrived; ++i)
+		Frames(1);
+	ASSERT_TRUE(f.Arrived);
+	clock.draws = { 99, 0, 0, 0, 0 };
+	Frames(1);
+	EXPECT_EQ(f.FarmSlot, b) << "only the field it came from: it stands once";
+	EXPECT_EQ(f.StayCount, 1);
+	clock.draws = { 99, 0 };
+	Frames(1);
+	EXPECT_EQ(f.FarmSlot, a);
+	EXPECT_EQ(f.CurrentPlot, farmers.PlotOf(a));
+	EXPECT_EQ(f.StayCount, 0);
+}
+
 TEST_F(InhabitantsTest, FlyersLeaveTheDockOffsetAndFlyEightLegs)
 {
 	air.UpdateAll(); // no dock: neither flies

@@ -96,6 +96,7 @@ TEST_F(EscapeInWorldTest, WindowsEscapeNeverClosesStayOpen)
 		{ "Drobi_CastleEditForm", true },
 		{ "Drobi_CastleResourceForm", true },
 		{ "SoldierInfoForm", true },
+		{ "SelectedStructForm", true },
 		{ "Faspo_MenuForm", false },
 		{ "Jarvo_MapFrame1", false },
 		{ "ShopSysMsgForm", false },

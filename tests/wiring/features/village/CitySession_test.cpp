@@ -13,6 +13,7 @@
 #include "features/village/CityGrid.h"
 #include "features/village/Yorva_CityWindows.h"
 #include "features/village/Yorva_Road.h"
+#include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Headless.h"
@@ -28,6 +29,8 @@
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_MsgPanel.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -37,6 +40,7 @@ namespace {
 constexpr std::uint16_t kFort = 100, kMine = 101, kQuarry = 102, kTower = 141, kBarracks = 137;
 // A yard whose picture gives no footprint rows.
 constexpr std::uint16_t kYard = 128;
+constexpr std::uint16_t kWaitsForMine = 150;
 
 std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t state)
 {
@@ -74,6 +78,14 @@ protected:
 			r.BlockFlag = id == kTower || id == kBarracks ? 1 : 0;
 			buildings.push_back(r);
 		}
+		// A product that waits for a mine of level 1.
+		rBuildingRec waiting;
+		waiting.Id = kWaitsForMine;
+		waiting.Name = "Waits";
+		waiting.Producer = kMine;
+		waiting.PrereqLevel1 = 1;
+		waiting.NotListed = 1;
+		buildings.push_back(waiting);
 		test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
 		std::vector<test::PackMember> looks;
 		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
@@ -242,13 +254,15 @@ TEST_F(CitySessionTest, TaxAndPeopleAddUpInTheTownLog)
 }
 
 // A task starting or an upgrade ending reopens the task window or the production list only
-// for the building the selected-building window shows, not for whichever building changed.
+// for the building the selected-building window shows, not for whichever building changed,
+// unless the new level frees a product that window could not offer.
 TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 {
 	struct Case {
 		const char *name;
 		std::vector<std::string> bodies;
 		bool taskShown, productionShown;
+		std::uint16_t locked = 0; // a product the selected building could not offer
 	};
 	const std::vector<Case> cases {
 		{ "a task started on another building", { test::Hex("5C 04 02 65 00 05 00 00 00 00 00 00 00 00") }, false,
@@ -259,6 +273,8 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		    false, false },
 		{ "an upgrade ended on the selected building",
 		    { test::Hex("5C 22 02 06"), test::Hex("5C 06 02 8D 00 01 64 00 00 00") }, false, true },
+		{ "an upgrade ended on a building whose level frees a locked product",
+		    { test::Hex("5C 22 05 06"), test::Hex("5C 06 05 65 00 01 64 00 00 00") }, false, true, kWaitsForMine },
 	};
 	scripted::ScriptedServer server;
 	TStructManage *city = EnterOwnCity(server);
@@ -272,6 +288,8 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		SelectedStructForm->SelectedSlot = city->SlotOfPos(2); // the tower, which lists its defence
 		StructChgInfo->Hide();
 		StructProduceForm->Hide();
+		SelectedStructForm->ClearLockedProducts();
+		if (k.locked != 0) SelectedStructForm->AddLockedProduct(k.locked);
 		for (const std::string &b : k.bodies)
 			server.SendBody(b);
 		// The fort's byte 19 marks the case's messages as handled.
@@ -283,6 +301,35 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		EXPECT_EQ(StructChgInfo->Visible, k.taskShown);
 		EXPECT_EQ(StructProduceForm->Visible, k.productionShown);
 	}
+}
+
+// A troop building's Attack entry opens the strategic map for the troop menu only while one
+// of its kind stands idle; else the notice says none can go out.
+TEST_F(CitySessionTest, TheAttackEntryNeedsAnIdleTroopBuilding)
+{
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(SelectedStructForm, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	ASSERT_NE(VillageStrategicMap, nullptr);
+	ASSERT_NE(SendSoldierMenu, nullptr);
+	SelectedStructForm->SelectedSlot = city->SlotOfPos(7); // the barracks, waiting for repair
+	StructProduceForm->LoadProducts({ kBarracks }, 7);
+	ASSERT_TRUE(StructProduceForm->Visible);
+	ASSERT_EQ(StructProduceForm->Entries[1].Kind, 3);
+	StructProduceForm->ClickEntry(1);
+	EXPECT_FALSE(VillageStrategicMap->Visible);
+	std::string notice;
+	for (const std::string &line : TalkBoxes().Notice->Lines)
+		notice += line;
+	EXPECT_NE(notice.find("B137\xA8\x53\xA6\xB3\xA5\x69\xA5\x58\xC0\xBB\xAA\xBA\xBC\xC6\xB6\x71"), std::string::npos);
+
+	city->RecordAt(7)->State = 1;
+	StructProduceForm->ClickEntry(1);
+	EXPECT_TRUE(VillageStrategicMap->Visible);
+	EXPECT_EQ(VillageStrategicMap->OpenedForAttack, 1);
+	EXPECT_EQ(SendSoldierMenu->SourceBuilding, kBarracks);
 }
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
