@@ -265,6 +265,45 @@ TEST_F(PlayerFrameTest, AnNpcCastsTheShadowItsRecordNames)
 	}
 }
 
+// A vehicle's shadow by its item's vehicle kind: the player's shadow part under it, or the
+// monster shadow wide across it, drawn 42 pixels higher for a kind-17 vehicle in state 1.
+TEST_F(PlayerFrameTest, AVehicleCastsTheShadowOfItsKind)
+{
+	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
+	AddPicture("Monster_Shadow", 94, 36, { 70, 90, 110 });
+	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
+	HumManage->PicMonsterShadow = cache.GetPicIndex("Monster_Shadow");
+	Trole_show &set = *FindSpriteSet("001");
+	std::uint8_t count = 0, frame = 0;
+	struct Case {
+		const char *what;
+		std::uint32_t item;
+		std::uint8_t vehicleKind, state;
+		bool under, wide, raised; // (100,125), (60,130), (60,70) for a vehicle at (100,120)
+	} const cases[] = {
+		{ "kind 5: the player's part", 48003, 0, 0, true, false, false },
+		{ "kind 6: the monster shadow", 48001, 0, 0, true, true, false },
+		{ "kind 17 standing", 48018, 17, 0, true, true, false },
+		{ "kind 17 in state 1: higher", 48018, 17, 1, false, false, true },
+	};
+	for (const Case &c : cases) {
+		THuman vehicle { 1501 };
+		vehicle.Kind = KindVehicle;
+		vehicle.VehicleItem = c.item;
+		vehicle.VehicleKind = c.vehicleKind;
+		vehicle.VehicleState = c.state;
+		vehicle.ScreenX = vehicle.MapX = 100;
+		vehicle.ScreenY = vehicle.MapY = 120;
+		vehicle.Motion = 12;
+		vehicle.ShadowOn = 1;
+		ClearFrame();
+		set.Draw(1005, 12, count, frame, vehicle, 1, 255, 1, 255, 0, false, 0, 0);
+		EXPECT_EQ(At(100, 125) != testkit::Untouched, c.under) << c.what;
+		EXPECT_EQ(At(60, 130) != testkit::Untouched, c.wide) << c.what;
+		EXPECT_EQ(At(60, 70) != testkit::Untouched, c.raised) << c.what;
+	}
+}
+
 // The local player leads its team in a two-seated cart; its member rides in the second
 // seat. The cart lies under both, and each figure stands where its seat puts it.
 TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
