@@ -145,6 +145,18 @@ protected:
 		npc.ScreenY = 120;
 		npc.Motion = 12;
 	}
+	// The character manager's shadow pictures, each of its own colour.
+	void AddShadows()
+	{
+		AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
+		AddPicture("shadow3_b", 20, 10, { 90, 90, 90 });
+		AddPicture("Monster_Shadow", 94, 36, { 70, 90, 110 });
+		AddPicture("Robot_Shadow", 94, 20, { 110, 70, 90 });
+		HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
+		HumManage->PicShadow3B = cache.GetPicIndex("shadow3_b");
+		HumManage->PicMonsterShadow = cache.GetPicIndex("Monster_Shadow");
+		HumManage->PicRobotShadow = cache.GetPicIndex("Robot_Shadow");
+	}
 	void AddPicture(const std::string &name, int width, int height, Rgb colour)
 	{
 		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
@@ -188,10 +200,7 @@ protected:
 // battle shadow, centred under it, instead of its own.
 TEST_F(PlayerFrameTest, ShadowsByTheGameTheMapAndTheBattle)
 {
-	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
-	AddPicture("shadow3_b", 20, 10, { 90, 90, 90 });
-	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
-	HumManage->PicShadow3B = cache.GetPicIndex("shadow3_b");
+	AddShadows();
 	Trole_show &set = *FindSpriteSet("001");
 	std::uint8_t count = 0, frame = 0;
 	// The cart (1005) covers rows 100..119; the shadows lie below it.
@@ -234,12 +243,7 @@ TEST_F(PlayerFrameTest, ShadowsByTheGameTheMapAndTheBattle)
 // figure.
 TEST_F(PlayerFrameTest, AnNpcCastsTheShadowItsRecordNames)
 {
-	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
-	AddPicture("Monster_Shadow", 94, 36, { 70, 90, 110 });
-	AddPicture("Robot_Shadow", 94, 20, { 110, 70, 90 });
-	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
-	HumManage->PicMonsterShadow = cache.GetPicIndex("Monster_Shadow");
-	HumManage->PicRobotShadow = cache.GetPicIndex("Robot_Shadow");
+	AddShadows();
 	Trole_show &set = *FindSpriteSet("001");
 	std::uint8_t count = 0, frame = 0;
 	struct Case {
@@ -269,10 +273,7 @@ TEST_F(PlayerFrameTest, AnNpcCastsTheShadowItsRecordNames)
 // monster shadow wide across it, drawn 42 pixels higher for a kind-17 vehicle in state 1.
 TEST_F(PlayerFrameTest, AVehicleCastsTheShadowOfItsKind)
 {
-	AddPicture("Shadow_B", 100, 110, { 60, 60, 60 });
-	AddPicture("Monster_Shadow", 94, 36, { 70, 90, 110 });
-	HumManage->PicShadowB = cache.GetPicIndex("Shadow_B");
-	HumManage->PicMonsterShadow = cache.GetPicIndex("Monster_Shadow");
+	AddShadows();
 	Trole_show &set = *FindSpriteSet("001");
 	std::uint8_t count = 0, frame = 0;
 	struct Case {
