@@ -444,8 +444,9 @@ TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 	}
 }
 
-// The energy a skill needs is the character's own now, the player's or the partner's.
-TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
+// The energy a skill needs is the character's own now, the player's or the partner's, whether
+// the skill is aimed at the cell or at the fighter standing on it.
+TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACellOrAFighter)
 {
 	struct Case {
 		const char *name;
@@ -457,8 +458,9 @@ TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
 		{ "the player with enough", false, 30, true },
 		{ "the partner short of energy, though its fighter entered with plenty", true, 29, false },
 	};
-	for (const Case &c : cases) {
-		SCOPED_TRACE(c.name);
+	for (const Case &c : cases)
+	for (const bool onFighter : { false, true }) {
+		SCOPED_TRACE(std::string(c.name) + (onFighter ? ", on the fighter" : ", on the cell"));
 		SetUp();
 		AddSkill(20006, 0).Energy = 30;
 		LoadSkills();
@@ -473,11 +475,14 @@ TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
 		acting.Energy = 200;
 		(c.partner ? static_cast<THuman &>(follower) : *Player).SetAttr(66, c.energy, 0);
 		const GridCell next = CellStepRT({ acting.CellX, acting.CellY }, 1);
-		Place(3, next.X, next.Y, 2);
+		TFightHum &foe = Place(3, next.X, next.Y, 2);
 		field->StartTurn();
 		field->ActingSlot = acting.Slot;
 		acting.ChosenSkill = 20006;
-		FightManage->CommandOnCell(next.X, next.Y);
+		if (onFighter)
+			foe.DoCommand();
+		else
+			FightManage->CommandOnCell(next.X, next.Y);
 		EXPECT_EQ(!ports.sends.empty(), c.sent);
 		if (!c.sent) {
 			EXPECT_EQ(Notices(), std::vector<std::string> { "Low energy" });

@@ -329,6 +329,35 @@ TEST_F(FighterSkillTest, APlayersSkillIsTestedForLearning)
 	EXPECT_EQ(autoHost.hidden.back(), false); // auto-play runs: the skill windows stay
 }
 
+TEST_F(FighterSkillTest, TheAimingCursorFollowsTheSkillsUseKind)
+{
+	Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	autoHost.learned[100] = 1;
+	const struct {
+		std::uint16_t skill;
+		std::uint8_t use, byte21;
+		std::uint8_t cursor;
+	} cases[] = {
+		{ 12101, 10, 1, 0 },
+		{ 12102, 12, 1, 0 },
+		{ 12103, 11, 1, 8 },
+		{ 25012, 1, 1, 7 },
+		{ 12104, 1, 0, 6 },
+		{ 12105, 1, 1, 7 }, // a learned skill of any other use
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.skill);
+		rSkillRec &s = AddSkill(c.skill, 0);
+		s.Byte29 = c.use;
+		s.Class = c.byte21;
+		s.Key = 100;
+		host.cursor = 3;
+		field->ChooseSkill(c.skill, true, 0);
+		EXPECT_EQ(host.cursor, c.cursor);
+	}
+}
+
 TEST_F(FighterSkillTest, ItemChoiceRefusalsComeInTheirOrder)
 {
 	TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
