@@ -342,6 +342,30 @@ TEST_F(AutoPlayTest, TheCloneSkillAndSealedFightersAreRefusedAutomatically)
 	EXPECT_FALSE(field->IsAutoSkillAllowed(15020, 1, 2)); // it carries that effect already
 }
 
+TEST_F(AutoPlayTest, SelfOnlyAndNeverSelfSkillsFollowTheirTarget)
+{
+	Own();
+	Place(2, 30, 40, 1);
+	AddSkill(15030, 0).TargetKind = 3; // only on oneself
+	AddSkill(15050, 0).TargetKind = 5; // never on oneself
+	const struct {
+		std::uint16_t skill;
+		std::int32_t target;
+		bool allowed;
+	} cases[] = {
+		{ 15030, 1, true },
+		{ 15030, 2, false },
+		{ 15030, 0, false }, // no target is not oneself
+		{ 15050, 1, false },
+		{ 15050, 2, true },
+		{ 15050, 0, true },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(std::to_string(c.skill) + " on " + std::to_string(c.target));
+		EXPECT_EQ(field->IsAutoSkillAllowed(c.skill, 1, c.target), c.allowed);
+	}
+}
+
 TEST_F(AutoPlayTest, TheRemotePreselectionRunsOncePerBattle)
 {
 	TFightHum &f = Own();

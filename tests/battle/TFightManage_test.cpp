@@ -908,6 +908,37 @@ TEST_F(FightManageTest, PosesOfAPlayerFighter)
 	EXPECT_EQ(f.ScreenX(), F().Cells.At(3, 12).CenterX - F().ScrollX);
 }
 
+// During a step the figure keeps the lift of the cell it left until it stands exactly on its
+// new cell; a step from a cell on column or row 0 takes no start-cell lift.
+TEST_F(FightManageTest, AStepKeepsTheLiftOfTheCellItLeft)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	F().Cells.At(3, 12).Height = 1;
+	F().Cells.At(4, 13).Height = 3;
+	F().Cells.At(0, 13).Height = 2;
+	f.StandOnCell(4, 13);
+	const std::int32_t view = -F().ScrollY;
+	struct Case {
+		std::uint32_t fromX, fromY;
+		bool onCellPoint;
+		std::int32_t lift;
+	} cases[] = {
+		{ 3, 12, false, -50 }, // halfway: the cell left
+		{ 3, 12, true, -150 }, // arrived: the own cell
+		{ 0, 13, false, -150 }, // no start lift from column 0: the last lift stays
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.fromX) + "," + std::to_string(c.fromY) + (c.onCellPoint ? " on" : " off"));
+		f.FromCellX = c.fromX;
+		f.FromCellY = c.fromY;
+		f.PosX = F().Cells.At(4, 13).CenterX + (c.onCellPoint ? 0 : 7);
+		EXPECT_EQ(f.LiftY(), view + c.lift);
+	}
+}
+
 } // namespace
 } // namespace orvel
 
