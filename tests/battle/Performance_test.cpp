@@ -2022,6 +2022,37 @@ TEST(PerformanceNumbers, TheArcHeightsOfAHitNumber)
 	}
 }
 
+// An arc number lives 26 steps and finishes at the 27th; a straight one rises 3 pixels 101
+// times and finishes at the 102nd. The SP arc leaves its own rise alone.
+TEST(PerformanceNumbers, HitNumbersRiseForTheirLifeThenFinish)
+{
+	struct Case {
+		bool sp;
+		std::uint8_t mark;
+		int calls; // advances before the number is finished
+	} cases[] = { { false, 0, 26 }, { true, 0, 26 }, { false, 1, 101 }, { true, 1, 101 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string(c.sp ? "SP" : "HP") + (c.mark == 0 ? " arc" : " straight"));
+		TFightHum f(1);
+		const std::size_t i = 3;
+		(c.sp ? f.HitSpMark : f.HitHpMark)[i] = c.mark;
+		(c.sp ? f.HitSpPos : f.HitHpPos)[i].Y = 400;
+		f.HitState[i] = 1;
+		for (int k = 0; k < c.calls; ++k) {
+			c.sp ? f.AdvanceSpNumber(i) : f.AdvanceHpNumber(i);
+			ASSERT_EQ(f.HitState[i], 1) << k;
+		}
+		if (c.mark == 1) {
+			EXPECT_EQ((c.sp ? f.HitSpPos : f.HitHpPos)[i].Y, 400 - 303);
+		} else {
+			EXPECT_EQ((c.sp ? f.HitSpOffsetY : f.HitHpOffsetY)[i], 400 + 35 - (c.sp ? 0 : 13)); // back at the start
+			EXPECT_EQ(f.HitSpRise[i], 0);
+		}
+		c.sp ? f.AdvanceSpNumber(i) : f.AdvanceHpNumber(i);
+		EXPECT_EQ(f.HitState[i], 2);
+	}
+}
+
 TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
 {
 	TFightHum f(1);
