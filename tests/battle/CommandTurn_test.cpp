@@ -597,6 +597,42 @@ TEST_F(CommandTest, ASafeAreaRefusesAMoveFromOutside)
 	}
 }
 
+// A chosen skill is refused from a safe area and into one; the command codes are not.
+TEST_F(CommandTest, ASafeAreaRefusesASkillFromInsideOrOntoIt)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		bool actorInside, targetInside;
+		std::vector<std::string> notices;
+	} cases[] = {
+		{ "the attacker inside", 10001, true, false, { "Can't atk, safe area" } },
+		{ "the target inside", 10001, false, true, { "Cant attack in safe area" } },
+		{ "a command code inside", 60021, true, true, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		const GridCell next = CellStepRT(kHome, 1);
+		TFightHum &foe = Place(3, next.X, next.Y, 2);
+		field->StartTurn();
+		field->BattleMap = 59250;
+		field->EntryRecord = 1;
+		std::uint8_t n = 0;
+		for (const auto &[inside, cell] : { std::pair { c.actorInside, kHome }, std::pair { c.targetInside, next } })
+			if (inside)
+				host.entry.Cells[n++] = { static_cast<std::uint8_t>(cell.X), static_cast<std::uint8_t>(cell.Y), 1 };
+		host.entry.CellCount = n;
+		me.ChosenSkill = c.skill;
+		foe.DoCommand();
+		EXPECT_EQ(Notices(), c.notices);
+		EXPECT_EQ(ports.sends.empty(), !c.notices.empty());
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, OnlyASummoningSkillMarksItsOwnSummonCommanded)
 {
 	struct Case {
@@ -642,6 +678,42 @@ TEST_F(CommandTest, PointingAtTheOwnPartnerPassesCommandToIt)
 	partner.DoCommand();
 	EXPECT_EQ(field->ActingSlot, 2);
 	EXPECT_TRUE(ports.sends.empty());
+}
+
+// Pointing at an own fighter with nothing chosen passes command to it, unless one of its
+// reasons stands; the acting fighter then stays.
+TEST_F(CommandTest, PassingCommandIsRefusedWithItsReason)
+{
+	struct Case {
+		const char *name;
+		void (*change)(TFightHum &me, TFightHum &partner, test::FakeAutoHost &host);
+		const char *notice;
+		std::int32_t acting;
+	} cases[] = {
+		{ "nothing against it", [](TFightHum &, TFightHum &, test::FakeAutoHost &) {}, nullptr, 2 },
+		{ "the acting fighter moved", [](TFightHum &m, TFightHum &, test::FakeAutoHost &) { m.Moved = 1; },
+		    "Complete action first", 1 },
+		{ "the partner cannot take commands", [](TFightHum &, TFightHum &p, test::FakeAutoHost &) { p.ControlB = 173; },
+		    "Can't control", 1 },
+		{ "the partner plays by itself", [](TFightHum &, TFightHum &, test::FakeAutoHost &h) { h.autoModes[2] = 3; },
+		    "Character is on auto mode", 1 },
+		{ "the partner moved", [](TFightHum &, TFightHum &p, test::FakeAutoHost &) { p.Moved = 1; }, nullptr, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		TFightHum &partner = Partner(2, CellStepRB(kHome, 2));
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		c.change(me, partner, autoHost);
+		partner.DoCommand();
+		EXPECT_EQ(Notices(), c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {});
+		EXPECT_EQ(field->ActingSlot, c.acting);
+		EXPECT_TRUE(ports.sends.empty());
+		TearDown();
+	}
 }
 
 // ---- Partner checks.
