@@ -199,6 +199,14 @@ rSkillRec WithStatus(rSkillRec r, std::uint8_t code)
 	return r;
 }
 
+// Two statuses with a strength (record byte 106): their effect is drawn on the fighter.
+constexpr std::uint16_t kWeakAura = 10046, kStrongAura = 10047;
+rSkillRec WithStrength(rSkillRec r, std::uint8_t strength)
+{
+	r.StatusStrength = strength;
+	return r;
+}
+
 // The local player and the item table a look change reads, for one test.
 struct LookWorld {
 	LookWorld(TPlayer &P, TFItem &Items)
@@ -237,7 +245,8 @@ protected:
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
 		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kFixedScripted, 11),
-		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14), MotionSkill(kTrailed, 15), ShareOfSp() });
+		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14), MotionSkill(kTrailed, 15), ShareOfSp(),
+		        WithStrength(MotionSkill(kWeakAura, 2), 4), WithStrength(MotionSkill(kStrongAura, 2), 6) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -2070,6 +2079,25 @@ TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
 	TFightHum noSlot(0);
 	noSlot.AddStatusSkill(11, 0);
 	EXPECT_EQ(noSlot.StatusSkillCount, 0);
+}
+
+// Removing the shown status shows the first remaining listed one that has a strength; with
+// none left, none is shown.
+TEST_F(PerformanceTest, RemovingTheShownStatusShowsTheNextStrongOne)
+{
+	TFightHum &f = Place(2, 1, 0, 1);
+	for (const std::uint16_t s : { kStrike, kWeakAura, kStrongAura })
+		f.AddStatusSkill(s, 0);
+	f.ShownStatusSkill = kStrongAura;
+	f.ShownStatusCode = 6;
+	f.RemoveStatusSkill(kStrongAura, 0);
+	EXPECT_EQ(f.ShownStatusSkill, kWeakAura);
+	EXPECT_EQ(f.ShownStatusCode, 4);
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { kStrike, kWeakAura, 0, 0, 0 }));
+	f.RemoveStatusSkill(kWeakAura, 0);
+	EXPECT_EQ(f.ShownStatusSkill, 0);
+	EXPECT_EQ(f.ShownStatusCode, 0);
+	EXPECT_EQ(f.StatusSkillCount, 1);
 }
 
 TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)
