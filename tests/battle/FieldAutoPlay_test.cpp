@@ -121,6 +121,43 @@ TEST_F(AutoPlayTest, AFighterOutOfReachWalksFirstThenStrikes)
 	EXPECT_EQ(GridCell(autoHost.sent[0].x, autoHost.sent[0].y), target);
 }
 
+// A chosen item goes to the automatic target it reaches; one that still does not reach once
+// the movement is over is given up for an attack (here the wait order: no foe stands).
+TEST_F(AutoPlayTest, AnItemGoesToItsTargetOrIsGivenUpForAnAttack)
+{
+	struct Case {
+		const char *name;
+		GridCell ally;
+		bool reaches;
+	};
+	const Case cases[] = { { "beside", CellStepRT(kHome, 1), true }, { "far off, moved already", { 30, 40 }, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Own();
+		Place(2, c.ally.X, c.ally.Y, 1, 4);
+		autoHost.items[30001].Kind = 8;
+		f.ChosenItem = 30001;
+		f.ChosenItemSlot = 6;
+		f.AutoTarget = 2;
+		f.AutoTargetKind = 1;
+		if (!c.reaches) f.Moved = f.MoveDone = 1;
+		field->RunAutoPlay();
+		if (c.reaches) {
+			ASSERT_EQ(autoHost.sent.size(), 1u);
+			EXPECT_EQ(autoHost.sent[0].sub, 2);
+			EXPECT_EQ(GridCell(autoHost.sent[0].x, autoHost.sent[0].y), c.ally);
+		} else {
+			EXPECT_TRUE(autoHost.sent.empty());
+			EXPECT_TRUE(autoHost.moves.empty());
+			ASSERT_EQ(autoHost.commands.size(), 1u);
+			EXPECT_EQ(autoHost.commands[0].skill, 60021);
+			EXPECT_EQ(f.ChosenItem, 0);
+		}
+		TearDown();
+	}
+}
+
 TEST_F(AutoPlayTest, InAShownBattleNobodyWalks)
 {
 	Own();
