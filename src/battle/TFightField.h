@@ -872,6 +872,10 @@ inline std::size_t CellMapIndex(std::int32_t X, std::int32_t Y) { return static_
 // The end of a command sent from the field: its sound, the bar, the cursor, the fighter's
 // choice cleared and command passed on.
 void FinishSentCommand(TFightField &F, TFightHum &Actor);
+// A skill's energy and SP paid by the character the acting fighter is (the player, or the
+// partner whose slot holds its id), with the refusal's notice.
+enum class CostCheck : std::uint8_t { Paid, Refused, NoPartner };
+CostCheck CheckSkillCost(FightFieldHost &Host, const TFightHum &Actor, std::uint16_t Skill);
 
 // The running battle; null while there is none.
 extern TFightField *FightField;

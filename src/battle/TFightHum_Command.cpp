@@ -98,29 +98,6 @@ bool PlainAttack(const CommandScene &c)
 	return true;
 }
 
-// The skill's costs, paid by the player or by the partner the fighter is.
-bool SkillCostsPaid(const CommandScene &c, const rSkillRec &r)
-{
-	TFightHum &a = c.a;
-	if (a.Kind != 1 && a.Kind != 4 && a.Kind != 24) return true;
-	const THuman *payer = Player;
-	if (a.Kind != 1) {
-		const std::uint8_t n = Player != nullptr ? Player->PartnerSlotById(a.Id) : 0;
-		if (n == 0 || n >= TBasePlayer::PartnerSlotCount || !Player->PartnerSlot[n]) return false;
-		payer = Player->PartnerSlot[n].get();
-	}
-	// The character model keeps no energy of its own: the fighter's entrant record holds it.
-	if (r.Energy > a.Energy) {
-		c.host.ShowNotice("Low energy", 1200);
-		return false;
-	}
-	if (payer != nullptr && payer->Sp < FSkill->GetSkillSpCost(a.ChosenSkill, a.GetAttr(206))) {
-		c.host.ShowNotice("Low SP", 1200);
-		return false;
-	}
-	return true;
-}
-
 // The refusals of a skill on target T, each with its notice; false when one refuses.
 bool SkillAllowedOn(const CommandScene &c, const TFightHum &t, const rSkillRec &r)
 {
@@ -171,7 +148,7 @@ void SendSkillCommand(const CommandScene &c, TFightHum &t)
 	const std::int32_t index = FSkill->IndexOfId(a.ChosenSkill);
 	if (index < 1 || index > FSkill->RecordCount()) return;
 	const rSkillRec &r = FSkill->RecordAt(index);
-	if (!SkillCostsPaid(c, r) || !SkillAllowedOn(c, t, r)) return;
+	if (CheckSkillCost(c.host, a, a.ChosenSkill) != CostCheck::Paid || !SkillAllowedOn(c, t, r)) return;
 	const std::uint16_t k = a.ChosenSkill;
 	if (a.ChosenItem != 0) a.ChosenSkill = a.ItemSkill(a.ChosenItem);
 	if (!IsSkill60021Group(a.ChosenSkill)) {

@@ -113,7 +113,7 @@ bool OpenSoldierRetreatButtons(const TFightHum &F)
 		const TFightHum *a
 		    = field.ActingSlot >= 1 && field.ActingSlot < FieldSlots ? &field.Fighter(field.ActingSlot) : nullptr;
 		const bool idle = a == nullptr
-		    || (a->ChosenSkill == 0 && a->PendingItem == 0 && field.IsFighterOnAuto(field.ActingSlot) == 0);
+		    || (a->ChosenSkill == 0 && a->ChosenItem == 0 && field.IsFighterOnAuto(field.ActingSlot) == 0);
 		if (!idle) return false;
 	} else if (field.LocalSide == 0 || F.Side != field.LocalSide) {
 		return false;

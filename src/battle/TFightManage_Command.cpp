@@ -40,8 +40,16 @@ bool OpenMoveRange(TFightField &F, TFightHum &A)
 	return true;
 }
 
-// The skill's cost against the local player, or the partner whose slot holds the fighter's id.
-enum class CostCheck : std::uint8_t { Paid, Refused, NoPartner };
+// A player fighter becomes the whisper target of the chat input bar in use.
+void WhisperToFighter(TFightField &F, std::int32_t Slot)
+{
+	if (Slot < 1 || Slot > 100 || F.Host().PlayerBattleState() == 0) return;
+	const TFightHum &t = F.Fighter(Slot);
+	if (t.Kind == 2 && t.Id != 0) CommandPorts().WhisperTo(t.Id);
+}
+
+} // namespace
+
 CostCheck CheckSkillCost(FightFieldHost &Host, const TFightHum &A, std::uint16_t Skill)
 {
 	if (FSkill == nullptr || Player == nullptr) return CostCheck::Paid;
@@ -62,16 +70,6 @@ CostCheck CheckSkillCost(FightFieldHost &Host, const TFightHum &A, std::uint16_t
 	if (payer->Sp < sp) return RefuseCell(Host, "Low SP", 1200), CostCheck::Refused;
 	return CostCheck::Paid;
 }
-
-// A player fighter becomes the whisper target of the chat input bar in use.
-void WhisperToFighter(TFightField &F, std::int32_t Slot)
-{
-	if (Slot < 1 || Slot > 100 || F.Host().PlayerBattleState() == 0) return;
-	const TFightHum &t = F.Fighter(Slot);
-	if (t.Kind == 2 && t.Id != 0) CommandPorts().WhisperTo(t.Id);
-}
-
-} // namespace
 
 // The common end of a sent command: the sound, the bar, the cursor and the next fighter.
 void FinishSentCommand(TFightField &F, TFightHum &A)

@@ -444,8 +444,9 @@ TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 	}
 }
 
-// The energy a skill needs is the character's own now, the player's or the partner's.
-TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
+// The energy a skill needs is the character's own now, the player's or the partner's, whether
+// the skill is aimed at the cell or at the fighter standing on it.
+TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACellOrAFighter)
 {
 	struct Case {
 		const char *name;
@@ -457,8 +458,9 @@ TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
 		{ "the player with enough", false, 30, true },
 		{ "the partner short of energy, though its fighter entered with plenty", true, 29, false },
 	};
-	for (const Case &c : cases) {
-		SCOPED_TRACE(c.name);
+	for (const Case &c : cases)
+	for (const bool onFighter : { false, true }) {
+		SCOPED_TRACE(std::string(c.name) + (onFighter ? ", on the fighter" : ", on the cell"));
 		SetUp();
 		AddSkill(20006, 0).Energy = 30;
 		LoadSkills();
@@ -473,11 +475,14 @@ TEST_F(CommandTest, TheCharactersEnergyPaysForASkillOnACell)
 		acting.Energy = 200;
 		(c.partner ? static_cast<THuman &>(follower) : *Player).SetAttr(66, c.energy, 0);
 		const GridCell next = CellStepRT({ acting.CellX, acting.CellY }, 1);
-		Place(3, next.X, next.Y, 2);
+		TFightHum &foe = Place(3, next.X, next.Y, 2);
 		field->StartTurn();
 		field->ActingSlot = acting.Slot;
 		acting.ChosenSkill = 20006;
-		FightManage->CommandOnCell(next.X, next.Y);
+		if (onFighter)
+			foe.DoCommand();
+		else
+			FightManage->CommandOnCell(next.X, next.Y);
 		EXPECT_EQ(!ports.sends.empty(), c.sent);
 		if (!c.sent) {
 			EXPECT_EQ(Notices(), std::vector<std::string> { "Low energy" });
@@ -592,6 +597,42 @@ TEST_F(CommandTest, ASafeAreaRefusesAMoveFromOutside)
 	}
 }
 
+// A chosen skill is refused from a safe area and into one; the command codes are not.
+TEST_F(CommandTest, ASafeAreaRefusesASkillFromInsideOrOntoIt)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		bool actorInside, targetInside;
+		std::vector<std::string> notices;
+	} cases[] = {
+		{ "the attacker inside", 10001, true, false, { "Can't atk, safe area" } },
+		{ "the target inside", 10001, false, true, { "Cant attack in safe area" } },
+		{ "a command code inside", 60021, true, true, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		const GridCell next = CellStepRT(kHome, 1);
+		TFightHum &foe = Place(3, next.X, next.Y, 2);
+		field->StartTurn();
+		field->BattleMap = 59250;
+		field->EntryRecord = 1;
+		std::uint8_t n = 0;
+		for (const auto &[inside, cell] : { std::pair { c.actorInside, kHome }, std::pair { c.targetInside, next } })
+			if (inside)
+				host.entry.Cells[n++] = { static_cast<std::uint8_t>(cell.X), static_cast<std::uint8_t>(cell.Y), 1 };
+		host.entry.CellCount = n;
+		me.ChosenSkill = c.skill;
+		foe.DoCommand();
+		EXPECT_EQ(Notices(), c.notices);
+		EXPECT_EQ(ports.sends.empty(), !c.notices.empty());
+		TearDown();
+	}
+}
+
 TEST_F(CommandTest, OnlyASummoningSkillMarksItsOwnSummonCommanded)
 {
 	struct Case {
@@ -637,6 +678,42 @@ TEST_F(CommandTest, PointingAtTheOwnPartnerPassesCommandToIt)
 	partner.DoCommand();
 	EXPECT_EQ(field->ActingSlot, 2);
 	EXPECT_TRUE(ports.sends.empty());
+}
+
+// Pointing at an own fighter with nothing chosen passes command to it, unless one of its
+// reasons stands; the acting fighter then stays.
+TEST_F(CommandTest, PassingCommandIsRefusedWithItsReason)
+{
+	struct Case {
+		const char *name;
+		void (*change)(TFightHum &me, TFightHum &partner, test::FakeAutoHost &host);
+		const char *notice;
+		std::int32_t acting;
+	} cases[] = {
+		{ "nothing against it", [](TFightHum &, TFightHum &, test::FakeAutoHost &) {}, nullptr, 2 },
+		{ "the acting fighter moved", [](TFightHum &m, TFightHum &, test::FakeAutoHost &) { m.Moved = 1; },
+		    "Complete action first", 1 },
+		{ "the partner cannot take commands", [](TFightHum &, TFightHum &p, test::FakeAutoHost &) { p.ControlB = 173; },
+		    "Can't control", 1 },
+		{ "the partner plays by itself", [](TFightHum &, TFightHum &, test::FakeAutoHost &h) { h.autoModes[2] = 3; },
+		    "Character is on auto mode", 1 },
+		{ "the partner moved", [](TFightHum &, TFightHum &p, test::FakeAutoHost &) { p.Moved = 1; }, nullptr, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		TFightHum &partner = Partner(2, CellStepRB(kHome, 2));
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		c.change(me, partner, autoHost);
+		partner.DoCommand();
+		EXPECT_EQ(Notices(), c.notice != nullptr ? std::vector<std::string> { c.notice } : std::vector<std::string> {});
+		EXPECT_EQ(field->ActingSlot, c.acting);
+		EXPECT_TRUE(ports.sends.empty());
+		TearDown();
+	}
 }
 
 // ---- Partner checks.

@@ -121,6 +121,43 @@ TEST_F(AutoPlayTest, AFighterOutOfReachWalksFirstThenStrikes)
 	EXPECT_EQ(GridCell(autoHost.sent[0].x, autoHost.sent[0].y), target);
 }
 
+// A chosen item goes to the automatic target it reaches; one that still does not reach once
+// the movement is over is given up for an attack (here the wait order: no foe stands).
+TEST_F(AutoPlayTest, AnItemGoesToItsTargetOrIsGivenUpForAnAttack)
+{
+	struct Case {
+		const char *name;
+		GridCell ally;
+		bool reaches;
+	};
+	const Case cases[] = { { "beside", CellStepRT(kHome, 1), true }, { "far off, moved already", { 30, 40 }, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Own();
+		Place(2, c.ally.X, c.ally.Y, 1, 4);
+		autoHost.items[30001].Kind = 8;
+		f.ChosenItem = 30001;
+		f.ChosenItemSlot = 6;
+		f.AutoTarget = 2;
+		f.AutoTargetKind = 1;
+		if (!c.reaches) f.Moved = f.MoveDone = 1;
+		field->RunAutoPlay();
+		if (c.reaches) {
+			ASSERT_EQ(autoHost.sent.size(), 1u);
+			EXPECT_EQ(autoHost.sent[0].sub, 2);
+			EXPECT_EQ(GridCell(autoHost.sent[0].x, autoHost.sent[0].y), c.ally);
+		} else {
+			EXPECT_TRUE(autoHost.sent.empty());
+			EXPECT_TRUE(autoHost.moves.empty());
+			ASSERT_EQ(autoHost.commands.size(), 1u);
+			EXPECT_EQ(autoHost.commands[0].skill, 60021);
+			EXPECT_EQ(f.ChosenItem, 0);
+		}
+		TearDown();
+	}
+}
+
 TEST_F(AutoPlayTest, InAShownBattleNobodyWalks)
 {
 	Own();
@@ -286,6 +323,56 @@ TEST_F(AutoPlayTest, OwnHpIsHealedOnlyBelowTheThreshold)
 	}
 }
 
+// A fallen ally is revived first, by a skill or by the first usable bag slot of an item;
+// the own SP comes after the own HP and needs the fighter standing.
+TEST_F(AutoPlayTest, TheReviveAndOwnSpRulesWithASkillOrABagItem)
+{
+	constexpr std::uint16_t kPotion = 30050;
+	struct Case {
+		const char *name;
+		std::uint8_t revive, sp; // the methods: 0 off, 1 item, 2 skill
+		std::int32_t hp, spNow;
+		std::uint16_t skill, item;
+		std::uint8_t bagSlot;
+		std::uint32_t target;
+	} cases[] = {
+		{ "revive by skill", 2, 0, 1000, 100, 15020, 0, 0, 2 },
+		{ "revive by item from the first usable slot", 1, 0, 1000, 100, 0, kPotion, 7, 2 },
+		{ "SP by skill below the threshold", 0, 2, 1000, 49, 15021, 0, 0, 1 },
+		{ "SP at the threshold: nothing", 0, 2, 1000, 50, 0, 0, 0, 0 },
+		{ "SP by item", 0, 1, 1000, 10, 0, kPotion, 7, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Own();
+		f.Sp = static_cast<std::uint16_t>(c.spNow);
+		f.MaxSp = 100;
+		f.Hp = c.hp;
+		Place(2, 30, 40, 1).Hp = 0; // a fallen ally
+		AddSkill(15020, 0).TargetKind = 1;
+		AddSkill(15021, 0).TargetKind = 3;
+		autoHost.items[kPotion].Kind = 8;
+		autoHost.bag[3] = { kPotion, 0 }; // none left
+		autoHost.bag[5] = { kPotion, 2 };
+		autoHost.lockedSlots[5] = 1;
+		autoHost.bag[7] = { kPotion, 2 };
+		Put8(Record(), 11, c.revive != 0 ? 1 : 0);
+		Put8(Record(), 48, c.revive);
+		Put32(Record(), 57, c.revive == 1 ? kPotion : 15020);
+		Put8(Record(), 10, c.sp != 0 ? 1 : 0);
+		Put8(Record(), 47, c.sp);
+		Put32(Record(), 53, c.sp == 1 ? kPotion : 15021);
+		Put32(Record(), 38, 50);
+		field->ApplyAutoPlaySet(Record(), 0);
+		EXPECT_EQ(f.ChosenSkill, c.skill);
+		EXPECT_EQ(f.ChosenItem, c.item);
+		EXPECT_EQ(f.ChosenItemSlot, c.bagSlot);
+		EXPECT_EQ(f.AutoTarget, c.target);
+		TearDown();
+	}
+}
+
 TEST_F(AutoPlayTest, TheRotationAdvancesOncePerTurnAndNeverRewinds)
 {
 	TFightHum &f = Own();
@@ -340,6 +427,30 @@ TEST_F(AutoPlayTest, TheCloneSkillAndSealedFightersAreRefusedAutomatically)
 	f.Statuses[3].Code = 0;
 	field->Fighter(2).StatusSkills = { 15020 };
 	EXPECT_FALSE(field->IsAutoSkillAllowed(15020, 1, 2)); // it carries that effect already
+}
+
+TEST_F(AutoPlayTest, SelfOnlyAndNeverSelfSkillsFollowTheirTarget)
+{
+	Own();
+	Place(2, 30, 40, 1);
+	AddSkill(15030, 0).TargetKind = 3; // only on oneself
+	AddSkill(15050, 0).TargetKind = 5; // never on oneself
+	const struct {
+		std::uint16_t skill;
+		std::int32_t target;
+		bool allowed;
+	} cases[] = {
+		{ 15030, 1, true },
+		{ 15030, 2, false },
+		{ 15030, 0, false }, // no target is not oneself
+		{ 15050, 1, false },
+		{ 15050, 2, true },
+		{ 15050, 0, true },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(std::to_string(c.skill) + " on " + std::to_string(c.target));
+		EXPECT_EQ(field->IsAutoSkillAllowed(c.skill, 1, c.target), c.allowed);
+	}
 }
 
 TEST_F(AutoPlayTest, TheRemotePreselectionRunsOncePerBattle)

@@ -12,6 +12,7 @@
 #include "FakeFightManageHost.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "battle/Drobi_FieldWeather.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightManage.h"
@@ -287,6 +288,78 @@ TEST_F(FieldEventsTest, TheTintsTheWaveAndAChipWithoutFittingCells)
 	F().DrawWeather();
 	ASSERT_FALSE(FH().blends.empty());
 	EXPECT_EQ(FH().blends[0], MakeARGB(20, 0, 120, 255));
+}
+
+TEST_F(FieldEventsTest, ParticleSettingsByKindAndAStrongSkillsWeather)
+{
+	struct Case {
+		std::uint8_t kind;
+		std::uint8_t strength; // the skill's byte 51; 0 for no skill
+		const char *picture;
+		std::uint8_t frames, first;
+		std::int32_t interval;
+		std::uint8_t level;
+		std::uint16_t scale;
+	};
+	// Every draw answers 65 modulo its range.
+	const Case cases[] = {
+		{ 1, 0, "S10703", 9, 1, 115, 30, 100 },
+		{ 1, 3, "S10703", 9, 1, 115, 30, 100 }, // a strong skill changes nothing for kind 1
+		{ 2, 0, "S10771", 7, 2, 15, 20, 75 },
+		{ 2, 2, "S10771", 7, 2, 15, 20, 75 }, // 2 x 2 below 5 turns: not strong
+		{ 2, 3, "S10771", 7, 2, 10, 20, 86 }, // strong: the interval by 2/3, a larger scale
+	};
+	FH().skills[4] = FieldSkill {};
+	FH().skills[4].Id = 30101;
+	FH().roll = 65;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.kind) << " " << int(c.strength));
+		FreeBattleField();
+		Field();
+		for (auto &cell : F().Cells.Cells)
+			cell.Kind = 1;
+		Chip(50);
+		FH().skills[4].WeatherStrength = c.strength;
+		const int skill = c.strength != 0 ? 30101 : 0;
+		Send(Body({ 53, 26, c.kind, skill & 0xFF, skill >> 8, 5 }));
+		F().DrawWeather();
+		ASSERT_GE(F().Weather->ParticleCount, 1);
+		const TMAlphaLight &l = *F().Weather->Particles[1];
+		EXPECT_EQ(l.Code, c.picture);
+		EXPECT_EQ(l.FrameCount, c.frames);
+		EXPECT_EQ(l.FirstFrame, c.first);
+		EXPECT_EQ(l.Interval, c.interval);
+		EXPECT_EQ(l.Level, c.level);
+		EXPECT_EQ(l.Percent, c.scale);
+	}
+}
+
+TEST_F(FieldEventsTest, TheBlueWeatherFlashesAfterItsIntervalAndThenWaitsSixToTenSeconds)
+{
+	FreeBattleField();
+	FH().roll = 60; // the first interval (Random(5) + 1) x 1000 is one second
+	Field();
+	for (auto &cell : F().Cells.Cells)
+		cell.Kind = 1;
+	Chip(50);
+	Send(Body({ 53, 26, 2, 0, 0, 5 }));
+	TDrobi_FieldWeather &w = *F().Weather;
+	const std::uint32_t tint = MakeARGB(20, 0, 120, 255);
+	const auto frame = [&](std::uint32_t ms) {
+		clock.Advance(ms);
+		FH().blends.clear();
+		F().DrawWeather();
+		return FH().blends;
+	};
+	EXPECT_EQ(frame(999), (std::vector<std::uint32_t> { tint }));
+	EXPECT_EQ(frame(1), (std::vector<std::uint32_t> { tint, MakeARGB(40, 250, 250, 250) }));
+	EXPECT_EQ(w.FlashInterval, 6000);
+	// The third flash waits its interval plus (Random(5) + m) x 100 from the field's start.
+	EXPECT_EQ(frame(5099), (std::vector<std::uint32_t> { tint }));
+	EXPECT_EQ(frame(1), (std::vector<std::uint32_t> { tint, MakeARGB(30, 250, 250, 250) }));
+	// The kind-1 weather never flashes: its tint alone.
+	Send(Body({ 53, 26, 1, 0, 0, 5 }));
+	EXPECT_EQ(frame(10000), (std::vector<std::uint32_t> { MakeARGB(10, 255, 125, 0) }));
 }
 
 // ---- The battle clock (81/3).

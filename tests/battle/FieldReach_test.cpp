@@ -255,6 +255,27 @@ TEST_F(FieldReachTest, LearnedMoveSkillsAndBonusesAddPoints)
 	EXPECT_EQ(f.MovePoints(), 14);
 }
 
+// The turn start clears the turn's choices; only a player drops the guard item from its hand.
+TEST_F(FieldReachTest, TheTurnResetClearsTheChoicesAndAPlayersGuardItem)
+{
+	for (const std::uint8_t kind : { 1, 2, 4, 7 }) {
+		SCOPED_TRACE(int(kind));
+		TFightHum f(3);
+		f.Kind = kind;
+		f.Moved = f.MoveDone = f.WalkPending = f.SelectMark = 1;
+		f.AutoTarget = 4;
+		f.AutoTargetStructure = 2;
+		f.AutoTargetKind = 2;
+		f.LookSlotAt(3).ItemId = 34031;
+		f.LookSlotAt(4).ItemId = 20001;
+		f.ResetTurnChoices();
+		EXPECT_EQ(f.Moved + f.MoveDone + f.WalkPending + f.SelectMark + f.AutoTargetKind, 0);
+		EXPECT_EQ(f.AutoTarget + f.AutoTargetStructure, 0u);
+		EXPECT_EQ(f.LookSlotAt(3).ItemId, kind <= 2 ? 0 : 34031);
+		EXPECT_EQ(f.LookSlotAt(4).ItemId, 20001);
+	}
+}
+
 TEST_F(FieldReachTest, MoveTargetsAreRefusedByEachRule)
 {
 	TFightHum &f = Mover(); // 6 points: three cells

@@ -18,6 +18,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "actors/TEquip.h"
 #include "battle/TAttack.h"
+#include "battle/Drobi_FieldWeather.h"
 #include "battle/TFightField.h"
 #include "battle/TFightField_Recv.h"
 #include "battle/TFightHum.h"
@@ -186,6 +187,22 @@ TEST_F(FightEventsTest, TurnNumberIsHalvedOutsideCityWars)
 		F().BattleKind = c.battleKind;
 		EXPECT_EQ(Send(52, 1, Le16(c.n)), net::DispatchResult::Handled);
 		EXPECT_EQ(F().TurnNo, c.turn);
+	}
+}
+
+TEST_F(FightEventsTest, TheTurnStartTakesATurnOfARunningWeather)
+{
+	struct Case {
+		std::uint8_t kind, turns, after;
+	} cases[] = { { 1, 3, 2 }, { 2, 1, 0 }, { 2, 0, 0 }, { 0, 3, 3 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.turns));
+		TDrobi_FieldWeather &w = *F().Weather;
+		w.Reset();
+		w.SetKind(c.kind);
+		w.SetTurns(c.turns);
+		EXPECT_EQ(Send(52, 1, Le16(4)), net::DispatchResult::Handled);
+		EXPECT_EQ(w.GetTurns(), c.after);
 	}
 }
 

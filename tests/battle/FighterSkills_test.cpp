@@ -218,6 +218,64 @@ TEST_F(FighterSkillTest, ALargeTargetIsReachedThroughItsFootprint)
 	EXPECT_FALSE(field->SkillUsable(1, 10001));
 }
 
+TEST_F(FighterSkillTest, TheOwnerSkillAndTheStatusGroupPickTheirTargets)
+{
+	TFightHum &a = Place(1, kHome.X, kHome.Y, 1, 24);
+	a.OwnerId = 777;
+	TFightHum &owner = Place(2, 30, 40, 1, 1); // far away
+	owner.Id = 777;
+	const GridCell next = CellStepRT(kHome, 1);
+	Place(3, next.X, next.Y, 1, 4); // an ally in reach, not the owner
+	AddSkill(21087, 0).TargetKind = 1;
+	EXPECT_TRUE(field->SkillUsable(1, 21087)); // the owner wherever it stands
+	field->ResetSkillMemo();
+	owner.Id = 778;
+	EXPECT_FALSE(field->SkillUsable(1, 21087)); // and nobody else
+
+	field->ResetSkillMemo();
+	a.Kind = field->Fighter(3).Kind = 7; // fighters of their own level
+	TFightHum &foe = field->Fighter(3);
+	foe.Side = 2;
+	AddSkill(14076, 0);
+	EXPECT_TRUE(field->SkillUsable(1, 14076));
+	for (const std::size_t slot : { 1u, 2u, 3u }) {
+		SCOPED_TRACE(slot);
+		field->ResetSkillMemo();
+		foe.Statuses[slot].Code = 9;
+		EXPECT_FALSE(field->SkillUsable(1, 14076));
+		foe.Statuses[slot].Code = 0;
+	}
+}
+
+TEST_F(FighterSkillTest, ThePlayerIsOfferedLearnedSkillsItCanPayFor)
+{
+	Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	autoHost.playerSp = 10;
+	struct Case {
+		std::uint16_t skill;
+		std::uint8_t skillClass;
+		bool learned;
+		std::uint16_t sp;
+		bool offered;
+	} cases[] = {
+		{ 21100, 0, false, 50, true }, // class 0: always
+		{ 21101, 8, false, 10, true }, // class 8 needs no learning
+		{ 21102, 1, false, 5, false },
+		{ 21103, 1, true, 10, true },
+		{ 21104, 1, true, 11, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.skill);
+		rSkillRec &r = AddSkill(c.skill, 0);
+		r.Class = c.skillClass;
+		r.SpCost = c.sp;
+		r.Key = static_cast<std::uint16_t>(c.skill - 21000);
+		if (c.learned) autoHost.learned[r.Key] = 1;
+		EXPECT_EQ(field->CanOfferSkill(c.skill), c.offered);
+	}
+}
+
 TEST_F(FighterSkillTest, TheRuleCheckAnswersItsReasons)
 {
 	Place(1, kHome.X, kHome.Y, 1, 1);
@@ -327,6 +385,35 @@ TEST_F(FighterSkillTest, APlayersSkillIsTestedForLearning)
 	field->ChooseSkill(12100, true, 0);
 	EXPECT_EQ(host.cursor, 7);
 	EXPECT_EQ(autoHost.hidden.back(), false); // auto-play runs: the skill windows stay
+}
+
+TEST_F(FighterSkillTest, TheAimingCursorFollowsTheSkillsUseKind)
+{
+	Place(1, kHome.X, kHome.Y, 1, 1);
+	field->ActingSlot = 1;
+	autoHost.learned[100] = 1;
+	const struct {
+		std::uint16_t skill;
+		std::uint8_t use, byte21;
+		std::uint8_t cursor;
+	} cases[] = {
+		{ 12101, 10, 1, 0 },
+		{ 12102, 12, 1, 0 },
+		{ 12103, 11, 1, 8 },
+		{ 25012, 1, 1, 7 },
+		{ 12104, 1, 0, 6 },
+		{ 12105, 1, 1, 7 }, // a learned skill of any other use
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.skill);
+		rSkillRec &s = AddSkill(c.skill, 0);
+		s.Byte29 = c.use;
+		s.Class = c.byte21;
+		s.Key = 100;
+		host.cursor = 3;
+		field->ChooseSkill(c.skill, true, 0);
+		EXPECT_EQ(host.cursor, c.cursor);
+	}
 }
 
 TEST_F(FighterSkillTest, ItemChoiceRefusalsComeInTheirOrder)

@@ -199,6 +199,14 @@ rSkillRec WithStatus(rSkillRec r, std::uint8_t code)
 	return r;
 }
 
+// Two statuses with a strength (record byte 106): their effect is drawn on the fighter.
+constexpr std::uint16_t kWeakAura = 10046, kStrongAura = 10047;
+rSkillRec WithStrength(rSkillRec r, std::uint8_t strength)
+{
+	r.StatusStrength = strength;
+	return r;
+}
+
 // The local player and the item table a look change reads, for one test.
 struct LookWorld {
 	LookWorld(TPlayer &P, TFItem &Items)
@@ -237,7 +245,8 @@ protected:
 		        MotionSkill(14013, 2), MotionSkill(14079, 2), MotionSkill(14080, 7), MotionSkill(14081, 9),
 		        MotionSkill(14082, 2), WithStatus(MotionSkill(kCleanse, 2, 5), 20),
 		        WithStatus(MotionSkill(kCurse, 2), 20), CallingSkill(), MotionSkill(kFixedScripted, 11),
-		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14), MotionSkill(kTrailed, 15), ShareOfSp() });
+		        MotionSkill(kFreeScripted, 11), MotionSkill(kToSpecial, 13), MotionSkill(kRanged, 14), MotionSkill(kTrailed, 15), ShareOfSp(),
+		        WithStrength(MotionSkill(kWeakAura, 2), 4), WithStrength(MotionSkill(kStrongAura, 2), 6) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		motions_.LoadSkillMotionBytes(test::SkillMotionFileBytes(Motions()));
@@ -2022,6 +2031,37 @@ TEST(PerformanceNumbers, TheArcHeightsOfAHitNumber)
 	}
 }
 
+// An arc number lives 26 steps and finishes at the 27th; a straight one rises 3 pixels 101
+// times and finishes at the 102nd. The SP arc leaves its own rise alone.
+TEST(PerformanceNumbers, HitNumbersRiseForTheirLifeThenFinish)
+{
+	struct Case {
+		bool sp;
+		std::uint8_t mark;
+		int calls; // advances before the number is finished
+	} cases[] = { { false, 0, 26 }, { true, 0, 26 }, { false, 1, 101 }, { true, 1, 101 } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::string(c.sp ? "SP" : "HP") + (c.mark == 0 ? " arc" : " straight"));
+		TFightHum f(1);
+		const std::size_t i = 3;
+		(c.sp ? f.HitSpMark : f.HitHpMark)[i] = c.mark;
+		(c.sp ? f.HitSpPos : f.HitHpPos)[i].Y = 400;
+		f.HitState[i] = 1;
+		for (int k = 0; k < c.calls; ++k) {
+			c.sp ? f.AdvanceSpNumber(i) : f.AdvanceHpNumber(i);
+			ASSERT_EQ(f.HitState[i], 1) << k;
+		}
+		if (c.mark == 1) {
+			EXPECT_EQ((c.sp ? f.HitSpPos : f.HitHpPos)[i].Y, 400 - 303);
+		} else {
+			EXPECT_EQ((c.sp ? f.HitSpOffsetY : f.HitHpOffsetY)[i], 400 + 35 - (c.sp ? 0 : 13)); // back at the start
+			EXPECT_EQ(f.HitSpRise[i], 0);
+		}
+		c.sp ? f.AdvanceSpNumber(i) : f.AdvanceHpNumber(i);
+		EXPECT_EQ(f.HitState[i], 2);
+	}
+}
+
 TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
 {
 	TFightHum f(1);
@@ -2039,6 +2079,25 @@ TEST(PerformanceStatus, TheStatusSkillListKeepsItsOrderAndFiveEntries)
 	TFightHum noSlot(0);
 	noSlot.AddStatusSkill(11, 0);
 	EXPECT_EQ(noSlot.StatusSkillCount, 0);
+}
+
+// Removing the shown status shows the first remaining listed one that has a strength; with
+// none left, none is shown.
+TEST_F(PerformanceTest, RemovingTheShownStatusShowsTheNextStrongOne)
+{
+	TFightHum &f = Place(2, 1, 0, 1);
+	for (const std::uint16_t s : { kStrike, kWeakAura, kStrongAura })
+		f.AddStatusSkill(s, 0);
+	f.ShownStatusSkill = kStrongAura;
+	f.ShownStatusCode = 6;
+	f.RemoveStatusSkill(kStrongAura, 0);
+	EXPECT_EQ(f.ShownStatusSkill, kWeakAura);
+	EXPECT_EQ(f.ShownStatusCode, 4);
+	EXPECT_EQ(f.StatusSkills, (std::array<std::uint16_t, 5> { kStrike, kWeakAura, 0, 0, 0 }));
+	f.RemoveStatusSkill(kWeakAura, 0);
+	EXPECT_EQ(f.ShownStatusSkill, 0);
+	EXPECT_EQ(f.ShownStatusCode, 0);
+	EXPECT_EQ(f.StatusSkillCount, 1);
 }
 
 TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)

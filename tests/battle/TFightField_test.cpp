@@ -636,6 +636,90 @@ TEST_F(FieldTest, FocusCentresTheFighter)
 	EXPECT_EQ(laid.ScrollY, 232);
 }
 
+// The planned move's path: traced back over the move range, a picture per node by the
+// directions toward its neighbours, the head on the destination and the short end on the
+// fighter's own cell.
+TEST_F(FieldTest, TheMovePathTakesItsPicturesFromItsTurns)
+{
+	static constexpr const char *kNames[] = { "PathStartNode", "PathEndNode", "PathShortLt", "PathShortRt",
+		"PathShortRb", "PathShortLb", "PathLineR", "PathLineL", "PathCrossL", "PathCrossR", "PathCrossB", "PathCrossT",
+		"PathHeadLt", "PathHeadLb", "PathHeadRb", "PathHeadRt" };
+	for (int i = 0; i < 16; ++i)
+		host.pics[kNames[i]] = 100 + i;
+	OpenCells();
+	for (auto &c : field->Cells.Cells)
+		c.StepCost = 2;
+	const GridCell home { 10, 40 };
+	TFightHum &f = Place(1, home.X, home.Y, 1);
+	field->ActingSlot = 1;
+	f.MoveMode = 1;
+	struct Case {
+		const char *name;
+		std::vector<GridCell> cells; // from the fighter to the destination
+		std::vector<const char *> pictures; // from the destination back
+	};
+	const GridCell x = CellStepRB(home, 1);
+	const Case cases[] = {
+		{ "three steps RB", { home, CellStepRB(home, 1), CellStepRB(home, 2), CellStepRB(home, 3) },
+		    { "PathHeadRb", "PathLineL", "PathLineL", "PathShortRb" } },
+		{ "a turn between LT and RT", { home, x, CellStepRT(x, 1) }, { "PathHeadRt", "PathCrossB", "PathShortRb" } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::fill(f.MoveRange.begin(), f.MoveRange.end(), 255);
+		for (std::size_t i = 0; i < c.cells.size(); ++i)
+			f.MoveRange[CellMapIndex(c.cells[i].X, c.cells[i].Y)] = static_cast<std::uint8_t>(1 + 2 * i);
+		const GridCell to = c.cells.back();
+		field->PreviewMovePath(1, to.X, to.Y);
+		ASSERT_EQ(field->PathCount, static_cast<std::int32_t>(c.cells.size()));
+		for (std::size_t k = 0; k < c.pictures.size(); ++k) {
+			EXPECT_EQ(field->PathNodes[k], c.cells[c.cells.size() - 1 - k]) << k;
+			EXPECT_EQ(field->PathPictures[k], host.pics[c.pictures[k]]) << k;
+		}
+		host.drawn.clear();
+		field->DrawMovePath(1, to.X, to.Y, true);
+		EXPECT_EQ(host.drawn.size(), c.cells.size() + 2); // the end and start nodes under their pictures
+	}
+	// A path of one node is not drawn.
+	std::fill(f.MoveRange.begin(), f.MoveRange.end(), 255);
+	const GridCell next = CellStepRB(home, 1);
+	f.MoveRange[CellMapIndex(next.X, next.Y)] = 1;
+	field->PreviewMovePath(1, next.X, next.Y);
+	EXPECT_EQ(field->PathCount, 1);
+	host.drawn.clear();
+	field->DrawMovePath(1, next.X, next.Y, true);
+	EXPECT_TRUE(host.drawn.empty());
+}
+
+TEST_F(FieldTest, TheCameraModeIsTheFirstWhoseDiamondTheMapFills)
+{
+	struct Case {
+		std::vector<GridCell> corners;
+		std::uint8_t mode;
+		std::int32_t x, y;
+	} cases[] = {
+		{ { { 6, 9 }, { 3, 15 }, { 7, 23 }, { 10, 17 } }, 2, 250, 20 },
+		{ { { 5, 4 }, { 2, 10 }, { 6, 18 }, { 9, 12 } }, 1, 50, -60 },
+		{ { { 8, 13 }, { 5, 19 }, { 9, 27 }, { 12, 21 } }, 3, 450, 100 },
+		// A cell beyond a corner: the diamond does not fit.
+		{ { { 6, 9 }, { 3, 15 }, { 7, 23 }, { 10, 17 }, CellStepRT({ 10, 17 }, 1) }, 0, 7, 7 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(int(c.mode));
+		for (auto &cell : field->Cells.Cells)
+			cell.Kind = 0;
+		for (const GridCell g : c.corners)
+			field->Cells.At(g.X, g.Y).Kind = 1;
+		field->CameraMode = 0;
+		field->ChooseCameraMode();
+		EXPECT_EQ(field->GetCameraMode(), c.mode);
+		std::int32_t x = 7, y = 7;
+		field->GetCameraOffset(x, y);
+		EXPECT_EQ(x, c.x);
+		EXPECT_EQ(y, c.y);
+	}
+}
+
 // A watching player's camera follows fighters only while the battle display flag is set.
 TEST_F(FieldTest, AWatchersCameraFollowsWhileTheBattleDisplayFlagIsSet)
 {

@@ -105,6 +105,16 @@ rNpcRec Npc(std::uint16_t id, const char *name)
 
 // An NPC of type 11: it leaves without the rising copy.
 constexpr std::uint16_t kTotemNpc = 22011;
+// An NPC drawn by its display mode (dword 132) with its picture word (offset 94).
+rNpcRec NpcDrawnAs(std::uint16_t id, std::int32_t mode, std::uint16_t picture, std::uint8_t type = 1)
+{
+	rNpcRec r = Npc(id, "Drawn");
+	r.Dword132 = mode;
+	r.HeadPic = picture;
+	r.Type = type;
+	return r;
+}
+
 rNpcRec Totem()
 {
 	rNpcRec r = Npc(kTotemNpc, "Totem");
@@ -152,7 +162,9 @@ public:
 		platform::SetClock(&clock_);
 		SeedWorldRandom(7);
 		test::WriteTable(dir_, TFNpc::Spec,
-		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem() });
+		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem(),
+		        NpcDrawnAs(30100, 0, 500), NpcDrawnAs(30101, 1, 0), NpcDrawnAs(30102, 2, 600), NpcDrawnAs(30103, 4, 0),
+		        NpcDrawnAs(30104, 4, 0), NpcDrawnAs(30105, 7, 700), NpcDrawnAs(30106, 0, 0, 2), NpcDrawnAs(30107, 0, 640) });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).
@@ -908,6 +920,37 @@ TEST_F(FightManageTest, PosesOfAPlayerFighter)
 	EXPECT_EQ(f.ScreenX(), F().Cells.At(3, 12).CenterX - F().ScrollX);
 }
 
+// During a step the figure keeps the lift of the cell it left until it stands exactly on its
+// new cell; a step from a cell on column or row 0 takes no start-cell lift.
+TEST_F(FightManageTest, AStepKeepsTheLiftOfTheCellItLeft)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	F().Cells.At(3, 12).Height = 1;
+	F().Cells.At(4, 13).Height = 3;
+	F().Cells.At(0, 13).Height = 2;
+	f.StandOnCell(4, 13);
+	const std::int32_t view = -F().ScrollY;
+	struct Case {
+		std::uint32_t fromX, fromY;
+		bool onCellPoint;
+		std::int32_t lift;
+	} cases[] = {
+		{ 3, 12, false, -50 }, // halfway: the cell left
+		{ 3, 12, true, -150 }, // arrived: the own cell
+		{ 0, 13, false, -150 }, // no start lift from column 0: the last lift stays
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.fromX) + "," + std::to_string(c.fromY) + (c.onCellPoint ? " on" : " off"));
+		f.FromCellX = c.fromX;
+		f.FromCellY = c.fromY;
+		f.PosX = F().Cells.At(4, 13).CenterX + (c.onCellPoint ? 0 : 7);
+		EXPECT_EQ(f.LiftY(), view + c.lift);
+	}
+}
+
 } // namespace
 } // namespace orvel
 
@@ -1007,6 +1050,62 @@ TEST_F(FightManageTest, TheFightTestPoseKeepsAOnePictureFightersEightWayFacing)
 	SetActorWorld(nullptr);
 }
 
+// A monster's figure follows its NPC's display mode; a linked NPC lends its picture.
+TEST_F(FightManageTest, MonsterFiguresFollowTheirDisplayMode)
+{
+	Entrant me { 2, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	struct Case {
+		std::uint8_t kind;
+		std::uint32_t npc;
+		std::uint16_t linked;
+		std::uint8_t side;
+		std::uint16_t pictureFrom, pictureTo; // the picture code's range
+		std::uint8_t mode;
+	} cases[] = {
+		{ 3, 30100, 0, 2, 500, 500, 2 }, // mode 0 on the other side
+		{ 3, 30100, 0, 0, 500, 500, 1 }, // mode 0 on the side of slot 1
+		{ 3, 30106, 0, 2, 0, 0, 9 }, // mode 0 without a picture: no figure
+		{ 3, 30101, 0, 2, 8065, 8084, 2 }, // mode 1 without a linked NPC
+		{ 3, 30101, 30107, 2, 640, 640, 2 },
+		{ 3, 30102, 0, 2, 600, 600, 2 },
+		{ 3, 30103, 0, 2, 8053, 8053, 2 }, // mode 4 without a linked NPC
+		{ 3, 30104, 30100, 2, 500, 500, 2 },
+		{ 3, 30105, 0, 2, 0, 0, 9 }, // another mode: nothing more
+		{ 2, 30100, 0, 2, 0, 0, 9 }, // a player keeps its look
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.npc) + " linked " + std::to_string(c.linked));
+		TFightHum f(20);
+		f.Kind = c.kind;
+		f.Id = c.npc;
+		f.LinkedNpcId = c.linked;
+		f.Side = c.side == 0 ? F().Fighter(1).Side : c.side;
+		f.PictureCode = 1;
+		f.FigureMode = 9;
+		SetupNpcFighterLook(f);
+		EXPECT_GE(f.PictureCode, c.pictureFrom);
+		EXPECT_LE(f.PictureCode, c.pictureTo);
+		EXPECT_EQ(f.FigureMode, c.mode);
+	}
+}
+
+TEST_F(FightManageTest, AFighterCannotActOnlyUnderItsHoldingStatuses)
+{
+	struct Case {
+		std::uint8_t slot1, slot2;
+		bool cannot;
+	} cases[] = { { 1, 0, true }, { 50, 0, true }, { 51, 0, false }, { 0, 173, true }, { 0, 174, true },
+		{ 0, 175, false }, { 0, 0, false } };
+	for (const Case &c : cases) {
+		TFightHum f(3);
+		f.Statuses[1].Code = c.slot1;
+		f.Statuses[2].Code = c.slot2;
+		EXPECT_EQ(f.CannotAct(), c.cannot) << int(c.slot1) << " " << int(c.slot2);
+	}
+}
+
 TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 {
 	Entrant me { 2, 2, kFightLocalId };
@@ -1027,11 +1126,14 @@ TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 		std::uint16_t actingSkill;
 		std::uint8_t battleState;
 		bool opens;
+		std::uint16_t actingItem = 0;
 	} cases[] = {
 		{ "an own soldier while nothing is chosen", 13, kFightLocalId, 0, 2, true },
 		{ "no war", 3, kFightLocalId, 0, 2, false },
 		{ "another player's soldier", 13, kOtherId, 0, 2, false },
 		{ "the commanding fighter has a skill chosen", 13, kFightLocalId, 10001, 2, false },
+		// The item goes to the soldier instead.
+		{ "the commanding fighter has an item chosen", 13, kFightLocalId, 0, 2, false, 30001 },
 		{ "watching, a soldier of the own side", 13, kFightLocalId, 10001, 4, true },
 	};
 	for (const Case &c : cases) {
@@ -1039,7 +1141,7 @@ TEST_F(FightManageTest, TheSoldierRetreatButtonsOpenOnlyForOwnSoldiers)
 		F().BattleKind = c.battleKind;
 		s.OwnerId = c.owner;
 		own.ChosenSkill = c.actingSkill;
-		own.PendingItem = 0;
+		own.ChosenItem = c.actingItem;
 		Player->FightState = c.battleState;
 		host.field.battleState = c.battleState;
 		EXPECT_EQ(OpenSoldierRetreatButtons(s), c.opens);

@@ -1,9 +1,11 @@
-// The set window's changeover in the running client: a set item held anywhere the bag
-// or the pack window knows of stops the changeover with that item's name, and an item
-// outside the set never does.
+// The set window in the running client: a set item held anywhere the bag or the pack
+// window knows of stops the changeover with that item's name, and an item outside the set
+// never does; the stat panel reads the character's own HP and SP and the set's maxima.
 #include <gtest/gtest.h>
 
+#include "actors/Kestu_Player.h"
 #include "features/crafting/EQChgForm.h"
+#include "features/crafting/EquipSetHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
@@ -76,6 +78,33 @@ TEST_F(ChangeoverLocksTest, AHeldSetItemStopsTheChangeover)
 	packCell.LockCode = packCell.ServiceMark = 0;
 	bagItem = TThing {};
 	packItem = TThing {};
+}
+
+// The panel's current HP and SP are the character's, its maxima the dressed preview's plus
+// the character's own bonus values of codes 48 and 49, and its rows the five base words.
+TEST_F(ChangeoverLocksTest, TheStatPanelReadsTheCharacterAndTheDressedPreview)
+{
+	ASSERT_NE(Player, nullptr);
+	EquipSetHost &host = *EquipSetHostOf();
+	const EquipSetDress bare;
+	Player->Hp = 40;
+	Player->Sp = 12;
+	Player->AttrValues[48] = 0;
+	Player->AttrValues[49] = 0;
+	constexpr std::uint8_t kBaseCodes[5] { 27, 28, 29, 30, 33 };
+	for (std::size_t i = 0; i < 5; ++i)
+		Player->AttrValues[kBaseCodes[i]] = static_cast<std::int32_t>(11 * (i + 1));
+	const EquipSetStats plain = host.DressPreview(0, bare, 0, 0);
+	Player->AttrValues[48] = 7;
+	Player->AttrValues[49] = 5;
+	const EquipSetStats bonus = host.DressPreview(0, bare, 0, 0);
+	EXPECT_EQ(bonus.CurHp, 40);
+	EXPECT_EQ(bonus.CurSp, 12);
+	EXPECT_EQ(bonus.MaxHp, plain.MaxHp + 7);
+	EXPECT_EQ(bonus.MaxSp, plain.MaxSp + 5);
+	for (std::size_t i = 0; i < 5; ++i)
+		EXPECT_EQ(bonus.Base[i], static_cast<std::int32_t>(11 * (i + 1))) << i;
+	Player->AttrValues[48] = Player->AttrValues[49] = 0;
 }
 
 } // namespace
