@@ -310,7 +310,7 @@ bool TFightField::IsSelectingTarget(bool TargetLock, bool TownTarget) const
 {
 	if (TargetLock || TownTarget || ActingSlot <= 0 || ActingSlot >= FieldSlots) return false;
 	const TFightHum &c = Fighter(ActingSlot);
-	if (c.PendingItem != 0) return true;
+	if (c.ChosenItem != 0) return true;
 	if (c.ChosenSkill == 0 || IsSkill60021Group(c.ChosenSkill)) return false;
 	if (c.Acting != 0 || c.MoveMode != 0 || c.ThirdCommand != 0) return false;
 	// An index the table holds is always within its count.

@@ -155,8 +155,8 @@ void TFightField::DrawItemSkillRange()
 {
 	if (!RangeShownFor(*this, host_.TargetLockOn() || host_.TownTargetOn())) return;
 	TFightHum &a = Fighter(ActingSlot);
-	if (a.PendingItem == 0) return;
-	const std::uint16_t k = a.ItemSkill(a.PendingItem);
+	if (a.ChosenItem == 0) return;
+	const std::uint16_t k = a.ItemSkill(a.ChosenItem);
 	const std::int32_t index = k != 0 ? host_.SkillIndexOfId(k) : 0;
 	if (index < 1) return;
 	// The item's skill stands in for the chosen one while its range is drawn.
@@ -180,7 +180,7 @@ void TFightField::DrawSkillRangeAndArea(std::int32_t Slot, std::int32_t SkillInd
 	const bool inRange = IsCellInRange(Slot, skill, f.SkillLevelOf(0, false), aim);
 	const bool ownCell = skill.TargetKind == 1 || skill.TargetKind == 3 || skill.AreaKind == 3;
 	// An item used after a move skips the own cell.
-	if (ownCell && !(f.PendingItem != 0 && f.Moved != 0)) DrawCellMarker(f.CellX, f.CellY, 5);
+	if (ownCell && !(f.ChosenItem != 0 && f.Moved != 0)) DrawCellMarker(f.CellX, f.CellY, 5);
 	const bool whole = skill.AreaKind == 3 && inRange;
 	if (whole) DrawCellMarker(f.CellX, f.CellY, 3);
 	MarkRange(Slot, skill, f.SkillLevelOf(0, false), whole ? 3 : 5);

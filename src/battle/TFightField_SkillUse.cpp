@@ -95,9 +95,9 @@ bool TFightField::HasUsableBattleItem(std::int32_t Slot)
 {
 	if (Slot < 1 || Slot > 100 || FightAuto == nullptr || IsFighterOnAuto(Slot) != 0) return false;
 	TFightHum &f = Fighter(Slot);
-	// The usability test reads the item as the fighter's pending one; the fighter's own choice
+	// The usability test reads the item as the fighter's chosen one; the fighter's own choice
 	// comes back either way.
-	const std::uint16_t pending = f.PendingItem;
+	const std::uint16_t chosen = f.ChosenItem;
 	bool found = false;
 	for (std::uint8_t s = 1; s <= kBagSlots && !found; ++s) {
 		const std::uint16_t id = FightAuto->BagSlot(s).ItemId;
@@ -106,10 +106,10 @@ bool TFightField::HasUsableBattleItem(std::int32_t Slot)
 		    || item->BattleUseKind() != kBattleItemKind)
 			continue;
 		const std::uint16_t skill = f.ItemSkillOrUse(id);
-		f.PendingItem = id;
+		f.ChosenItem = id;
 		found = SkillUsable(Slot, skill);
 	}
-	f.PendingItem = pending;
+	f.ChosenItem = chosen;
 	return found;
 }
 

@@ -32,7 +32,7 @@ SkillAreaFighter TFightField::FighterFields(std::int32_t Slot) const
 {
 	if (Slot < 0 || Slot >= FieldSlots) return {};
 	const TFightHum &f = Fighter(Slot);
-	return { f.Side, f.PendingItem, 0, f.Statuses[2].Code, f.Statuses[3].Code };
+	return { f.Side, f.ChosenItem, 0, f.Statuses[2].Code, f.Statuses[3].Code };
 }
 
 std::uint8_t TFightField::MoveMapAt(std::int32_t Slot, std::int32_t X, std::int32_t Y) const

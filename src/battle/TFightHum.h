@@ -482,7 +482,6 @@ public:
 	std::uint8_t ActionTargetIndex = 0;
 
 	// ---- The field's own per-slot values (targets, traps, routes and the command code).
-	std::uint16_t PendingItem = 0;
 	std::uint8_t TargetMark = 0;
 	std::uint8_t TargetMark2 = 0;
 	std::uint8_t LayoutTarget = 0;

@@ -939,7 +939,7 @@ TEST_F(CommandTest, AUsableBattleItemLeavesTheActingFighterSomethingToDo)
 		TFightHum &me = Me();
 		Partner(2, CellStepRB(kHome, 1));
 		field->ActingSlot = 1;
-		me.PendingItem = 77;
+		me.ChosenItem = 77;
 		rItemRec item;
 		item.Id = kDrink;
 		item.LookCodes[0][0] = c.useKind << 16;
@@ -949,7 +949,7 @@ TEST_F(CommandTest, AUsableBattleItemLeavesTheActingFighterSomethingToDo)
 		if (c.cooling) autoHost.coolingItems.insert(kDrink);
 		if (c.autoMode != 0) autoHost.autoModes[1] = c.autoMode;
 		EXPECT_EQ(field->HasUsableBattleItem(1), c.usable);
-		EXPECT_EQ(me.PendingItem, 77);
+		EXPECT_EQ(me.ChosenItem, 77);
 		EXPECT_EQ(me.HasUsableCommand(), c.usable);
 		EXPECT_FALSE(field->HasUsableBattleItem(0)); // the spare slot holds no fighter
 		TearDown();
@@ -1416,6 +1416,31 @@ TEST_F(CommandTest, ThePlayersEscapeCommandAsksForTheLeaveLight)
 		EXPECT_EQ(field->EscapeAsked, c.asked ? 1 : 0);
 		TearDown();
 	}
+}
+
+// An item chosen for the command is what the range markers and the target choice read: its
+// skill's range shows and a target is awaited, and the hot key's drop clears it.
+TEST_F(CommandTest, AChosenItemShowsItsSkillsRangeAndAwaitsItsTarget)
+{
+	constexpr std::uint16_t kDrink = 31500;
+	rItemRec item;
+	item.Id = kDrink;
+	item.SkillWord = 20003;
+	autoHost.items[kDrink] = item;
+	LoadSkills();
+	host.pics = { { "Escape", 50 }, { "Escape_2", 51 } }; // the range marker's pictures
+	TFightHum &me = Me();
+	field->ActingSlot = 1;
+	me.ChosenSkill = 0;
+	EXPECT_FALSE(field->IsSelectingTarget(false, false));
+	host.drawn.clear();
+	field->DrawItemSkillRange();
+	EXPECT_TRUE(host.drawn.empty());
+	me.ChosenItem = kDrink;
+	EXPECT_TRUE(field->IsSelectingTarget(false, false));
+	field->DrawItemSkillRange();
+	EXPECT_FALSE(host.drawn.empty()) << "the item's skill marks its range";
+	EXPECT_EQ(me.ChosenSkill, 0) << "the chosen skill comes back after the drawing";
 }
 
 } // namespace

@@ -476,7 +476,7 @@ void ShellHotKeyWorld::DropActingFighterCommand()
 	TFightHum *f = HotKeyActingFighter();
 	if (f == nullptr) return;
 	f->ChosenSkill = 0;
-	f->PendingItem = 0;
+	f->ChosenItem = 0;
 }
 
 } // namespace orvel

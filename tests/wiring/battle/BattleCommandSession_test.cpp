@@ -626,7 +626,7 @@ TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 	OpenGround(field);
 	const std::int32_t me = PlayerFighter(field);
 	field.Fighter(me).ChosenSkill = 10001;
-	field.Fighter(me).PendingItem = 5;
+	field.Fighter(me).ChosenItem = 5;
 	Zello_BattleMainForm->ShowCommandButtons(true);
 	ASSERT_TRUE(Zello_BattleMainForm->Buttons[1]->Visible);
 	TJarvo_HotKeyForm &bar = *HudWindows().HotKeyForm;
@@ -637,7 +637,7 @@ TEST_F(BattleTurnSessionTest, TheSecondMedalFromAHotKeyEndsTheFightersCommand)
 	    server, [](std::string_view b) { return b.size() >= 4 && b.substr(0, 4) == test::Hex("32 02 03 0E"); }));
 	EXPECT_FALSE(Zello_BattleMainForm->Buttons[1]->Visible);
 	EXPECT_EQ(field.Fighter(me).ChosenSkill, 0);
-	EXPECT_EQ(field.Fighter(me).PendingItem, 0);
+	EXPECT_EQ(field.Fighter(me).ChosenItem, 0);
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 	// Outside a battle this medal, with no effect of its own, is not needed.
 	Player->FightState = 0;
