@@ -29,6 +29,7 @@ TGPS2Form::TGPS2Form(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TGPS2Form";
 	Setup("GPS_Form2", 400, 200, 333, 294);
+	SetBorder(75, 90, 80, 53);
 	Tabs[0] = TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, {});
 	Tabs[0]->Pressed = true;
 	Tabs[1] = TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, [this] { GpsTabClick(); });

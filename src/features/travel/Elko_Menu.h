@@ -49,6 +49,12 @@ public:
 	void RevClearOnMapFlag(std::string_view Body);
 	void RevSomePlayersCant(std::string_view Body);
 	void Draw() override;
+
+private:
+	// The grey slot-2 pictures and the two-point advert, found on the first draw that needs them.
+	void FindGreyPics();
+	bool GreyPicsFound = false;
+	std::array<std::int32_t, 4> GreyPics { -1, -1, -1, -1 };
 };
 
 class TGPS2Form : public TJarvo_Form {

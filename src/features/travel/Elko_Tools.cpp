@@ -43,6 +43,7 @@ TElko_Compute::TElko_Compute(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TElko_Compute";
 	Setup("form_module_1", 230, 260, 300, 300);
+	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });
 	const char *keys[4][4] = { { "1", "2", "3", "+" }, { "4", "5", "6", "-" }, { "7", "8", "9", "*" }, { "C", "0", "=", "/" } };
@@ -83,6 +84,7 @@ TElko_TestForm1::TElko_TestForm1(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TElko_TestForm1";
 	Setup("form_module_1", 230, 30, 220, 220);
+	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });
 	const auto send = [](std::uint8_t kind, std::uint8_t sub) {

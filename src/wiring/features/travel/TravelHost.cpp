@@ -37,6 +37,7 @@
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
+#include "shell/DevPanel.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/CharacterStart.h"
 #include "shell/WindowDirectory.h"
@@ -461,7 +462,13 @@ public:
 		FightField->ScrollX = x;
 		FightField->ScrollY = y;
 	}
-	bool BattleMinimapOption() const override { return true; } // the developer panel's box starts ticked
+	// The developer panel's "ChkFightMap", ticked from its making; before the panel is made
+	// the battle small map stands.
+	bool BattleMinimapOption() const override
+	{
+		const TDevPanel *panel = DevPanel();
+		return panel == nullptr || panel->Checked(DevBox::FightMap);
+	}
 
 	bool WriteUserMapFile(std::string_view name, std::string_view bytes) override
 	{

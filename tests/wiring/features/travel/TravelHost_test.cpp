@@ -12,6 +12,9 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Jarvo_SmallMap.h"
+#include "platform/Forms.h"
+#include "shell/DevPanel.h"
 #include "hud/IngameWindows.h"
 #include "hud/ToolWindows.h"
 #include "net/Kestu_Connect.h"
@@ -123,6 +126,32 @@ TEST_F(HelpModeLeaveTest, LeaveEndsTheHelpModeAndRunsTheKeptResultOnce)
 	EXPECT_EQ(EventManage->EventRunning, 1);
 	EXPECT_EQ(EventManage->NextResultDue, 1);
 	EXPECT_TRUE(test::ServerReceived(headless, server, test::Hex("58 08")));
+}
+
+// The battle small map is made only while the developer panel's fight-map box is ticked,
+// which it is from the panel's making.
+class BattleMinimapOptionTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(BattleMinimapOptionTest, TheFightMapBoxDecidesWhetherABattleGetsItsSmallMap)
+{
+	TDevPanel &panel = DevPanel() != nullptr ? *DevPanel() : MakeDevPanel(*form);
+	platform::FormCheckBox *box = panel.Panel().Find<platform::FormCheckBox>("ChkFightMap");
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->Checked());
+	const auto battleKind = [] {
+		TJarvo_SmallMap map;
+		map.SetBattleMap(SmallMapScene {});
+		return map.BattlePiece.Kind;
+	};
+	EXPECT_EQ(battleKind(), 1);
+	box->SetChecked(false);
+	EXPECT_FALSE(TravelWiringHost().BattleMinimapOption());
+	EXPECT_EQ(battleKind(), 0);
+	box->SetChecked(true);
 }
 
 } // namespace
