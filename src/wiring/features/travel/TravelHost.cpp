@@ -38,6 +38,7 @@
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
 #include "shell/DevPanel.h"
+#include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/CharacterStart.h"
 #include "shell/WindowDirectory.h"
@@ -361,12 +362,20 @@ public:
 	}
 	bool MayWalkByMinimap() const override
 	{
+		// MouseMode is the right-click menus' pending action on a player (team, trade and so on).
 		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
-		    && !Windows().Visible("Jarvo_ReFillForm");
+		    && !Windows().Visible("Jarvo_ReFillForm") && orvel::MouseMode == 0;
 	}
+	// The minimap's walk is a travel walk: the route walker keeps planning towards the
+	// frame's target until the player stands there, as a long walk outruns one path.
 	void WalkToScreenPoint(std::int32_t x, std::int32_t y) override
 	{
-		if (Player != nullptr) Player->WalkToPointer(x, y);
+		if (Player == nullptr) return;
+		TPlayerRoute &route = PlayerRoute();
+		route.RouteWalking = 1;
+		route.MapFrameTargetX = x + CameraLeft();
+		route.MapFrameTargetY = y + CameraTop();
+		route.WalkToPoint(x, y);
 	}
 	void WalkToPointer() override
 	{

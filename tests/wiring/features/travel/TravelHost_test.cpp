@@ -23,6 +23,9 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/StartupLoader.h"
+#include "shell/Kestu_Ctrl.h"
+#include "rules/RouteWalk.h"
+#include "shell/FrameEffects.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
@@ -152,6 +155,43 @@ TEST_F(BattleMinimapOptionTest, TheFightMapBoxDecidesWhetherABattleGetsItsSmallM
 	EXPECT_FALSE(TravelWiringHost().BattleMinimapOption());
 	EXPECT_EQ(battleKind(), 0);
 	box->SetChecked(true);
+}
+
+// The minimap's click in the running world: refused while a right-click menu waits for a
+// player to be picked, and walked as a travel walk towards the clicked point.
+class MinimapWalkTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		Create(&loader);
+		form->EnterWorld();
+		ASSERT_EQ(FCtrl->InGame, 1);
+	}
+	void TearDown() override
+	{
+		MouseMode = 0;
+		PlayerRoute().RouteWalking = 0;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(MinimapWalkTest, APendingPickRefusesAndTheWalkKeepsItsTarget)
+{
+	TravelHost &host = TravelWiringHost();
+	EXPECT_TRUE(host.MayWalkByMinimap());
+	MouseMode = 2; // the team menu's pick
+	EXPECT_FALSE(host.MayWalkByMinimap());
+	MouseMode = 0;
+	ASSERT_NE(Player, nullptr);
+	const std::int32_t left = host.CameraLeft(), top = host.CameraTop();
+	host.WalkToScreenPoint(300, 200);
+	const TPlayerRoute &route = PlayerRoute();
+	EXPECT_EQ(route.RouteWalking, 1);
+	EXPECT_EQ(route.MapFrameTargetX, left + 300);
+	EXPECT_EQ(route.MapFrameTargetY, top + 200);
+	// The walk itself started: its end point is the clicked one.
+	EXPECT_EQ(route.DestX, left + 300);
+	EXPECT_EQ(route.DestY, top + 200);
 }
 
 } // namespace
