@@ -11,7 +11,6 @@
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Memo.h"
-#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
 
@@ -69,12 +68,7 @@ TGodFeatherForm::TGodFeatherForm(TJarvo_GrBasic *AParent)
 	PlayerList->LineHeight = PlayerList->MinLineHeight = 26;
 	PlayerList->VisibleRows = 8;
 	PlayerList->OnDblClick = [this](std::int32_t index) { ListDblClick(index); };
-	ListScroll = new TJarvo_ScrollButton(this);
-	ListScroll->Setup("Rail_H5", 190, 80, 17, 182, true, 0, 0, 17, 182);
-	ListScroll->SetThumbPicture("bar_H4", 0, 0, 11, 17);
-	ListScroll->SetCapSizes(7, 16);
-	ListScroll->FocusCandidate = false;
-	PlayerList->SetScrollBar(ListScroll);
+	ListScroll = TravelListBar(PlayerList, "Rail_H5", 190, 80, 17, 182);
 	ArrowUp = TravelButton(this, "Btn_ArrowUp_1", 193, 68, 14, 14, [this] { PlayerList->ScrollUp(); });
 	ArrowDown = TravelButton(this, "Btn_ArrowDn_1", 193, 260, 14, 14, [this] { PlayerList->ScrollDown(); });
 	CloseSmallButton = TravelButton(this, "Btn_Close_s_1", 202, 23, 18, 18, [this] { CloseClick(); });
