@@ -234,7 +234,7 @@ void TGPS2Form::GoToClick()
 	WalkStoredRouteTo(*h, id);
 }
 
-bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination)
+bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination, bool endFollow)
 {
 	const std::uint16_t map = h.Player().mapNo;
 	const std::vector<RoomRouteStep> steps = h.RouteSteps();
@@ -247,6 +247,7 @@ bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination)
 				mapPos = static_cast<std::uint16_t>(k + 1);
 				break;
 			}
+		if (endFollow) h.StopFollowing();
 		h.WalkStoredRoute(static_cast<std::uint16_t>(s + 1), mapPos);
 		return true;
 	}

@@ -126,8 +126,9 @@ private:
 };
 
 // Walks the first stored route whose destination is the scene, from the waypoint on the
-// player's map (0 when none); false when no route leads there.
-bool WalkStoredRouteTo(TravelRoomHost &host, std::uint16_t destination);
+// player's map (0 when none), first ending a follow when asked; false when no route leads
+// there.
+bool WalkStoredRouteTo(TravelRoomHost &host, std::uint16_t destination, bool endFollow = false);
 
 extern TGPSForm *GPSForm;
 extern TGPS2Form *GPS2Form;

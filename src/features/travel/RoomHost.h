@@ -176,6 +176,7 @@ public:
 	virtual std::uint16_t WorldPlayerMap(std::int32_t id) const = 0; // the online player's map, 0 unknown
 	// The local player follows that player across scenes (the follow target and flag).
 	virtual void FollowPlayer(std::int32_t id) = 0;
+	virtual void StopFollowing() = 0; // the follow flag cleared
 	virtual bool IsCastleCityMap(std::uint16_t map) const = 0;
 	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
 	// The ten-second flower light on the local player or a map character; false for none.

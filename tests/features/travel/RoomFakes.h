@@ -174,6 +174,7 @@ public:
 		return worldMaps.count(id) ? worldMaps.at(id) : std::uint16_t { 0 };
 	}
 	void FollowPlayer(std::int32_t id) override { followed = id; }
+	void StopFollowing() override { followed = 0; }
 	bool IsCastleCityMap(std::uint16_t map) const override { return castleMaps.count(map) != 0; }
 	std::map<std::int32_t, std::uint16_t> worldMaps;
 	std::int32_t followed = 0;

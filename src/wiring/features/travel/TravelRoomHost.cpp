@@ -338,6 +338,7 @@ public:
 		PlayerRoute().FollowId = id;
 		PlayerRoute().FollowMode = 1;
 	}
+	void StopFollowing() override { PlayerRoute().FollowMode = 0; }
 	bool IsCastleCityMap(std::uint16_t map) const override { return TCastleManage::IsCastleMap(map); }
 	std::string MapCharacterName(std::int32_t id) const override
 	{

@@ -11,6 +11,8 @@
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Faspo_StageForm.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
+#include "features/travel/Elko_Menu.h"
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Jarvo_SmallMap.h"
 #include "platform/Forms.h"
@@ -157,9 +159,10 @@ TEST_F(BattleMinimapOptionTest, TheFightMapBoxDecidesWhetherABattleGetsItsSmallM
 	box->SetChecked(true);
 }
 
-// The minimap's click in the running world: refused while a right-click menu waits for a
-// player to be picked, and walked as a travel walk towards the clicked point.
-class MinimapWalkTest : public test::WorldWindowTest {
+// Walks in the running world: the minimap's click, refused while a right-click menu waits
+// for a player to be picked and walked as a travel walk towards the clicked point; the
+// scene bonus list's go-to, which ends a follow before it walks the stored route.
+class TravelInWorldTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
 	{
@@ -170,12 +173,15 @@ protected:
 	void TearDown() override
 	{
 		MouseMode = 0;
-		PlayerRoute().RouteWalking = 0;
+		TPlayerRoute &route = PlayerRoute();
+		route.RouteWalking = route.FollowMode = 0;
+		route.RouteStepCount = 0;
+		route.RouteSteps[1] = {};
 	}
 	TStartupLoader loader;
 };
 
-TEST_F(MinimapWalkTest, APendingPickRefusesAndTheWalkKeepsItsTarget)
+TEST_F(TravelInWorldTest, AMinimapClickWaitsForAPendingPickAndWalksToItsTarget)
 {
 	TravelHost &host = TravelWiringHost();
 	EXPECT_TRUE(host.MayWalkByMinimap());
@@ -192,6 +198,28 @@ TEST_F(MinimapWalkTest, APendingPickRefusesAndTheWalkKeepsItsTarget)
 	// The walk itself started: its end point is the clicked one.
 	EXPECT_EQ(route.DestX, left + 300);
 	EXPECT_EQ(route.DestY, top + 200);
+}
+
+TEST_F(TravelInWorldTest, TheSceneBonusGoToEndsAFollowAndWalksTheStoredRoute)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Ruvo_SceneExpForm, nullptr);
+	ASSERT_NE(GPS2Form, nullptr);
+	TPlayerRoute &route = PlayerRoute();
+	route.FollowMode = 1;
+	route.FollowId = 9;
+	RouteStepRec step;
+	step.StepNo = 10004;
+	step.PointCount = 1;
+	step.PointMap[1] = Player->MapNo;
+	route.RouteSteps[1] = step;
+	route.RouteStepCount = 1;
+	GPS2Form->Ids = { 0, 10004 };
+	Ruvo_SceneExpForm->Selected = 1;
+	Ruvo_SceneExpForm->GotoSelected();
+	EXPECT_EQ(route.FollowMode, 0);
+	EXPECT_EQ(route.RouteStep, 1);
+	EXPECT_EQ(route.RouteStartPoint, 1);
 }
 
 } // namespace
