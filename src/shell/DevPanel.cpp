@@ -89,8 +89,8 @@ void TDevPanel::Build()
 	        "ChkUseSoft", "ChkFightMap", "ChkFreeGridbuf", "ChkSeeJma", "ChkNoDrawJma", "CheckBoxFightHumGrid",
 	        "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
 		tab_.Add<platform::FormCheckBox>(name).SetCaption(name);
-	constexpr const char *kHeldBoxes[DevBoxCount]
-	    = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1", "CBoxShowCarpet", "ChkUseSoft", "ChkFightMap" };
+	constexpr const char *kHeldBoxes[DevBoxCount] = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1",
+		"CBoxShowCarpet", "ChkUseSoft", "ChkFightMap" };
 	// The pictures are drawn into the back buffer unless this box is cleared; a battle gets
 	// its small map unless the fight-map box is.
 	tab_.Find<platform::FormCheckBox>("ChkUseSoft")->SetChecked(true);

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/ByteWriter.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "features/travel/Elko_Vehicles.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/UiServices.h"
@@ -83,7 +83,7 @@ void TGPSForm::RecordPointClick(std::uint8_t Slot)
 	}
 	if (h->IsNoTeleportMap(p.mapNo)) return h->Notice("Unable to locate", 1500);
 	if (p.inVehicle) return h->Notice("In vehicle, unable to locate", 1500);
-	h->Ask("Want to record point here?", [] {
+	h->AskKeepingWindows("Want to record point here?", [] {
 		if (TravelRooms() != nullptr) TravelRooms()->Send(74, 1, 0);
 	}, [] {});
 }
@@ -194,10 +194,12 @@ void TGPSForm::UpgradeItem(std::uint8_t Slot)
 	if (found == 0) return h->Notice("Upgrade unavailable" + h->ItemName(kOnePointGps), 2000);
 	if (!h->BagHasRoomFor(kTwoPointGps)) return h->Notice("No inventory space", 2000);
 	UpgradeRequest = base::ByteWriter().U8(Slot).U8(static_cast<std::uint8_t>(found)).Take();
-	h->Ask("will" + h->ItemName(kGpsUpgrade) + "load" + h->ItemName(kOnePointGps) + "\r,Are you sure?", [this] {
+	const std::string question
+	    = "will" + h->ItemName(kGpsUpgrade) + "load" + h->ItemName(kOnePointGps) + "\r,Are you sure?";
+	h->AskFor(question, 10000, [this] {
 		if (UpgradeRequest.empty() || TravelRooms() == nullptr) return;
 		TravelRooms()->Send(74, 5, 0);
-	}, [] {});
+	});
 }
 
 void TGPSForm::FindGreyPics()

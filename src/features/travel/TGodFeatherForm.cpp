@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "features/travel/RoomHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_FixedButton.h"

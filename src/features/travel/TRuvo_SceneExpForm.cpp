@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "features/travel/Elko_Menu.h"
-#include "gfx/Kilpa_texmgr.h"
 #include "features/travel/RoomHost.h"
 #include "features/travel/Yorva_Menu.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_FixedButton.h"

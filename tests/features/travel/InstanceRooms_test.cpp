@@ -220,7 +220,7 @@ TEST_F(InstanceTest, ShortBodiesStopAtTheMissingField)
 	net::ReceiveDispatcher dispatcher;
 	RegisterInstanceRoutes(dispatcher.Registry());
 	host.notices.clear();
-	dispatcher.ReceiveMessage(85, Body(14, "\x05" "Ec"));
+	dispatcher.ReceiveMessage(85, Body(14, std::string(1, '\x05') + "Ec"));
 	EXPECT_TRUE(host.notices.empty());
 	dispatcher.ReceiveMessage(85, Body(14, Str8("Echo")));
 	EXPECT_EQ(host.NoticeTexts(), std::vector<std::string> { "Player:Echo Cant leave when joining" });

@@ -363,8 +363,9 @@ public:
 	bool MayWalkByMinimap() const override
 	{
 		// MouseMode is the right-click menus' pending action on a player (team, trade and so on).
-		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
-		    && !Windows().Visible("Jarvo_ReFillForm") && orvel::MouseMode == 0;
+		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr
+		    && !Windows().Visible("Hobra_BuyVenderMenu") && !Windows().Visible("Jarvo_ReFillForm")
+		    && orvel::MouseMode == 0;
 	}
 	// The minimap's walk is a travel walk: the route walker keeps planning towards the
 	// frame's target until the player stands there, as a long walk outruns one path.

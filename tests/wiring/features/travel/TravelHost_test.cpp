@@ -25,6 +25,9 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "features/travel/RoomHost.h"
 #include "shell/Kestu_Ctrl.h"
 #include "rules/RouteWalk.h"
 #include "shell/FrameEffects.h"
@@ -220,6 +223,28 @@ TEST_F(TravelInWorldTest, TheSceneBonusGoToEndsAFollowAndWalksTheStoredRoute)
 	EXPECT_EQ(route.FollowMode, 0);
 	EXPECT_EQ(route.RouteStep, 1);
 	EXPECT_EQ(route.RouteStartPoint, 1);
+}
+
+// The recorded-point window's two questions in the running client: the upgrade question
+// folds away by itself after ten seconds, the record question leaves the other windows up.
+TEST_F(TravelInWorldTest, TheTimedAndTheWindowKeepingQuestions)
+{
+	TravelRoomHost *rooms = TravelRooms();
+	ASSERT_NE(rooms, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	rooms->AskFor("Upgrade?", 10000, [] {});
+	EXPECT_TRUE(box->Visible);
+	EXPECT_TRUE(box->Timed);
+	EXPECT_EQ(box->DurationMs, 10000);
+	box->Hide();
+	box->SetHideUI(true);
+	rooms->AskKeepingWindows("Want to record point here?", [] {}, [] {});
+	EXPECT_TRUE(box->Visible);
+	EXPECT_FALSE(box->Timed);
+	EXPECT_FALSE(box->HideUIOnShow);
+	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
+	box->Hide();
 }
 
 } // namespace
