@@ -89,10 +89,12 @@ void TDevPanel::Build()
 	        "ChkUseSoft", "ChkFightMap", "ChkFreeGridbuf", "ChkSeeJma", "ChkNoDrawJma", "CheckBoxFightHumGrid",
 	        "CBoxShowCarpet", "Wenki_ShowRobot", "Morla_Used1", "Morla_Move", "Morla_FixFirst", "Morla_Sit" })
 		tab_.Add<platform::FormCheckBox>(name).SetCaption(name);
-	constexpr const char *kHeldBoxes[DevBoxCount]
-	    = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1", "CBoxShowCarpet", "ChkUseSoft" };
-	// The pictures are drawn into the back buffer unless this box is cleared.
+	constexpr const char *kHeldBoxes[DevBoxCount] = { "ChkSmallMap", "ChkNoDrawJma", "Wenki_ShowRobot", "CheckBox1",
+		"CBoxShowCarpet", "ChkUseSoft", "ChkFightMap" };
+	// The pictures are drawn into the back buffer unless this box is cleared; a battle gets
+	// its small map unless the fight-map box is.
 	tab_.Find<platform::FormCheckBox>("ChkUseSoft")->SetChecked(true);
+	tab_.Find<platform::FormCheckBox>("ChkFightMap")->SetChecked(true);
 	for (std::size_t b = 0; b < DevBoxCount; ++b)
 		boxes_[b] = tab_.Find<platform::FormCheckBox>(kHeldBoxes[b]);
 	for (std::size_t i = 0; i < tintBars_.size(); ++i)

@@ -20,8 +20,8 @@ namespace orvel {
 class TForm1;
 
 // The panel's option boxes that the drawing reads every frame.
-enum class DevBox { SmallMap, NoDrawJma, ShowRobot, EightyPercent, ShowCarpet, UseSoft };
-inline constexpr std::size_t DevBoxCount = 6;
+enum class DevBox { SmallMap, NoDrawJma, ShowRobot, EightyPercent, ShowCarpet, UseSoft, FightMap };
+inline constexpr std::size_t DevBoxCount = 7;
 
 class TDevPanel {
 public:

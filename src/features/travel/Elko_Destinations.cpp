@@ -29,6 +29,7 @@ TGPS2Form::TGPS2Form(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TGPS2Form";
 	Setup("GPS_Form2", 400, 200, 333, 294);
+	SetBorder(75, 90, 80, 53);
 	Tabs[0] = TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, {});
 	Tabs[0]->Pressed = true;
 	Tabs[1] = TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, [this] { GpsTabClick(); });
@@ -233,7 +234,7 @@ void TGPS2Form::GoToClick()
 	WalkStoredRouteTo(*h, id);
 }
 
-bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination)
+bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination, bool endFollow)
 {
 	const std::uint16_t map = h.Player().mapNo;
 	const std::vector<RoomRouteStep> steps = h.RouteSteps();
@@ -246,6 +247,7 @@ bool WalkStoredRouteTo(TravelRoomHost &h, std::uint16_t destination)
 				mapPos = static_cast<std::uint16_t>(k + 1);
 				break;
 			}
+		if (endFollow) h.StopFollowing();
 		h.WalkStoredRoute(static_cast<std::uint16_t>(s + 1), mapPos);
 		return true;
 	}

@@ -6,6 +6,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/Elko_Vehicles.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/UiServices.h"
@@ -26,6 +27,8 @@ TGPSForm::TGPSForm(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TGPSForm";
 	Setup("GPS_Form", 400, 200, 340, 300);
+	SetBorder(75, 90, 80, 53);
+	EscapeCloses = false;
 	TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, {})->Pressed = true;
 	TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, [this] { TeleportTabClick(); });
 	TravelButton(this, "Btn_Goto_Tab", 220, 13, 86, 31, [this] { GotoTabClick(); });
@@ -80,7 +83,7 @@ void TGPSForm::RecordPointClick(std::uint8_t Slot)
 	}
 	if (h->IsNoTeleportMap(p.mapNo)) return h->Notice("Unable to locate", 1500);
 	if (p.inVehicle) return h->Notice("In vehicle, unable to locate", 1500);
-	h->Ask("Want to record point here?", [] {
+	h->AskKeepingWindows("Want to record point here?", [] {
 		if (TravelRooms() != nullptr) TravelRooms()->Send(74, 1, 0);
 	}, [] {});
 }
@@ -191,10 +194,31 @@ void TGPSForm::UpgradeItem(std::uint8_t Slot)
 	if (found == 0) return h->Notice("Upgrade unavailable" + h->ItemName(kOnePointGps), 2000);
 	if (!h->BagHasRoomFor(kTwoPointGps)) return h->Notice("No inventory space", 2000);
 	UpgradeRequest = base::ByteWriter().U8(Slot).U8(static_cast<std::uint8_t>(found)).Take();
-	h->Ask("will" + h->ItemName(kGpsUpgrade) + "load" + h->ItemName(kOnePointGps) + "\r,Are you sure?", [this] {
+	const std::string question
+	    = "will" + h->ItemName(kGpsUpgrade) + "load" + h->ItemName(kOnePointGps) + "\r,Are you sure?";
+	h->AskFor(question, 10000, [this] {
 		if (UpgradeRequest.empty() || TravelRooms() == nullptr) return;
 		TravelRooms()->Send(74, 5, 0);
-	}, [] {});
+	});
+}
+
+void TGPSForm::FindGreyPics()
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return;
+	GreyPicsFound = true;
+	// The pictures the packs may lack come from the loose picture folder; the grey go-to
+	// icon has no such file.
+	const auto find = [cache](const char *name, bool loose) {
+		std::int32_t index = cache->GetPicIndex(name);
+		if (index < 0 && loose) {
+			cache->LoadPicFile("Pic\\", name, 0, true);
+			index = cache->GetPicIndex(name);
+		}
+		return index;
+	};
+	GreyPics = { find("Btn_Order2", true), find("Btn_Teleport2", true), find("Icon_Goto_Gray", false),
+		find("paymoney", true) };
 }
 
 void TGPSForm::Draw()
@@ -219,10 +243,11 @@ void TGPSForm::Draw()
 	};
 	if (!drawPoint(Points[1], 90, 110)) return;
 	if (ItemId != kTwoPointGps) {
-		UiDrawPic(UiPicIndex("Btn_Order2"), s.X + 250, s.Y + 165);
-		UiDrawPic(UiPicIndex("Btn_Teleport2"), s.X + 250, s.Y + 190);
-		UiDrawPic(UiPicIndex("Icon_Goto_Gray"), s.X + 250, s.Y + 215);
-		UiDrawPic(UiPicIndex("paymoney"), s.X + 100, s.Y + 172);
+		if (!GreyPicsFound) FindGreyPics();
+		UiDrawPic(GreyPics[0], s.X + 250, s.Y + 165);
+		UiDrawPic(GreyPics[1], s.X + 250, s.Y + 190);
+		UiDrawPic(GreyPics[2], s.X + 250, s.Y + 215);
+		UiDrawPic(GreyPics[3], s.X + 100, s.Y + 172);
 	} else if (!drawPoint(Points[2], 200, 220)) {
 		return;
 	}

@@ -49,6 +49,12 @@ public:
 	void RevClearOnMapFlag(std::string_view Body);
 	void RevSomePlayersCant(std::string_view Body);
 	void Draw() override;
+
+private:
+	// The grey slot-2 pictures and the two-point advert, found on the first draw that needs them.
+	void FindGreyPics();
+	bool GreyPicsFound = false;
+	std::array<std::int32_t, 4> GreyPics { -1, -1, -1, -1 };
 };
 
 class TGPS2Form : public TJarvo_Form {
@@ -120,8 +126,9 @@ private:
 };
 
 // Walks the first stored route whose destination is the scene, from the waypoint on the
-// player's map (0 when none); false when no route leads there.
-bool WalkStoredRouteTo(TravelRoomHost &host, std::uint16_t destination);
+// player's map (0 when none), first ending a follow when asked; false when no route leads
+// there.
+bool WalkStoredRouteTo(TravelRoomHost &host, std::uint16_t destination, bool endFollow = false);
 
 extern TGPSForm *GPSForm;
 extern TGPS2Form *GPS2Form;

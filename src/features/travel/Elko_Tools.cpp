@@ -7,6 +7,7 @@
 #include "features/travel/Elko_Vehicles.h"
 #include "features/travel/Faspo_StageForm.h"
 #include "ui/Jarvo_UI_Button.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/UiServices.h"
 #include "world/IdKinds.h"
 
@@ -43,18 +44,28 @@ TElko_Compute::TElko_Compute(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TElko_Compute";
 	Setup("form_module_1", 230, 260, 300, 300);
+	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });
+	Display = new TJarvo_Editor(this);
+	Display->Setup("editorBG", 25, 40, 200, 20);
+	Display->SetFontColor(0xFFFFFF);
+	Display->SetText(Calc.Display());
 	const char *keys[4][4] = { { "1", "2", "3", "+" }, { "4", "5", "6", "-" }, { "7", "8", "9", "*" }, { "C", "0", "=", "/" } };
 	const std::int32_t lefts[4] = { 25, 80, 140, 195 }, tops[4] = { 70, 115, 160, 205 };
 	for (int r = 0; r < 4; ++r)
 		for (int c = 0; c < 4; ++c) {
 			const char key = keys[r][c][0];
 			ModuleButton(this, keys[r][c], lefts[c], tops[r], 30, 30, [this, key] {
-				if (key >= '0' && key <= '9') return Calc.Digit(key - '0');
-				if (key == '=') return Calc.Equals();
-				if (key == 'C') return Calc.Clear();
-				Calc.Operator(key == '+' ? 0 : key == '-' ? 1 : key == '*' ? 2 : 3);
+				if (key >= '0' && key <= '9')
+					Calc.Digit(key - '0');
+				else if (key == '=')
+					Calc.Equals();
+				else if (key == 'C')
+					Calc.Clear();
+				else
+					Calc.Operator(key == '+' ? 0 : key == '-' ? 1 : key == '*' ? 2 : 3);
+				Display->SetText(Calc.Display());
 			});
 		}
 	Visible = false;
@@ -63,14 +74,6 @@ TElko_Compute::TElko_Compute(TJarvo_GrBasic *AParent)
 TElko_Compute::~TElko_Compute()
 {
 	if (Elko_Compute == this) Elko_Compute = nullptr;
-}
-
-void TElko_Compute::Draw()
-{
-	TJarvo_Form::Draw();
-	const TPoint s = GetScreenPos();
-	UiDrawPic(UiPicIndex("editorBG"), s.X + 25, s.Y + 40);
-	UiTextBox(s.X + 28, s.Y + 42, 0, 0xFFFFFF, 0, 200, 20, Calc.Display());
 }
 
 bool TElko_TestForm1::Allows(std::uint8_t action)
@@ -83,6 +86,7 @@ TElko_TestForm1::TElko_TestForm1(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TElko_TestForm1";
 	Setup("form_module_1", 230, 30, 220, 220);
+	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });
 	const auto send = [](std::uint8_t kind, std::uint8_t sub) {

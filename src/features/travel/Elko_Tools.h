@@ -15,12 +15,14 @@
 
 namespace orvel {
 
+class TJarvo_Editor;
+
 class TElko_Compute : public TJarvo_Form {
 public:
 	explicit TElko_Compute(TJarvo_GrBasic *AParent = nullptr);
 	~TElko_Compute() override;
 	CalcState Calc;
-	void Draw() override;
+	TJarvo_Editor *Display = nullptr; // shows the calculator's display
 };
 
 class TElko_TestForm1 : public TJarvo_Form {

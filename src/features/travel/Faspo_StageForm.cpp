@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "features/travel/Yorva_Menu.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 
@@ -179,14 +180,13 @@ void TFaspo_StageForm::MouseMove(ShiftState Shift, std::int32_t X, std::int32_t 
 			if (Left < 10) Left = 0;
 			if (Left + Width > 790) Left = 800 - Width;
 		}
-		RaisePage();
-		return;
-	}
-	if (Shift == 0 && Dragging) {
+	} else if (Shift == 0 && Dragging) {
 		Dragging = false;
 		return;
 	}
-	RaisePage();
+	// The page follows only while a stage window holds the input focus (the one being dragged).
+	const TJarvo_HInputDevice *input = Handler != nullptr ? Handler->InputDevice : nullptr;
+	if (input != nullptr && dynamic_cast<const TFaspo_StageForm *>(input->FFocusedObject) != nullptr) RaisePage();
 }
 
 TFaspo_Stage_Info_BattleSubForm::TFaspo_Stage_Info_BattleSubForm(TJarvo_GrBasic *AParent)

@@ -104,6 +104,10 @@ public:
 	virtual void Notice(std::string_view text, std::int32_t ms) = 0;
 	virtual void ChatLine(std::string_view text) = 0; // a system line of the chat box
 	virtual void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
+	// A question that folds away unanswered after ms; Cancel and the time-out do nothing.
+	virtual void AskFor(std::string_view text, std::int32_t ms, std::function<void()> ok) = 0;
+	// A question that leaves the other windows shown.
+	virtual void AskKeepingWindows(std::string_view text, std::function<void()> ok, std::function<void()> cancel) = 0;
 	virtual void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) = 0;
 	virtual std::int32_t ScreenWidth() const = 0;
 	virtual std::int32_t ScreenHeight() const = 0;
@@ -176,6 +180,7 @@ public:
 	virtual std::uint16_t WorldPlayerMap(std::int32_t id) const = 0; // the online player's map, 0 unknown
 	// The local player follows that player across scenes (the follow target and flag).
 	virtual void FollowPlayer(std::int32_t id) = 0;
+	virtual void StopFollowing() = 0; // the follow flag cleared
 	virtual bool IsCastleCityMap(std::uint16_t map) const = 0;
 	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
 	// The ten-second flower light on the local player or a map character; false for none.

@@ -6,6 +6,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/RoomHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -34,6 +35,20 @@ std::string_view TrimFeatherText(std::string_view s)
 	return s;
 }
 
+// The title picture is a loose bitmap of the "default\" folder, registered when the window is made and
+// tried a second time when the first registration leaves nothing.
+std::int32_t FeatherTitlePicture()
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return -1;
+	std::int32_t index = cache->GetPicIndex("Flower");
+	for (int attempt = 0; attempt < 2 && index < 0; ++attempt) {
+		cache->LoadPicFile("default\\", "Flower", 0, true);
+		index = cache->GetPicIndex("Flower");
+	}
+	return index;
+}
+
 } // namespace
 
 TGodFeatherForm::TGodFeatherForm(TJarvo_GrBasic *AParent)
@@ -41,6 +56,8 @@ TGodFeatherForm::TGodFeatherForm(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TGodFeatherForm";
 	Setup("Form_Magnet_1", (ScreenWidth - kFeatherWidth) / 2, (ScreenHeight - kFeatherHeight) / 2, kFeatherWidth, kFeatherHeight);
+	PixelHitTest = false; // the whole rectangle takes the clicks
+	FlowerPicture = FeatherTitlePicture();
 	for (int i = 1; i <= 3; ++i) {
 		FilterBoxes[static_cast<std::size_t>(i)]
 		    = TravelButton(this, FeatherBoxPicture(true), 24 + 56 * (i - 1), 49, 16, 16, [this, i] { FilterClick(i); });
@@ -51,6 +68,7 @@ TGodFeatherForm::TGodFeatherForm(TJarvo_GrBasic *AParent)
 	PlayerList->LineHeight = PlayerList->MinLineHeight = 26;
 	PlayerList->VisibleRows = 8;
 	PlayerList->OnDblClick = [this](std::int32_t index) { ListDblClick(index); };
+	ListScroll = TravelListBar(PlayerList, "Rail_H5", 190, 80, 17, 182);
 	ArrowUp = TravelButton(this, "Btn_ArrowUp_1", 193, 68, 14, 14, [this] { PlayerList->ScrollUp(); });
 	ArrowDown = TravelButton(this, "Btn_ArrowDn_1", 193, 260, 14, 14, [this] { PlayerList->ScrollDown(); });
 	CloseSmallButton = TravelButton(this, "Btn_Close_s_1", 202, 23, 18, 18, [this] { CloseClick(); });
@@ -75,7 +93,8 @@ void TGodFeatherForm::Draw()
 {
 	TJarvo_FixedForm::Draw();
 	const TPoint at = GetScreenPos();
-	UiDrawPicPart(UiPicIndex("Flower"), at.X + 74, at.Y + 11, 0, 0, 76, 34);
+	if (FlowerPicture < 0) FlowerPicture = UiPicIndex("Flower");
+	UiDrawPicPart(FlowerPicture, at.X + 74, at.Y + 11, 0, 0, 76, 34);
 }
 
 void TGodFeatherForm::OpenForItem(std::int32_t Slot)

@@ -21,6 +21,7 @@ class ReceiveRegistry;
 class TJarvo_FixedButton;
 class TJarvo_Memo;
 class TJarvo_SelectText;
+class TJarvo_ScrollButton;
 
 inline constexpr std::uint16_t kFeatherItem = 34308, kFeatherItem2 = 34420;
 
@@ -34,6 +35,8 @@ public:
 	std::array<TJarvo_FixedButton *, 4> FilterBoxes {}; // 1 team, 2 friends, 3 guild
 	std::array<std::uint8_t, 4> FilterOn { 0, 1, 1, 1 };
 	TJarvo_SelectText *PlayerList = nullptr;
+	TJarvo_ScrollButton *ListScroll = nullptr;
+	std::int32_t FlowerPicture = -1; // the title picture "Flower"
 	std::int32_t TargetId = 0;
 	std::int32_t ItemSlot = 0;
 	// Set while a message is under way: kept with the window, cleared by the replies.

@@ -29,6 +29,7 @@ TNewGpsForm::TNewGpsForm(TJarvo_GrBasic *AParent)
 {
 	ClassText = "TNewGpsForm";
 	Setup("Form_NewGps", (ScreenWidth - kGpsWidth) / 2, (ScreenHeight - kGpsHeight) / 2, kGpsWidth, kGpsHeight);
+	PixelHitTest = false; // the whole rectangle takes the clicks, not only the picture's drawn pixels
 	CloseSmallButton = TravelButton(this, "Btn_Close_s_1", kGpsWidth - 29, 24, 17, 17, [this] { Hide(); });
 	TeleportTab = TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, [this] { TeleportTabClick(); });
 	GpsTab = TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, [this] { GpsTabClick(); });

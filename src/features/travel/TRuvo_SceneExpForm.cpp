@@ -6,6 +6,7 @@
 #include "features/travel/Elko_Menu.h"
 #include "features/travel/RoomHost.h"
 #include "features/travel/Yorva_Menu.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -21,6 +22,19 @@ constexpr std::int32_t kSceneExpWidth = 355, kSceneExpHeight = 500, kRowStep = 7
 constexpr std::uint8_t kSceneExpKind = 97;
 
 std::uint8_t GpsMode() { return GPSForm != nullptr ? GPSForm->OpenMode : 0; }
+
+// A grey icon the cache lacks is loaded from the picture archives and looked up again.
+std::int32_t SceneExpIcon(const char *name)
+{
+	TJarvo_CachePicDB *cache = GetPicCache();
+	if (cache == nullptr) return -1;
+	std::int32_t index = cache->GetPicIndex(name);
+	if (index < 0) {
+		cache->LoadPicFromArchives(name, 0, 0, false);
+		index = cache->GetPicIndex(name);
+	}
+	return index;
+}
 
 } // namespace
 
@@ -42,6 +56,8 @@ TRuvo_SceneExpForm::TRuvo_SceneExpForm(TJarvo_GrBasic *AParent)
 		GotoButtons[at]->Tag = TeleportButtons[at]->Tag = r;
 	}
 	ClearRows();
+	GotoIcon = SceneExpIcon("Icon_GoTo_G");
+	TeleportIcon = SceneExpIcon("Icon_Teleport_r_G");
 	Visible = false;
 }
 
@@ -108,8 +124,10 @@ void TRuvo_SceneExpForm::Draw()
 		const SceneExpRd &row = Rows[static_cast<std::size_t>(r)];
 		if (row.SceneId == 0) continue;
 		const std::int32_t y = at.Y + kRowStep * (r - 1);
-		UiDrawPic(UiPicIndex("Icon_GoTo_G"), at.X + 264, y + 82);
-		UiDrawPic(UiPicIndex("Icon_Teleport_r_G"), at.X + 264, y + 114);
+		if (GotoIcon < 0) GotoIcon = UiPicIndex("Icon_GoTo_G");
+		if (TeleportIcon < 0) TeleportIcon = UiPicIndex("Icon_Teleport_r_G");
+		UiDrawPic(GotoIcon, at.X + 264, y + 82);
+		UiDrawPic(TeleportIcon, at.X + 264, y + 114);
 		if (h != nullptr) UiTextLine(at.X + 28, y + 77, 1, 0xFFFFFF, 0, h->Scene(row.SceneId).name);
 		if (!row.GpsText.empty()) UiTextLine(at.X + 30, y + 96, 1, 0xFFFFFF, 0, row.GpsText);
 		if (row.Line != 0) UiTextLine(at.X + 30, y + 112, 1, 0xFFFFFF, 0, " branch " + std::to_string(row.Line));
@@ -212,7 +230,8 @@ void TRuvo_SceneExpForm::GotoSelected()
 	if (h->IsCityMap(h->Player().mapNo)) return h->Notice("GPS not available here", 1000);
 	if (h->IsTeleportBlocked()) return;
 	if (h->Player().teamRole == 2) return h->Notice("Cant do in team", 1000);
-	if (WalkStoredRouteTo(*h, scene)) Hide();
+	// A follow of another player would take the walk over again.
+	if (WalkStoredRouteTo(*h, scene, true)) Hide();
 }
 
 void RegisterSceneExpRoutes(net::ReceiveRegistry &registry)

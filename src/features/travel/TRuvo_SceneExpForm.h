@@ -41,6 +41,7 @@ public:
 	std::int32_t Page = 1;
 	std::int32_t Selected = 0;
 	std::uint16_t TotalCount = 0;
+	std::int32_t GotoIcon = -1, TeleportIcon = -1; // the grey "Icon_GoTo_G" and "Icon_Teleport_r_G"
 
 	void Draw() override;
 	void Show() override;

@@ -137,7 +137,7 @@ void TDupMisForm::RevMarkedMaps(std::string_view Body)
 	MarkedMaps.assign(1, 0);
 	for (int i = 0; i < n; ++i) {
 		std::uint16_t map = 0;
-		if (!c.U16(map)) break;
+		if (!c.U16(map)) return;
 		MarkedMaps.push_back(map);
 	}
 	if (CreateDupMisForm != nullptr) CreateDupMisForm->Filled = 0;
@@ -463,7 +463,7 @@ void RegisterInstanceRoutes(net::ReceiveRegistry &registry)
 	registry.Register(85, 14, [](net::BodyReader &b) {
 		std::string name;
 		RoomCursor c(b.Payload());
-		c.Str(name);
+		if (!c.Str(name)) return;
 		RoomNotice("Player:" + name + " Cant leave when joining", 2000);
 	});
 	registry.Register(85, 15, [](net::BodyReader &) { RoomNotice("Leave team to join inst", 2000); });

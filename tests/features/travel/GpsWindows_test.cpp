@@ -95,6 +95,7 @@ TEST_F(GpsTest, RecordingSlotTwoInBattleHidesButSlotOneGoesOn)
 	gps.Show();
 	gps.RecordPointClick(1);
 	ASSERT_EQ(host.asked.size(), 1u);
+	EXPECT_TRUE(host.asked[0].keepsWindows);
 	host.Ok();
 	EXPECT_EQ(host.sent, (std::vector<RoomSent> { { 74, 1, 0 } }));
 	gps.RecordPointClick(2);
@@ -150,6 +151,7 @@ TEST_F(GpsTest, UpgradeFindsTheFirstUsableOnePointItem)
 	gps.UpgradeItem(7);
 	ASSERT_EQ(host.asked.size(), 1u);
 	EXPECT_EQ(host.asked[0].text, "willChiploadGPS\r,Are you sure?");
+	EXPECT_EQ(host.asked[0].ms, 10000);
 	EXPECT_EQ(gps.UpgradeRequest, base::ByteWriter().U8(7).U8(9).Take());
 	host.Ok();
 	EXPECT_EQ(host.sent, (std::vector<RoomSent> { { 74, 5, 0 } }));

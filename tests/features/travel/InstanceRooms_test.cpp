@@ -12,6 +12,7 @@
 #include "base/ByteWriter.h"
 #include "features/travel/RoomFakes.h"
 #include "features/travel/TravelFakes.h"
+#include "net/Kestu_Connect_Recv.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -209,6 +210,20 @@ TEST_F(InstanceTest, ShortBodiesStopAtTheMissingField)
 	EXPECT_EQ(dup.Room.Goals[1].NpcId, 0);
 	dup.RevStartCount(Body(13, "\x04"));
 	EXPECT_EQ(dup.StartedCount, 0);
+	// Withheld maps cut inside the second number keep the first and leave the creation
+	// list's filled flag alone.
+	create.Filled = 1;
+	dup.RevMarkedMaps(Body(20, base::ByteWriter().U8(2).U16(kBase).Take() + "\x01"));
+	EXPECT_TRUE(dup.IsMarkedMap(kBase));
+	EXPECT_EQ(create.Filled, 1);
+	// A name notice without its whole name shows nothing.
+	net::ReceiveDispatcher dispatcher;
+	RegisterInstanceRoutes(dispatcher.Registry());
+	host.notices.clear();
+	dispatcher.ReceiveMessage(85, Body(14, std::string(1, '\x05') + "Ec"));
+	EXPECT_TRUE(host.notices.empty());
+	dispatcher.ReceiveMessage(85, Body(14, Str8("Echo")));
+	EXPECT_EQ(host.NoticeTexts(), std::vector<std::string> { "Player:Echo Cant leave when joining" });
 	for (std::uint8_t sub : { 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20 }) {
 		SCOPED_TRACE(int(sub));
 		EXPECT_NO_THROW({

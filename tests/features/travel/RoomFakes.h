@@ -28,6 +28,8 @@ public:
 	struct Question {
 		std::string text;
 		std::function<void()> ok, cancel;
+		std::int32_t ms = 0; // 0: until answered
+		bool keepsWindows = false;
 	};
 	std::vector<Question> asked;
 	std::vector<RoomSent> sent;
@@ -69,6 +71,14 @@ public:
 	void Ask(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
 	{
 		asked.push_back({ std::string(text), std::move(ok), std::move(cancel) });
+	}
+	void AskFor(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		asked.push_back({ std::string(text), std::move(ok), [] {}, ms });
+	}
+	void AskKeepingWindows(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		asked.push_back({ std::string(text), std::move(ok), std::move(cancel), 0, true });
 	}
 	std::function<void()> onSend; // runs before a send is recorded: what the send states read then
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
@@ -174,6 +184,7 @@ public:
 		return worldMaps.count(id) ? worldMaps.at(id) : std::uint16_t { 0 };
 	}
 	void FollowPlayer(std::int32_t id) override { followed = id; }
+	void StopFollowing() override { followed = 0; }
 	bool IsCastleCityMap(std::uint16_t map) const override { return castleMaps.count(map) != 0; }
 	std::map<std::int32_t, std::uint16_t> worldMaps;
 	std::int32_t followed = 0;

@@ -142,8 +142,10 @@ TEST_F(SceneExpTest, TeleportAsksAndGoToWalksTheStoredRoute)
 	EXPECT_EQ(host.sent.back(), (RoomSent { 88, 16, 1 }));
 	host.route = { { 10004, { 10001 } }, { 10003, { 10002, 10001, 10003 } } };
 	host.player.mapNo = 10001;
+	host.followed = 9; // following another player: the walk ends the follow
 	form.GotoClick(1);
 	EXPECT_EQ(host.routeWalks, (std::vector<std::pair<std::uint16_t, std::uint16_t>> { { 2, 2 } }));
+	EXPECT_EQ(host.followed, 0);
 	host.player.teamRole = 2;
 	form.GotoClick(1);
 	EXPECT_EQ(host.NoticeTexts(), std::vector<std::string> { "Cant do in team" });

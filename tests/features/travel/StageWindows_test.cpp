@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "features/travel/TravelFakes.h"
 #include "features/travel/Travel_Recv.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "support/ByteString.h"
+#include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Handler.h"
 
 namespace orvel {
 namespace {
@@ -206,6 +210,25 @@ TEST_F(MissionPageTest, SecondReleaseOnARowUnselectsIt)
 	EXPECT_FALSE(page.TeleportButton->Visible);
 }
 
+// A move over the frame shows its page again only while a stage window holds the focus,
+// which the dragged frame does.
+TEST_F(MissionPageTest, ThePageFollowsOnlyAFocusedFrame)
+{
+	MainLine(2, 0);
+	Open();
+	TJarvo_HInputDevice input;
+	TJarvo_UIHandler handler(&input);
+	stage.Handler = &handler;
+	page.Hide();
+	input.FFocusedObject = &page;
+	stage.MouseMove(0, 10, 10);
+	EXPECT_FALSE(page.Visible);
+	input.FFocusedObject = &stage;
+	stage.MouseMove(0, 10, 10);
+	EXPECT_TRUE(page.Visible);
+	stage.Handler = nullptr;
+}
+
 TEST(MissionDescription, LinesByStage)
 {
 	const std::string d = "#01first step#02second step#99all done";
@@ -248,6 +271,76 @@ TEST_F(StageTest, DragSnapsToTheScreenEdges)
 	}
 	stage.MouseMove(0, 50, 100);
 	EXPECT_FALSE(stage.Dragging);
+}
+
+// The battle conditions page: the goal lists by battle, the fort battles' default and the
+// special battles whose player side sees the win goals as its lose goals.
+TEST(BattleConditions, GoalLinesByBattle)
+{
+	struct Case {
+		std::uint8_t kind;
+		std::int32_t number;
+		std::uint8_t side;
+		std::vector<std::string> winGoals, loseGoals, win, lose;
+	};
+	const Case cases[] = {
+		{ 1, 100, 1, {}, {}, { "Kill Foe" }, { "Defeat" } },
+		{ 12, 100, 1, {}, { "Lose all" }, { "Fort broken" }, { "Defeat" } },
+		{ 5, 100, 1, {}, {}, { "Fort broken" }, { "Defeat" } },
+		{ 18, 100, 1, {}, {}, { "Fort broken" }, { "Defeat" } },
+		{ 1, 100, 2, { "Beat the boss" }, { "Lose all" }, { "Beat the boss" }, { "Lose all" } },
+		{ 1, 99992, 2, { "Beat the boss" }, { "Lose all" }, { "Kill Foe" }, { "Beat the boss" } },
+		{ 1, 99997, 1, { "Beat the boss" }, { "Lose all" }, { "Beat the boss" }, { "Lose all" } },
+		{ 1, 99998, 2, { "Beat the boss" }, { "Lose all" }, { "Beat the boss" }, { "Lose all" } },
+	};
+	for (const Case &c : cases) {
+		TravelBattleFacts battle;
+		battle.exists = true;
+		battle.kind = c.kind;
+		battle.number = c.number;
+		battle.playerSide = c.side;
+		battle.winGoals = c.winGoals;
+		battle.loseGoals = c.loseGoals;
+		std::vector<std::string> win, lose;
+		TFaspo_Stage_Info_BattleSubForm::GoalLines(battle, win, lose);
+		EXPECT_EQ(win, c.win) << int(c.kind) << " " << c.number << " side " << int(c.side);
+		EXPECT_EQ(lose, c.lose) << int(c.kind) << " " << c.number << " side " << int(c.side);
+	}
+}
+
+// The battle information window opens on its page only in battle, centred, and closes by
+// itself in the first frame after the battle.
+TEST_F(StageTest, BattleInformationOnlyInBattle)
+{
+	TFaspo_StageForm info;
+	TFaspo_Stage_Info_BattleSubForm page;
+	Faspo_StageInfoForm = &info;
+	Faspo_Stage_Info_BattleSubForm = &page;
+	info.PageMode = 2;
+	info.Toggle();
+	EXPECT_FALSE(info.Visible);
+	host.player.inBattle = 1;
+	host.battle.exists = true;
+	info.Toggle();
+	EXPECT_TRUE(info.Visible);
+	EXPECT_TRUE(page.Visible);
+	EXPECT_EQ(info.PicName, "Form_StageInfo_2");
+	EXPECT_EQ(std::make_pair(info.Width, info.Height), std::make_pair(319, 430));
+	EXPECT_EQ(std::make_pair(info.OkButton->Left, info.CloseButton->Left), std::make_pair(90, 171));
+	EXPECT_EQ(info.SmallCloseButton->Left, 297);
+	EXPECT_FALSE(info.MissionTab->Visible);
+	EXPECT_EQ(std::make_pair(page.Left, page.Top), std::make_pair(info.Left, info.Top));
+	host.player.inBattle = 0;
+	info.Draw();
+	EXPECT_FALSE(info.Visible);
+	EXPECT_FALSE(page.Visible);
+	// On an inter-server link the window does not open.
+	host.player.inBattle = 1;
+	host.interServer = true;
+	info.Toggle();
+	EXPECT_FALSE(info.Visible);
+	Faspo_StageInfoForm = nullptr;
+	Faspo_Stage_Info_BattleSubForm = nullptr;
 }
 
 // ---- The test panel.

@@ -37,6 +37,8 @@
 #include "rules/MapNumberRules.h"
 #include "rules/RouteWalk.h"
 #include "rules/RuleActors.h"
+#include "shell/DevPanel.h"
+#include "shell/FrameEffects.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/CharacterStart.h"
 #include "shell/WindowDirectory.h"
@@ -360,12 +362,21 @@ public:
 	}
 	bool MayWalkByMinimap() const override
 	{
-		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && !Windows().Visible("Hobra_BuyVenderMenu")
-		    && !Windows().Visible("Jarvo_ReFillForm");
+		// MouseMode is the right-click menus' pending action on a player (team, trade and so on).
+		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr
+		    && !Windows().Visible("Hobra_BuyVenderMenu") && !Windows().Visible("Jarvo_ReFillForm")
+		    && orvel::MouseMode == 0;
 	}
+	// The minimap's walk is a travel walk: the route walker keeps planning towards the
+	// frame's target until the player stands there, as a long walk outruns one path.
 	void WalkToScreenPoint(std::int32_t x, std::int32_t y) override
 	{
-		if (Player != nullptr) Player->WalkToPointer(x, y);
+		if (Player == nullptr) return;
+		TPlayerRoute &route = PlayerRoute();
+		route.RouteWalking = 1;
+		route.MapFrameTargetX = x + CameraLeft();
+		route.MapFrameTargetY = y + CameraTop();
+		route.WalkToPoint(x, y);
 	}
 	void WalkToPointer() override
 	{
@@ -461,7 +472,13 @@ public:
 		FightField->ScrollX = x;
 		FightField->ScrollY = y;
 	}
-	bool BattleMinimapOption() const override { return true; } // the developer panel's box starts ticked
+	// The developer panel's "ChkFightMap", ticked from its making; before the panel is made
+	// the battle small map stands.
+	bool BattleMinimapOption() const override
+	{
+		const TDevPanel *panel = DevPanel();
+		return panel == nullptr || panel->Checked(DevBox::FightMap);
+	}
 
 	bool WriteUserMapFile(std::string_view name, std::string_view bytes) override
 	{

@@ -70,6 +70,18 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(ok), std::move(cancel));
 	}
+	void AskFor(std::string_view text, std::int32_t ms, std::function<void()> ok) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
+			box->ShowMessageEx(text, ms, std::move(ok), {}, {}, false);
+	}
+	void AskKeepingWindows(std::string_view text, std::function<void()> ok, std::function<void()> cancel) override
+	{
+		TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+		if (box == nullptr) return;
+		box->SetHideUI(false);
+		box->ShowMessage(text, false, std::move(ok), std::move(cancel));
+	}
 	void Send(std::uint8_t kind, std::uint8_t sub, std::int32_t param) override
 	{
 		if (net::FConnect != nullptr) net::FConnect->SendMessage(kind, sub, param);
@@ -338,6 +350,7 @@ public:
 		PlayerRoute().FollowId = id;
 		PlayerRoute().FollowMode = 1;
 	}
+	void StopFollowing() override { PlayerRoute().FollowMode = 0; }
 	bool IsCastleCityMap(std::uint16_t map) const override { return TCastleManage::IsCastleMap(map); }
 	std::string MapCharacterName(std::int32_t id) const override
 	{

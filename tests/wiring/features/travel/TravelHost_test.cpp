@@ -11,7 +11,12 @@
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/travel/Faspo_StageForm.h"
+#include "features/travel/TRuvo_SceneExpForm.h"
+#include "features/travel/Elko_Menu.h"
 #include "features/travel/Jarvo_MapFrame.h"
+#include "features/travel/Jarvo_SmallMap.h"
+#include "platform/Forms.h"
+#include "shell/DevPanel.h"
 #include "hud/IngameWindows.h"
 #include "hud/ToolWindows.h"
 #include "net/Kestu_Connect.h"
@@ -20,6 +25,12 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+#include "features/travel/RoomHost.h"
+#include "shell/Kestu_Ctrl.h"
+#include "rules/RouteWalk.h"
+#include "shell/FrameEffects.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/TempDir.h"
@@ -123,6 +134,117 @@ TEST_F(HelpModeLeaveTest, LeaveEndsTheHelpModeAndRunsTheKeptResultOnce)
 	EXPECT_EQ(EventManage->EventRunning, 1);
 	EXPECT_EQ(EventManage->NextResultDue, 1);
 	EXPECT_TRUE(test::ServerReceived(headless, server, test::Hex("58 08")));
+}
+
+// The battle small map is made only while the developer panel's fight-map box is ticked,
+// which it is from the panel's making.
+class BattleMinimapOptionTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(BattleMinimapOptionTest, TheFightMapBoxDecidesWhetherABattleGetsItsSmallMap)
+{
+	TDevPanel &panel = DevPanel() != nullptr ? *DevPanel() : MakeDevPanel(*form);
+	platform::FormCheckBox *box = panel.Panel().Find<platform::FormCheckBox>("ChkFightMap");
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->Checked());
+	const auto battleKind = [] {
+		TJarvo_SmallMap map;
+		map.SetBattleMap(SmallMapScene {});
+		return map.BattlePiece.Kind;
+	};
+	EXPECT_EQ(battleKind(), 1);
+	box->SetChecked(false);
+	EXPECT_FALSE(TravelWiringHost().BattleMinimapOption());
+	EXPECT_EQ(battleKind(), 0);
+	box->SetChecked(true);
+}
+
+// Walks in the running world: the minimap's click, refused while a right-click menu waits
+// for a player to be picked and walked as a travel walk towards the clicked point; the
+// scene bonus list's go-to, which ends a follow before it walks the stored route.
+class TravelInWorldTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		Create(&loader);
+		form->EnterWorld();
+		ASSERT_EQ(FCtrl->InGame, 1);
+	}
+	void TearDown() override
+	{
+		MouseMode = 0;
+		TPlayerRoute &route = PlayerRoute();
+		route.RouteWalking = route.FollowMode = 0;
+		route.RouteStepCount = 0;
+		route.RouteSteps[1] = {};
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(TravelInWorldTest, AMinimapClickWaitsForAPendingPickAndWalksToItsTarget)
+{
+	TravelHost &host = TravelWiringHost();
+	EXPECT_TRUE(host.MayWalkByMinimap());
+	MouseMode = 2; // the team menu's pick
+	EXPECT_FALSE(host.MayWalkByMinimap());
+	MouseMode = 0;
+	ASSERT_NE(Player, nullptr);
+	const std::int32_t left = host.CameraLeft(), top = host.CameraTop();
+	host.WalkToScreenPoint(300, 200);
+	const TPlayerRoute &route = PlayerRoute();
+	EXPECT_EQ(route.RouteWalking, 1);
+	EXPECT_EQ(route.MapFrameTargetX, left + 300);
+	EXPECT_EQ(route.MapFrameTargetY, top + 200);
+	// The walk itself started: its end point is the clicked one.
+	EXPECT_EQ(route.DestX, left + 300);
+	EXPECT_EQ(route.DestY, top + 200);
+}
+
+TEST_F(TravelInWorldTest, TheSceneBonusGoToEndsAFollowAndWalksTheStoredRoute)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Ruvo_SceneExpForm, nullptr);
+	ASSERT_NE(GPS2Form, nullptr);
+	TPlayerRoute &route = PlayerRoute();
+	route.FollowMode = 1;
+	route.FollowId = 9;
+	RouteStepRec step;
+	step.StepNo = 10004;
+	step.PointCount = 1;
+	step.PointMap[1] = Player->MapNo;
+	route.RouteSteps[1] = step;
+	route.RouteStepCount = 1;
+	GPS2Form->Ids = { 0, 10004 };
+	Ruvo_SceneExpForm->Selected = 1;
+	Ruvo_SceneExpForm->GotoSelected();
+	EXPECT_EQ(route.FollowMode, 0);
+	EXPECT_EQ(route.RouteStep, 1);
+	EXPECT_EQ(route.RouteStartPoint, 1);
+}
+
+// The recorded-point window's two questions in the running client: the upgrade question
+// folds away by itself after ten seconds, the record question leaves the other windows up.
+TEST_F(TravelInWorldTest, TheTimedAndTheWindowKeepingQuestions)
+{
+	TravelRoomHost *rooms = TravelRooms();
+	ASSERT_NE(rooms, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	rooms->AskFor("Upgrade?", 10000, [] {});
+	EXPECT_TRUE(box->Visible);
+	EXPECT_TRUE(box->Timed);
+	EXPECT_EQ(box->DurationMs, 10000);
+	box->Hide();
+	box->SetHideUI(true);
+	rooms->AskKeepingWindows("Want to record point here?", [] {}, [] {});
+	EXPECT_TRUE(box->Visible);
+	EXPECT_FALSE(box->Timed);
+	EXPECT_FALSE(box->HideUIOnShow);
+	EXPECT_TRUE(Windows().Visible("Jarvo_MainStatus"));
+	box->Hide();
 }
 
 } // namespace
