@@ -616,6 +616,16 @@ TEST_F(UtensilTest, LeaseLinesSpeakAsTheSystem)
 	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav0152.wav" }));
 }
 
+// A broken piece is named by its own utensil, the notice cut to 30 characters.
+TEST_F(UtensilTest, ABrokenPieceIsNamedForThreeSeconds)
+{
+	w.LoadHouse({ Piece(Cot, 30, 40), Piece(Bench1, 32, 40) });
+	Body broke(62, 49);
+	broke.U8(2);
+	w.Receive(broke);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Bench got broken!", 3000 }));
+}
+
 TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
 {
 	w.LoadHouse({ Piece(SwitchLamp, 30, 40) });
