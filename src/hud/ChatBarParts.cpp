@@ -88,21 +88,25 @@ void ChatBarParts::MakeEmojiPanel(
 {
 	EmojiButton = MakeButton("Btn_expression_1", buttonLeft, buttonTop, 21, 21, "Chat emoji");
 	EmojiButton->OnMouseUp = [this] { ToggleEmojiPanel(); };
-	EmojiPanel = new TJarvo_panel(&form_);
-	EmojiPanel->Setup("panel_expression_1", panelLeft, -99, 274, 79);
-	EmojiPanel->Visible = false;
+	// Made top first (the first child is painted last): the close button, the icons, the
+	// backs behind them, the panel behind all.
+	SmallClose = MakeButton("Btn_Close_s_1", closeLeft, -103, 17, 17);
+	SmallClose->Visible = false;
+	SmallClose->OnMouseUp = [this] { HideEmojiPanel(); };
 	for (std::size_t n = 1; n <= 30; ++n) {
-		EmojiBacks[n] = new TJarvo_panel(&form_);
-		EmojiBacks[n]->Setup("back_Expre", 0, 0, 21, 19);
-		EmojiBacks[n]->Visible = false;
 		EmojiIcons[n] = new TJarvo_panel(&form_);
 		EmojiIcons[n]->Setup(
 		    "icon_expre_" + std::to_string(n), 0, 0, kEmojiCell, kEmojiCell, true, 0, 0, kEmojiCell, kEmojiCell);
 		EmojiIcons[n]->Visible = false;
 	}
-	SmallClose = MakeButton("Btn_Close_s_1", closeLeft, -103, 17, 17);
-	SmallClose->Visible = false;
-	SmallClose->OnMouseUp = [this] { HideEmojiPanel(); };
+	for (std::size_t n = 1; n <= 30; ++n) {
+		EmojiBacks[n] = new TJarvo_panel(&form_);
+		EmojiBacks[n]->Setup("back_Expre", 0, 0, 21, 19);
+		EmojiBacks[n]->Visible = false;
+	}
+	EmojiPanel = new TJarvo_panel(&form_);
+	EmojiPanel->Setup("panel_expression_1", panelLeft, -99, 274, 79);
+	EmojiPanel->Visible = false;
 }
 
 void ChatBarParts::MakeHistoryButtons(std::int32_t left, std::int32_t upTop, std::int32_t downTop)

@@ -11,6 +11,7 @@
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -365,7 +366,9 @@ bool TPulvi_sound_vol_Form::SaveLevels()
 {
 	const std::string text = std::to_string(Ingame().Player().Id) + "\r\n" + std::to_string(MusicLevel) + "\r\n"
 	    + std::to_string(SoundLevel) + "\r\n";
-	return platform::SaveGameFileLater("volsave.dat", text);
+	return platform::SaveGameFileLater("volsave.dat", text, [] {
+		if (IngameWindows().VolumeForm != nullptr) Ingame().ShowNotice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 void TPulvi_sound_vol_Form::ButtonClick(std::int32_t Tag)

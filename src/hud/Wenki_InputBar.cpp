@@ -46,12 +46,6 @@ TWenki_InputBar::TWenki_InputBar(TJarvo_GrBasic *AParent)
 	EscapeCloses = false;
 	ShowInHideUI = true;
 	PixelHitTest = false;
-	ChannelStrip = new TJarvo_panel(this);
-	ChannelStrip->Setup("Panel_Channel_1", 0, 0, 464, 28);
-	ChannelStrip->SetBorder(66, 0, 90, 0);
-	InputBack = new TJarvo_panel(this);
-	InputBack->Setup("main_input_3", 0, 28, 464, 55);
-	InputBack->SetBorder(66, 0, 55, 0);
 	MakeEditor(17, 32, 464 - 37, 36);
 	MakeNameBox("panel43", 82, 3, 86, 22);
 	NameEditor->SetBorder(5, 5, 5, 5);
@@ -62,6 +56,14 @@ TWenki_InputBar::TWenki_InputBar(TJarvo_GrBasic *AParent)
 	ArchiveButton = MakeButton("btn_SaveChat", 201, 3, 21, 21, "Chat archive:off");
 	ArchiveButton->OnMouseUp = [this] { ToggleChatArchive(); };
 	MakeHistoryButtons(190, 3, 15);
+	// The background strips are made last: the last child is painted first, under the rest,
+	// and takes no press from the widgets on it.
+	ChannelStrip = new TJarvo_panel(this);
+	ChannelStrip->Setup("Panel_Channel_1", 0, 0, 464, 28);
+	ChannelStrip->SetBorder(66, 0, 90, 0);
+	InputBack = new TJarvo_panel(this);
+	InputBack->Setup("main_input_3", 0, 28, 464, 55);
+	InputBack->SetBorder(66, 0, 55, 0);
 	HudEnter(ChatWindows().SecondBar, this);
 	Relayout();
 }
@@ -252,6 +254,8 @@ void TWenki_InputBar::Paint(TJarvo_HInputDevice &Input)
 	if (!Visible) return;
 	BlinkStep(platform::TickCount());
 	UiDrawPicPart(UiPicIndex("Anim_GotMailS_1"), Left + 25, Top + 3, 0, 21 * BlinkFrame, 21, 21);
+	// Again over the text line, which the children's pass painted over the first drawing.
+	DrawLineEmoji(20, ChatWorld().ChatSurfaceHeight() - 45);
 }
 
 void TWenki_InputBar::MouseUp(ShiftState, std::int32_t X, std::int32_t Y)

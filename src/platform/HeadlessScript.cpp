@@ -130,6 +130,10 @@ std::string ParseAction(std::string_view rest, ScriptStep &step)
 		const std::optional<Point> at = PointOf(rest);
 		if (!at) return verb + " needs X Y";
 		step.at = *at;
+		if (const std::string_view where = NextWord(rest); where == "chat")
+			step.window = WindowId::Chat;
+		else if (!where.empty())
+			return verb + " X Y may end only in chat";
 		return {};
 	};
 	const auto needButtonPoint = [&](ScriptAction action) -> std::string {
@@ -587,23 +591,23 @@ void ScriptPlayer::Play(const ScriptStep &step)
 {
 	switch (step.action) {
 	case ScriptAction::Move:
-		platform_.MoveMouse(step.at);
+		platform_.MoveMouse(step.at, step.window);
 		break;
 	case ScriptAction::Press:
-		platform_.PressMouse(step.button, step.at);
+		platform_.PressMouse(step.button, step.at, 1, step.window);
 		break;
 	case ScriptAction::Release:
-		platform_.ReleaseMouse(step.button, step.at);
+		platform_.ReleaseMouse(step.button, step.at, step.window);
 		break;
 	case ScriptAction::Click:
-		platform_.ClickMouse(step.button, step.at);
+		platform_.ClickMouse(step.button, step.at, 1, step.window);
 		break;
 	case ScriptAction::DoubleClick:
-		platform_.ClickMouse(step.button, step.at);
-		platform_.ClickMouse(step.button, step.at, 2);
+		platform_.ClickMouse(step.button, step.at, 1, step.window);
+		platform_.ClickMouse(step.button, step.at, 2, step.window);
 		break;
 	case ScriptAction::Wheel:
-		platform_.TurnWheel(step.notches, step.at);
+		platform_.TurnWheel(step.notches, step.at, step.window);
 		break;
 	case ScriptAction::KeyDown:
 	case ScriptAction::KeyTap:
@@ -659,6 +663,10 @@ void ScriptPlayer::Dump(const std::string &name)
 	const FrameStore &frames = platform_.Screen().Frames();
 	if (frames.HasFrame() && !frames.SaveBmp(dumpDir_ / (name + ".bmp")))
 		failure_ = "cannot write the picture of " + name;
+	// The separate chat window's own picture, while it is shown.
+	const FrameStore &chat = platform_.Chat().Frames();
+	if (platform_.Chat().IsVisible() && chat.HasFrame() && !chat.SaveBmp(dumpDir_ / (name + "-chat.bmp")))
+		failure_ = "cannot write the chat window's picture of " + name;
 }
 
 } // namespace orvel::platform

@@ -9,8 +9,10 @@
 // Actions:
 //   move X Y | press B X Y | release B X Y | click B X Y | double B X Y   (B: left right middle)
 //   wheel N X Y | key COMBO | keydown COMBO | keyup COMBO                 (COMBO: alt+p, ctrl+shift+f1, enter)
+//                     a pointer step ending in "chat" plays in the separate chat window
 //   type TEXT         typed text (UTF-8), the rest of the line
 //   dump NAME         writes NAME.bmp (the shown picture) and NAME.txt (the client's state)
+//                     (and NAME-chat.bmp, the separate chat window's picture, while it is shown)
 //   wait TEXT         holds the script until a line of the state contains TEXT
 //   chat-window focus | chat-window blur   gives the separate chat window the focus or takes it away
 //   show NAME         shows the client's window of that global name (one nothing in the game opens)
@@ -85,6 +87,7 @@ struct ScriptStep {
 	ScriptAction action = ScriptAction::Quit;
 	MouseButton button = MouseButton::Left;
 	Point at {};
+	WindowId window = WindowId::Main; // a pointer step with "chat" after its X Y
 	int notches = 0;
 	ScriptKey key;
 	std::string text; // typed text, dump name, waited-for text or window name

@@ -465,7 +465,7 @@ TEST(VolumeWindowTest, LevelsStopAtTheirEndsAndLevelZeroIsQuieter)
 }
 
 // The volume window's levels and the method window's layout, each saved over an old file on
-// a full disk.
+// a full disk; the volume window tells the player.
 TEST(HudWindowSavesTest, AFullDiskKeepsEachOldFileAndIsLogged)
 {
 	test::TempDir dir;
@@ -477,18 +477,21 @@ TEST(HudWindowSavesTest, AFullDiskKeepsEachOldFileAndIsLogged)
 	struct Case {
 		std::string file;
 		std::function<void()> save;
+		std::vector<std::string> notices;
 	};
 	const Case cases[] = {
-		{ "volsave.dat", [&] { volume.ButtonClick(3); } },
+		{ "volsave.dat", [&] { volume.ButtonClick(3); }, { "Can't save file 1000" } },
 		{ MethodFileName(1000), [&] {
 			 method.ChoiceClick(2);
 			 method.Apply();
-		 } },
+		 }, {} },
 	};
 	for (const Case &c : cases) {
 		c.save();
 		ASSERT_TRUE(platform::GameFileExists(c.file)) << c.file;
+		game.notices.clear();
 		test::ExpectFullDiskTold(c.file, c.save);
+		EXPECT_EQ(game.notices, c.notices) << c.file;
 	}
 	SoundLevel = 10;
 }

@@ -499,6 +499,21 @@ TEST_F(RequestTest, TheHouseRequestsCarryTheirFields)
 	EXPECT_EQ(Sent(65, 3), Hex("41 03 02 00"));
 }
 
+// The hourglass says what it does; while its effect still runs it is refused unsent.
+TEST_F(RequestTest, TheHourglassIsRefusedWhileItsEffectRuns)
+{
+	TUtensilManage &u = w.u;
+	u.Player().HouseEffectFlags = 32;
+	u.UseHourglass();
+	EXPECT_TRUE(w.host.sent.empty());
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Not reusable. Effect is not used", 2000 } }));
+	w.host.notices.clear();
+	u.Player().HouseEffectFlags = 16;
+	u.UseHourglass();
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 62, 53, 0 } }));
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Hourglass decreases time", 2000 } }));
+}
+
 TEST_F(RequestTest, MinigamesWaitAndTheCashMachineExchanges)
 {
 	TUtensilManage &u = w.u;

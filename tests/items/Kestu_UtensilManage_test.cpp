@@ -616,6 +616,38 @@ TEST_F(UtensilTest, LeaseLinesSpeakAsTheSystem)
 	EXPECT_EQ(w.host.sounds, (std::vector<std::string> { "sound\\wav0152.wav" }));
 }
 
+// The sale and storage notices of 62/25 by their code, nothing for other codes; an item
+// sent to the item finder with its notice flag is named with its count.
+TEST_F(UtensilTest, StorageNoticesByCodeAndTheItemFinderArrival)
+{
+	const char *const texts[] = { "", "Machine sales has reached limit", "No eggs remaining", "Seller changed amount",
+		"Machine suspended", "Cabinet is full", "Bed is full", "Garage is full, can't store", "" };
+	for (std::uint8_t code = 0; code <= 8; ++code) {
+		w.host.notices.clear();
+		Body notice(62, 25);
+		notice.U8(code);
+		w.Receive(notice);
+		const std::vector<ShownText> want = *texts[code] != 0 ? std::vector<ShownText> { { texts[code], 2000 } }
+		                                                      : std::vector<ShownText> {};
+		EXPECT_EQ(w.host.notices, want) << int(code);
+	}
+	w.host.notices.clear();
+	Body added(62, 11);
+	added.U16(Cot).U8(3).U8(0).U8(0).U8(0).I32(0).U16(0).U8(4).U16(0).F64(0).U8(0).U8(0).U16(0).U16(0).U8(1);
+	w.Receive(added);
+	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "[Cot] 3 pcs gone to Item Finder", 1500 } }));
+}
+
+// A broken piece is named by its own utensil, the notice cut to 30 characters.
+TEST_F(UtensilTest, ABrokenPieceIsNamedForThreeSeconds)
+{
+	w.LoadHouse({ Piece(Cot, 30, 40), Piece(Bench1, 32, 40) });
+	Body broke(62, 49);
+	broke.U8(2);
+	w.Receive(broke);
+	EXPECT_EQ(w.host.notices.back(), (ShownText { "Bench got broken!", 3000 }));
+}
+
 TEST_F(UtensilTest, ShortBodiesStopAtTheFirstMissingByte)
 {
 	w.LoadHouse({ Piece(SwitchLamp, 30, 40) });

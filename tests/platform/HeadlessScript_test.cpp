@@ -63,6 +63,7 @@ TEST(HeadlessScriptParse, RefusesAMalformedLineWithItsNumber)
 		{ "1 wait\n", "line 1: wait needs a text" },
 		{ "1 fly 2 3\n", "line 1: unknown action \"fly\"" },
 		{ "1 chat-window open\n", "line 1: chat-window needs focus or blur" },
+		{ "1 click left 1 2 there\n", "line 1: click X Y may end only in chat" },
 		{ "form Form3 press Agree\n", "line 1: unknown form action \"press\"" },
 		{ "form Form3 click\n", "line 1: form click needs a control name" },
 	};
@@ -308,6 +309,18 @@ TEST(HeadlessScriptPlayer, TheChatWindowTakesAndLosesTheFocus)
 	EXPECT_TRUE(rig.platform.Chat().IsActive());
 	rig.Frame();
 	EXPECT_FALSE(rig.platform.Chat().IsActive());
+}
+
+// A pointer step ending in "chat" plays in the separate chat window, the others in the main one.
+TEST(HeadlessScriptParse, PointerStepsNameTheirWindow)
+{
+	const ScriptParse parse = ParseHeadlessScript("1 click left 3 4 chat\n2 move 5 6\n3 wheel 1 7 8 chat\n");
+	ASSERT_EQ(parse.error, "");
+	ASSERT_EQ(parse.script.steps.size(), 3u);
+	EXPECT_EQ(parse.script.steps[0].window, WindowId::Chat);
+	EXPECT_EQ(parse.script.steps[0].at, (Point { 3, 4 }));
+	EXPECT_EQ(parse.script.steps[1].window, WindowId::Main);
+	EXPECT_EQ(parse.script.steps[2].window, WindowId::Chat);
 }
 
 TEST(HeadlessScriptPlayer, AWaitThatNeverEndsFailsWithADump)

@@ -89,8 +89,7 @@ void DrawStallPlate(const THuman &player, std::int32_t x, std::int32_t y)
 	if (it == Plates().byPlayer.end() || input == nullptr) return;
 	TVenderItem &plate = *it->second;
 	plate.SetPos(x, y);
-	plate.Paint(*input);
-	plate.Draw();
+	plate.Paint(*input); // its pass draws it
 }
 
 } // namespace orvel

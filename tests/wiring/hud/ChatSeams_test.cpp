@@ -209,6 +209,38 @@ TEST_F(ChatSeamTest, TheChatSwitchClosesThePlayerMenus)
 	form->ScreenMode = screenMode;
 }
 
+// The separate window first opens beside the main window, as high as it and as wide as the
+// rest of the desktop (within the window's limits); later it keeps its place and size, never
+// under 210 x 220 nor over 800 x 700; its close button puts the chat back into the main window.
+TEST_F(ChatSeamTest, TheSeparateWindowsPlaceSizeAndCloseButton)
+{
+	TJarvo_InputBar *bar = MainInputBar();
+	ASSERT_NE(bar, nullptr);
+	const std::uint8_t screenMode = form->ScreenMode;
+	form->ScreenMode = 2; // in a window
+	platform::HeadlessChatWindow &window = headless.Chat();
+	const platform::Rect main = headless.GetDisplay().GetWindowBounds();
+	headless.Screen().SetDesktopSize({ main.width + 300, 1000 });
+	bar->SwitchMsgForm();
+	ASSERT_TRUE(window.IsVisible());
+	EXPECT_EQ(window.GetBounds(), (platform::Rect { main.x + main.width, main.y, 300, main.height }));
+	const struct {
+		platform::Size to, want;
+	} sizes[] = { { { 100, 100 }, { 210, 220 } }, { { 2000, 2000 }, { 800, 700 } }, { { 400, 300 }, { 400, 300 } } };
+	for (const auto &c : sizes) {
+		window.ResizeTo(c.to);
+		EXPECT_EQ(window.GetBounds().width, c.want.width) << c.to.width;
+		EXPECT_EQ(window.GetBounds().height, c.want.height) << c.to.height;
+	}
+	window.PressClose();
+	EXPECT_FALSE(window.IsVisible());
+	EXPECT_NE(Box().FormMode, 2);
+	bar->SwitchMsgForm(); // the second showing keeps the last place and size
+	EXPECT_EQ(window.GetBounds(), (platform::Rect { main.x + main.width, main.y, 400, 300 }));
+	window.PressClose();
+	form->ScreenMode = screenMode;
+}
+
 // The separate chat pane: a window not in front scrolls on to a new line though its thumb
 // was left dragged, and the announcement ticker runs 108 above the drawing surface's
 // bottom (142 above the whole window's).

@@ -15,11 +15,15 @@
 #include "hud/GameMenus.h"
 #include "hud/Hobra_OptionForm.h"
 #include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "hud/Zello_MainBtnForm.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Audio.h"
 #include "sample_server/SamplePlayers.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/ShellTestSupport.h"
+#include "sound/Pulvi_sound.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
@@ -108,6 +112,60 @@ TEST_F(GameMenusTest, TheOptionsWindowsThirdSwitchTogglesTheChannelWindow)
 		options->SwitchClick(2);
 		EXPECT_EQ(Windows().Visible("Lorvi_ChannelForm"), shown);
 	}
+}
+
+// The options window's arrows colour the main chat box's channels and step its background,
+// both round; its sound mode button sets the music mode and shows the music bar only in
+// mode 2; its switches and bars set the sound player's volumes.
+class OptionsWindowTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		static platform::SilentAudioDevice device; // outlives every window the tests make
+		audio = &device;
+		Create(&loader);
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(OptionsWindowTest, TheArrowsModeAndVolumesReachTheChatBoxAndTheSoundPlayer)
+{
+	auto *options = dynamic_cast<THobra_OptionForm *>(Windows().Find("Hobra_OptionForm"));
+	TTalkMsgForm *chat = HudWindows().TalkMsgForm;
+	ASSERT_TRUE(options != nullptr && chat != nullptr);
+	const auto saved = ChatChannelColorIndex;
+	struct Case {
+		std::int32_t row;
+		std::uint8_t channel, from, to;
+		bool next;
+	} cases[] = { { 0, 2, 9, 0, true }, { 0, 2, 0, 9, false }, { 5, 1, 3, 4, true }, { 4, 7, 0, 9, false } };
+	for (const Case &c : cases) {
+		ChatChannelColorIndex[c.channel] = c.from;
+		c.next ? options->ColorNext(c.row) : options->ColorPrev(c.row);
+		EXPECT_EQ(ChatChannelColorIndex[c.channel], c.to) << c.row << " " << int(c.from);
+		EXPECT_EQ(chat->Pane->ChannelColors[c.channel], ChatColorTable[c.to]) << c.row;
+	}
+	ChatChannelColorIndex = saved;
+	chat->SetBackground(2);
+	options->ColorNext(6);
+	EXPECT_EQ(chat->BackGroundNo, 0);
+	EXPECT_EQ(options->BackPanel->PicIndex, chat->BackPics[0]);
+	options->ColorPrev(6);
+	EXPECT_EQ(chat->BackGroundNo, 2);
+	for (const std::uint8_t mode : { 2, 1 }) {
+		options->SoundModeClick();
+		EXPECT_EQ(MusicMode, mode);
+		EXPECT_EQ(options->VolumeBars[0]->Visible, mode == 2);
+		EXPECT_EQ(options->VolumeBtns[1]->Visible, mode == 2);
+	}
+	ASSERT_TRUE(SoundInitialised != 0 && SoundPlayer != nullptr);
+	options->VolumeStep(1); // music 8 -> 7
+	options->VolumeStep(2); // sound 9 -> 10
+	options->OnOffClick(1);
+	EXPECT_EQ(SoundPlayer->EffectVolume, -10000);
+	options->OnOffClick(1);
+	EXPECT_EQ(SoundPlayer->EffectVolume, 0);
+	EXPECT_EQ(SoundPlayer->MusicVolume, 7 * 300 - 3000);
 }
 
 // The party window left on a later page comes back on its first.

@@ -15,6 +15,7 @@
 #include "hud/HudWindows.h"
 #include "hud/Kestu_DebugMenu.h"
 #include "hud/HudWorld.h"
+#include "hud/Calculators.h"
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -29,6 +30,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Keys.h"
 #include "sample_server/SamplePlayers.h"
+#include "platform/System.h"
 #include "scripted_server/ScriptedServer.h"
 #include "support/ByteString.h"
 #include "platform/Forms.h"
@@ -458,17 +460,23 @@ TEST_F(IngameStoryTest, CtrlF8PlaysTheDebugStoryWithTheWindowClosed)
 class DebugSendsTest : public test::WorldWindowTest {
 protected:
 	~DebugSendsTest() override { net::MaySend = 0; }
+	void SignIn()
+	{
+		Create(&loader);
+		ASSERT_TRUE(server.Start()) << server.ErrorText();
+		ConnectAndSignIn(
+		    server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+		ASSERT_TRUE(
+		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+	}
 	TStartupLoader loader;
+	scripted::ScriptedServer server;
 };
 
 TEST_F(DebugSendsTest, TheDebugWindowsBodiesFollowTheirKinds)
 {
-	Create(&loader);
-	scripted::ScriptedServer server;
-	ASSERT_TRUE(server.Start()) << server.ErrorText();
-	ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
-	ASSERT_TRUE(
-	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
+	SignIn();
+	if (HasFatalFailure()) return;
 	TKestu_DebugMenu *menu = HudWindows().DebugMenu;
 	ASSERT_NE(menu, nullptr);
 	LocalPlayer().MapNo = 10;
@@ -494,6 +502,29 @@ TEST_F(DebugSendsTest, TheDebugWindowsBodiesFollowTheirKinds)
 	const std::string blood = test::Hex("08 02 00 03 19 23 01 00 00 1A 45 00 00 00 42 C8 00 00 00");
 	EXPECT_TRUE(received(blood));
 	LocalPlayer().MapNo = 0;
+}
+
+// The server calculator's answers through the running client's routes: 78/1 puts the
+// result on the display and into the accumulator, 78/2 tells the division by zero.
+TEST_F(DebugSendsTest, TheServerCalculatorTakesTheServersAnswers)
+{
+	SignIn();
+	if (HasFatalFailure()) return;
+	TUlvo_ComputerForm1 *calc = IngameWindows().ComputerForm;
+	ASSERT_NE(calc, nullptr);
+	calc->Operand = 4;
+	server.SendBody(test::Hex("4E 01 00 00 00 00 00 00 1E 40")); // 7.5
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return calc->Display->Text == "7.5"; }));
+	EXPECT_EQ(calc->Accumulator, 7.5);
+	EXPECT_EQ(calc->Operand, 0);
+	EXPECT_EQ(CalcEntry, " ");
+	const auto shown = [] {
+		for (const std::string &m : platform::HeadlessShownMessages())
+			if (m == "Can't divide 0") return true;
+		return false;
+	};
+	server.SendBody(test::Hex("4E 02"));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, shown));
 }
 
 } // namespace
