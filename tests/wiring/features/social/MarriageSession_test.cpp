@@ -38,6 +38,7 @@
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -399,6 +400,20 @@ TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
 		Push(Bytes({ 45, 6, state, 1 }));
 	EXPECT_EQ(ChatLines("Spouse Visitor online"), 1) << "only offline to online";
 	EXPECT_TRUE(MarryCard->TeleportButton->Visible);
+	// The card shows the spouse's presence, element and career as icons, the career's with
+	// its hint; its marriage button stays held down.
+	MarryCard->Show();
+	MarryCard->Draw();
+	EXPECT_TRUE(MarryCard->StatePanel->Visible);
+	EXPECT_EQ(MarryCard->StatePanel->PicName, "Icon_online_1");
+	EXPECT_EQ(MarryCard->ElementPanel->PicName, "Icon_Element_2_1");
+	EXPECT_TRUE(MarryCard->CareerPanel->Visible);
+	EXPECT_EQ(MarryCard->CareerPanel->PicName, "Icon_Defender_2");
+	EXPECT_EQ(MarryCard->CareerPanel->Hint, "Warrior");
+	EXPECT_TRUE(MarryCard->MarryButton->Pressed);
+	Push(Bytes({ 45, 6, 3, 0 }));
+	EXPECT_EQ(MarryCard->StatePanel->PicName, "icon_offline_1");
+	MarryCard->Hide();
 
 	struct Place {
 		std::uint16_t map;
@@ -491,6 +506,11 @@ TEST_F(MarriageSessionTest, DivorceResultsClearTheSpouseOnlyWithCodeNine)
 	EXPECT_EQ(Player->MarryToken, kVisitorId);
 	Push(Bytes({ 45, 24, 9 }));
 	EXPECT_EQ(Player->MarryToken, 0);
+	// Unmarried, the card's next frame takes the social window's marriage sub-button away.
+	ASSERT_TRUE(MarryCard != nullptr && Jarvo_EmotiomForm != nullptr);
+	Jarvo_EmotiomForm->MarrySubButton->Visible = true;
+	MarryCard->Draw();
+	EXPECT_FALSE(Jarvo_EmotiomForm->MarrySubButton->Visible);
 }
 
 // ---- Sent bodies.
