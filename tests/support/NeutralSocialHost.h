@@ -109,6 +109,11 @@ public:
 	};
 	std::vector<LevelDraw> levelDraws;
 	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override { levelDraws.push_back({ level, x, y }); }
+	std::vector<LevelDraw> rankDraws; // the rank value in `level`
+	void DrawRankIcon(std::int32_t, std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		rankDraws.push_back({ value, x, y });
+	}
 	int profileFigureDraws = 0;
 	bool MailReadersEmpty() const override { return readersEmpty; }
 	bool readersEmpty = true;

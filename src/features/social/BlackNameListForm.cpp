@@ -4,6 +4,7 @@
 #include "features/social/SocialHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -63,6 +64,11 @@ TMorla_BlackNameListForm::TMorla_BlackNameListForm()
 	BlackList->SetLineHeight(26);
 	BlackList->FontColor = 0xFFFFFF;
 	BlackList->SelectColor = 0xF0CAA6;
+	ScrollBar = Make<TJarvo_ScrollButton>(this);
+	ScrollBar->Setup("", 218, 92, 11, 244);
+	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
+	ScrollBar->FocusCandidate = false;
+	BlackList->SetScrollBar(ScrollBar);
 	auto *up = BlackButton(this, "Btn_ArrowUp_1", 220, 79, 11, 13);
 	up->OnMouseUp = [this] { BlackList->ScrollUp(); };
 	auto *down = BlackButton(this, "Btn_ArrowDn_1", 220, 336, 11, 13);

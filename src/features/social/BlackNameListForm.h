@@ -13,6 +13,7 @@
 namespace orvel {
 
 class TJarvo_Editor;
+class TJarvo_ScrollButton;
 class TJarvo_SelectText;
 
 struct rBlackEntryRec {
@@ -29,6 +30,7 @@ public:
 	~TMorla_BlackNameListForm() override;
 
 	TJarvo_SelectText *BlackList = nullptr;
+	TJarvo_ScrollButton *ScrollBar = nullptr;
 	std::array<rBlackEntryRec, kMaxEntries + 1> BlackEntries {}; // entry 0 unused
 	std::int32_t BlackCount = 0;
 	TJarvo_Editor *NameEdit = nullptr;

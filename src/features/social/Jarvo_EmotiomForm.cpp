@@ -9,6 +9,7 @@
 #include "features/social/SocialWidgets.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -202,6 +203,7 @@ void TJarvo_EmotiomForm::OpenPrivateSetPage()
 	place(DayField, 236, 89);
 	place(PresenceCheck1, 151, 139);
 	place(PresenceCheck2, 203, 139);
+	ProfileElementIcon->Visible = true;
 }
 
 void TJarvo_EmotiomForm::OpenGamePage()

@@ -228,6 +228,9 @@ public:
 	std::array<TJarvo_FixedButton *, 5> ChoiceButtons {};
 	TJarvo_FixedButton *HeartButton = nullptr;
 	TJarvo_panel *SunSignPanel = nullptr;
+	// The private-settings page's element and career icons, set on each draw.
+	TZello_ElementIconPanel *ProfileElementIcon = nullptr;
+	TJarvo_panel *ProfileCareerIcon = nullptr;
 	std::uint8_t SunSign = 0;
 	std::uint8_t HeartNumber = 0;
 	std::uint8_t DateComplete = 0;

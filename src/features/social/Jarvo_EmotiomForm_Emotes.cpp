@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -168,6 +169,7 @@ void TJarvo_EmotiomForm::BuildEmotePage()
 		};
 		EmoteImages[static_cast<std::size_t>(n)] = emote;
 		auto *action = Make<TEmotionImage>(this);
+		action->ClassText = "TActionImage";
 		action->Setup({}, 175 + 34 * c, 81 + 34 * r, 32, 32);
 		action->SlotNumber = n;
 		action->SetImage(ActionPicName(n), action->Left, action->Top);
@@ -216,17 +218,18 @@ void TJarvo_EmotiomForm::BuildEmotePage()
 
 void TJarvo_EmotiomForm::ShowEmoteWidgets(bool shown)
 {
-	for (std::int32_t n = 1; n <= kEmotes; ++n)
+	for (std::int32_t n = 1; n <= kEmotes; ++n) {
 		EmoteImages[static_cast<std::size_t>(n)]->Visible = shown;
+		ActionImages[static_cast<std::size_t>(n)]->Visible = shown;
+	}
 	for (std::int32_t i = 1; i <= kSlots; ++i)
 		SlotImages[static_cast<std::size_t>(i)]->Visible = shown;
 	for (std::int32_t i = 1; i <= kPhrases; ++i) {
 		PhraseButtons[static_cast<std::size_t>(i)]->Visible = shown;
 		QuickPhrase[static_cast<std::size_t>(i)]->Visible = shown;
 	}
-	if (!shown)
-		for (std::int32_t n = 1; n <= kEmotes; ++n)
-			ActionImages[static_cast<std::size_t>(n)]->Visible = false;
+	// Only the private-settings page shows these, which it does after this.
+	ProfileElementIcon->Visible = ProfileCareerIcon->Visible = false;
 }
 
 void TJarvo_EmotiomForm::PlaceSlot(std::int32_t i)

@@ -296,8 +296,13 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 		OrgNoticeForm->RequestedPage = 1;
 		if (NoticeBoardHost *board = GetNoticeBoardHost()) board->Send(kNoticeBoardKind, kGuildNoticeListSub, 0);
 	}
-	if (page == 1 || page == 6) RequestBattleRefresh();
+	if (page == 1) {
+		ProfileChanged = 0;
+		// An empty first entry: no war list has come yet.
+		if (GuildBattleEntries[1].GuildId == 0) RequestBattleRefresh();
+	}
 	if (page == 6) {
+		RequestBattleRefresh();
 		SetupGuildBattleButtons();
 		const bool listed = GuildBattleListsOwnGuild();
 		EnterBattleButton->Setup(listed ? "Btn_EnterOrgDef" : "Btn_EnterOrgBattle", EnterBattleButton->Left, 470, 88, 25,

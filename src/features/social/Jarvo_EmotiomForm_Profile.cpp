@@ -10,12 +10,14 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "features/social/SocialWidgets.h"
+#include "hud/StatusValues.h"
 #include "net/BodyReader.h"
 #include "net/NetErrors.h"
 #include "platform/Clock.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -136,6 +138,13 @@ void TJarvo_EmotiomForm::BuildProfileWidgets()
 	SunSignPanel->Setup("", 36, 168, 174, 143);
 	SunSignPanel->HoverHighlight = false;
 	SunSignPanel->Visible = false;
+	ProfileElementIcon = Make<TZello_ElementIconPanel>(this);
+	ProfileElementIcon->Setup(std::uint8_t { 0 }, 226, 191, 25, 25, std::string_view {}, std::int8_t { 0 }, false);
+	ProfileElementIcon->Visible = false;
+	ProfileCareerIcon = Make<TJarvo_panel>(this);
+	ProfileCareerIcon->Setup("", 256, 193, 22, 22);
+	ProfileCareerIcon->HoverHighlight = false;
+	ProfileCareerIcon->Visible = false;
 	for (std::int32_t i = 1; i <= 9; ++i) {
 		auto *row = Make<TJarvo_panel>(this);
 		row->Setup("", 163, 302 + 18 * (i - 1), 88, 18);
@@ -325,11 +334,26 @@ void TJarvo_EmotiomForm::DrawPrivateSettings()
 	const SocialPlayerCard card = host->PlayerCard();
 	const TPoint at = GetScreenPos();
 	host->DrawProfileFigures(at.X, at.Y);
-	UiTextLine(at.X + 162, at.Y + 196, 0, kProfileWhite, 0, std::to_string(card.level));
+	host->DrawLevelAt(card.level, at.X + 162, at.Y + 196);
+	if (ProfileElementIcon->PicName != "Icon_Element_" + std::to_string(card.element) + "_1")
+		ProfileElementIcon->Setup(card.element, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
+	ProfileCareerIcon->Left = 256;
+	ProfileCareerIcon->Top = 193;
+	const social_widgets::CareerIcon *career = social_widgets::CareerIconOf(card.job);
+	const std::string_view careerPicture = career != nullptr ? career->picture : "";
+	if (ProfileCareerIcon->PicName != careerPicture) {
+		SetPanelPicture(ProfileCareerIcon, careerPicture);
+		ProfileCareerIcon->SetHint(career != nullptr ? career->hint : "");
+	}
+	ProfileCareerIcon->Visible = career != nullptr;
+	host->DrawRankIcon(card.rank, card.rankValue, at.X + 118, at.Y + 235);
 	UiTextBox(at.X + 162, at.Y + 171, 0, kProfileWhite, 0, 180, 18, host->PlayerName());
-	if (card.element <= 4) UiDrawPic(UiPicIndex("Icon_Element_" + std::to_string(card.element) + "_1"), at.X + 226, at.Y + 191);
-	if (const social_widgets::CareerIcon *icon = social_widgets::CareerIconOf(card.job))
-		UiDrawPic(UiPicIndex(icon->picture), at.X + 256, at.Y + 193);
+	const std::string_view rankName = hud::RankName(card.rank);
+	const TColor rankColour = rankName.empty() ? 0x8410 : 0xFFFF;
+	if (rankName.size() > 4)
+		UiTextLine(at.X + 63, at.Y + 240, 0, rankColour, 0, rankName);
+	else
+		UiTextBox(at.X + 65, at.Y + 237, 0, rankColour, 0, 40, 18, rankName);
 	if (!card.guildName.empty()) UiTextBox(at.X + 206, at.Y + 219, 0, kProfileWhite, 0, 180, 18, card.guildName);
 	if (!card.guildPosition.empty()) UiTextBox(at.X + 207, at.Y + 251, 0, kProfileWhite, 0, 180, 18, card.guildPosition);
 	for (std::int32_t i = 1; i <= 9; ++i) {

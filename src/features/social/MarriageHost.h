@@ -73,11 +73,14 @@ public:
 	virtual void SetMapMotion(std::int32_t id, std::uint8_t motion) = 0;
 	// A figure standing at a screen point, in its own motion and frame.
 	virtual void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) = 0;
+	// The status bar's level digits.
+	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
 
 	// ---- The social window: its marriage page and friend list.
 	virtual void SocialShowFriendList() = 0;
 	virtual void SocialOpenPage(std::uint8_t page, std::int32_t left, std::int32_t top) = 0;
 	virtual bool SocialOnMarriagePage() const = 0;
+	virtual void SocialHideMarrySubButton() = 0;
 	virtual void OpenSpouseMail(std::int32_t id, std::string_view name) = 0;
 
 	// ---- The wedding invitations: the guild member table and the friend table.

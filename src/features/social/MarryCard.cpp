@@ -8,10 +8,13 @@
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/MarryText.h"
+#include "features/social/SocialWidgets.h"
 #include "net/BodyReader.h"
 #include "rules/MapNumberRules.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Gauge.h"
+#include "ui/MainInfoDigits.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -91,7 +94,8 @@ TMarryCard::TMarryCard(TJarvo_GrBasic *AParent)
 	ActionTab = CardButton(this, "btn_Action_tab_2", 161, 13, 86, 31);
 	ActionTab->OnMouseUp = [toSocial] { toSocial(1); };
 	CardButton(this, "Btn_FriendIcon_1", 16, 52, 66, 22)->OnMouseUp = [toSocial] { toSocial(0); };
-	CardButton(this, "Btn_Marry", 82, 52, 66, 22)->OnMouseUp = [] { CardSend(kCardSub); };
+	MarryButton = CardButton(this, "Btn_Marry", 82, 52, 66, 22);
+	MarryButton->OnMouseUp = [] { CardSend(kCardSub); };
 	CardPicture(this, "icon_mail_1", 295, 80, 20, 15)->OnMouseUp = [this] {
 		if (MarriageHost *h = CardHost()) h->OpenSpouseMail(static_cast<std::int32_t>(Spouse->Id), Spouse->Name);
 	};
@@ -104,6 +108,11 @@ TMarryCard::TMarryCard(TJarvo_GrBasic *AParent)
 	CardButton(this, "Btn_Divorice", 174, 469, 88, 25)->OnMouseUp = [] {
 		if (MarryDivorce != nullptr) MarryDivorce->AskDivorce();
 	};
+	StatePanel = CardPicture(this, "icon_offline_1", 243, 172, 32, 16);
+	ElementPanel = Make<TZello_ElementIconPanel>(this);
+	ElementPanel->Setup(Element, 160, 121, 25, 25, std::string_view {}, std::int8_t { 0 }, false);
+	CareerPanel = CardPicture(this, "", 162, 148, 22, 22);
+	CareerPanel->Visible = false;
 	Spouse->PartColour2 = NeutralLookDigits();
 	if (MarryCard == nullptr) MarryCard = this;
 }
@@ -129,6 +138,7 @@ void TMarryCard::Show()
 	GuildTab->Left = 161;
 	ActionTab->Left = guild ? 210 : 161;
 	TJarvo_FixedForm::Show();
+	MarryButton->Pressed = true;
 }
 
 void TMarryCard::Draw()
@@ -137,6 +147,7 @@ void TMarryCard::Draw()
 	MarriageHost *h = CardHost();
 	if (h == nullptr) return;
 	if (h->SpouseId() == 0) {
+		h->SocialHideMarrySubButton();
 		if (h->SocialOnMarriagePage()) {
 			Hide();
 			h->SocialShowFriendList();
@@ -151,9 +162,18 @@ void TMarryCard::Draw()
 		Portrait->LookNo = 206;
 		h->DrawFigure(*Portrait, Left + 88, Top + 156);
 	}
-	UiTextLine(Left + 189, Top + 154, 0, kCardWhite, 0, std::to_string(Spouse->Level));
+	if (ElementPanel->PicName != "Icon_Element_" + std::to_string(Element) + "_1")
+		ElementPanel->Setup(Element, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
+	const social_widgets::CareerIcon *career = social_widgets::CareerIconOf(Career);
+	const std::string_view careerPicture = career != nullptr ? career->picture : "";
+	if (CareerPanel->PicName != careerPicture) {
+		social_widgets::SetPanelPicture(CareerPanel, careerPicture);
+		CareerPanel->SetHint(career != nullptr ? career->hint : "");
+	}
+	CareerPanel->Visible = career != nullptr;
+	h->DrawLevelAt(Spouse->Level, Left + 189, Top + 154);
 	for (std::size_t i = 0; i < Values.size(); ++i)
-		UiTextLine(Left + 91, Top + 346 + 14 * static_cast<std::int32_t>(i), 0, kCardWhite, 0, std::to_string(Values[i]));
+		DrawMainInfoGlyphs(Left + 91, Top + 346 + 14 * static_cast<std::int32_t>(i), Values[i]);
 	UiTextLine(Left + 190, Top + 125, 0, kCardWhite, 0, Spouse->Name);
 	UiTextLine(Left + 65, Top + 221, 0, kCardWhite, 0, LabelA);
 	UiTextLine(Left + 65, Top + 264, 0, kCardWhite, 0, LabelB);
@@ -184,6 +204,7 @@ void TMarryCard::Reset()
 	SpouseMap = 0;
 	Whereabouts.clear();
 	StateIcon = "icon_offline_1";
+	social_widgets::SetPanelPicture(StatePanel, StateIcon);
 	State = -1;
 }
 
@@ -281,6 +302,7 @@ void TMarryCard::StateChange(net::BodyReader &Body)
 	case 2: StateIcon = "Icon_inline_1"; break;
 	default: StateIcon = "icon_offline_1"; break;
 	}
+	social_widgets::SetPanelPicture(StatePanel, StateIcon);
 	if (State == 3 && state == 0 && h != nullptr)
 		h->ChatLine(JoinWithin(JoinWithin("Spouse ", Spouse->Name, 22), " online", 29));
 	State = state;

@@ -20,6 +20,7 @@ namespace orvel {
 class THuman;
 class TJarvo_FixedButton;
 class TJarvo_panel;
+class TZello_ElementIconPanel;
 
 namespace net {
 class BodyReader;
@@ -101,8 +102,11 @@ public:
 	std::uint8_t Byte50 = 0;
 	std::int32_t State = -1; // 0 online, 1 busy, 2 the third state, 3 offline
 	std::string StateIcon = "icon_offline_1";
-	TJarvo_FixedButton *TeleportButton = nullptr, *GuildTab = nullptr, *ActionTab = nullptr;
+	TJarvo_FixedButton *TeleportButton = nullptr, *GuildTab = nullptr, *ActionTab = nullptr, *MarryButton = nullptr;
 	TJarvo_panel *TeleportGrey = nullptr;
+	// The spouse's presence, element and career icons.
+	TJarvo_panel *StatePanel = nullptr, *CareerPanel = nullptr;
+	TZello_ElementIconPanel *ElementPanel = nullptr;
 
 	void Show() override;
 	void Draw() override;

@@ -59,6 +59,8 @@ struct SocialPlayerCard {
 	std::string shortText; // the second short text the player's figure carries
 	std::string guildName; // empty without a guild
 	std::string guildPosition; // "Leader", "Vice" or empty
+	std::int32_t rank = 0; // the rank byte, 1..11 named
+	std::int32_t rankValue = 0;
 };
 
 class SocialHost {
@@ -138,6 +140,8 @@ public:
 	virtual void DrawProfileFigures(std::int32_t x, std::int32_t y) = 0;
 	// A level in the status bar's level digits, after its label, at a screen point.
 	virtual void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) = 0;
+	// The rank picture with its hover text.
+	virtual void DrawRankIcon(std::int32_t rank, std::int32_t value, std::int32_t x, std::int32_t y) = 0;
 	// Both mail readers and the furniture mail reader hold no messages.
 	virtual bool MailReadersEmpty() const = 0;
 	virtual bool InTeam() const = 0;

@@ -202,16 +202,18 @@ void TStructChgForm::DrawProgress(int Task)
 void TStructChgForm::DrawCosts(const ChangeCosts &C)
 {
 	constexpr std::int32_t x = 16, y = 73, pitch = 18;
-	const auto entry = [this](std::int32_t pic, std::int32_t px, std::int32_t py, std::int32_t value, int dy) {
+	// The second column's numbers stand 65 pixels right of the first column's.
+	constexpr std::int32_t firstNumber = x - 2 + 22, secondNumber = firstNumber + 65;
+	const auto entry = [this](std::int32_t pic, std::int32_t px, std::int32_t numberX, std::int32_t py, std::int32_t value) {
 		if (pic != -1) UiDrawPic(pic, Left + px, Top + py);
-		DrawLabel(std::to_string(value), px + 22, py + dy);
+		DrawLabel(std::to_string(value), numberX, py + 4);
 	};
 	if (TimePic != -1) UiDrawPic(TimePic, Left + x, Top + y);
 	DrawLabel(MinutesText(C.Minutes), x + 22, y + 2);
-	entry(MetalPic, x - 2, y + pitch, C.Gold, 4);
-	entry(FoodPic, x + 60, y + pitch, C.Grain, 4);
-	entry(OrePic, x - 2, y + 2 * pitch, C.Ore, 4);
-	entry(PeoplePic, x + 60, y + 2 * pitch, C.People, 4);
+	entry(MetalPic, x - 2, firstNumber, y + pitch, C.Gold);
+	entry(FoodPic, x + 60, secondNumber, y + pitch, C.Grain);
+	entry(OrePic, x - 2, firstNumber, y + 2 * pitch, C.Ore);
+	entry(PeoplePic, x + 60, secondNumber, y + 2 * pitch, C.People);
 }
 
 void TStructChgForm::PlaceForTask()

@@ -175,8 +175,7 @@ private:
 	static void OpenPhotoBook()
 	{
 		if (Jarvo_EquipForm2 != nullptr) Jarvo_EquipForm2->Hide();
-		ShowMainInterface(2, false);
-		if (PotoBookForm != nullptr) PotoBookForm->OpenBook();
+		if (PotoBookForm != nullptr) PotoBookForm->OpenFromItem();
 	}
 	// The piggy or tiger bank by the item of the piece used.
 	static void OpenPiggyBank(std::uint16_t utensilNo)

@@ -6,6 +6,7 @@
 #include "features/social/BlackNameListForm.h"
 #include "features/social/SocialTestKit.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -92,6 +93,23 @@ TEST_F(BlacklistTest, TheFullCheckCountsTheShownLines)
 	form.NameEdit->SetText("New");
 	form.AddClick();
 	EXPECT_EQ(host.notices, std::vector<std::string> { "Blacklist full" });
+}
+
+// The list's scroll bar stands beside it and follows the arrows.
+TEST_F(BlacklistTest, TheScrollBarFollowsTheListsArrows)
+{
+	ASSERT_NE(form.ScrollBar, nullptr);
+	EXPECT_EQ(form.ScrollBar->Left, 218);
+	EXPECT_EQ(form.ScrollBar->Top, 92);
+	EXPECT_EQ(form.ScrollBar->Width, 11);
+	EXPECT_EQ(form.ScrollBar->Height, 244);
+	std::vector<std::pair<std::int32_t, std::string>> twenty;
+	for (int i = 0; i < 20; ++i)
+		twenty.push_back({ 1000 + i, "P" + std::to_string(i) });
+	Reply(3, BlackListBytes(twenty));
+	EXPECT_EQ(form.ScrollBar->Position, 0);
+	form.BlackList->ScrollDown();
+	EXPECT_GT(form.ScrollBar->Position, 0);
 }
 
 TEST_F(BlacklistTest, AnswersLoadAddAndRemove)

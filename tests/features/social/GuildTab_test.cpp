@@ -795,6 +795,24 @@ TEST_F(GuildActionsTest, TheGuildTabsMarkThePageOpen)
 	}
 }
 
+// The information tab asks for the war list only until one came and drops an unconfirmed
+// profile edit; the battle tab asks every time.
+TEST_F(GuildActionsTest, TheInformationTabAsksForTheWarListOnlyUntilOneCame)
+{
+	const auto warListAsks = [this] {
+		return std::count(host.sent.begin(), host.sent.end(), test::NeutralSocialHost::Sent { 39, 61, 0 });
+	};
+	form.ProfileChanged = 1;
+	form.ShowGuildPage(1);
+	EXPECT_EQ(warListAsks(), 1);
+	EXPECT_EQ(form.ProfileChanged, 0);
+	form.GuildBattleEntries[1].GuildId = 9;
+	form.ShowGuildPage(1);
+	EXPECT_EQ(warListAsks(), 1);
+	form.ShowGuildPage(6);
+	EXPECT_EQ(warListAsks(), 2);
+}
+
 // A later entry rebuilds the tab the page byte kept: the battle tab marks the page open and
 // asks for the war list. The first opening still shows the friend list, the page closed;
 // the battle tab's first draw afterwards reruns the tab once for the entry's refresh flag.

@@ -280,10 +280,14 @@ TEST_F(EmoteTest, PagesSetTheirTabsAndPicture)
 	EXPECT_FALSE(form.GuildTabB->Visible); // no guild
 	EXPECT_EQ(form.EmoteTabB->Left, 161);
 	EXPECT_TRUE(form.EmoteImages[1]->Visible);
+	EXPECT_TRUE(form.ActionImages[24]->Visible);
+	form.OpenPrivateSetPage();
+	EXPECT_FALSE(form.ActionImages[24]->Visible);
 	form.OpenFriendTab();
 	EXPECT_EQ(form.SocialPage, 2);
 	EXPECT_EQ(form.PicName, "Form_Friend_2");
 	EXPECT_FALSE(form.EmoteImages[1]->Visible);
+	EXPECT_FALSE(form.ActionImages[1]->Visible);
 	EXPECT_TRUE(form.FriendTab->Pressed);
 }
 

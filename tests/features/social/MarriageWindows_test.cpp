@@ -299,6 +299,8 @@ public:
 	void Speak(const THuman &, bool, std::string_view, std::int32_t) override { }
 	void SetMapMotion(std::int32_t, std::uint8_t) override { }
 	void DrawFigure(THuman &, std::int32_t, std::int32_t) override { }
+	void DrawLevelAt(std::int32_t, std::int32_t, std::int32_t) override { }
+	void SocialHideMarrySubButton() override { }
 	void SocialShowFriendList() override { }
 	void SocialOpenPage(std::uint8_t, std::int32_t, std::int32_t) override { }
 	bool SocialOnMarriagePage() const override { return false; }

@@ -202,6 +202,7 @@ TEST_F(ProfileTest, TheOwnRecordGivesTheProfileAfterTheName)
 
 } // namespace
 } // namespace orvel
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
@@ -238,6 +239,43 @@ TEST_F(ProfileTest, ThePagesDrawTheFiguresAndStopTheMailBlink)
 	host.readersEmpty = true;
 	form.Draw();
 	EXPECT_FALSE(host.blinking);
+}
+
+// The private-settings page: level and rank icon at their places, the element and career
+// icons as pictures with hints; other pages show neither icon.
+TEST_F(ProfileTest, PrivateSettingsShowLevelRankAndIconsWithHints)
+{
+	host.card.level = 42;
+	host.card.element = 2;
+	host.card.job = 9;
+	host.card.rank = 3;
+	host.card.rankValue = 750;
+	form.Show();
+	form.OpenPrivateSetPage();
+	form.Draw();
+	const TPoint at = form.GetScreenPos();
+	using D = test::NeutralSocialHost::LevelDraw;
+	EXPECT_EQ(host.levelDraws, (std::vector<D> { D { 42, at.X + 162, at.Y + 196 } }));
+	EXPECT_EQ(host.rankDraws, (std::vector<D> { D { 750, at.X + 118, at.Y + 235 } }));
+	EXPECT_TRUE(form.ProfileElementIcon->Visible);
+	EXPECT_EQ(form.ProfileElementIcon->PicName, "Icon_Element_2_1");
+	EXPECT_EQ(form.ProfileElementIcon->Left, 226);
+	EXPECT_EQ(form.ProfileElementIcon->Top, 191);
+	EXPECT_TRUE(form.ProfileCareerIcon->Visible);
+	EXPECT_EQ(form.ProfileCareerIcon->PicName, "Icon_Enchanter_2");
+	EXPECT_EQ(form.ProfileCareerIcon->Hint, "Wizard");
+	host.card.job = 3;
+	form.Draw();
+	EXPECT_FALSE(form.ProfileCareerIcon->Visible);
+	EXPECT_EQ(form.ProfileCareerIcon->Hint, "");
+	host.card.job = 9;
+	form.Draw();
+	form.OpenEmotePage();
+	EXPECT_FALSE(form.ProfileElementIcon->Visible);
+	EXPECT_FALSE(form.ProfileCareerIcon->Visible);
+	form.OpenPrivateSetPage();
+	form.ShowFriendList();
+	EXPECT_FALSE(form.ProfileElementIcon->Visible);
 }
 
 } // namespace

@@ -1086,5 +1086,79 @@ TEST_F(PlanningTest, ACityCardInUseTakesTheClickedMarkerAndHidingCancelsIt)
 	EXPECT_FALSE(host.cardInUse);
 }
 
+// Clicks on the map view by mode: founding asks by the clicked cell (an obstacle only with
+// its price, a reserved fort cell elsewhere refused), moving asks the distance + 30 or,
+// with a move item, no price; a click beside the view tells where to click.
+class PlacementTest : public WorldVillageTest {
+protected:
+	PlacementTest()
+	{
+		OwnCity(1000);
+		Fort(2);
+		Village(1, host.playerId, 10, 10, "Me");
+		// Cell (13, 8) is the view's top left cell.
+		map->ViewRectLeft = 60;
+		map->ViewRectTop = 28;
+	}
+	void ClickCell()
+	{
+		const TPoint o = map->GetScreenPos();
+		map->PointerX = o.X + TVillageStrategicMap::MapViewX + 10;
+		map->PointerY = o.Y + TVillageStrategicMap::MapViewY + 10;
+		map->Click();
+	}
+};
+
+TEST_F(PlacementTest, FoundingAsksByTheClickedCell)
+{
+	map->AddVillageMode = 1;
+	ClickCell();
+	EXPECT_EQ(host.asked, std::vector<std::string> { "At coord (13,8) Build city?" });
+	host.asked.clear();
+	map->Block(13, 8) = 1;
+	ClickCell();
+	EXPECT_EQ(host.asked, std::vector<std::string> { "Obstacle (13,8) City takes Mall Points3pts , are you sure?" });
+	map->Block(13, 8) = 0;
+	host.asked.clear();
+	villages.Marks.HasFortCell = 1;
+	villages.Marks.FortCellX = 5;
+	villages.Marks.FortCellY = 5;
+	ClickCell();
+	EXPECT_TRUE(host.asked.empty());
+	EXPECT_EQ(host.notices.back(), "Reserve space for Fort LV up");
+	map->PointerX = map->GetScreenPos().X + 5;
+	map->Click();
+	EXPECT_EQ(host.notices.back(), "Select place for City on Strategic Map");
+	// While founding, deleting stays off.
+	map->DeleteVillageClick();
+	EXPECT_EQ(map->DeleteVillageMode, 0);
+}
+
+TEST_F(PlacementTest, MovingAsksTheDistanceOrNoPriceWithAnItem)
+{
+	map->SelectedVillage = 1;
+	map->MoveCityMode = 1;
+	ClickCell();
+	EXPECT_EQ(host.asked, std::vector<std::string> { "Move City to (13,8) Takes Mall Point35Points. Sure?" });
+	EXPECT_EQ(map->MoveCityMode, 0) << "one click";
+	host.asked.clear();
+	map->MoveItemSlot = 4;
+	map->MoveCityMode = 1;
+	ClickCell();
+	EXPECT_EQ(host.asked, std::vector<std::string> { "Move City to (13,8) Points. Sure?" });
+}
+
+TEST_F(PlacementTest, PlacingTheFortsCityTellsThreeStepsAndTurnsFoundingOn)
+{
+	map->StartCityPlacement(101, 3);
+	EXPECT_EQ(map->PlacingCity, 0);
+	map->StartCityPlacement(100, 3);
+	EXPECT_EQ(map->PlaceSlot, 3);
+	EXPECT_EQ(map->AddVillageMode, 1);
+	ASSERT_GE(host.notices.size(), 3u);
+	EXPECT_EQ(std::vector<std::string>(host.notices.end() - 3, host.notices.end()),
+	    (std::vector<std::string> { "Build a City to upgrade", "Upgrading after creation", "To build City click on Map" }));
+}
+
 } // namespace
 } // namespace orvel::test

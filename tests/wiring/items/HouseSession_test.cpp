@@ -217,6 +217,7 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	ASSERT_NE(PotoBookForm, nullptr);
 	use(1);
 	EXPECT_TRUE(PotoBookForm->Visible);
+	EXPECT_EQ(PotoBookForm->SkipNextClick, 1) << "the click that used the piece starts no story";
 	PotoBookForm->Hide();
 
 	// The server window's own choice box.

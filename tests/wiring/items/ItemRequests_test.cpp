@@ -10,6 +10,7 @@
 #include "data/DataTables.h"
 #include "data/TFMark.h"
 #include "items/Hobra_Equip.h"
+#include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/TextCodec.h"
@@ -58,15 +59,21 @@ protected:
 	{
 		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
 	}
+	// One hook counts the handled kind-23 messages: a hook stays installed for the session.
 	void Push(const std::string &body)
 	{
-		bool handled = false;
-		net::FConnect->Receiver().Registry().AddHook(
-		    23, net::HookStage::After, [&handled](net::BodyReader &) { handled = true; });
+		if (!hooked) {
+			hooked = true;
+			net::FConnect->Receiver().Registry().AddHook(
+			    23, net::HookStage::After, [this](net::BodyReader &) { ++handled; });
+		}
+		const std::uint64_t before = handled;
 		server.SendBody(body);
-		ASSERT_TRUE(Until([&] { return handled; }));
+		ASSERT_TRUE(Until([&] { return handled > before; }));
 		headless.RunFrames(2);
 	}
+	bool hooked = false;
+	std::uint64_t handled = 0;
 	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
 
 	scripted::ScriptedServer server;
@@ -109,6 +116,23 @@ TEST_F(ItemRequestsTest, TheTacticsBagCellsAreClearedByTheirRequests)
 	EXPECT_TRUE(Received("\x17\x74\x08\x03"));
 	EXPECT_EQ(equip.SlotA, 0);
 	EXPECT_EQ(equip.SlotB, 0);
+}
+
+// The magic map's two answers through the running client: 23/168 wears the bag item the
+// map was used from, 23/169 frees its cell only while it carries the map's lock 16.
+TEST_F(ItemRequestsTest, TheMagicMapsAnswersWearTheItemAndFreeItsCell)
+{
+	TThing &thing = Items().Lists().Bag(4);
+	thing.ItemId = 34163;
+	thing.Count = 1;
+	Push(std::string { 23, char(168), 0, 1, 4 } + std::string { 30, 0, 0, 0 });
+	EXPECT_EQ(Items().Lists().Bag(4).Damage, 30);
+	Items().Lists().SlotState(4).LockCode = 19;
+	Push(std::string { 23, char(169), 4 });
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 19) << "another window's lock stays";
+	Items().Lists().SlotState(4).LockCode = 16;
+	Push(std::string { 23, char(169), 4 });
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "hud/HudWindows.h"
+#include "hud/StatusValues.h"
 #include "hud/TalkMsgForm.h"
 #include "items/Kestu_Thing.h"
 #include "items/Kestu_ThingLists.h"
@@ -200,6 +201,10 @@ public:
 		if (THuman *p = MapPlayer(id)) p->Motion = motion;
 	}
 	void DrawFigure(THuman &figure, std::int32_t x, std::int32_t y) override { DrawRoleImageAt(figure, x, y); }
+	void DrawLevelAt(std::int32_t level, std::int32_t x, std::int32_t y) override
+	{
+		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, false);
+	}
 
 	void SocialShowFriendList() override
 	{
@@ -225,6 +230,11 @@ public:
 		}
 	}
 	bool SocialOnMarriagePage() const override { return Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->SocialPage == 4; }
+	void SocialHideMarrySubButton() override
+	{
+		if (Jarvo_EmotiomForm != nullptr && Jarvo_EmotiomForm->MarrySubButton != nullptr)
+			Jarvo_EmotiomForm->MarrySubButton->Visible = false;
+	}
 	void OpenSpouseMail(std::int32_t id, std::string_view name) override
 	{
 		TJarvo_SendMailForm *mail = Jarvo_SendMailForm;

@@ -55,6 +55,8 @@ namespace orvel {
 namespace {
 
 constexpr std::uint8_t kGuildWarActivity = 26, kFortSite = 2;
+// The rank byte and its value among the player's attributes.
+constexpr std::uint8_t kAttrRank = 67, kAttrExploit = 69;
 
 // The friend and guild readers and the writing window share the saved mail box's place.
 template <typename Place> void PlaceMailWindows(Place place)
@@ -237,6 +239,11 @@ public:
 	{
 		hud::MainStatusValues().DrawLevelAt(static_cast<std::uint8_t>(std::clamp(level, 0, 255)), { x, y }, true);
 	}
+	void DrawRankIcon(std::int32_t rank, std::int32_t value, std::int32_t x, std::int32_t y) override
+	{
+		const TJarvo_HInputDevice *input = MainInputDevice();
+		hud::MainStatusValues().DrawRankIcon(rank, { x, y }, value, 0, 0, input != nullptr ? input->GetMousePos() : TPoint {});
+	}
 	void DrawProfileFigures(std::int32_t x, std::int32_t y) override
 	{
 		if (Player == nullptr) return;
@@ -266,6 +273,8 @@ public:
 		card.element = Player->Element;
 		card.job = Player->Job;
 		card.shortText = Player->LabelTextB;
+		card.rank = Player->GetAttr(kAttrRank);
+		card.rankValue = Player->GetAttr(kAttrExploit);
 		if (Player->GuildId != 0 && Hobra_OrganManage != nullptr) {
 			card.guildName = Hobra_OrganManage->GuildName;
 			// Guild places 1 and 2..5 of the member table: the leader and the vices.

@@ -38,6 +38,7 @@
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -213,6 +214,59 @@ TEST_F(MarriageSessionTest, ResultCodesReadTheirIdsByTheBodysLength)
 	EXPECT_EQ(Items().Lists().CountBagItem(kRing), 1);
 }
 
+// The picker's answers: the partner's name joined to the Big5 yes and no, the refusal
+// codes, and the consent question whose OK agrees (45/9 with 1).
+TEST_F(MarriageSessionTest, ThePickersAnswersNameThePartner)
+{
+	const std::string willMarry = "\xC4\x40\xB7\x4E\xB8\xF2\xA7\x41\xB5\xB2\xB1\x42";
+	const std::string wontMarry = "\xA9\xDA\xB5\xB4\xB8\xF2\xA7\x41\xB5\xB2\xB1\x42";
+	const struct {
+		std::string body, notice;
+	} cases[] = {
+		{ Bytes({ 45, 2 }) + I32(kVisitorId), "Visitor" + willMarry },
+		{ Bytes({ 45, 11 }) + I32(kVisitorId), "Visitor" + wontMarry },
+		{ Bytes({ 45, 17 }) + I32(kGuestId), "Guest" + wontMarry },
+		{ Bytes({ 45, 18 }), "Agree to divorce" },
+		{ Bytes({ 45, 19, 2 }), "Target divoced less than 3 days ago" },
+		{ Bytes({ 45, 19, 5 }), "Can't use furniture while riding" },
+	};
+	for (const auto &c : cases) {
+		ClearNotices();
+		Push(c.body);
+		EXPECT_TRUE(Noticed(c.notice)) << test::ToHex(c.body);
+	}
+	Player->MarryToken = kVisitorId;
+	TalkBoxes().MainDialogue->Lines.clear();
+	Push(Bytes({ 45, 16 }) + I32(kVisitorId));
+	std::string question;
+	for (const std::string &line : TalkBoxes().MainDialogue->Lines)
+		question += line;
+	EXPECT_EQ(question, "Join 'n getVisitor\xC2\xF7\xB1\x42\xB6\xDC");
+	TalkBoxes().MainDialogue->OnOk();
+	EXPECT_TRUE(Received(test::Hex("2D 09 01")));
+}
+
+// 45/30 poses the partner's or the own figure of the confirmation window.
+TEST_F(MarriageSessionTest, PoseChangesGoToTheFigureTheyName)
+{
+	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
+	ASSERT_TRUE(MarryApplication != nullptr && MarryApplication->Visible);
+	const struct {
+		std::int32_t id;
+		int code;
+		std::uint8_t motion, frame;
+		bool own;
+	} cases[] = { { kVisitorId, 0, 2, 3, false }, { kVisitorId, 1, 5, 0, false }, { kVisitorId, 7, 2, 0, false },
+		{ kOwnId, 1, 5, 0, true } };
+	for (const auto &c : cases) {
+		Push(Bytes({ 45, 30 }) + I32(c.id) + Bytes({ c.code }));
+		const std::uint8_t motion = c.own ? MarryApplication->OwnMotion : MarryApplication->PartnerMotion;
+		const std::uint8_t frame = c.own ? MarryApplication->OwnFrame : MarryApplication->PartnerFrame;
+		EXPECT_EQ(motion, c.motion) << c.id << " code " << c.code;
+		EXPECT_EQ(frame, c.frame) << c.id << " code " << c.code;
+	}
+}
+
 TEST_F(MarriageSessionTest, AWeddingStartAnnouncedTwiceWritesOneLine)
 {
 	const std::string start = Bytes({ 45, 20, 29 }) + I32(kOwnId) + I32(kVisitorId) + Bytes({ 1 }) + "A" + Bytes({ 1 })
@@ -346,6 +400,20 @@ TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
 		Push(Bytes({ 45, 6, state, 1 }));
 	EXPECT_EQ(ChatLines("Spouse Visitor online"), 1) << "only offline to online";
 	EXPECT_TRUE(MarryCard->TeleportButton->Visible);
+	// The card shows the spouse's presence, element and career as icons, the career's with
+	// its hint; its marriage button stays held down.
+	MarryCard->Show();
+	MarryCard->Draw();
+	EXPECT_TRUE(MarryCard->StatePanel->Visible);
+	EXPECT_EQ(MarryCard->StatePanel->PicName, "Icon_online_1");
+	EXPECT_EQ(MarryCard->ElementPanel->PicName, "Icon_Element_2_1");
+	EXPECT_TRUE(MarryCard->CareerPanel->Visible);
+	EXPECT_EQ(MarryCard->CareerPanel->PicName, "Icon_Defender_2");
+	EXPECT_EQ(MarryCard->CareerPanel->Hint, "Warrior");
+	EXPECT_TRUE(MarryCard->MarryButton->Pressed);
+	Push(Bytes({ 45, 6, 3, 0 }));
+	EXPECT_EQ(MarryCard->StatePanel->PicName, "icon_offline_1");
+	MarryCard->Hide();
 
 	struct Place {
 		std::uint16_t map;
@@ -438,6 +506,11 @@ TEST_F(MarriageSessionTest, DivorceResultsClearTheSpouseOnlyWithCodeNine)
 	EXPECT_EQ(Player->MarryToken, kVisitorId);
 	Push(Bytes({ 45, 24, 9 }));
 	EXPECT_EQ(Player->MarryToken, 0);
+	// Unmarried, the card's next frame takes the social window's marriage sub-button away.
+	ASSERT_TRUE(MarryCard != nullptr && Jarvo_EmotiomForm != nullptr);
+	Jarvo_EmotiomForm->MarrySubButton->Visible = true;
+	MarryCard->Draw();
+	EXPECT_FALSE(Jarvo_EmotiomForm->MarrySubButton->Visible);
 }
 
 // ---- Sent bodies.
