@@ -15,6 +15,9 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "data/TFNpc.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
@@ -267,6 +270,22 @@ TEST_F(RulesSessionTest, TheProtectionTimeReadsEverySubCodeOfItsKind)
 		EXPECT_EQ(PlayerEffects().ProtectActive, 0);
 		EXPECT_EQ(Notices("ShowNotice:Protect expired:1500"), 1u);
 	}
+}
+
+// The battle item's shared results reach the running chat box as system lines on the
+// notices' channel.
+TEST_F(RulesSessionTest, ABattleItemsSharedResultIsANoticeLineInTheChat)
+{
+	Create(&loader);
+	ASSERT_NE(net::FConnect, nullptr);
+	ASSERT_NE(HudWindows().TalkMsgForm, nullptr);
+	net::FConnect->ReceiveMessage(87, std::string { '\x21', '\x13' });
+	const TChatEntry *line = nullptr;
+	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+		if (e.Text.find("Victory will be shared to everyone in battle") != std::string::npos) line = &e;
+	ASSERT_NE(line, nullptr);
+	EXPECT_EQ(line->Channel, 10);
+	EXPECT_EQ(line->SpeakerId, 0);
 }
 
 // The rules' castle maps are the castle manager's.
