@@ -252,6 +252,28 @@ TEST_F(FieldTest, CellQueries)
 	EXPECT_EQ(field->GetLiveCellFighter(10, 10), 0);
 }
 
+// A clone's main fighter and the copies of a fighter: the same id, controlling player and
+// side; a clone (kind 32) is never a main fighter.
+TEST_F(FieldTest, MainFighterAndCopiesMatchIdOwnerAndSide)
+{
+	const auto fighter = [this](std::int32_t slot, std::int32_t owner, std::uint8_t side, std::uint8_t kind) {
+		TFightHum &f = Place(slot, slot, 20, side, 900);
+		f.OwnerId = owner;
+		f.Kind = kind;
+	};
+	fighter(2, 1, 1, 32); // a clone before its main fighter
+	fighter(3, 1, 1, 7); // the main fighter
+	fighter(4, 1, 1, 32);
+	fighter(5, 2, 1, 7); // another player's
+	fighter(6, 1, 2, 7); // the other side's
+	EXPECT_EQ(field->FindMainFighter(4), 3);
+	EXPECT_EQ(field->FindMainFighter(2), 3);
+	EXPECT_EQ(field->CountFighterCopies(4), 3);
+	EXPECT_EQ(field->CountFighterCopies(5), 1);
+	field->Fighter(3).Kind = 32;
+	EXPECT_EQ(field->FindMainFighter(4), 0);
+}
+
 // ---- Received messages.
 
 TEST_F(FieldTest, TrapCellsCloseAndSoundOnce)
