@@ -467,6 +467,32 @@ TEST_F(FieldTest, GoalListsOfEveryKind)
 	EXPECT_TRUE(field->WinTexts.empty());
 }
 
+// A body shorter than its count keeps the whole entries read before and adds nothing for
+// the rest.
+TEST_F(FieldTest, AShortGoalListKeepsTheWholeEntries)
+{
+	struct Case {
+		const char *name;
+		int list;
+		std::vector<int> whole, part;
+		int count;
+	} cases[] = {
+		{ "wins cut in the second entry", 1, Cond(2, 1, 0, 0, 0, 0), { 2, 4, 0 }, 2 },
+		{ "counts cut after the second entry's NPC", 5, Join({ 77, 0, 2 }, Cond(2, 1, 0, 0, 6, 0)), { 78, 0 }, 3 },
+		{ "a reach without its player id", 2, Join(Cond(3, 1, 0, 0, 0, 0), { 1, 2, 3, 4 }),
+		    Join(Cond(2, 4, 3, 0, 0, 0), { 1, 2, 3, 4, 9 }), 2 },
+	};
+	for (const Case &c : cases) {
+		field->ClearGoals();
+		field->ReachTargetId = 0;
+		std::string body = Goals(c.list, { c.whole, c.part });
+		body[3] = static_cast<char>(c.count);
+		Feed(*field, &TFightField::RevGoals, body);
+		EXPECT_EQ(field->GoalCount, 1) << c.name;
+		EXPECT_EQ(field->ReachTargetId, 0) << c.name;
+	}
+}
+
 TEST_F(FieldTest, GroupedGoalsShareAnAchieveLine)
 {
 	for (const char *text : { "A", "B" }) {
