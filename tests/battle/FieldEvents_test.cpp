@@ -376,6 +376,7 @@ TEST_F(FieldEventsTest, TheTimeResetStopsTheClock)
 	net::BodyReader reset(51, std::string_view("\x02", 1));
 	F().RevTimeReset(reset);
 	EXPECT_EQ(F().BattleClockOn, 0);
+	EXPECT_EQ(FH().notices, (std::vector<std::string> { "Time been reset" }));
 }
 
 // ---- Structure frames (53/22, 53/23).
