@@ -379,6 +379,40 @@ TEST_F(FightEventsTest, AMoveOntoADeadFighterTakesItOffFirst)
 	EXPECT_EQ(Send(53, 7, test::Bytes({ 9, 30, 60, 30 })), net::DispatchResult::Failed);
 }
 
+// Joined fighters count as commanded; the own partner joining while it commands passes
+// command on; a command comes back only to the player's own kinds; the fixed-stick notice.
+TEST_F(FightEventsTest, JoinedFightersWaitAndACommandComesBackToOwnKindsOnly)
+{
+	TFightHum &me = Put(1, kOwnFighterId, 1, 10, 20);
+	TFightHum &partner = Put(2, 700, 4, 12, 20);
+	partner.OwnerId = kOwnFighterId;
+	TFightHum &monster = Put(3, 900, 3, 14, 20, 2);
+	F().ActingSlot = 2;
+	EXPECT_EQ(Send(53, 16, Le32(kOwnFighterId) + test::Bytes({ 12, 20 })), net::DispatchResult::Handled);
+	EXPECT_EQ(partner.Joined, 1);
+	EXPECT_EQ(partner.Commanded, 1);
+	EXPECT_EQ(F().ActingSlot, 1);
+	EXPECT_EQ(Send(53, 5, test::Bytes({ 14, 20 })), net::DispatchResult::Handled);
+	EXPECT_EQ(monster.Joined, 1);
+	EXPECT_EQ(monster.Commanded, 1);
+
+	for (TFightHum *f : { &monster, &me }) {
+		f->Moved = f->MoveMode = 1;
+		F().CommandTargetSlot = 3;
+		EXPECT_EQ(Send(53, 15, test::Bytes({ static_cast<int>(f->CellX), static_cast<int>(f->CellY) })),
+		    net::DispatchResult::Handled);
+	}
+	EXPECT_EQ(monster.Moved, 1); // a monster takes no command back
+	EXPECT_EQ(me.Moved, 0);
+	EXPECT_EQ(me.MoveMode, 0);
+	EXPECT_EQ(F().CommandTargetSlot, 0);
+
+	host.notices.clear();
+	EXPECT_EQ(Send(53, 11, ""), net::DispatchResult::Handled);
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first, "Fixed stick prevented spawning!");
+}
+
 TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
 {
 	struct Case {
