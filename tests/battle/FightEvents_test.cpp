@@ -538,6 +538,48 @@ TEST_F(FightEventsTest, LookMessagesDressThePartnerAndTheRenameKeepsThePetLook)
 	FItem = nullptr;
 }
 
+// The partner's equipment in battle: the list empties every slot first and stops at a slot
+// outside 1..12, a put outside 1..12 does nothing, a removal empties its slot. A cell's look
+// removal works only on a copy (kind 32); a long name keeps seventeen characters.
+TEST_F(FightEventsTest, PartnerEquipmentListsPutsAndRemovals)
+{
+	constexpr std::uint16_t kPartner = 12007;
+	TFightHum &p = Put(2, kPartner, 4, 3, 22);
+	p.OwnerId = kOwnFighterId;
+	const std::string partner = Le32(kOwnFighterId) + Le16(kPartner);
+	p.EquipSlotAt(5).ItemId = 77;
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 1, 0, 0 }) + partner), net::DispatchResult::Handled);
+	EXPECT_EQ(p.EquipSlotAt(5).ItemId, 0);
+	Send(11, 14, test::Bytes({ 1, 0, 3 }) + partner + Le16(31) + test::Bytes({ 1 }) + Le16(32) + test::Bytes({ 13 })
+	        + Le16(33) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.EquipSlotAt(1).ItemId, 31);
+	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 0); // after the slot outside 1..12 nothing more
+	Send(11, 14, test::Bytes({ 2 }) + partner + Le16(34) + test::Bytes({ 12 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 34);
+	Send(11, 14, test::Bytes({ 2 }) + partner + Le16(35) + test::Bytes({ 0 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 34);
+	Send(11, 14, test::Bytes({ 3 }) + partner + test::Bytes({ 12 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 0);
+	EXPECT_EQ(p.EquipSlotAt(12).PicIndex, -1);
+	// Another owner's partner of the same NPC is not addressed.
+	Send(11, 14, test::Bytes({ 2 }) + Le32(kOwnFighterId + 1) + Le16(kPartner) + Le16(36) + test::Bytes({ 2 }));
+	EXPECT_EQ(p.EquipSlotAt(2).ItemId, 0);
+
+	p.LookSlotAt(3).ItemId = 40;
+	Send(11, 14, test::Bytes({ 7, 3, 22 }) + Le16(kPartner) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, 40); // a partner, not a copy
+	p.Kind = 32;
+	Send(11, 14, test::Bytes({ 7, 3, 22 }) + Le16(kPartner) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, 0);
+	p.Kind = 4;
+
+	const std::string name = "ABCDEFGHIJKLMNOPQRST";
+	Send(11, 14, test::Bytes({ 9, 0 }) + partner + test::Bytes({ static_cast<int>(name.size()) }) + name
+	        + test::Bytes({ 2, 5 }) + Le32(0));
+	EXPECT_EQ(p.Name, name.substr(0, 17));
+	EXPECT_EQ(p.Aura, 5);
+}
+
 TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 {
 	rFormulaRec formula;
