@@ -617,6 +617,37 @@ TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 	Calculator = nullptr;
 }
 
+// A partner's lines follow the player's: its experience, its lives, and right after the
+// first partner's lives the player's own; while a story holds the text is kept, not shown.
+TEST_F(FightEventsTest, PartnerLinesAndTheTextAStoryHolds)
+{
+	TPlayer &me = *Player;
+	me.SetAttr(65, 5, 0);
+	me.PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &kit = *me.PartnerSlot[1];
+	kit.Id = 12003;
+	kit.Name = "Kit";
+	kit.SetAttr(36, 100, 0);
+	kit.SetAttr(65, 3, 0);
+	M().SnapshotBeforeBattle();
+	kit.SetAttr(36, 150, 0);
+	kit.SetAttr(65, 2, 0);
+	me.SetAttr(65, 3, 0);
+	events.story = true;
+	host.notices.clear();
+	M().ShowBattleResult();
+	EXPECT_TRUE(host.notices.empty());
+	const std::string lines = "Kit EXP gained: 50\rKit Lives drops 1\rHero Lives drops 2";
+	EXPECT_EQ(PlayerLevelUp().LevelUpText, lines);
+	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 1);
+	events.story = false;
+	M().ShowBattleResult(); // the kept text is cleared by the next summary
+	EXPECT_TRUE(PlayerLevelUp().LevelUpText.empty());
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first, lines);
+	me.PartnerSlot[1].reset();
+}
+
 // A pet partner's trust and hate changes are lines of their own; a partner that is no pet
 // writes none.
 TEST_F(FightEventsTest, TheSummaryWritesAPetsTrustAndHate)
