@@ -78,7 +78,8 @@ public:
 		platform::SetClock(&clock_);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(17013, 10, 0), Skill(17018, 11, 3), Skill(17100, 172, 0),
-		        Skill(17101, 55, 0), Skill(17102, 51, 0), Skill(17103, 20, 4), Skill(17104, 21, 6) });
+		        Skill(17101, 55, 0), Skill(17102, 51, 0), Skill(17103, 20, 4), Skill(17104, 21, 6),
+		        Skill(17105, 241, 0) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		player_ = std::make_unique<TPlayer>();
@@ -304,6 +305,51 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 	EXPECT_EQ(status(5, 17104, test::Bytes({ 10 })), net::DispatchResult::Failed);
 	EXPECT_EQ(status(0, 17104), net::DispatchResult::Handled);
 	EXPECT_EQ(f.StatusSkillCount, 4);
+}
+
+// The small fighter flags: slot 0 set from the message's own code, the link of a paired
+// status only for codes 241 and 242, the rebound modes, the mark, hits to the owner and the
+// automatic revival with its notice.
+TEST_F(FightEventsTest, StatusSetLinkReboundMarkAndRevivalFlags)
+{
+	TFightHum &a = Put(3, 900, 3, 6, 10, 2);
+	TFightHum &b = Put(4, 901, 3, 8, 10, 2);
+	b.Name = "Imp";
+	b.Hp = 40;
+	Send(50, 10, test::Bytes({ 6, 10, 99 }) + Le16(17103));
+	EXPECT_EQ(a.Statuses[0].Code, 99);
+	EXPECT_EQ(a.Statuses[0].Skill, 17103);
+	const auto link = [&](std::uint16_t skill, int code) {
+		return Send(50, 3, test::Bytes({ 6, 10, 8, 10 }) + Le16(skill) + test::Bytes({ code, 7, 9 }) + Le16(300));
+	};
+	link(17104, 21); // not a linking code
+	EXPECT_EQ(b.LinkSet, 0);
+	link(17105, 200); // the code must be the skill's
+	EXPECT_EQ(b.LinkSet, 0);
+	link(17105, 241);
+	EXPECT_EQ(b.LinkSet, 1);
+	EXPECT_EQ(b.LinkByteA, 7);
+	EXPECT_EQ(b.LinkByteB, 9);
+	EXPECT_EQ(b.LinkWord, 300);
+	for (const int mode : { 1, 2 }) {
+		Send(50, 4, test::Bytes({ mode, 8, 10 }) + Le32(120));
+		EXPECT_EQ(b.ReboundB, mode == 1 ? 1 : 0) << mode;
+		EXPECT_EQ(b.ReboundA, mode == 1 ? 0 : 1) << mode;
+		EXPECT_EQ(b.ReboundValue, 120);
+		EXPECT_EQ(b.PreHitHp, 40);
+		EXPECT_EQ(b.HitHpTotal, 120);
+	}
+	EXPECT_EQ(Send(50, 4, test::Bytes({ 1, 8, 10 }) + Le32(65536)), net::DispatchResult::Failed);
+	Send(50, 6, test::Bytes({ 8, 10, 5 }));
+	EXPECT_EQ(b.FighterMark, 5);
+	Send(50, 11, test::Bytes({ 8, 10 }));
+	EXPECT_EQ(b.HitsToOwner, 1);
+	host.notices.clear();
+	Send(50, 12, test::Bytes({ 8, 10 }));
+	EXPECT_EQ(b.DeadPose, 1);
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0], (std::pair<std::string, std::uint32_t> {
+	                               "Imp\xB1\xD2\xB0\xCA\xA4\x46\xA6\xDB\xB0\xCA\xB4\x5F\xAC\xA1\xA5\x5C\xAF\xE0", 1000 }));
 }
 
 TEST_F(FightEventsTest, ComboMembersTakeTheirPlaces)
