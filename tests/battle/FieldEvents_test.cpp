@@ -167,6 +167,12 @@ TEST_F(FieldEventsTest, TheItemListFillsFifteenEntriesAndPickedOnesGoAtTheReset)
 	EXPECT_EQ(F().FieldItems.At(3).ItemId, 2001);
 	Send(ItemList({ { 2001, 9, 9 } }));
 	EXPECT_EQ(F().FieldItems.At(2).CellX, 9);
+	// In a battle on the map a pick-up announces the player's gains, each report again.
+	F().SideView = 1;
+	Send(Picked(9, 9));
+	Send(Picked(9, 9));
+	EXPECT_EQ(FH().obtainedShown, 2);
+	EXPECT_EQ(F().FieldItems.At(2).Picked, 1);
 }
 
 TEST_F(FieldEventsTest, FieldMessagesWithoutAFieldAreDropped)
