@@ -62,11 +62,13 @@ public:
 		speech.push_back(std::to_string(Speaker) + ":" + std::string(Text));
 	}
 	bool StoryHeld() const override { return story; }
+	bool CastleWarOnCastleMap() const override { return castleWar; }
 	std::string ServerTag(std::uint32_t) const override { return tag; }
 
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::string> speech;
 	bool story = false;
+	bool castleWar = false;
 	std::string tag;
 };
 
@@ -457,6 +459,51 @@ TEST_F(FightEventsTest, JoinedFightersWaitAndACommandComesBackToOwnKindsOnly)
 	EXPECT_EQ(Send(53, 11, ""), net::DispatchResult::Handled);
 	ASSERT_EQ(host.notices.size(), 1u);
 	EXPECT_EQ(host.notices[0].first, "Fixed stick prevented spawning!");
+}
+
+// A fighter that flees shows the flee light; only the first flee while none plays carries
+// the sound and the flag that makes the fighter leave once the light has played.
+TEST_F(FightEventsTest, AFleeShowsItsLightAndOnlyTheFirstCarriesTheSound)
+{
+	TFightHum &a = Put(2, 900, 3, 9, 30, 2);
+	TFightHum &b = Put(3, 901, 3, 11, 30, 2);
+	for (TFightHum *f : { &a, &b })
+		EXPECT_EQ(Send(11, 17, test::Bytes({ 1, static_cast<int>(f->CellX), static_cast<int>(f->CellY) })),
+		    net::DispatchResult::Handled);
+	for (TFightHum *f : { &a, &b }) {
+		const TMLight &light = f->Light(FighterLight::Flee);
+		EXPECT_EQ(light.Code, "S10155U");
+		EXPECT_EQ(light.FrameCount, 2);
+	}
+	EXPECT_EQ(a.FleeEffectOn, 1);
+	EXPECT_EQ(a.Light(FighterLight::Flee).SoundName, "SEB0011.wav");
+	EXPECT_EQ(b.FleeEffectOn, 0);
+	EXPECT_TRUE(b.Light(FighterLight::Flee).SoundName.empty());
+	EXPECT_EQ(F().FleeSoundPlaying, 1);
+}
+
+// In a castle war on a castle map a player fighter dead too long leaves with a chat line: the
+// local player's own, and another player's only on the local player's side.
+TEST_F(FightEventsTest, ACastleWarTellsWhichPlayersLeftDead)
+{
+	events.castleWar = true;
+	const std::string left = "\xA6\xBA\xA4\x60\xB6\x57\xB9\x4C\xA4\x54\xA6\x5E\xA6\x58\xA4\x77\xAD\xB8\xC2\xF7"
+	                         "\xBE\xD4\xB3\xF5";
+	TFightHum &me = Put(1, kOwnFighterId, 1, 5, 30, 1);
+	me.Name = "Hero";
+	TFightHum &ally = Put(2, 601, 2, 7, 30, 1);
+	ally.Name = "Ally";
+	TFightHum &foe = Put(3, 602, 2, 9, 30, 2);
+	foe.Name = "Foe";
+	for (TFightHum *f : { &foe, &ally, &me })
+		Send(53, 3, test::Bytes({ static_cast<int>(f->CellX), static_cast<int>(f->CellY) }));
+	EXPECT_EQ(host.chat, (std::vector<std::string> { "Ally" + left, "Hero" + left }));
+	host.chat.clear();
+	events.castleWar = false;
+	TFightHum &other = Put(4, 603, 2, 11, 30, 1);
+	Send(53, 3, test::Bytes({ 11, 30 }));
+	EXPECT_EQ(other.AnimState, 7);
+	EXPECT_TRUE(host.chat.empty());
 }
 
 TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
