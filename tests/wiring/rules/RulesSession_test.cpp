@@ -275,7 +275,7 @@ TEST_F(RulesSessionTest, TheProtectionTimeReadsEverySubCodeOfItsKind)
 }
 
 // The battle item's shared results reach the running chat box as system lines on the
-// notices' channel.
+// notices' channel: untagged, in the notices' colour.
 TEST_F(RulesSessionTest, ABattleItemsSharedResultIsANoticeLineInTheChat)
 {
 	Create(&loader);
@@ -286,6 +286,8 @@ TEST_F(RulesSessionTest, ABattleItemsSharedResultIsANoticeLineInTheChat)
 	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
 		if (e.Text.find("Victory will be shared to everyone in battle") != std::string::npos) line = &e;
 	ASSERT_NE(line, nullptr);
+	// A notice line carries no "(System):" tag and the notices' colour.
+	EXPECT_EQ(line->Text, "(!) Victory will be shared to everyone in battle");
 	EXPECT_EQ(line->Channel, 10);
 	EXPECT_EQ(line->SpeakerId, 0);
 }
