@@ -57,6 +57,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/PetBonds.h"
+#include "rules/Fishing.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -1077,6 +1078,51 @@ TEST_F(StoreSessionTest, ARodNearWaterCastsWithItsSlotAndGradeAndItsCellReleases
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return releases() == before + 1; }));
 	EXPECT_EQ(Player->Fishing, 0);
 	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0);
+}
+
+// On a fishing map the running client reports stepping onto a fishing spot (23/51) and off
+// it (23/52), once each.
+TEST_F(StoreSessionTest, AFishingSpotIsReportedOnAndOffOnAFishingMap)
+{
+	constexpr std::uint16_t kFishingMap = 11034;
+	test::MapEntrySpec ground;
+	ground.fill = 0;
+	dir.Write("Data/Ground.MMG",
+	    test::PackFile(std::vector<test::PackMember> { { std::to_string(kFishingMap) + ".Map", test::MapEntryBytes(ground) } }));
+	Create(&loader);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+	self.map = kFishingMap;
+	ConnectAndSignIn(server,
+	    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), std::string("\x05\x04", 2) });
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1 && PlayerFishing().FishingMap == 1; }));
+	net::MaySend = 1;
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	const std::int32_t col = (Player->MapX - map->OffsetX) / 20 + 1, row = (Player->MapY - map->OffsetY) / 20 + 1;
+	const auto count = [&server](const char *hex) {
+		const std::vector<std::string> bodies = server.Bodies();
+		return std::count(bodies.begin(), bodies.end(), test::Hex(hex));
+	};
+	// The frame's spot check (the session's frames leave the in-game pass to the test).
+	const auto frames = [this](int n) {
+		for (int i = 0; i < n; ++i) {
+			PlayerFishing().CheckFishingSpot();
+			headless.RunFrames(1);
+		}
+	};
+	map->SetCell(col, row, 8);
+	frames(3);
+	EXPECT_TRUE(Received(server, "17 33"));
+	map->SetCell(col, row, 0);
+	frames(3);
+	EXPECT_TRUE(Received(server, "17 34"));
+	// Whatever the frames sent came before the release: each report went once.
+	EXPECT_EQ(count("17 33"), 1);
+	EXPECT_EQ(count("17 34"), 1);
+	PlayerFishing() = {};
 }
 
 // A mining item works only on a map whose scene lists mining spots.
