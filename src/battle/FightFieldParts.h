@@ -359,6 +359,9 @@ public:
 	virtual std::int32_t LoadPic(std::string_view Name) = 0;
 	// Loads an archive entry colour-keyed into the cache, without looking anything up.
 	virtual void LoadArchivePic(std::string_view Name) = 0;
+	// A picture by name; when it is not cached, its file in a folder under the game folder
+	// is registered and the archives are tried too (-1 missing).
+	virtual std::int32_t LoadFolderPic(std::string_view Dir, std::string_view Name) = 0;
 	// The field's teardown: the battle's minimap frame closed and forgotten, the scene's
 	// minimap frame shown again, the equipment and status windows back on the character they
 	// showed, one step of the player's hold counter and the pointer kept as the player's.

@@ -46,6 +46,8 @@ TFightField::TFightField(
 	PicIconDefend = host_.PicIndex("Icon_Defend");
 	PicRoundEnd = host_.PicIndex("Icon_RoundEnd");
 	PicTrap = host_.PicIndex("Erase");
+	// The goal mark may also stand as a file of its own in the picture folder.
+	PicGoalTarget = host_.LoadFolderPic("pic\\", "Win_Target");
 	LoadMarkerPictures();
 	if (Zello_BattleMainForm != nullptr) {
 		Zello_BattleMainForm->ClearEntries();

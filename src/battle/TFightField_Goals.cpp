@@ -188,8 +188,11 @@ void TFightField::RevGoals(net::BodyReader &Body)
 void TFightField::ReadGoalList(net::BodyReader &Body, std::uint8_t list)
 {
 	const std::uint8_t n = Body.U8(3);
+	// A body shorter than its count ends the list at the first entry that is not whole.
+	const std::size_t entrySize = list == 1 ? 13 : list == 2 ? 17 : list == 4 ? 20 : 16;
 	std::size_t at = 4;
 	for (std::uint8_t e = 0; e < n; ++e) {
+		if (!Body.Has(at, entrySize)) return;
 		rGoalCondition c;
 		rBattleGoalRec goal;
 		std::uint16_t npcId = 0;
@@ -208,6 +211,7 @@ void TFightField::ReadGoalList(net::BodyReader &Body, std::uint8_t list)
 			goal.AreaHeight = Body.U8(at + 3);
 			at += 4;
 			if (list == 2 && c.GoalKind == 2 && c.SubKind == 4 && c.Value2 == 0) {
+				if (!Body.Has(at, 4)) return;
 				ReachTargetId = Body.I32(at);
 				at += 4;
 			}

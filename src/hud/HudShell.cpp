@@ -45,9 +45,9 @@ void HudClearChatLines(bool world)
 	if (TTalkMsgForm *box = HudChatBox(world ? 1 : 0)) box->ClearLines();
 }
 
-void HudAddSystemLine(std::string_view text, std::int32_t speaker)
+void HudAddSystemLine(std::string_view text, std::int32_t speaker, std::uint8_t channel)
 {
-	if (TTalkMsgForm *main = HudWindows().TalkMsgForm) main->AddMessage(speaker, text, 0);
+	if (TTalkMsgForm *main = HudWindows().TalkMsgForm) main->AddMessage(speaker, text, channel);
 }
 
 void HudArrangeMainButtons(bool entering)

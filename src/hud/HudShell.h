@@ -19,8 +19,8 @@ void HudSaveChatLayouts();
 void HudClearChatBoxes();
 // The lines of the main box, or of the world box.
 void HudClearChatLines(bool world);
-// A line of the system channel from the speaker.
-void HudAddSystemLine(std::string_view text, std::int32_t speaker);
+// A line from the speaker on a channel, the system's unless given.
+void HudAddSystemLine(std::string_view text, std::int32_t speaker, std::uint8_t channel = 0);
 // The button bars placed again in their modes; entering the world places them in mode 0.
 void HudArrangeMainButtons(bool entering);
 void HudArrangeFuncButtons(bool entering);

@@ -69,7 +69,7 @@ void TPlayerMall::RevPointTeleport(net::BodyReader &body)
 	const std::uint8_t flag = body.U8(2);
 	RuleNotice("Teleported", kMallNoticeMs);
 	if (flag == 1 && Links().chatLine)
-		Links().chatLine("Points used for teleport1pts", Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0);
+		Links().chatLine("Points used for teleport1pts", Player != nullptr ? static_cast<std::int32_t>(Player->Id) : 0, 0);
 }
 
 void TPlayerMall::RevNoMallPoints(net::BodyReader &) { RuleNotice("Not enoguh Mall Points", kMallNoticeMs); }

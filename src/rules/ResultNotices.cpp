@@ -26,6 +26,8 @@ constexpr std::string_view kCapturePrefix = "\xAC\x4F\xA7\x5F\xAE\xB7\xAE\xBB";
 constexpr std::size_t kCaptureTextLimit = 18;
 constexpr std::size_t kUsedItemLimit = 20;
 constexpr int kBattleItemMs = 1200;
+// The battle item's chat lines are system lines on the notices' channel.
+constexpr std::uint8_t kNoticeChannel = 10;
 
 void SendResultAnswer(std::uint8_t sub)
 {
@@ -152,7 +154,7 @@ void TPlayerResults::RevBattleItemResult(net::BodyReader &body)
 	// The shared results: a notice and a chat line, and the item counts as applied.
 	const auto shared = [this](const std::string &text) {
 		RuleNotice(text, kBattleItemMs);
-		RuleChatLine(text);
+		RuleChatLine(text, kNoticeChannel);
 		BattleItemPending = 0;
 		BattleItemApplied = 1;
 	};
@@ -211,7 +213,7 @@ void TPlayerResults::RevBattleItemResult(net::BodyReader &body)
 		BattleItemApplied = 1;
 		return;
 	case 19:
-		return RuleChatLine("(!) Victory will be shared to everyone in battle");
+		return RuleChatLine("(!) Victory will be shared to everyone in battle", kNoticeChannel);
 	default:
 		return;
 	}

@@ -28,9 +28,9 @@ void RuleMidNotice(std::string_view text, int ms)
 }
 
 // System lines of the chat box carry no speaker.
-void RuleChatLine(std::string_view text)
+void RuleChatLine(std::string_view text, std::uint8_t channel)
 {
-	if (Links().chatLine) Links().chatLine(text, 0);
+	if (Links().chatLine) Links().chatLine(text, 0, channel);
 }
 
 void RulePlaySound(std::string_view file)

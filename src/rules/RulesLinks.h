@@ -165,8 +165,8 @@ struct RulesLinks {
 	// The character's own accessory rules for extra slots 7..11 (a duplicate, a second of a
 	// category, one barred by another worn accessory); none bar anything without them.
 	std::function<bool(const RuleHuman &character, int slot)> accessoryExcluded;
-	// A line of the chat box's system channel from a speaker id.
-	std::function<void(std::string_view text, std::int32_t speaker)> chatLine;
+	// A line of the chat box from a speaker id on a channel (0 system, 10 notices).
+	std::function<void(std::string_view text, std::int32_t speaker, std::uint8_t channel)> chatLine;
 	// The mid-screen notice window, a sound file under the program folder, the end of every
 	// voice, a question of the dialogue box and the web window on the vote page.
 	std::function<void(std::string_view text, int ms)> midNotice;
@@ -210,7 +210,7 @@ const SkillBattleField *RunningBattle();
 void RuleNotice(std::string_view text, int ms);
 // The same through the links above, each doing nothing while its link is empty.
 void RuleMidNotice(std::string_view text, int ms);
-void RuleChatLine(std::string_view text);
+void RuleChatLine(std::string_view text, std::uint8_t channel = 0);
 void RulePlaySound(std::string_view file);
 
 } // namespace orvel

@@ -24,6 +24,8 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "net/BodyReader.h"
+#include "battle/TFightField_Recv.h"
+#include "net/ReceiveRegistry.h"
 
 namespace orvel {
 namespace {
@@ -257,6 +259,66 @@ TEST_F(CommandTest, AWatcherGetsTheWatchCursorAndNoCommand)
 		EXPECT_EQ(field->InputLocked, 1);
 		EXPECT_EQ(field->Countdown, -1);
 		TearDown();
+	}
+}
+
+// The team messages pass command on from a partner commanding now, before their own
+// handlers; not from the player's own fighter, and not while the player only watches.
+TEST_F(CommandTest, TheTeamMessagesPassCommandOnFromAPartner)
+{
+	LoadSkills();
+	Me();
+	Partner(2, CellStepRB(kHome, 2));
+	Partner(3, CellStepRB(kHome, 4));
+	net::ReceiveRegistry registry;
+	RegisterFightFieldReceive(registry);
+	struct Case {
+		const char *name;
+		std::uint8_t sub, battleState;
+		std::int32_t acting, next;
+	} cases[] = {
+		{ "a partner on 19/1", 1, 1, 2, 3 },
+		{ "a partner on 19/10", 10, 1, 2, 3 },
+		{ "the player's own fighter", 2, 1, 1, 1 },
+		{ "a watcher", 1, 4, 2, 2 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		field->StartTurn();
+		field->SetActingSlot(c.acting);
+		host.battleState = c.battleState;
+		const net::ReceiveRegistry::Slot *slot = registry.SubSlot(19, c.sub);
+		ASSERT_TRUE(slot != nullptr && slot->before.size() == 1u);
+		const std::string body { static_cast<char>(c.sub) };
+		net::BodyReader reader(19, body);
+		slot->before[0](reader);
+		EXPECT_EQ(field->ActingSlot, c.next);
+		host.battleState = 1;
+	}
+}
+
+// The battle cry of a fighter who entered: the player's voice number of its body type, the
+// draw choosing the clip's ending; none when the packs lack the clip.
+TEST_F(CommandTest, TheBattleCryNamesThePlayersVoiceAndItsEnding)
+{
+	LoadSkills();
+	Me().BodyType = 1;
+	struct Case {
+		std::int32_t roll;
+		const char *clip;
+		bool packed;
+	} cases[] = { { 0, "1001_bt31.ogg", true }, { 60, "1001_bt32.ogg", true }, { 0, nullptr, false } };
+	for (const Case &c : cases) {
+		host.voices.clear();
+		if (c.packed) host.voices.insert(c.clip);
+		host.sounds.clear();
+		host.roll = c.roll;
+		field->LocalIsFighter = 1;
+		field->StartTurn();
+		EXPECT_EQ(field->LocalIsFighter, 0);
+		const bool played = c.clip != nullptr
+		    && std::find(host.sounds.begin(), host.sounds.end(), std::string(c.clip)) != host.sounds.end();
+		EXPECT_EQ(played, c.packed) << c.roll;
 	}
 }
 

@@ -209,6 +209,11 @@ public:
 		archiveLoads.emplace_back(Name);
 		if (const auto it = archive.find(std::string(Name)); it != archive.end()) pics.insert(it->second);
 	}
+	std::int32_t LoadFolderPic(std::string_view Dir, std::string_view Name) override
+	{
+		loaded.emplace_back(std::string(Dir) + std::string(Name));
+		return PicIndex(Name);
+	}
 	void CloseBattleMinimap() override { teardown.emplace_back("close battle minimap"); }
 	bool MapViewActive() const override { return mapViewActive; }
 	void ShowSceneMinimap() override { teardown.emplace_back("show scene minimap"); }

@@ -168,6 +168,12 @@ TEST_F(FieldEventsTest, TheItemListFillsFifteenEntriesAndPickedOnesGoAtTheReset)
 	EXPECT_EQ(F().FieldItems.At(3).ItemId, 2001);
 	Send(ItemList({ { 2001, 9, 9 } }));
 	EXPECT_EQ(F().FieldItems.At(2).CellX, 9);
+	// In a battle on the map a pick-up announces the player's gains, each report again.
+	F().SideView = 1;
+	Send(Picked(9, 9));
+	Send(Picked(9, 9));
+	EXPECT_EQ(FH().obtainedShown, 2);
+	EXPECT_EQ(F().FieldItems.At(2).Picked, 1);
 }
 
 TEST_F(FieldEventsTest, FieldMessagesWithoutAFieldAreDropped)
@@ -449,6 +455,7 @@ TEST_F(FieldEventsTest, TheTimeResetStopsTheClock)
 	net::BodyReader reset(51, std::string_view("\x02", 1));
 	F().RevTimeReset(reset);
 	EXPECT_EQ(F().BattleClockOn, 0);
+	EXPECT_EQ(FH().notices, (std::vector<std::string> { "Time been reset" }));
 }
 
 // ---- Structure frames (53/22, 53/23).

@@ -320,6 +320,31 @@ TEST_F(MarkerTest, TheChosenSkillRangeHidesWhileBlockedDoneOrMoving)
 	}
 }
 
+// A skill's area is drawn with the area marker only once the aimed cell passed the range
+// test, and its cells beyond the aimed one only inside the range.
+TEST_F(MarkerTest, TheAreaWaitsForAnAimInRange)
+{
+	// The area marker's chip picture, known to the field made with it.
+	chips.pics["EnemyEnter"] = 90;
+	field = std::make_unique<TFightField>(host, 0, false, false, 0);
+	for (auto &c : field->Cells.Cells)
+		c.Kind = 1;
+	Choosing(1);
+	host.skills[3].AreaKind = 0; // the aimed cell alone
+	const GridCell aim { 20, 40 };
+	field->MarkSkillArea(1, 3, false, aim);
+	EXPECT_EQ(Drawn(), 0u);
+	field->MarkSkillArea(1, 3, true, aim);
+	ASSERT_EQ(host.drawn.size(), 1u);
+	EXPECT_EQ(host.drawn[0].pic, 90);
+	host.drawn.clear();
+	// The cross around the aim keeps only cells inside the skill's range: with no level in
+	// the skill the range holds none of them, and the aimed cell alone is drawn.
+	host.skills[3].AreaKind = 1;
+	field->MarkSkillArea(1, 3, true, aim);
+	EXPECT_EQ(Drawn(), 1u);
+}
+
 TEST_F(MarkerTest, AnglesAndTheForegroundOverTheFighters)
 {
 	host.pics = { { "Icon_Angle_B", 90 }, { "Icon_Angle_Y", 93 }, { "E119", 95 } };

@@ -111,6 +111,36 @@ TEST_F(FieldReachTest, PassMapsAndFloodsFollowTheRulesOfEachCase)
 	}
 }
 
+// On a battle map with protection areas a mover from outside finds the area cell, the cell
+// one step along its direction and the approach cell two steps along closed; a mover
+// inside an area finds them open.
+TEST_F(FieldReachTest, ProtectionAreasCloseForAMoverFromOutside)
+{
+	const GridCell area { 30, 60 };
+	host.entry.CellCount = 1;
+	host.entry.Cells[0] = { static_cast<std::uint8_t>(area.X), static_cast<std::uint8_t>(area.Y), 3 };
+	field->EntryRecord = 1;
+	field->BattleMap = 59251;
+	Mover();
+	const GridCell one = CellStepRB(area, 1), two = CellStepRB(area, 2), three = CellStepRB(area, 3);
+	std::vector<std::uint8_t> map = PassMapOf(1);
+	EXPECT_EQ(At(map, area), 255);
+	EXPECT_EQ(At(map, one), 255);
+	EXPECT_EQ(At(map, two), 255);
+	EXPECT_EQ(At(map, three), 0);
+	field->BattleMap = 100; // a map without protection areas
+	map = PassMapOf(1);
+	EXPECT_EQ(At(map, area), 0);
+	field->BattleMap = 59251;
+	field->LeaveCell(kHome.X, kHome.Y);
+	field->EnterCell(1, one.X, one.Y); // inside the area's reach
+	field->Fighter(1).CellX = one.X;
+	field->Fighter(1).CellY = one.Y;
+	ASSERT_TRUE(field->IsInProtectionArea(one.X, one.Y));
+	map = PassMapOf(1);
+	EXPECT_EQ(At(map, area), 0);
+}
+
 TEST_F(FieldReachTest, AnEnemyClosesItsWholeFootprint)
 {
 	const struct {

@@ -123,6 +123,29 @@ TEST(FieldShapesTest, AreaKindsAroundTheAimedCell)
 	EXPECT_EQ(AreaCells({ 99, 0, 2 }, f, CellStepDir(25, 50, 3, GridDirT)).size(), 4u);
 }
 
+// The side area takes the quadrant (range kind 10) or the field half (range kind 9) on the
+// aimed side; other range kinds draw nothing. The straight line of range kind 5 runs toward
+// the aimed cell, and nothing is drawn off its eight lines.
+TEST(FieldShapesTest, SideAreasAndStraightLinesFollowTheAim)
+{
+	const GridCell f { 25, 50 };
+	const GridCell right = CellStepDir(25, 50, 2, GridDirR), left = CellStepDir(25, 50, 2, GridDirL);
+	const auto onSide = [&](const Cells &cells, bool toRight) {
+		for (const GridCell c : cells)
+			if (Offsets({ c }, f)[0].first * (toRight ? 1 : -1) < 0) return false;
+		return !cells.empty();
+	};
+	const Cells quadrant = AreaCells({ 7, 10, 2 }, f, right);
+	EXPECT_EQ(quadrant.size(), 8u);
+	EXPECT_TRUE(onSide(quadrant, true));
+	EXPECT_TRUE(onSide(AreaCells({ 7, 10, 2 }, f, left), false));
+	EXPECT_TRUE(AreaCells({ 7, 0, 2 }, f, right).empty());
+	const auto rb = [&](std::int32_t k) { return CellStepDir(f.X, f.Y, k, GridDirB); };
+	EXPECT_EQ(AreaCells({ 2, 5, 3 }, f, rb(2)), (Cells { rb(1), rb(2), rb(3) }));
+	EXPECT_TRUE(AreaCells({ 2, 5, 3 }, f, { f.X + 1, f.Y + 6 }).empty());
+	EXPECT_TRUE(AreaCells({ 2, 0, 3 }, f, rb(2)).empty());
+}
+
 TEST(FieldShapesTest, AreaLineOfDiagonalRangesFollowsTheBody)
 {
 	const GridCell f { 25, 50 };

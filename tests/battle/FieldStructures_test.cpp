@@ -492,6 +492,23 @@ TEST_F(StructureTest, ACrossingCapsItsArms)
 	EXPECT_EQ(field->Elements[3].Picture, 20251);
 	EXPECT_EQ(field->Elements[4].Picture, 20260);
 	EXPECT_EQ(field->Elements[5].Picture, 20250);
+
+	// A road between two crossings keeps its straight piece; the crossings' other arms cap.
+	SetUp();
+	const GridCell far = CellStepRB(c, 2);
+	Put(1, 100, CellStepRB(c, 1), 122);
+	Put(2, 100, c, 122);
+	Put(3, 100, CellStepLT(c, 1), 122);
+	Put(4, 100, CellStepLB(c, 1), 122);
+	Put(5, 100, far, 122);
+	Put(6, 100, CellStepRB(far, 1), 122);
+	Put(7, 100, CellStepRT(far, 1), 122);
+	field->JoinRoads();
+	EXPECT_EQ(field->Elements[2].Picture, 20300);
+	EXPECT_EQ(field->Elements[5].Picture, 20300);
+	EXPECT_EQ(field->Elements[1].Picture, 20240);
+	EXPECT_EQ(field->Elements[3].Picture, 20261);
+	EXPECT_EQ(field->Elements[6].Picture, 20250);
 }
 
 TEST_F(StructureTest, WallPiecesAndGateJoints)

@@ -63,11 +63,13 @@ public:
 		speech.push_back(std::to_string(Speaker) + ":" + std::string(Text));
 	}
 	bool StoryHeld() const override { return story; }
+	bool CastleWarOnCastleMap() const override { return castleWar; }
 	std::string ServerTag(std::uint32_t) const override { return tag; }
 
 	std::vector<std::pair<std::string, std::uint32_t>> notices;
 	std::vector<std::string> speech;
 	bool story = false;
+	bool castleWar = false;
 	std::string tag;
 };
 
@@ -79,7 +81,8 @@ public:
 		platform::SetClock(&clock_);
 		test::WriteTable(dir_, TFSkill::Spec,
 		    std::vector<rSkillRec> { Skill(17013, 10, 0), Skill(17018, 11, 3), Skill(17100, 172, 0),
-		        Skill(17101, 55, 0), Skill(17102, 51, 0), Skill(17103, 20, 4), Skill(17104, 21, 6) });
+		        Skill(17101, 55, 0), Skill(17102, 51, 0), Skill(17103, 20, 4), Skill(17104, 21, 6),
+		        Skill(17105, 241, 0) });
 		skills_.ReadFile();
 		FSkill = &skills_;
 		player_ = std::make_unique<TPlayer>();
@@ -323,6 +326,51 @@ TEST_F(FightEventsTest, StatusCategoriesSetAndClear)
 	EXPECT_EQ(f.StatusSkillCount, 4);
 }
 
+// The small fighter flags: slot 0 set from the message's own code, the link of a paired
+// status only for codes 241 and 242, the rebound modes, the mark, hits to the owner and the
+// automatic revival with its notice.
+TEST_F(FightEventsTest, StatusSetLinkReboundMarkAndRevivalFlags)
+{
+	TFightHum &a = Put(3, 900, 3, 6, 10, 2);
+	TFightHum &b = Put(4, 901, 3, 8, 10, 2);
+	b.Name = "Imp";
+	b.Hp = 40;
+	Send(50, 10, test::Bytes({ 6, 10, 99 }) + Le16(17103));
+	EXPECT_EQ(a.Statuses[0].Code, 99);
+	EXPECT_EQ(a.Statuses[0].Skill, 17103);
+	const auto link = [&](std::uint16_t skill, int code) {
+		return Send(50, 3, test::Bytes({ 6, 10, 8, 10 }) + Le16(skill) + test::Bytes({ code, 7, 9 }) + Le16(300));
+	};
+	link(17104, 21); // not a linking code
+	EXPECT_EQ(b.LinkSet, 0);
+	link(17105, 200); // the code must be the skill's
+	EXPECT_EQ(b.LinkSet, 0);
+	link(17105, 241);
+	EXPECT_EQ(b.LinkSet, 1);
+	EXPECT_EQ(b.LinkByteA, 7);
+	EXPECT_EQ(b.LinkByteB, 9);
+	EXPECT_EQ(b.LinkWord, 300);
+	for (const int mode : { 1, 2 }) {
+		Send(50, 4, test::Bytes({ mode, 8, 10 }) + Le32(120));
+		EXPECT_EQ(b.ReboundB, mode == 1 ? 1 : 0) << mode;
+		EXPECT_EQ(b.ReboundA, mode == 1 ? 0 : 1) << mode;
+		EXPECT_EQ(b.ReboundValue, 120);
+		EXPECT_EQ(b.PreHitHp, 40);
+		EXPECT_EQ(b.HitHpTotal, 120);
+	}
+	EXPECT_EQ(Send(50, 4, test::Bytes({ 1, 8, 10 }) + Le32(65536)), net::DispatchResult::Failed);
+	Send(50, 6, test::Bytes({ 8, 10, 5 }));
+	EXPECT_EQ(b.FighterMark, 5);
+	Send(50, 11, test::Bytes({ 8, 10 }));
+	EXPECT_EQ(b.HitsToOwner, 1);
+	host.notices.clear();
+	Send(50, 12, test::Bytes({ 8, 10 }));
+	EXPECT_EQ(b.DeadPose, 1);
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0], (std::pair<std::string, std::uint32_t> {
+	                               "Imp\xB1\xD2\xB0\xCA\xA4\x46\xA6\xDB\xB0\xCA\xB4\x5F\xAC\xA1\xA5\x5C\xAF\xE0", 1000 }));
+}
+
 TEST_F(FightEventsTest, ComboMembersTakeTheirPlaces)
 {
 	Put(1, kOwnFighterId, 1, 3, 20);
@@ -394,6 +442,85 @@ TEST_F(FightEventsTest, AMoveOntoADeadFighterTakesItOffFirst)
 	EXPECT_EQ(mover.PosX, F().Cells.At(9, 30).CenterX);
 	EXPECT_EQ(F().Fighter(2).Active, 0);
 	EXPECT_EQ(Send(53, 7, test::Bytes({ 9, 30, 60, 30 })), net::DispatchResult::Failed);
+}
+
+// Joined fighters count as commanded; the own partner joining while it commands passes
+// command on; a command comes back only to the player's own kinds; the fixed-stick notice.
+TEST_F(FightEventsTest, JoinedFightersWaitAndACommandComesBackToOwnKindsOnly)
+{
+	TFightHum &me = Put(1, kOwnFighterId, 1, 10, 20);
+	TFightHum &partner = Put(2, 700, 4, 12, 20);
+	partner.OwnerId = kOwnFighterId;
+	TFightHum &monster = Put(3, 900, 3, 14, 20, 2);
+	F().ActingSlot = 2;
+	EXPECT_EQ(Send(53, 16, Le32(kOwnFighterId) + test::Bytes({ 12, 20 })), net::DispatchResult::Handled);
+	EXPECT_EQ(partner.Joined, 1);
+	EXPECT_EQ(partner.Commanded, 1);
+	EXPECT_EQ(F().ActingSlot, 1);
+	EXPECT_EQ(Send(53, 5, test::Bytes({ 14, 20 })), net::DispatchResult::Handled);
+	EXPECT_EQ(monster.Joined, 1);
+	EXPECT_EQ(monster.Commanded, 1);
+
+	for (TFightHum *f : { &monster, &me }) {
+		f->Moved = f->MoveMode = 1;
+		F().CommandTargetSlot = 3;
+		EXPECT_EQ(Send(53, 15, test::Bytes({ static_cast<int>(f->CellX), static_cast<int>(f->CellY) })),
+		    net::DispatchResult::Handled);
+	}
+	EXPECT_EQ(monster.Moved, 1); // a monster takes no command back
+	EXPECT_EQ(me.Moved, 0);
+	EXPECT_EQ(me.MoveMode, 0);
+	EXPECT_EQ(F().CommandTargetSlot, 0);
+
+	host.notices.clear();
+	EXPECT_EQ(Send(53, 11, ""), net::DispatchResult::Handled);
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first, "Fixed stick prevented spawning!");
+}
+
+// A fighter that flees shows the flee light; only the first flee while none plays carries
+// the sound and the flag that makes the fighter leave once the light has played.
+TEST_F(FightEventsTest, AFleeShowsItsLightAndOnlyTheFirstCarriesTheSound)
+{
+	TFightHum &a = Put(2, 900, 3, 9, 30, 2);
+	TFightHum &b = Put(3, 901, 3, 11, 30, 2);
+	for (TFightHum *f : { &a, &b })
+		EXPECT_EQ(Send(11, 17, test::Bytes({ 1, static_cast<int>(f->CellX), static_cast<int>(f->CellY) })),
+		    net::DispatchResult::Handled);
+	for (TFightHum *f : { &a, &b }) {
+		const TMLight &light = f->Light(FighterLight::Flee);
+		EXPECT_EQ(light.Code, "S10155U");
+		EXPECT_EQ(light.FrameCount, 2);
+	}
+	EXPECT_EQ(a.FleeEffectOn, 1);
+	EXPECT_EQ(a.Light(FighterLight::Flee).SoundName, "SEB0011.wav");
+	EXPECT_EQ(b.FleeEffectOn, 0);
+	EXPECT_TRUE(b.Light(FighterLight::Flee).SoundName.empty());
+	EXPECT_EQ(F().FleeSoundPlaying, 1);
+}
+
+// In a castle war on a castle map a player fighter dead too long leaves with a chat line: the
+// local player's own, and another player's only on the local player's side.
+TEST_F(FightEventsTest, ACastleWarTellsWhichPlayersLeftDead)
+{
+	events.castleWar = true;
+	const std::string left = "\xA6\xBA\xA4\x60\xB6\x57\xB9\x4C\xA4\x54\xA6\x5E\xA6\x58\xA4\x77\xAD\xB8\xC2\xF7"
+	                         "\xBE\xD4\xB3\xF5";
+	TFightHum &me = Put(1, kOwnFighterId, 1, 5, 30, 1);
+	me.Name = "Hero";
+	TFightHum &ally = Put(2, 601, 2, 7, 30, 1);
+	ally.Name = "Ally";
+	TFightHum &foe = Put(3, 602, 2, 9, 30, 2);
+	foe.Name = "Foe";
+	for (TFightHum *f : { &foe, &ally, &me })
+		Send(53, 3, test::Bytes({ static_cast<int>(f->CellX), static_cast<int>(f->CellY) }));
+	EXPECT_EQ(host.chat, (std::vector<std::string> { "Ally" + left, "Hero" + left }));
+	host.chat.clear();
+	events.castleWar = false;
+	TFightHum &other = Put(4, 603, 2, 11, 30, 1);
+	Send(53, 3, test::Bytes({ 11, 30 }));
+	EXPECT_EQ(other.AnimState, 7);
+	EXPECT_TRUE(host.chat.empty());
 }
 
 TEST_F(FightEventsTest, TheInvitationSendsTheLeaveModeOnlyWhileWatching)
@@ -521,6 +648,48 @@ TEST_F(FightEventsTest, LookMessagesDressThePartnerAndTheRenameKeepsThePetLook)
 	FItem = nullptr;
 }
 
+// The partner's equipment in battle: the list empties every slot first and stops at a slot
+// outside 1..12, a put outside 1..12 does nothing, a removal empties its slot. A cell's look
+// removal works only on a copy (kind 32); a long name keeps seventeen characters.
+TEST_F(FightEventsTest, PartnerEquipmentListsPutsAndRemovals)
+{
+	constexpr std::uint16_t kPartner = 12007;
+	TFightHum &p = Put(2, kPartner, 4, 3, 22);
+	p.OwnerId = kOwnFighterId;
+	const std::string partner = Le32(kOwnFighterId) + Le16(kPartner);
+	p.EquipSlotAt(5).ItemId = 77;
+	EXPECT_EQ(Send(11, 14, test::Bytes({ 1, 0, 0 }) + partner), net::DispatchResult::Handled);
+	EXPECT_EQ(p.EquipSlotAt(5).ItemId, 0);
+	Send(11, 14, test::Bytes({ 1, 0, 3 }) + partner + Le16(31) + test::Bytes({ 1 }) + Le16(32) + test::Bytes({ 13 })
+	        + Le16(33) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.EquipSlotAt(1).ItemId, 31);
+	EXPECT_EQ(p.EquipSlotAt(3).ItemId, 0); // after the slot outside 1..12 nothing more
+	Send(11, 14, test::Bytes({ 2 }) + partner + Le16(34) + test::Bytes({ 12 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 34);
+	Send(11, 14, test::Bytes({ 2 }) + partner + Le16(35) + test::Bytes({ 0 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 34);
+	Send(11, 14, test::Bytes({ 3 }) + partner + test::Bytes({ 12 }));
+	EXPECT_EQ(p.EquipSlotAt(12).ItemId, 0);
+	EXPECT_EQ(p.EquipSlotAt(12).PicIndex, -1);
+	// Another owner's partner of the same NPC is not addressed.
+	Send(11, 14, test::Bytes({ 2 }) + Le32(kOwnFighterId + 1) + Le16(kPartner) + Le16(36) + test::Bytes({ 2 }));
+	EXPECT_EQ(p.EquipSlotAt(2).ItemId, 0);
+
+	p.LookSlotAt(3).ItemId = 40;
+	Send(11, 14, test::Bytes({ 7, 3, 22 }) + Le16(kPartner) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, 40); // a partner, not a copy
+	p.Kind = 32;
+	Send(11, 14, test::Bytes({ 7, 3, 22 }) + Le16(kPartner) + test::Bytes({ 3 }));
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, 0);
+	p.Kind = 4;
+
+	const std::string name = "ABCDEFGHIJKLMNOPQRST";
+	Send(11, 14, test::Bytes({ 9, 0 }) + partner + test::Bytes({ static_cast<int>(name.size()) }) + name
+	        + test::Bytes({ 2, 5 }) + Le32(0));
+	EXPECT_EQ(p.Name, name.substr(0, 17));
+	EXPECT_EQ(p.Aura, 5);
+}
+
 TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 {
 	rFormulaRec formula;
@@ -556,6 +725,37 @@ TEST_F(FightEventsTest, TheSummaryComparesTheSnapshotWithTheEnd)
 	EXPECT_EQ(host.notices[0].first.rfind("Hero  EXP lost ", 0), 0u);
 	EXPECT_EQ(host.notices[0].first.find('\r'), std::string::npos);
 	Calculator = nullptr;
+}
+
+// A partner's lines follow the player's: its experience, its lives, and right after the
+// first partner's lives the player's own; while a story holds the text is kept, not shown.
+TEST_F(FightEventsTest, PartnerLinesAndTheTextAStoryHolds)
+{
+	TPlayer &me = *Player;
+	me.SetAttr(65, 5, 0);
+	me.PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &kit = *me.PartnerSlot[1];
+	kit.Id = 12003;
+	kit.Name = "Kit";
+	kit.SetAttr(36, 100, 0);
+	kit.SetAttr(65, 3, 0);
+	M().SnapshotBeforeBattle();
+	kit.SetAttr(36, 150, 0);
+	kit.SetAttr(65, 2, 0);
+	me.SetAttr(65, 3, 0);
+	events.story = true;
+	host.notices.clear();
+	M().ShowBattleResult();
+	EXPECT_TRUE(host.notices.empty());
+	const std::string lines = "Kit EXP gained: 50\rKit Lives drops 1\rHero Lives drops 2";
+	EXPECT_EQ(PlayerLevelUp().LevelUpText, lines);
+	EXPECT_EQ(PlayerLevelUp().LevelUpPending, 1);
+	events.story = false;
+	M().ShowBattleResult(); // the kept text is cleared by the next summary
+	EXPECT_TRUE(PlayerLevelUp().LevelUpText.empty());
+	ASSERT_EQ(host.notices.size(), 1u);
+	EXPECT_EQ(host.notices[0].first, lines);
+	me.PartnerSlot[1].reset();
 }
 
 // A pet partner's trust and hate changes are lines of their own; a partner that is no pet

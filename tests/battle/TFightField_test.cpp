@@ -252,6 +252,28 @@ TEST_F(FieldTest, CellQueries)
 	EXPECT_EQ(field->GetLiveCellFighter(10, 10), 0);
 }
 
+// A clone's main fighter and the copies of a fighter: the same id, controlling player and
+// side; a clone (kind 32) is never a main fighter.
+TEST_F(FieldTest, MainFighterAndCopiesMatchIdOwnerAndSide)
+{
+	const auto fighter = [this](std::int32_t slot, std::int32_t owner, std::uint8_t side, std::uint8_t kind) {
+		TFightHum &f = Place(slot, slot, 20, side, 900);
+		f.OwnerId = owner;
+		f.Kind = kind;
+	};
+	fighter(2, 1, 1, 32); // a clone before its main fighter
+	fighter(3, 1, 1, 7); // the main fighter
+	fighter(4, 1, 1, 32);
+	fighter(5, 2, 1, 7); // another player's
+	fighter(6, 1, 2, 7); // the other side's
+	EXPECT_EQ(field->FindMainFighter(4), 3);
+	EXPECT_EQ(field->FindMainFighter(2), 3);
+	EXPECT_EQ(field->CountFighterCopies(4), 3);
+	EXPECT_EQ(field->CountFighterCopies(5), 1);
+	field->Fighter(3).Kind = 32;
+	EXPECT_EQ(field->FindMainFighter(4), 0);
+}
+
 // ---- Received messages.
 
 TEST_F(FieldTest, TrapCellsCloseAndSoundOnce)
@@ -443,6 +465,32 @@ TEST_F(FieldTest, GoalListsOfEveryKind)
 	Feed(*field, &TFightField::RevGoals, Goals(1, { Cond(3, 1, 0, 0, 0, 0) }));
 	EXPECT_EQ(field->GoalCount, 1);
 	EXPECT_TRUE(field->WinTexts.empty());
+}
+
+// A body shorter than its count keeps the whole entries read before and adds nothing for
+// the rest.
+TEST_F(FieldTest, AShortGoalListKeepsTheWholeEntries)
+{
+	struct Case {
+		const char *name;
+		int list;
+		std::vector<int> whole, part;
+		int count;
+	} cases[] = {
+		{ "wins cut in the second entry", 1, Cond(2, 1, 0, 0, 0, 0), { 2, 4, 0 }, 2 },
+		{ "counts cut after the second entry's NPC", 5, Join({ 77, 0, 2 }, Cond(2, 1, 0, 0, 6, 0)), { 78, 0 }, 3 },
+		{ "a reach without its player id", 2, Join(Cond(3, 1, 0, 0, 0, 0), { 1, 2, 3, 4 }),
+		    Join(Cond(2, 4, 3, 0, 0, 0), { 1, 2, 3, 4, 9 }), 2 },
+	};
+	for (const Case &c : cases) {
+		field->ClearGoals();
+		field->ReachTargetId = 0;
+		std::string body = Goals(c.list, { c.whole, c.part });
+		body[3] = static_cast<char>(c.count);
+		Feed(*field, &TFightField::RevGoals, body);
+		EXPECT_EQ(field->GoalCount, 1) << c.name;
+		EXPECT_EQ(field->ReachTargetId, 0) << c.name;
+	}
 }
 
 TEST_F(FieldTest, GroupedGoalsShareAnAchieveLine)

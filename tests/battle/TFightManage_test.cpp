@@ -782,6 +782,58 @@ TEST_F(FightManageTest, TheNpcBattleAndPartnerFightBodiesAreExact)
 	EXPECT_TRUE(host.notices.empty());
 }
 
+// Watching and joining: a battle marker of kind 33 names its entry, one of kind 34 always
+// target 1 and number 0; a player's battle goes to its team leader; a free player or the
+// wrong menu choice sends nothing.
+TEST_F(FightManageTest, WatchAndJoinApplicationsByMarkerAndPlayer)
+{
+	Other(5, kOtherId);
+	host.markers = { { 71, 3 } };
+	struct Case {
+		const char *name;
+		bool watch;
+		std::uint8_t pending, chosenKind;
+		std::int32_t code;
+		std::uint8_t fightState, teamState;
+		std::uint8_t kind; // 0: nothing sent
+		std::int32_t target;
+		std::uint16_t number;
+	} cases[] = {
+		{ "watch a marker", true, 3, 33, 71, 0, 0, 42, 71, 3 },
+		{ "watch a marker without an entry", true, 3, 33, 72, 0, 0, 0, 0, 0 },
+		{ "watch the other marker", true, 3, 34, 9, 0, 0, 44, 1, 0 },
+		{ "join a marker", false, 4, 33, 71, 0, 0, 41, 71, 3 },
+		{ "join the other marker", false, 4, 34, 9, 0, 0, 43, 1, 0 },
+		{ "watch a fighting player's leader", true, 3, 2, 5, 1, 2, 4, 900, 0 },
+		{ "join a fighting player", false, 4, 2, 5, 1, 0, 5, kOtherId, 0 },
+		{ "watch a free player", true, 3, 2, 5, 0, 0, 0, 0, 0 },
+		{ "join from the watch choice", false, 3, 2, 5, 1, 0, 0, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TPlayers &t = *Players.At(5);
+		t.FightState = c.fightState;
+		t.TeamState = c.teamState;
+		t.TeamLeaderId = 900;
+		HumManage->Chosen.Index = c.code;
+		HumManage->Chosen.Kind = c.chosenKind;
+		host.pending = c.pending;
+		host.sent.clear();
+		host.watchRequest = false;
+		M().ApplyKind = 0;
+		c.watch ? M().ApplySpectate() : M().ApplyJoinBattle();
+		if (c.kind == 0) {
+			EXPECT_TRUE(host.sent.empty());
+			continue;
+		}
+		EXPECT_EQ(host.sent, (std::vector<std::uint8_t> { 2 }));
+		EXPECT_EQ(M().ApplyKind, c.kind);
+		EXPECT_EQ(M().ApplyTargetId, c.target);
+		EXPECT_EQ(M().ApplyTargetNo, c.number);
+		EXPECT_EQ(host.watchRequest, c.watch);
+	}
+}
+
 TEST_F(FightManageTest, FighterStatesFollowTheirRules)
 {
 	Entrant me { 0, 2, kFightLocalId };

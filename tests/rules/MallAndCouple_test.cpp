@@ -27,7 +27,7 @@ protected:
 		HumManage = &manage;
 		Links().notice = &notice;
 		Links().chatLine
-		    = [this](std::string_view text, std::int32_t speaker) { lines.emplace_back(std::string(text), speaker); };
+		    = [this](std::string_view text, std::int32_t speaker, std::uint8_t) { lines.emplace_back(std::string(text), speaker); };
 	}
 	void TearDown() override
 	{

@@ -219,7 +219,7 @@ TEST_F(SmallHandlerTest, TheCityAttackStartsAndEndsInTheChatAndMidNotice)
 	std::vector<std::pair<std::string, int>> mid;
 	std::vector<std::string> lines;
 	Links().midNotice = [&mid](std::string_view text, int ms) { mid.emplace_back(std::string(text), ms); };
-	Links().chatLine = [&lines](std::string_view text, std::int32_t) { lines.emplace_back(text); };
+	Links().chatLine = [&lines](std::string_view text, std::int32_t, std::uint8_t) { lines.emplace_back(text); };
 	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 1 }));
 	EXPECT_EQ(small.CityAttacked, 1);
 	Feed(&TPlayerSmall::RevCityAttack, test::SubBody(0, { 0, 0 }));

@@ -30,7 +30,10 @@ protected:
 		player->Name = "Hero";
 		Player = player.get();
 		Links().notice = &notice;
-		Links().chatLine = [this](std::string_view text, std::int32_t) { lines.emplace_back(text); };
+		Links().chatLine = [this](std::string_view text, std::int32_t, std::uint8_t channel) {
+			lines.emplace_back(text);
+			channels.push_back(channel);
+		};
 		Links().ask = [this](const RuleQuestion &q) { asked.push_back(q); };
 	}
 	void TearDown() override
@@ -47,6 +50,7 @@ protected:
 	std::unique_ptr<TPlayer> player;
 	test::FakeNotice notice;
 	std::vector<std::string> lines;
+	std::vector<std::uint8_t> channels;
 	std::vector<RuleQuestion> asked;
 	test::RecordedSends sends;
 	TPlayerResults results;
@@ -186,6 +190,8 @@ TEST_F(ResultTest, SharedBattleItemsGoToTheChatToo)
 	Feed(&TPlayerResults::RevBattleItemResult, 33, { 19 });
 	EXPECT_EQ(lines.back(), "(!) Victory will be shared to everyone in battle");
 	EXPECT_EQ(notice.shown.size(), 2u);
+	// Every shared line is a system line on the notices' channel.
+	EXPECT_EQ(channels, (std::vector<std::uint8_t> { 10, 10, 10 }));
 	// A body without the item id shows nothing.
 	Feed(&TPlayerResults::RevBattleItemResult, 33, { 10, 0x3A });
 	EXPECT_EQ(notice.shown.size(), 2u);

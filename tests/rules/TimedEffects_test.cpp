@@ -52,7 +52,7 @@ protected:
 		Links().notice = &notice;
 		Links().effectBar = &bar;
 		Links().ask = [this](const RuleQuestion &q) { asked.push_back(q); };
-		Links().chatLine = [this](std::string_view text, std::int32_t) { lines.emplace_back(text); };
+		Links().chatLine = [this](std::string_view text, std::int32_t, std::uint8_t) { lines.emplace_back(text); };
 		Links().playSound = [this](std::string_view file) { sounds.emplace_back(file); };
 	}
 	void TearDown() override { Player = nullptr; }

@@ -114,13 +114,14 @@ TEST_F(SeatTest, TheBedPlacesByOrientationAndSeatMode)
 		std::uint16_t piece;
 		std::uint8_t mode;
 		std::int32_t x, y;
+		std::uint8_t motion;
 	} cases[] = {
-		{ 3, 1, 400 + 0 + 20, 300 + 15 - 15 }, // odd, mode 1
-		{ 3, 2, 400 + 0 - 20, 300 + 15 + 10 }, // odd, modes 2..4
-		{ 4, 4, 400 + 0 + 24, 300 + 15 + 10 }, // even, modes 2..4
-		{ 4, 0, 400, 300 + 15 }, // another mode: no adjustment
-		{ 5, 1, 200 + 14, 100 + 13 + 8 }, // the seat
-		{ 5, 3, 200 - 12, 100 + 13 },
+		{ 3, 1, 400 + 0 + 20, 300 + 15 - 15, 69 }, // odd, mode 1
+		{ 3, 2, 400 + 0 - 20, 300 + 15 + 10, 69 + 4 }, // odd, modes 2..4
+		{ 4, 4, 400 + 0 + 24, 300 + 15 + 10, 71 - 4 }, // even, modes 2..4
+		{ 4, 0, 400, 300 + 15, 71 }, // another mode: no adjustment
+		{ 5, 1, 200 + 14, 100 + 13 + 8, 9 }, // the seat
+		{ 5, 3, 200 - 12, 100 + 13, 9 + 4 },
 	};
 	for (const Case &c : cases) {
 		Feed(UseBody(kSeatOtherId, c.piece, c.mode));
@@ -128,6 +129,7 @@ TEST_F(SeatTest, TheBedPlacesByOrientationAndSeatMode)
 		EXPECT_EQ(other->MapY, c.y) << c.piece << " " << int(c.mode);
 		EXPECT_EQ(other->UtensilInUse, c.piece);
 		EXPECT_EQ(other->PoseLetter, 66);
+		EXPECT_EQ(other->Motion, c.motion) << c.piece << " " << int(c.mode);
 	}
 	EXPECT_TRUE(scene.centred.empty()); // only the local player's own use moves the view
 }
@@ -147,6 +149,7 @@ TEST_F(SeatTest, TheLocalPlayerLiesWithItsPetBesideAndTheViewFollows)
 	EXPECT_EQ(player->AuxFigure->Id, 12002u);
 	EXPECT_EQ(player->AuxFigure->MapX, 400 - 30);
 	EXPECT_EQ(player->AuxFigure->MapY, 300 + 30);
+	EXPECT_EQ(player->AuxFigure->Motion, 73);
 	// In a team the pet stays away.
 	player->AuxFigure = std::make_unique<THuman>(0);
 	player->TeamState = 1;

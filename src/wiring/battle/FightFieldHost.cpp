@@ -561,6 +561,16 @@ public:
 	{
 		if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFromArchives(Name, 0, 0, true);
 	}
+	std::int32_t LoadFolderPic(std::string_view Dir, std::string_view Name) override
+	{
+		TJarvo_CachePicDB *cache = GetPicCache();
+		if (cache == nullptr) return -1;
+		// The cache's own look-up has tried the skins and the archives already.
+		if (const std::int32_t pic = cache->GetPicIndex(Name); pic >= 0) return pic;
+		if (!platform::GameFileExists(std::string(Dir) + std::string(Name) + ".bmp")) return -1;
+		cache->LoadPicFile(Dir, Name, 0, false);
+		return cache->GetPicIndex(Name);
+	}
 	void CloseBattleMinimap() override { TravelBattleEnded(); }
 	bool MapViewActive() const override { return SceneMap() != nullptr; }
 	void ShowSceneMinimap() override

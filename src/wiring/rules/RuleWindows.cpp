@@ -255,7 +255,9 @@ void InstallRulesLinks(TForm1 *form)
 			if (orvel::Player->PartnerSlot.Made(p) == human) return orvel::Player->IsAccessoryPairComplete(p, s);
 		return false;
 	};
-	links.chatLine = [](std::string_view text, std::int32_t speaker) { HudAddSystemLine(text, speaker); };
+	links.chatLine = [](std::string_view text, std::int32_t speaker, std::uint8_t channel) {
+		HudAddSystemLine(text, speaker, channel);
+	};
 	links.midNotice = [](std::string_view text, int ms) {
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MidNotice) box->ShowText(text, ms, false, false);
 	};

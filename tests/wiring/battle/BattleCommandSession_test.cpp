@@ -19,6 +19,8 @@
 #include "battle/FightFieldParts.h"
 #include "battle/SkillRecordSlots.h"
 #include "battle/TFightField.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "support/FixtureBmp.h"
 #include "battle/TFightManage.h"
 #include "battle/TZello_Skill.h"
 #include "battle/Wenki_BattleJudgeCdnForm.h"
@@ -314,6 +316,18 @@ TEST_F(BattleCommandSessionTest, TheWarResultHidesTheBattleInterfaceAndGivesItBa
 	for (const char *name : frames)
 		EXPECT_FALSE(Windows().Visible(name)) << name;
 	EXPECT_FALSE(Windows().Visible("Wenki_BattleResultForm"));
+}
+
+// The goal mark found only as a file of the picture folder is taken by a new field.
+TEST_F(BattleCommandSessionTest, TheGoalMarkIsFoundInThePictureFolder)
+{
+	dir.Write("pic/Win_Target.bmp", test::BmpFile24(30, 60, test::SolidPixels(30, 60, { 200, 40, 40 })));
+	scripted::ScriptedServer server;
+	Enter(server);
+	auto field = std::make_unique<TFightField>(ShellFightFieldHost(), 0, false, false, 0);
+	ASSERT_NE(field->PicGoalTarget, -1);
+	EXPECT_EQ(GetPicCache()->GetPicName(field->PicGoalTarget), "Win_Target");
+	EXPECT_EQ(GetPicCache()->GetPicWidth(field->PicGoalTarget), 30);
 }
 
 // The end of a performance shows the battle's minimap frame again (a cut-in hides the whole

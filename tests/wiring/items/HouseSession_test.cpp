@@ -234,6 +234,28 @@ TEST_F(HouseSessionTest, ThePhotoBookTheVideosAndTheStarSkyOpenFromTheirPieces)
 	EXPECT_EQ(StarSystem->SkyOnly, 1);
 }
 
+// A bed's broadcast use lays the character by the piece's picture: picture 8001 is odd, so
+// seat mode 1 takes the odd offsets and the odd lying motion.
+TEST_F(HouseSessionTest, ABedUseLaysTheCharacterByThePiecesPicture)
+{
+	constexpr std::uint16_t kBed = 39024;
+	rItemRec bed = SessionItem(kBed, "Bed");
+	bed.FurniturePic = 8001;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { bed });
+	dir.Write("menu/skins/default/8001.bmp", test::BmpFile24(40, 30, test::SolidPixels(40, 30, { 90, 60, 30 })));
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kBed, 30, 40)));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	const TGdUtensil &placed = u.Utensil(u.IndexOfId(1));
+	net::FConnect->ReceiveMessage(23, test::Hex("49 01 00 00 00 01 00 01"));
+	EXPECT_EQ(Player->UtensilInUse, 1);
+	EXPECT_EQ(Player->MapX, placed.PosX + 0 + 20);
+	EXPECT_EQ(Player->MapY, placed.PosY + 15 - 15);
+	EXPECT_EQ(Player->Motion, 69);
+	EXPECT_EQ(Player->PoseLetter, 66);
+	EXPECT_EQ(Player->UsingUtensil, 1);
+}
+
 // The transfusion piece opens the transfusion window as furniture: the request it sends
 // then says so (source 0), also after the tool had opened the window.
 TEST_F(HouseSessionTest, TheTransfusionPieceOpensItsWindowAsFurniture)

@@ -15,6 +15,9 @@
 #include "battle/TFightHum.h"
 #include "data/DataTables.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "hud/HudWindows.h"
+#include "hud/Jarvo_CharMsg.h"
+#include "hud/TalkMsgForm.h"
 #include "data/TFNpc.h"
 #include "features/guild/Castle_Manage.h"
 #include "features/guild/Hobra_Organ.h"
@@ -26,6 +29,7 @@
 #include "rules/EquipChecks.h"
 #include "rules/InterfaceHooks.h"
 #include "rules/PetBonds.h"
+#include "rules/ResultNotices.h"
 #include "rules/RouteWalk.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
@@ -35,6 +39,7 @@
 #include "sample_server/SamplePetBonds.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/Kestu_Browser.h"
 #include "shell/ShellBattleField.h"
 #include "shell/ShellRules.h"
 #include "shell/StartupLoader.h"
@@ -267,6 +272,56 @@ TEST_F(RulesSessionTest, TheProtectionTimeReadsEverySubCodeOfItsKind)
 		EXPECT_EQ(PlayerEffects().ProtectActive, 0);
 		EXPECT_EQ(Notices("ShowNotice:Protect expired:1500"), 1u);
 	}
+}
+
+// The battle item's shared results reach the running chat box as system lines on the
+// notices' channel: untagged, in the notices' colour.
+TEST_F(RulesSessionTest, ABattleItemsSharedResultIsANoticeLineInTheChat)
+{
+	Create(&loader);
+	ASSERT_NE(net::FConnect, nullptr);
+	ASSERT_NE(HudWindows().TalkMsgForm, nullptr);
+	net::FConnect->ReceiveMessage(87, std::string { '\x21', '\x13' });
+	const TChatEntry *line = nullptr;
+	for (const TChatEntry &e : HudWindows().TalkMsgForm->Pane->Store)
+		if (e.Text.find("Victory will be shared to everyone in battle") != std::string::npos) line = &e;
+	ASSERT_NE(line, nullptr);
+	// A notice line carries no "(System):" tag and the notices' colour.
+	EXPECT_EQ(line->Text, "(!) Victory will be shared to everyone in battle");
+	EXPECT_EQ(line->Channel, 10);
+	EXPECT_EQ(line->SpeakerId, 0);
+}
+
+// 23/145 opens the web window on the vote page: modally in screen mode 1, else normally.
+TEST_F(RulesSessionTest, TheVoteRequestShowsTheWebWindowOnTheVotePage)
+{
+	Create(&loader);
+	ASSERT_NE(net::FConnect, nullptr);
+	// The program makes the web window beside the main window; the session test makes its own.
+	TForm2 web;
+	Form2 = &web;
+	for (const std::uint8_t mode : { 0, 1 }) {
+		SCOPED_TRACE(int { mode });
+		Form2->Form().Hide();
+		Form2->WebBrowser1.Navigate("");
+		form->ScreenMode = mode;
+		// A modal window is seen while it runs.
+		std::string modalAddress;
+		if (mode == 1)
+			platform::QueueHeadlessModalScript([&modalAddress](platform::DesktopForm &shown) {
+				if (&shown == &Form2->Form() && shown.Visible()) modalAddress = Form2->WebBrowser1.Address();
+			});
+		net::FConnect->ReceiveMessage(23, std::string { '\x91' });
+		if (mode == 1) {
+			EXPECT_EQ(modalAddress, VotePageSetting());
+		} else {
+			EXPECT_TRUE(Form2->Form().Visible());
+			EXPECT_EQ(Form2->WebBrowser1.Address(), VotePageSetting());
+		}
+	}
+	Form2->Form().Hide();
+	Form2 = nullptr;
+	form->ScreenMode = 0;
 }
 
 // The rules' castle maps are the castle manager's.
@@ -553,6 +608,38 @@ TEST_F(RulesSessionTest, AQuestionsOwnButtonsLastForThatQuestion)
 	EXPECT_EQ(box->OkButton->Width, 67);
 	EXPECT_EQ(box->CloseButton->Width, 67);
 	EXPECT_EQ(box->OkButton->SrcW, 67);
+}
+
+// The capture question of a named enemy in the running dialogue box: asked once with the
+// enemy's name, and closing it unanswered declines (87/12).
+TEST_F(RulesSessionTest, TheCaptureQuestionAsksOnceAndClosingItDeclines)
+{
+	rNpcRec wolf;
+	wolf.Id = 5001;
+	wolf.Name = "Wolf";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { wolf });
+	Create(&loader);
+	ASSERT_NE(net::FConnect, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	net::FConnect->ReceiveMessage(87, std::string { '\x0B', '\x89', '\x13' });
+	PlayerResults().AskCapture(5001);
+	ASSERT_TRUE(box->Visible);
+	std::string asked;
+	for (const std::string &line : box->Lines)
+		asked += line;
+	EXPECT_EQ(asked, "\xAC\x4F\xA7\x5F\xAE\xB7\xAE\xBBWolf ?");
+	ASSERT_TRUE(box->OnHide);
+	net::MaySend = 1;
+	form->Connection().SendQueue().clear();
+	box->OnHide();
+	ASSERT_EQ(form->Connection().SendQueue().size(), 1u);
+	EXPECT_EQ(form->Connection().SendQueue().front().substr(FrameHeaderSize), std::string("\x57\x0C", 2));
+	box->Hide();
+	box->Lines.clear();
+	PlayerResults().AskCapture(5001);
+	EXPECT_TRUE(box->Lines.empty());
+	PlayerResults() = {};
 }
 
 } // namespace

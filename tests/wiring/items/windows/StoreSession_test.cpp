@@ -57,6 +57,7 @@
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect.h"
 #include "rules/PetBonds.h"
+#include "rules/Fishing.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -72,6 +73,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "support/FixtureWorld.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -80,7 +82,7 @@ namespace orvel {
 namespace {
 
 constexpr std::uint16_t kStoreHerb = 2001, kSword = 1001, kCard = 34356, kBottle = 34290, kGpsRecord = 34300;
-constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354;
+constexpr std::uint16_t kHome = 36003, kPick = 2002, kSoother = 34354, kRod = 2008;
 // A fatigue reducer (effect 70), and the first pill of the maid 12052's block.
 constexpr std::uint16_t kRestPill = 2003, kMaidPill = 36136, kSpecialPet = 12052;
 constexpr std::uint16_t kEscapeRope = 34164, kThrowItem = 33030, kSummonCard = 34301;
@@ -122,6 +124,9 @@ protected:
 		rItemRec pick = SessionItem(kPick, "Pick", 9);
 		pick.SubKind = 164;
 		rItemRec home = SessionItem(kHome, "Home", 9);
+		rItemRec rod = SessionItem(kRod, "Rod", 9);
+		rod.SubKind = 107;
+		rod.Grade = 3;
 		rItemRec rest = SessionItem(kRestPill, "Rest pill", 9);
 		rest.EffectKind[0] = 70;
 		home.Class = 27;
@@ -141,7 +146,7 @@ protected:
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
 		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9),
-		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9) });
+		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), rod });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -1033,6 +1038,91 @@ TEST_F(StoreSessionTest, TheHomeUsedFromTheGridNeedsAFreeCellAndAsksWhileCraftin
 	u.CraftEntries[2] = {};
 	Player->Homes = {};
 	map->SetCell(col, row, kept);
+}
+
+// A rod used from the grid on open ground with water in reach casts: the server gets the
+// rod's slot and grade and the cell is marked held; activating the held cell releases it (23/54).
+TEST_F(StoreSessionTest, ARodNearWaterCastsWithItsSlotAndGradeAndItsCellReleasesIt)
+{
+	// The sample map as open ground, so that cells can be laid.
+	test::MapEntrySpec ground;
+	ground.fill = 0;
+	dir.Write("Data/Ground.MMG",
+	    test::PackFile(std::vector<test::PackMember> {
+	        { std::to_string(sample::SampleOwnCharacter().map) + ".Map", test::MapEntryBytes(ground) } }));
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	net::MaySend = 1;
+	Hold(4, kRod);
+	Jarvo_EquipForm2->RefreshCells();
+	// Water five cells to the left of the player's own entry.
+	const std::int32_t col = (Player->MapX - map->OffsetX) / 20 + 1, row = (Player->MapY - map->OffsetY) / 20 + 1;
+	ASSERT_GT(col, 5);
+	ASSERT_TRUE(col <= map->CellCols && row <= map->CellRows);
+	map->SetCell(col - 5, row, 2);
+	Jarvo_EquipForm2->UseCellItem(4);
+	EXPECT_EQ(Player->Fishing, 1) << NoticeLines();
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 9);
+	EXPECT_TRUE(Received(server, "17 35 04 03")) << NoticeLines();
+	EXPECT_EQ(Player->Fishing, 1);
+	// The map entry released an earlier work item already: one more release is looked for.
+	const auto releases = [&server] {
+		const std::vector<std::string> bodies = server.Bodies();
+		return std::count(bodies.begin(), bodies.end(), test::Hex("17 36"));
+	};
+	const auto before = releases();
+	Jarvo_EquipForm2->ActivateCell(4);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return releases() == before + 1; }));
+	EXPECT_EQ(Player->Fishing, 0);
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0);
+}
+
+// On a fishing map the running client reports stepping onto a fishing spot (23/51) and off
+// it (23/52), once each.
+TEST_F(StoreSessionTest, AFishingSpotIsReportedOnAndOffOnAFishingMap)
+{
+	constexpr std::uint16_t kFishingMap = 11034;
+	test::MapEntrySpec ground;
+	ground.fill = 0;
+	dir.Write("Data/Ground.MMG",
+	    test::PackFile(std::vector<test::PackMember> { { std::to_string(kFishingMap) + ".Map", test::MapEntryBytes(ground) } }));
+	Create(&loader);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+	self.map = kFishingMap;
+	ConnectAndSignIn(server,
+	    { sample::SampleServerInfoBody(1001, "Sample server"), sample::PlayerRecordBody(3, self), std::string("\x05\x04", 2) });
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1 && PlayerFishing().FishingMap == 1; }));
+	net::MaySend = 1;
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	const std::int32_t col = (Player->MapX - map->OffsetX) / 20 + 1, row = (Player->MapY - map->OffsetY) / 20 + 1;
+	const auto count = [&server](const char *hex) {
+		const std::vector<std::string> bodies = server.Bodies();
+		return std::count(bodies.begin(), bodies.end(), test::Hex(hex));
+	};
+	// The frame's spot check (the session's frames leave the in-game pass to the test).
+	const auto frames = [this](int n) {
+		for (int i = 0; i < n; ++i) {
+			PlayerFishing().CheckFishingSpot();
+			headless.RunFrames(1);
+		}
+	};
+	map->SetCell(col, row, 8);
+	frames(3);
+	EXPECT_TRUE(Received(server, "17 33"));
+	map->SetCell(col, row, 0);
+	frames(3);
+	EXPECT_TRUE(Received(server, "17 34"));
+	// Whatever the frames sent came before the release: each report went once.
+	EXPECT_EQ(count("17 33"), 1);
+	EXPECT_EQ(count("17 34"), 1);
+	PlayerFishing() = {};
 }
 
 // A mining item works only on a map whose scene lists mining spots.
