@@ -2,6 +2,7 @@
 #include "minigames/MachineHost.h"
 
 #include "base/Installed.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -43,15 +44,6 @@ bool MachineHasUsableItem(const MachineHost &host, std::uint16_t item)
 	return false;
 }
 
-std::string MachineCut(std::string_view text, std::size_t n)
-{
-	std::size_t at = 0;
-	while (at < text.size() && at < n) {
-		const std::size_t width = static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
-		if (at + width > n) break;
-		at += width;
-	}
-	return std::string(text.substr(0, at));
-}
+std::string MachineCut(std::string_view text, std::size_t n) { return CutBig5(text, n); }
 
 } // namespace orvel

@@ -632,6 +632,38 @@ TEST_F(PipeRaceTest, FinishingFirstWaitsForTheOpponent)
 	EXPECT_FALSE(game->InGame);
 }
 
+// The play field measured from the board picture (400 x 500: the board's anchor is 150,100):
+// only queue places 2 to 4 show, the frame stands around place 4, a flowing piece shows its
+// flow picture and the pointer's cell is framed.
+TEST_F(HallFixture, ThePipeFieldShowsThreeQueuePlacesAndFramesTheCurrentOne)
+{
+	host.AddPic("WaterBoyBG", 400, 500);
+	for (const char *pic : { "WaterBJ", "WaterManChose", "WaterIn", "WaterOut", "MiniGame_Time_1" })
+		host.AddPic(pic, 10, 10);
+	for (int k = 0; k <= 4; ++k) {
+		host.AddPic("WaterMan0" + std::to_string(k), 41, 41);
+		host.AddPic("WaterFlowMan0" + std::to_string(k), 41, 41);
+	}
+	Start(41);
+	Playing();
+	const Bytes queue = Join(Join(Join(Join(I32(1), I32(2)), I32(3)), I32(4)), I32(5));
+	Receive(Join(Join({ 8 }, queue), Join(I32(2), I32(5))));
+	Receive(Join(Join(Join({ 9, 1 }, I32(3)), Join(I32(4), I32(3))), queue));
+	Receive(Join(Join({ 10 }, I32(3)), Join(I32(4), I32(1))));
+	manage.MouseMove(0, 315, 310);
+	manage.UpdateGame();
+	host.calls.clear();
+	manage.DrawGame();
+	for (const char *drawn : { "Draw WaterBoyBG 100,130", "Draw MiniGame_Time_1 520,150", "Number 0 Num_white4_1 552,280",
+	         "Number 0 Num_white4_1 552,330", "Draw WaterIn 227,127", "Draw WaterOut 363,535",
+	         "Draw WaterFlowMan02 311,307", "Draw WaterManChose 306,302", "Draw WaterMan02 533,367",
+	         "Draw WaterMan03 533,418", "Draw WaterMan04 533,493", "Draw WaterManChose 528,488",
+	         "Number 60 Num_YellowRed10_4 550,200" })
+		EXPECT_TRUE(host.Saw(drawn)) << drawn;
+	EXPECT_FALSE(host.Saw("Draw WaterMan00"));
+	EXPECT_FALSE(host.Saw("Draw WaterMan01"));
+}
+
 // ---- The jewel swap.
 
 class JewelSwapTest : public HallFixture {
@@ -785,6 +817,67 @@ TEST_F(JewelSwapTest, TheFallFillsTheGapsFromTheJewelsWaiting)
 			EXPECT_EQ(game->Incoming[row][c.column], 0) << c.what << ", row " << row;
 		}
 		EXPECT_EQ(host.Count(Sent(7)), 1) << c.what;
+	}
+}
+
+// Each jewel of a swap starts in the other's cell and moves 10 pixels a step toward its own
+// (the board has no picture here: its anchor is 400,300, cell (r, c) at 331 + 51c, 322 + 51r).
+TEST_F(JewelSwapTest, TheSlideMovesEachJewelFromTheOthersCellTowardItsOwn)
+{
+	struct Case {
+		const char *what;
+		int r1, c1, r2, c2;
+		const char *first, *second, *firstInPlace;
+	} const cases[] = {
+		{ "up", 4, 1, 3, 1, "Draw -1 382,485", "Draw -1 382,516", "Draw -1 382,526" },
+		{ "left", 2, 5, 2, 4, "Draw -1 545,424", "Draw -1 576,424", "Draw -1 586,424" },
+	};
+	for (const Case &c : cases) {
+		Receive({ 10 });
+		Release(c.r1, c.c1);
+		Release(c.r2, c.c2);
+		ASSERT_EQ(game->Clicks, 2) << c.what;
+		Receive({ 6, static_cast<std::uint8_t>(c.r1), static_cast<std::uint8_t>(c.c1), 1,
+		    static_cast<std::uint8_t>(c.r2), static_cast<std::uint8_t>(c.c2), 2 });
+		manage.MouseMove(0, 0, 0);
+		host.calls.clear();
+		manage.DrawGame();
+		EXPECT_TRUE(host.Saw(c.first)) << c.what;
+		EXPECT_TRUE(host.Saw(c.second)) << c.what;
+		EXPECT_FALSE(host.Saw(c.firstInPlace)) << c.what;
+		Frames(300);
+		EXPECT_EQ(game->Phase, 0) << c.what;
+	}
+}
+
+// The vanish sounds by the combo count, and the two combo pictures alternate during the fall.
+TEST_F(JewelSwapTest, VanishSoundsAndComboPictures)
+{
+	struct Case {
+		std::uint8_t combo;
+		const char *sound;
+	} const cases[] = { { 5, "Sound sound\\SEB0030.wav" }, { 4, "Sound sound\\SEB0286.wav" },
+		{ 3, "Sound sound\\SEB0286.wav" }, { 2, "Sound sound\\SEB0040.wav" } };
+	for (const Case &c : cases) {
+		Bytes mask { 7, c.combo };
+		mask.resize(2 + 49, 1);
+		Receive(mask);
+		Receive({ 13 });
+		host.calls.clear();
+		manage.DrawGame();
+		host.Advance(60);
+		EXPECT_EQ(host.Count("Sound sound\\SEB0"), 1) << int(c.combo);
+		EXPECT_TRUE(host.Saw(c.sound)) << int(c.combo);
+		Frames(300);
+		ASSERT_EQ(game->Phase, 3) << int(c.combo);
+		const bool first = game->ComboFrame;
+		host.calls.clear();
+		manage.DrawGame();
+		manage.DrawGame();
+		EXPECT_EQ(host.Count("Draw -1 270,270"), 2) << int(c.combo);
+		EXPECT_EQ(host.Count("Number " + std::to_string(c.combo) + " Num_YellowRed10_4 350,300"), 2);
+		EXPECT_EQ(game->ComboFrame, first);
+		Frames(300);
 	}
 }
 

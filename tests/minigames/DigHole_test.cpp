@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "minigames/Ruvo_DigHoleGame.h"
 #include "minigames/Ruvo_PokeGame.h"
@@ -12,6 +13,7 @@
 #include "support/NeutralSportHost.h"
 #include "support/NeutralTalkUiHost.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/UiServices.h"
 
 namespace orvel {
 namespace {
@@ -194,6 +196,103 @@ TEST_F(DigHoleTest, TokenModeNeedsTwoUsableTokens)
 	EXPECT_EQ(form->TokenMode, 1);
 	Dig(150, 60);
 	EXPECT_EQ(game->DigMode, 2);
+}
+
+// The field's pictures: holes (drawn while the field slides out, not while the fresh one
+// slides in), the rising prize over the chosen spot, the finger's two frames at the pointer,
+// the half-price badge and the token signs.
+TEST_F(DigHoleTest, TheFieldsPictures)
+{
+	manage.EndSport();
+	for (const char *pic : { "DigHole_Hole", "DigHole_Finger", "DigHolePoint1", "CoinBG", "CoinAsk", "CoinUse" })
+		host.AddPic(pic, 10, 10);
+	const std::uint8_t start[] = { 57, 1, 20 };
+	manage.StartSport(start);
+	host.HideWindow("Fivra_GameStartForm");
+	game = RunningDigHole();
+	ASSERT_NE(game, nullptr);
+	const auto drawn = [this](const auto &set) {
+		host.calls.clear();
+		set();
+		game->Draw();
+	};
+	game->Dug[9] = 1; // column 2, row 2
+	drawn([] {});
+	EXPECT_TRUE(host.Saw("Draw DigHole_Hole 198,109"));
+	EXPECT_FALSE(host.Saw("Draw DigHolePoint1"));
+	EXPECT_FALSE(host.Saw("Draw Coin"));
+	drawn([this] { game->FieldOffset = 40; });
+	EXPECT_TRUE(host.Saw("Draw DigHole_Hole 238,109"));
+	drawn([this] {
+		game->FieldOffset = -400;
+		game->Refilling = 1;
+	});
+	EXPECT_FALSE(host.Saw("Draw DigHole_Hole"));
+	drawn([this] {
+		game->FieldOffset = 0;
+		game->Refilling = 0;
+		game->ChosenCol = game->ChosenRow = 2;
+		game->RiseSoundDone = 1;
+		game->RiseOffset = 35;
+		game->MouseX = 300;
+		game->MouseY = 200;
+		game->FingerUp = 1;
+		host.halfPrice = kHalfPriceMiniGames;
+		games.bag = { { poke::kTokenItemA, 2 } };
+	});
+	EXPECT_TRUE(host.Saw("Draw -1 218,134"));
+	EXPECT_TRUE(host.Saw("DrawRect DigHole_Finger 280,190 0..83"));
+	EXPECT_TRUE(host.Saw("Draw DigHolePoint1 453,553"));
+	EXPECT_TRUE(host.Saw("Draw CoinAsk 714,99"));
+	EXPECT_FALSE(host.Saw("Draw CoinBG"));
+	drawn([this] {
+		game->FingerUp = 0;
+		game->FingerDown = 1;
+		form->TokenMode = 1;
+	});
+	EXPECT_TRUE(host.Saw("DrawRect DigHole_Finger 280,190 83..167"));
+	EXPECT_TRUE(host.Saw("Draw CoinUse 706,99"));
+	EXPECT_TRUE(host.Saw("Draw CoinBG 725,34"));
+	// While the start window is up, neither the holes nor the finger show.
+	drawn([this] { host.ShowWindow("Fivra_GameStartForm"); });
+	EXPECT_FALSE(host.Saw("Draw DigHole_Hole"));
+	EXPECT_FALSE(host.Saw("DrawRect DigHole_Finger"));
+}
+
+// A refusal ends the dig with the second box's notice; the exit waits while a prize rises.
+TEST_F(DigHoleTest, ARefusalAndTheExitDuringARise)
+{
+	Dig(150, 60);
+	Answer("\x02");
+	EXPECT_EQ(game->Digging, 0);
+	EXPECT_EQ(game->FingerDown, 0);
+	EXPECT_EQ(game->Dug[1], 0);
+	EXPECT_TRUE(host.Saw("Notice Insufficient points! 1300"));
+	game->Rising = 1;
+	form->ExitMouseDown();
+	host.Advance(60);
+	EXPECT_FALSE(host.Saw("Send 57/1"));
+	game->Rising = 0;
+	form->ExitMouseDown();
+	host.Advance(60);
+	EXPECT_EQ(host.Count("Send 57/1"), 1);
+}
+
+// A press on the new-field button plays the field's sound, not the button's own (the
+// button hides itself before its press would sound).
+TEST_F(DigHoleTest, TheNewFieldButtonSoundsOnlyTheField)
+{
+	std::vector<std::string> uiSounds;
+	SetUiSoundPlayer([&uiSounds](std::string_view file, std::uint32_t) { uiSounds.emplace_back(file); });
+	form->Visible = true;
+	TJarvo_FixedButton &button = *form->NewFieldButton;
+	button.SetVisible(true);
+	button.MouseDown({}, button.Left + 5, button.Top + 5);
+	SetUiSoundPlayer({});
+	EXPECT_EQ(game->FieldChangeRequested, 1);
+	EXPECT_TRUE(uiSounds.empty());
+	host.Advance(50);
+	EXPECT_TRUE(host.Saw("Sound Sound\\wav0154.wav"));
 }
 
 TEST_F(DigHoleTest, TheNewFieldSlidesOutAndIn)

@@ -134,6 +134,22 @@ TEST_F(IceCreamTest, IngredientClicks)
 	EXPECT_EQ(game->Model.Dragging, 0);
 }
 
+// A bin takes the pointer on its right and bottom edges too, and not a pixel past them.
+TEST_F(IceCreamTest, ABinsEdgesBelongToIt)
+{
+	Play();
+	struct Case {
+		std::int32_t x, y;
+		bool cone;
+	} const cases[] = { { 470, 405, true }, { 622, 478, true }, { 623, 478, false }, { 622, 479, false } };
+	for (const Case &c : cases) {
+		game->Model.Clear();
+		PointAt(c.x, c.y);
+		game->PressInWindow();
+		EXPECT_EQ(game->Model.Layers[icecream::Cone], c.cone ? 1 : 0) << c.x << "," << c.y;
+	}
+}
+
 TEST_F(IceCreamTest, StockRunsOutAndRefillIsCharged)
 {
 	Play();
@@ -351,6 +367,36 @@ TEST_F(IceCreamTest, Serving)
 	game->ReleaseInWindow();
 	EXPECT_EQ(game->Model.Layers[icecream::Cone], 1);
 	EXPECT_EQ(game->CrossShown, 0);
+}
+
+// The hearts count in from the right edge, the cross hangs at the pointer, and waiting
+// customers with their bubbles lie over walking ones.
+TEST_F(IceCreamTest, TheShopsHeartsCrossAndCustomers)
+{
+	Play();
+	game->Hearts = 2;
+	TNPC &waiting = Waiting(0, { 1, 1, 0, 0, 0, 0, 0, 0, 0, 0 });
+	TNPC &walking = game->Customers.NPCs[1];
+	walking.SetState(1);
+	walking.X = 500;
+	game->CrossShown = -1;
+	PointAt(300, 200);
+	const std::size_t mark = host.calls.size();
+	game->Draw();
+	const std::vector<std::string> draws = DrawsFrom(mark);
+	const auto at = [&draws](const std::string &d) { return std::ranges::find(draws, d) - draws.begin(); };
+	const auto end = static_cast<std::ptrdiff_t>(draws.size());
+	EXPECT_LT(at("Draw Heart 708,13"), end);
+	EXPECT_LT(at("Draw Heart 754,13"), end);
+	EXPECT_EQ(at("Draw Heart 662,13"), end);
+	EXPECT_TRUE(host.Saw("Number " + std::to_string(game->TimeLeft) + " Num_White5_1 430,18"));
+	EXPECT_LT(at("Draw BigCross 274,176"), end);
+	const auto walker = at("Draw -1 500," + std::to_string(walking.Y));
+	const auto stander = at("Draw -1 119," + std::to_string(waiting.Y));
+	const auto bubble = at("Draw NpcQuery 209," + std::to_string(waiting.Y));
+	EXPECT_LT(walker, stander);
+	EXPECT_LT(stander, bubble);
+	EXPECT_LT(bubble, end);
 }
 
 TEST_F(IceCreamTest, CustomerWalks)

@@ -573,6 +573,84 @@ TEST_F(EggTest, LeavingDuringTheAnimationNamesThePrizeOnce)
 	EXPECT_TRUE(host.Saw("Send 57/1"));
 }
 
+// A play waits for the end mark of the last answer: during its animation a click is told
+// "Game in progress"; once the mark is in, the click does nothing until the egg has landed.
+// A second request within 1500 ms of the first, with the mark still missing, is told too.
+TEST_F(EggTest, PlaysWaitForTheEndMarkOfTheLastAnswer)
+{
+	const auto busy = [this] { return host.Count("Notice Game in progress 1000"); };
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	EXPECT_EQ(Sends("34/1"), 2);
+	form->PlayClick();
+	EXPECT_EQ(busy(), 1);
+	egg->Delivering = 0; // the end mark
+	form->PlayClick();
+	EXPECT_EQ(busy(), 1);
+	EXPECT_EQ(Sends("71/6"), 1);
+	Frames(200);
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	Frames(200);
+	// The end mark of the second answer never came: the guard of the request is long gone.
+	form->PlayClick();
+	EXPECT_EQ(Sends("71/6"), 3);
+	host.Advance(100);
+	form->PlayClick();
+	EXPECT_EQ(busy(), 2);
+	EXPECT_EQ(Sends("71/6"), 3);
+	egg->ReceiveResult(2, 0);
+	EXPECT_TRUE(host.Saw("Notice Insufficient points! 1000"));
+}
+
+// One play sounds the handle's start, its end, the egg's drop once and the prize.
+TEST_F(EggTest, OnePlaysSounds)
+{
+	form->PlayClick();
+	egg->ReceiveResult(1, 3);
+	Frames(200);
+	for (const char *sound : { "sound\\wav9914.wav", "sound\\wav9913.wav", "sound\\wav9911.wav", "sound\\wav0152.wav" })
+		EXPECT_EQ(host.Count(std::string("Sound ") + sound), 1) << sound;
+}
+
+// Each edition's half-price badge follows its own machine's flag and the one of every
+// minigame; the token signs follow the toggle and the bag.
+TEST_F(MachineTest, EggBadgesAndTokenSigns)
+{
+	for (const char *pic : { "EggPoint", "EggPoint2", "CoinBG", "CoinAsk", "CoinUse" })
+		host.AddPic(pic, 10, 10);
+	TTrunEggForm form;
+	TrunEggForm = &form;
+	struct Case {
+		std::uint8_t game, flags, tokenMode;
+		std::uint8_t tokens;
+		std::vector<std::string> drawn, notDrawn;
+	};
+	const Case cases[] = {
+		{ 6, kHalfPriceEggMachine, 0, 0, { "Draw EggPoint2 539,521" }, { "Draw Coin" } },
+		{ 6, kHalfPriceMiniGames, 0, 20, { "Draw EggPoint2 539,521", "Draw CoinAsk 705,99" }, { "Draw CoinUse" } },
+		{ 6, kHalfPriceNewEggMachine, 0, 19, {}, { "Draw EggPoint", "Draw Coin" } },
+		{ 37, kHalfPriceNewEggMachine, 1, 20, { "Draw EggPoint 539,520", "Draw CoinUse 697,99", "Draw CoinBG 716,33" },
+		    { "Draw CoinAsk" } },
+		{ 37, kHalfPriceMiniGames, 0, 0, { "Draw EggPoint 539,520" }, {} },
+		{ 37, kHalfPriceEggMachine, 0, 0, {}, { "Draw EggPoint" } },
+	};
+	for (const Case &c : cases) {
+		Start(c.game);
+		ASSERT_TRUE(manage.StartButton(c.game));
+		machine.Put(1, kTokenItem, c.tokens);
+		host.halfPrice = c.flags;
+		form.TokenMode = c.tokenMode;
+		host.calls.clear();
+		manage.DrawGame();
+		for (const std::string &d : c.drawn)
+			EXPECT_TRUE(host.Saw(d)) << int(c.game) << " " << int(c.flags) << " " << d;
+		for (const std::string &d : c.notDrawn)
+			EXPECT_FALSE(host.Saw(d)) << int(c.game) << " " << int(c.flags) << " " << d;
+		manage.EndSport();
+	}
+}
+
 TEST_F(EggTest, ASlotPastTheRackEndsThePlayUnnamed)
 {
 	form->PlayClick();
