@@ -33,6 +33,7 @@ std::uint16_t FrameRgb565(Rgb c)
 constexpr Rgb kBodyColour { 200, 64, 40 }; // "004" 4001: the drivers' and riders' bodies
 constexpr Rgb kPassengerColour { 40, 200, 64 }; // "004" 4012: the passenger's figure
 constexpr Rgb kVehicleColour { 64, 64, 200 }; // "001" 1005: the cart
+constexpr Rgb kSceneBoatColour { 40, 160, 200 }; // "001" 6027: a boat's look on its own scene class
 constexpr Rgb kPetColour { 160, 120, 40 }; // "001" 1006: the riding pet
 constexpr Rgb kPartnerColour { 120, 40, 160 }; // "001" 1007: the active partner
 constexpr Rgb kStallColour { 240, 200, 80 };
@@ -81,8 +82,9 @@ protected:
 		bodies.Actions[12] = FrameFigure(kPassengerColour, 10, 30);
 		WriteSpriteFiles(dir, "004", bodies);
 		FixtureSpriteSet base;
-		base.Actions.resize(8);
+		base.Actions.resize(28);
 		base.Actions[5] = FrameFigure(kVehicleColour, 60, 20);
+		base.Actions[27] = FrameFigure(kSceneBoatColour, 60, 20);
 		base.Actions[6] = FrameFigure(kPetColour, 40, 16);
 		base.Actions[7] = FrameFigure(kPartnerColour, 12, 12);
 		WriteSpriteFiles(dir, "001", base);
@@ -352,6 +354,50 @@ TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
 	    { "the passenger over the cart", 115, 95, kPassengerColour },
 	    { "the passenger below it", 115, 115, kPassengerColour },
 	});
+}
+
+// A kind-16 vehicle takes the look of picture 6027 on a map of scene class 14 and its own
+// sprite elsewhere; another kind keeps its own sprite there too.
+TEST_F(PlayerFrameTest, AKind16VehicleTakesItsSceneLookOnClass14Maps)
+{
+	rSceneRec plain, class14;
+	plain.Id = 5001;
+	class14.Id = 5014;
+	class14.Class = 14;
+	WriteTable(dir, TFSceneData::Spec, std::vector<rSceneRec> { plain, class14 });
+	TFSceneData scenes;
+	ASSERT_TRUE(scenes.ReadFile());
+	FSceneData = &scenes;
+	struct Case {
+		std::int32_t map;
+		std::uint8_t kind;
+		Rgb colour;
+	} const cases[] = {
+		{ 5014, 16, kSceneBoatColour },
+		{ 5001, 16, kVehicleColour },
+		{ 5014, 10, kVehicleColour },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << "map " << c.map << " kind " << int(c.kind));
+		player->MapNo = c.map;
+		player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		Fivra_TTrafficTool &boat = *player->Vehicle;
+		boat.VehicleKind = c.kind;
+		boat.VehicleSeats = 4;
+		boat.VehicleSprite = 1005;
+		boat.VehicleOwnerId = player->Id;
+		player->VehicleState = 2;
+		player->TeamPosition = 1;
+		player->Motion = 46;
+		ClearFrame();
+		player->DrawOnMap();
+		// The hull covers 70..129 by 82..101; its ends stay clear of the driver.
+		ExpectPixels({
+		    { "the hull's left end", 72, 84, c.colour },
+		    { "the hull's right end", 127, 99, c.colour },
+		});
+	}
+	FSceneData = nullptr;
 }
 
 // Another player rides its riding pet with its active partner walking beside it: the pet
