@@ -164,6 +164,18 @@ protected:
 		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
 		cache.LoadPicFile("pic\\", name, 0, true);
 	}
+	// Seats the local player as the driver of a vehicle of its own, drawn with "001" 1005.
+	void DriveOwnVehicle(std::uint8_t kind, std::uint8_t seats)
+	{
+		player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		Fivra_TTrafficTool &v = *player->Vehicle;
+		v.VehicleKind = kind;
+		v.VehicleSeats = seats;
+		v.VehicleSprite = 1005;
+		v.VehicleOwnerId = player->Id;
+		player->VehicleState = 2;
+		player->TeamPosition = 1;
+	}
 	// The other player's shown partner in slot 1 ("001" 1007).
 	TFollowNpc &OthersPartner()
 	{
@@ -319,16 +331,9 @@ TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
 	member.TeamPosition = 2;
 	member.VehicleState = 2;
 	member.TeamLeaderId = player->Id;
-	player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
-	Fivra_TTrafficTool &cart = *player->Vehicle;
-	cart.VehicleKind = 3;
-	cart.VehicleSeats = 2;
-	cart.VehicleSprite = 1005;
-	cart.VehicleOwnerId = player->Id;
+	DriveOwnVehicle(3, 2);
 	player->VehicleItem = 48001;
-	player->VehicleState = 2;
 	player->TeamState = 1;
-	player->TeamPosition = 1;
 	player->TeamLeaderId = player->Id;
 	player->TeamMember[0] = { 55, 5 };
 	player->Motion = 46; // seated, facing the member's side
@@ -380,14 +385,7 @@ TEST_F(PlayerFrameTest, AKind16VehicleTakesItsSceneLookOnClass14Maps)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << "map " << c.map << " kind " << int(c.kind));
 		player->MapNo = c.map;
-		player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
-		Fivra_TTrafficTool &boat = *player->Vehicle;
-		boat.VehicleKind = c.kind;
-		boat.VehicleSeats = 4;
-		boat.VehicleSprite = 1005;
-		boat.VehicleOwnerId = player->Id;
-		player->VehicleState = 2;
-		player->TeamPosition = 1;
+		DriveOwnVehicle(c.kind, 4);
 		player->Motion = 46;
 		ClearFrame();
 		player->DrawOnMap();
