@@ -50,6 +50,16 @@ public:
 	{
 		host.Note("piece " + std::to_string(g) + " " + std::to_string(dx) + "," + std::to_string(dy));
 	}
+	void DrawPieceFront(std::int32_t g, const TRect &part, std::int32_t x, std::int32_t y) override
+	{
+		host.Note("front " + std::to_string(g) + " " + std::to_string(part.Left) + ".." + std::to_string(part.Right)
+		    + " " + std::to_string(part.Bottom) + " at " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void DrawFigure(THuman &f) override
+	{
+		host.Note("figure " + std::to_string(f.Id) + " " + std::to_string(f.MapX) + "," + std::to_string(f.MapY)
+		    + " pose " + std::to_string(f.Motion) + (f.Bathing != 0 ? " bathing" : ""));
+	}
 	void DrawDragSlice(std::int32_t dx, std::int32_t dy) override
 	{
 		host.Note("drag " + std::to_string(dx) + "," + std::to_string(dy));
@@ -82,6 +92,9 @@ public:
 		p.Layer = layer;
 		p.MapX = 600;
 		p.MapY = 600;
+		p.Area = 1;
+		p.DrawX = 400;
+		p.DrawY = 300;
 		pieces[g] = p;
 		for (std::int32_t x = column; x < column + columns; ++x)
 			for (std::int32_t y = row; y < row + rows; ++y)
@@ -124,7 +137,9 @@ public:
 	{
 		Note("music " + name + " " + std::to_string(ms));
 	}
+	std::uint8_t NpcByte89(std::uint32_t id) const override { return hiddenInBath != 0 && id == hiddenInBath ? 1 : 0; }
 	SceneHouse *house = nullptr;
+	std::uint32_t hiddenInBath = 0; // the NPC whose record keeps it out of the bath picture
 };
 
 } // namespace
@@ -145,6 +160,31 @@ protected:
 	{
 		player->MapX = column * 60 + 1;
 		player->MapY = row * 30 + 1;
+	}
+	// The drawing calls of one scene drawing that start with the word.
+	std::vector<std::string> Drawn(std::string_view word)
+	{
+		houseHost.calls.clear();
+		manage->DrawScene();
+		std::vector<std::string> out;
+		for (const std::string &line : houseHost.calls)
+			if (line.starts_with(word)) out.push_back(line);
+		return out;
+	}
+	// Another player of slot 1 away from the local player's area, with a helper figure and
+	// its active partner 13007 in partner slot 1.
+	TPlayers &OtherOwner()
+	{
+		TPlayers &o = AddPlayer(1, 11, 0);
+		o.HouseArea = 2;
+		o.MapObjectCode = 1501;
+		o.AuxFigure = std::make_unique<THuman>(0);
+		o.PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
+		o.PartnerSlot[1]->Id = 13007;
+		o.ActivePartner = 1;
+		o.ActivePartnerId = 13007;
+		house.owner = 11;
+		return o;
 	}
 	HouseHost houseHost;
 	FakeHouse house { houseHost };
@@ -232,6 +272,129 @@ TEST_F(HouseSceneTest, ASeatedPlayerIsDrawnAtItsPiecesFarCorner)
 	manage->LateCharacterPass();
 	EXPECT_EQ(houseHost.texts.size(), 1u);
 	EXPECT_EQ(manage->House.Cells.front().Drawn, 3);
+}
+
+// The seat 39025 of two by two cells: while its owner sits in it, the cells off its
+// diagonal draw 30-pixel strips of its front picture, and a sitter on the diagonal the
+// 60-pixel middle after its figure. The owner's team members get the middle too.
+TEST_F(HouseSceneTest, TheSeatsFrontCoversItsSitters)
+{
+	house.Place(7, 39025, 30, 20, 2, 2);
+	house.owner = player->Id;
+	player->SittingUtensil = 7;
+	player->UtensilMark = 7;
+	// Strips of the front at (400 - 150 + left, 300 - 150 + 15): (2, 1) from 180, (1, 2)
+	// from 90; the local player sits at the first cell, so its middle comes after it.
+	houseHost.calls.clear();
+	manage->DrawScene();
+	const std::vector<std::string> own = { "managers", "piece 7 1,1", "local", "front 7 120..180 300 at 370,165",
+		"piece 7 2,1", "front 7 180..210 300 at 430,165", "piece 7 1,2", "front 7 90..120 300 at 340,165" };
+	EXPECT_EQ(houseHost.calls, own);
+	// Nobody sitting: no front at all.
+	player->SittingUtensil = 0;
+	EXPECT_TRUE(Drawn("front").empty());
+
+	// Another player's seat, with its owner and a member of its team sitting on the diagonal;
+	// a player of another team sitting there gets no middle.
+	player->UtensilMark = 0;
+	house.owner = 11;
+	TPlayers &owner = AddPlayer(1, 11, 0);
+	TPlayers &member = AddPlayer(2, 12, 0);
+	TPlayers &stranger = AddPlayer(3, 13, 0);
+	for (TPlayers *p : { &owner, &member, &stranger }) {
+		p->HouseArea = 1;
+		p->UtensilMark = 7;
+	}
+	member.TeamLeaderId = 11;
+	stranger.TeamLeaderId = 99;
+	// They sit at the seat's far corner, on the diagonal too.
+	EXPECT_EQ(Drawn("front"),
+	    (std::vector<std::string> { "front 7 180..210 300 at 430,165", "front 7 90..120 300 at 340,165",
+	        "front 7 120..180 300 at 370,165", "front 7 120..180 300 at 370,165" }));
+}
+
+// The helper figure posed at a piece its owner uses, by item, picture parity and owner;
+// posed at every cell of a two-cell piece. An owner found nowhere poses nothing.
+TEST_F(HouseSceneTest, FurnitureUsersArePosedByItemAndOwner)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		bool even, localOwner, inUse;
+		std::uint8_t team;
+		const char *figure; // empty: none drawn
+	} const cases[] = {
+		{ "training, even", 39105, true, false, true, 0, "figure 0 587,608 pose 7" },
+		{ "training, odd", 39105, false, false, true, 0, "figure 0 616,608 pose 1" },
+		{ "training, own", 39105, true, true, true, 0, "" },
+		{ "couch, even", 39132, true, false, true, 0, "figure 13007 610,620 pose 27" },
+		{ "couch 39493, odd", 39493, false, false, true, 0, "figure 13007 594,630 pose 26" },
+		{ "couch, own: as it stands", 39132, true, true, true, 0, "figure 0 0,0 pose 0" },
+		{ "bath 39024, even", 39024, true, false, false, 0, "figure 13007 635,630 pose 67 bathing" },
+		{ "bath 39470, odd", 39470, false, false, false, 0, "figure 13007 565,630 pose 73 bathing" },
+		{ "bath 39177, odd", 39177, false, false, false, 0, "figure 13007 580,610 pose 73 bathing" },
+		{ "bath 39433, even", 39433, true, false, false, 0, "figure 13007 619,594 pose 67 bathing" },
+		{ "bath 39433, odd", 39433, false, false, false, 0, "figure 13007 585,595 pose 73 bathing" },
+		{ "bath 39031, odd", 39031, false, false, false, 0, "figure 13007 590,620 pose 73 bathing" },
+		{ "bath 39005, even", 39005, true, false, false, 0, "figure 13007 615,602 pose 67 bathing" },
+		{ "bath, owner in a team", 39022, true, false, false, 1, "" },
+		{ "bath, own", 39564, true, true, false, 0, "figure 0 0,0 pose 0 bathing" },
+		{ "bath, own in a team", 39564, true, true, false, 2, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Players.FreeAll();
+		manage->PlayerCount = 0;
+		house.Place(8, c.item, 30, 20, 2, 1);
+		house.pieces[8].Even = c.even;
+		TBasePlayer *owner = &OtherOwner();
+		if (c.localOwner) {
+			owner = player.get();
+			house.owner = player->Id = 5;
+			player->AuxFigure = std::make_unique<THuman>(0);
+			player->ActivePartner = 1;
+		}
+		owner->TeamState = c.team;
+		(c.inUse ? owner->UtensilInUse : owner->UtensilMark) = 8;
+		const std::vector<std::string> expected
+		    = *c.figure != 0 ? std::vector<std::string>(2, c.figure) : std::vector<std::string> {};
+		EXPECT_EQ(Drawn("figure"), expected);
+		owner->UtensilInUse = owner->UtensilMark = 0;
+		owner->TeamState = 0;
+		player->AuxFigure.reset();
+		player->Id = 0;
+	}
+	// A partner whose record keeps it out stays undrawn in its owner's own bath.
+	house.owner = player->Id = 5;
+	player->AuxFigure = std::make_unique<THuman>(0);
+	player->AuxFigure->Id = 13007;
+	player->ActivePartner = 1;
+	player->UtensilMark = 8;
+	houseHost.hiddenInBath = 13007;
+	EXPECT_TRUE(Drawn("figure").empty());
+	// An owner neither local nor among the other players.
+	house.owner = 77;
+	houseHost.hiddenInBath = 0;
+	EXPECT_TRUE(Drawn("figure").empty());
+}
+
+// A one-cell piece of the bed group is drawn with its user right after it: the local
+// player or the other player using it, while it has a helper figure.
+TEST_F(HouseSceneTest, ABedsUserIsDrawnWithIt)
+{
+	house.Place(9, 39166, 35, 30, 1, 1);
+	StandOn(27, 15);
+	house.owner = player->Id = 5;
+	player->UtensilInUse = 9;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0", "local" }));
+	const std::unique_ptr<THuman> figure = std::move(player->AuxFigure);
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0" }));
+	player->UtensilInUse = 0;
+	OtherOwner().UtensilInUse = 9;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0", "other 1501" }));
+	// In another area the piece is drawn without its user.
+	house.pieces[9].Area = 2;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0" }));
 }
 
 TEST_F(HouseSceneTest, OtherPlayersOfAnotherAreaStayOffTheGrid)
