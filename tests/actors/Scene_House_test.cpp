@@ -2,6 +2,7 @@
 // piece, a one-cell piece drawn once, the dragged piece's slices, a seated player, the
 // furniture rules by item, picture parity and seat, and 23/75 and 23/160 as received.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,16 +36,76 @@ public:
 		return it != pieces.end() ? it->second : HousePiece {};
 	}
 	std::uint32_t OwnerId() const override { return owner; }
-	bool UtensilVisible(std::int32_t) const override { return true; }
+	bool UtensilVisible(std::int32_t g) const override { return !hidden.contains(g); }
 	void SetPlayerArea(std::uint8_t a) override { playerArea = a; }
-	void SetDoorInPassage(std::uint8_t d) override { doorInPassage = d; }
+	void SetDoorInPassage(std::uint8_t d) override
+	{
+		doorInPassage = d;
+		SceneNote("door " + std::to_string(d));
+	}
 	std::uint8_t playerArea = 0, doorInPassage = 0;
+
+	// The room set-up: the part of the house under a cell by its row, the blocked passages,
+	// the layout rectangles, the room pictures the archives hold and the carpets.
+	std::uint8_t AreaAt(std::int32_t, std::int32_t row, std::uint8_t) const override
+	{
+		const auto it = areaByRow.find(row);
+		return it != areaByRow.end() ? it->second : 0;
+	}
+	bool PassageBlocked(std::uint8_t area) const override { return blocked.contains(area); }
+	TRect LayoutRect(int n) const override
+	{
+		const auto it = layout.find(n);
+		return it != layout.end() ? it->second : TRect {};
+	}
+	void SetGridEdge(std::uint8_t area, const TRect &r) override
+	{
+		SceneNote("edge " + std::to_string(area) + " " + std::to_string(r.Left));
+	}
+	bool SwitchRoomPicture(std::int32_t n) override
+	{
+		SceneNote("room " + std::to_string(n));
+		if (missingRooms.contains(n)) return false;
+		room = n;
+		return true;
+	}
+	std::int32_t RoomPicture() const override { return room; }
+	void MoveViewIntoUpperRoom() override { SceneNote("camera"); }
+	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
+	{
+		SceneNote("see-through " + std::to_string(area) + " " + std::to_string(column) + "," + std::to_string(row));
+	}
+	void PlayPoseSound() override { host.Note("pose sound"); }
+	std::int32_t FloorUtensilCount() const override { return carpetCount; }
+	std::int32_t FloorUtensil(std::int32_t slot) const override
+	{
+		return slot >= 1 && slot <= static_cast<std::int32_t>(carpets.size()) ? carpets[slot - 1] : 0;
+	}
+	bool CarpetOption() const override { return carpetOption; }
+	void SceneNote(std::string line)
+	{
+		if (noteSetUp) host.Note(std::move(line));
+	}
+	std::map<std::int32_t, std::uint8_t> areaByRow;
+	std::map<std::uint8_t, TRect> areaRects; // the whole grid when not given
+	std::set<std::uint8_t> blocked;
+	std::map<int, TRect> layout;
+	std::set<std::int32_t> missingRooms, hidden;
+	std::int32_t room = 0;
+	std::vector<std::int32_t> carpets; // the carpet slots 1.. in order, 0 for an empty slot
+	std::int32_t carpetCount = 0;
+	bool carpetOption = false;
+	bool noteSetUp = false; // the room set-up's calls go into the host's list too
 	std::uint8_t GridCell(std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t l) const override
 	{
 		const auto it = grid.find({ x, y, l });
 		return it != grid.end() ? it->second : 0;
 	}
-	TRect AreaRect(std::uint8_t) const override { return { 27, 15, 44, 50 }; }
+	TRect AreaRect(std::uint8_t area) const override
+	{
+		const auto it = areaRects.find(area);
+		return it != areaRects.end() ? it->second : TRect { 27, 15, 44, 50 };
+	}
 	HouseDrag Drag() const override { return drag; }
 	void DrawPiece(std::int32_t g, std::int32_t dx, std::int32_t dy) override
 	{
@@ -395,6 +456,171 @@ TEST_F(HouseSceneTest, ABedsUserIsDrawnWithIt)
 	// In another area the piece is drawn without its user.
 	house.pieces[9].Area = 2;
 	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0" }));
+}
+
+// The room is decided by the leader's cell for a team member, the local player's own
+// otherwise; on row 39 of part 4 and row 27 of part 5 a blocked passage moves it on.
+TEST_F(HouseSceneTest, TheRoomUnderThePlayersCell)
+{
+	house.noteSetUp = true;
+	house.areaByRow = { { 20, 2 }, { 30, 3 }, { 39, 4 }, { 38, 4 }, { 27, 5 } };
+	StandOn(30, 20);
+	TPlayers &leader = AddPlayer(1, 11, 0);
+	leader.MapX = 31 * 60 + 1;
+	leader.MapY = 30 * 30 + 1;
+	player->Id = 5;
+	struct Case {
+		const char *what;
+		std::uint32_t leaderId;
+		std::int32_t ownRow;
+		bool blocked;
+		std::uint8_t area;
+		const char *seeThrough;
+	} const cases[] = {
+		{ "alone", 0, 20, false, 2, "see-through 1 30,20" },
+		{ "its own leader", 5, 20, false, 2, "see-through 1 30,20" },
+		{ "a team member", 11, 20, false, 3, "see-through 1 31,30" },
+		{ "a leader not on the map", 12, 20, false, 2, "see-through 1 30,20" },
+		{ "row 39, blocked", 0, 39, true, 5, "see-through 1 30,39" },
+		{ "row 39, open", 0, 39, false, 4, "see-through 1 30,39" },
+		{ "row 38, blocked", 0, 38, true, 4, "see-through 1 30,38" },
+		{ "row 27, blocked", 0, 27, true, 6, "see-through 1 30,27" },
+		{ "row 27, open", 0, 27, false, 5, "see-through 1 30,27" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		player->TeamLeaderId = c.leaderId;
+		StandOn(30, c.ownRow);
+		house.blocked.clear();
+		if (c.blocked) house.blocked.insert(0);
+		EXPECT_EQ(Drawn("see-through"), (std::vector<std::string> { c.seeThrough }));
+		EXPECT_EQ(house.playerArea, c.area);
+	}
+}
+
+// The carpets: without the developer option those of the player's area, with it those
+// visible, in slot order and no more than the carpet count.
+TEST_F(HouseSceneTest, CarpetsByAreaOrByVisibility)
+{
+	StandOn(27, 15);
+	for (std::int32_t g : { 1, 2, 3 }) {
+		HousePiece carpet;
+		carpet.Placed = true;
+		carpet.Area = g == 2 ? 2 : 1;
+		house.pieces[g] = carpet;
+	}
+	house.carpets = { 0, 1, 2, 3 };
+	house.carpetCount = 2;
+	house.hidden = { 1 };
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 1 0,0" }));
+	house.carpetOption = true;
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 2 0,0" }));
+	house.carpetCount = 3;
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 2 0,0", "piece 3 0,0" }));
+}
+
+// The second pass and the room pictures of the big house: the rooms of part 5 by the part
+// under the player's cell and its row, the passage and the pending upper room; the area
+// switch between parts 5 and 6 draws its pass only over room picture 10003.
+TEST_F(HouseSceneTest, TheSecondPassAndItsRoomPictures)
+{
+	house.noteSetUp = true;
+	house.layout = { { 4, { 4, 15, 44, 50 } }, { 5, { 5, 0, 0, 0 } }, { 6, { 6, 0, 0, 0 } }, { 7, { 7, 15, 44, 50 } } };
+	house.areaByRow = { { 30, 4 }, { 39, 5 }, { 27, 5 }, { 20, 3 }, { 35, 5 } };
+	using Notes = std::vector<std::string>;
+	struct Case {
+		const char *what;
+		std::uint8_t houseArea;
+		std::int32_t row;
+		bool blocked, pending;
+		std::int32_t room; // the room picture before
+		Notes notes;
+		std::uint8_t pendingAfter;
+	} const cases[] = {
+		{ "part 4 off row 39: its edge, then the switch to part 6", 5, 30, false, false, 0,
+		    { "see-through 5 30,30", "edge 5 4", "room 10191", "door 0" }, 0 },
+		{ "row 27, open", 5, 27, false, false, 0, { "see-through 5 30,27", "door 0" }, 0 },
+		{ "row 27, blocked: the upper room", 5, 27, true, false, 0,
+		    { "see-through 5 30,27", "edge 5 6", "room 10196", "door 0" }, 0 },
+		{ "upper room pending: cleared by the change", 5, 20, false, true, 0,
+		    { "see-through 5 30,20", "edge 5 6", "room 10196", "door 0" }, 0 },
+		{ "upper room pending, picture already up", 5, 20, false, true, 10196,
+		    { "see-through 5 30,20", "edge 5 6", "room 10196", "door 0" }, 1 },
+		{ "the middle room", 5, 35, false, false, 0, { "see-through 5 30,35", "edge 5 5", "room 10193", "door 0" },
+		    0 },
+		{ "row 39, blocked", 5, 39, true, false, 0, { "see-through 5 30,39", "edge 5 5", "room 10193", "door 0" }, 0 },
+		{ "row 39, open: the switch", 5, 39, false, false, 0, { "see-through 5 30,39", "room 10191", "door 0" }, 0 },
+		{ "part 6: the switch to part 5 draws", 6, 30, false, false, 0,
+		    { "see-through 6 30,30", "room 10003", "see-through 5 30,30", "door 0" }, 0 },
+		{ "part 6 with the upper room pending: the camera steps in", 6, 30, false, true, 0,
+		    { "camera", "see-through 6 30,30", "room 10003", "see-through 5 30,30", "door 0" }, 0 },
+		{ "an ordinary area: one pass", 1, 30, false, true, 0, { "see-through 1 30,30", "door 0" }, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		player->HouseArea = c.houseArea;
+		player->UpperRoomPending = c.pending ? 1 : 0;
+		house.room = c.room;
+		house.blocked.clear();
+		if (c.blocked) house.blocked.insert(0);
+		StandOn(30, c.row);
+		houseHost.calls.clear();
+		manage->DrawScene();
+		Notes notes;
+		for (const std::string &line : houseHost.calls)
+			if (line != "managers" && line != "local") notes.push_back(line);
+		EXPECT_EQ(notes, c.notes);
+		EXPECT_EQ(player->UpperRoomPending, c.pendingAfter);
+	}
+}
+
+// A room picture the archives lack stops the scene for the frame: no second pass and no
+// more of its end; the next frame tries again. The other player stands in the lower room,
+// which only the second pass draws.
+TEST_F(HouseSceneTest, AMissingRoomPictureStopsTheFrame)
+{
+	house.noteSetUp = true;
+	house.areaRects[6] = { 27, 15, 35, 24 };
+	house.layout = { { 4, { 27, 26, 44, 50 } } };
+	house.areaByRow = { { 20, 6 } };
+	house.missingRooms = { 10003 };
+	player->HouseArea = 6;
+	StandOn(30, 20);
+	TPlayers &other = AddPlayer(1, 11, 0);
+	other.HouseArea = 5;
+	other.MapObjectCode = 1501;
+	other.MapX = 32 * 60 + 1;
+	other.MapY = 31 * 30 + 1;
+	const std::vector<std::string> stopped = { "managers", "see-through 6 30,20", "local", "room 10003" };
+	EXPECT_EQ(Drawn(""), stopped);
+	EXPECT_EQ(Drawn(""), stopped);
+	house.missingRooms.clear();
+	EXPECT_EQ(Drawn(""),
+	    (std::vector<std::string> { "managers", "see-through 6 30,20", "local", "room 10003", "see-through 5 30,20",
+	        "other 1501", "door 0" }));
+}
+
+// The pose sound while the player holds a pose at a spot of its house: at most once in
+// 2,500 ms, and not while it sits at or uses a piece.
+TEST_F(HouseSceneTest, ThePoseSoundAtMostEveryTwoAndAHalfSeconds)
+{
+	house.Place(3, 39060, 40, 40, 1, 1);
+	StandOn(30, 30);
+	player->HousePoseFlag = 1;
+	EXPECT_EQ(Drawn("pose"), (std::vector<std::string> { "pose sound" }));
+	clock.Advance(2499);
+	EXPECT_TRUE(Drawn("pose").empty());
+	clock.Advance(1);
+	EXPECT_EQ(Drawn("pose"), (std::vector<std::string> { "pose sound" }));
+	clock.Advance(3000);
+	player->UtensilMark = 3;
+	EXPECT_TRUE(Drawn("pose").empty());
+	player->UtensilMark = 0;
+	player->UtensilInUse = 3;
+	EXPECT_TRUE(Drawn("pose").empty());
+	player->UtensilInUse = 0;
+	player->HousePoseFlag = 0;
+	EXPECT_TRUE(Drawn("pose").empty());
 }
 
 TEST_F(HouseSceneTest, OtherPlayersOfAnotherAreaStayOffTheGrid)
