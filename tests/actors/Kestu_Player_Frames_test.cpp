@@ -24,11 +24,6 @@ namespace {
 
 constexpr std::int32_t kFrameSize = 200;
 
-std::uint16_t FrameRgb565(Rgb c)
-{
-	return static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
-}
-
 // The colours of the frame's parts; none black, pure green or the untouched value.
 constexpr Rgb kBodyColour { 200, 64, 40 }; // "004" 4001: the drivers' and riders' bodies
 constexpr Rgb kPassengerColour { 40, 200, 64 }; // "004" 4012: the passenger's figure
@@ -38,22 +33,6 @@ constexpr Rgb kPetColour { 160, 120, 40 }; // "001" 1006: the riding pet
 constexpr Rgb kPartnerColour { 120, 40, 160 }; // "001" 1007: the active partner
 constexpr Rgb kStallColour { 240, 200, 80 };
 constexpr Rgb kLightColour { 248, 248, 160 };
-
-// A figure of one colour, W by H, standing on the canvas's foot point: drawn at a screen
-// point it covers x - W / 2 .. x + W / 2 - 1 and y - H .. y - 1.
-FixtureAction FrameFigure(Rgb colour, std::uint32_t width, std::uint32_t height)
-{
-	FixtureAction action;
-	action.Palette.Set(20, colour.r, colour.g, colour.b);
-	FixtureFrame frame = FixtureFrame::Solid(width, height, 20);
-	frame.CanvasWidth = 100;
-	frame.CanvasHeight = 100;
-	frame.Left = 50 - width / 2;
-	frame.Top = 50 - height;
-	for (auto &strip : action.Strips)
-		strip.push_back(frame);
-	return action;
-}
 
 class FrameWorld : public RecordingWorld {
 public:
@@ -67,13 +46,8 @@ protected:
 	void SetUp() override
 	{
 		ActorsTest::SetUp();
-		frames.bits = control.screen.data();
+		frames.bits = pics.Bits();
 		SetActorWorld(&frames);
-		cache.SetDrawControl(&control);
-		cache.SetBackBuffer(control.screen.data());
-		cache.SetPixelLimit(DefaultPixelLimit);
-		picHost.screenWidth = picHost.screenHeight = kFrameSize;
-		SetPicCache(&cache);
 		FrameClock = clock.TickCount();
 
 		FixtureSpriteSet bodies;
@@ -202,9 +176,9 @@ protected:
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	FrameWorld frames;
-	testkit::FakeHost picHost;
-	testkit::FakeDrawControl control { kFrameSize, kFrameSize };
-	TJarvo_CachePicDB cache { &picHost };
+	ScreenCache pics { kFrameSize, kFrameSize };
+	testkit::FakeDrawControl &control = pics.control;
+	TJarvo_CachePicDB &cache = pics.cache;
 	TFNpc npcs;
 	TPlayers *other = nullptr;
 };
