@@ -12,6 +12,8 @@
 #include "actors/Kestu_Player.h"
 #include "actors/hairdye_Form1.h"
 #include "gfx/DigitFonts.h"
+#include "gfx/FontTestFolder.h"
+#include "gfx/Kilpa_Chinese.h"
 #include "net/Kestu_Connect_Send_Services.h"
 #include "platform/Clock.h"
 
@@ -200,6 +202,7 @@ protected:
 		player->PartColour2[3] = 0;
 		player->PartColour2[4] = 4;
 		player->PartColour2[5] = 9;
+		player->Name = "AB";
 		window = std::make_unique<Thairdye_Form1>();
 		window->Left = 0;
 		window->Top = 0;
@@ -208,6 +211,7 @@ protected:
 	}
 	void TearDown() override
 	{
+		SetDrawFontInstance(nullptr);
 		window.reset();
 		DigitFonts[6] = keptFont;
 		ActorsTest::TearDown();
@@ -239,13 +243,30 @@ protected:
 	TJarvo_CachePicDB &cache = pics.cache;
 	TDigitFont keptFont;
 	std::unique_ptr<Thairdye_Form1> window;
+	test::FontTestFolder fonts; // a dot for every glyph
+	std::unique_ptr<TDrawFont> font;
 };
 
-// The level icon and number, the element icon's part, the three rails and the three bars
-// as wide as their values.
-TEST_F(HairDyeDrawTest, TheIconsRailsAndBarsStandInTheirPlaces)
+// The name in the box from (20, 40), the level icon and number, the element icon's part,
+// the three rails and the three bars as wide as their values.
+TEST_F(HairDyeDrawTest, TheNameIconsRailsAndBarsStandInTheirPlaces)
 {
+	// The font's files sit in a folder of their own; everything else is read already.
+	font = fonts.Load();
+	font->SetTarget(kWidth, kHeight, pics.Bits());
+	SetDrawFontInstance(font.get());
+	const auto nameDots = [this] {
+		int dots = 0;
+		for (std::int32_t y = 0; y < 64; ++y) // above the icons
+			for (std::int32_t x = 0; x < kWidth; ++x)
+				if (At(x, y) != testkit::Untouched) {
+					EXPECT_TRUE(x >= 20 && x < 170 && y >= 40 && y < 60) << x << ", " << y;
+					++dots;
+				}
+		return dots;
+	};
 	Draw();
+	EXPECT_EQ(nameDots(), 2) << "a dot for each letter";
 	EXPECT_EQ(At(20, 66), FrameRgb565(kLevelIcon));
 	EXPECT_EQ(At(35, 77), FrameRgb565(kLevelIcon));
 	EXPECT_EQ(At(40, 66), FrameRgb565(kDigits)) << "the level";
@@ -272,10 +293,12 @@ TEST_F(HairDyeDrawTest, TheIconsRailsAndBarsStandInTheirPlaces)
 	window->ValueUpClick(1);
 	Draw();
 	EXPECT_EQ(At(84, 240), FrameRgb565(kBars[0]));
-	// Element 0 draws no icon.
+	// Element 0 draws no icon; a figure without a name, no text.
 	window->SmallFigure->Element = 0;
+	window->SmallFigure->Name.clear();
 	Draw();
 	EXPECT_EQ(At(165, 64), testkit::Untouched);
+	EXPECT_EQ(nameDots(), 0);
 }
 
 // Zoomed, the portrait of the look value stands at (125, 160); otherwise the small figure
