@@ -72,6 +72,8 @@ void Thairdye_Form1::Show()
 {
 	TJarvo_Form::Show();
 	SmallFigure->CopyFromPlayer();
+	// The preview copy leaves the element out; the window shows the player's element icon.
+	if (Player != nullptr) SmallFigure->Element = Player->Element;
 	if (DyeMode != DyeModeHair && DyeMode != DyeModeSkin) return;
 	TitleIcon = UiPicIndex(DyeMode == DyeModeHair ? "hair" : "derma");
 	for (std::size_t row = 1; row <= 3; ++row)

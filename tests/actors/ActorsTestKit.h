@@ -14,7 +14,9 @@
 #include "actors/SpriteCatalogue.h"
 #include "data/DataTables.h"
 #include "data/TFNpc.h"
+#include "gfx/PicCacheTestKit.h"
 #include "platform/Clock.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureSprite.h"
 #include "support/FixtureTables.h"
 #include "support/NeutralActorWorld.h"
@@ -173,6 +175,51 @@ inline FixtureAction BlockColourAction(std::uint8_t red)
 	FixtureFrame frame = FixtureFrame::Solid(4, 4, 20);
 	frame.Left = 30;
 	frame.Top = 40;
+	for (auto &strip : action.Strips)
+		strip.push_back(frame);
+	return action;
+}
+
+// A picture cache drawing onto a W by H back buffer of its own, installed while it lives;
+// a world whose back buffer is `Bits()` draws the sprites onto the same pixels.
+struct ScreenCache {
+	ScreenCache(std::int32_t width, std::int32_t height)
+	    : control(width, height)
+	{
+		host.screenWidth = width;
+		host.screenHeight = height;
+		cache.SetDrawControl(&control);
+		cache.SetBackBuffer(control.screen.data());
+		cache.SetPixelLimit(DefaultPixelLimit);
+		SetPicCache(&cache);
+	}
+	~ScreenCache() { SetPicCache(nullptr); }
+	ScreenCache(const ScreenCache &) = delete;
+	ScreenCache &operator=(const ScreenCache &) = delete;
+	std::uint16_t *Bits() { return control.screen.data(); }
+
+	testkit::FakeHost host;
+	testkit::FakeDrawControl control;
+	TJarvo_CachePicDB cache { &host };
+};
+
+// A colour as the RGB565 back buffer holds it.
+inline std::uint16_t FrameRgb565(Rgb c)
+{
+	return static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
+}
+
+// A figure of one colour, W by H, standing on the canvas's foot point: drawn at a screen
+// point it covers x - W / 2 .. x + W / 2 - 1 and y - H .. y - 1.
+inline FixtureAction FrameFigure(Rgb colour, std::uint32_t width, std::uint32_t height)
+{
+	FixtureAction action;
+	action.Palette.Set(20, colour.r, colour.g, colour.b);
+	FixtureFrame frame = FixtureFrame::Solid(width, height, 20);
+	frame.CanvasWidth = 100;
+	frame.CanvasHeight = 100;
+	frame.Left = 50 - width / 2;
+	frame.Top = 50 - height;
 	for (auto &strip : action.Strips)
 		strip.push_back(frame);
 	return action;

@@ -24,35 +24,15 @@ namespace {
 
 constexpr std::int32_t kFrameSize = 200;
 
-std::uint16_t FrameRgb565(Rgb c)
-{
-	return static_cast<std::uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
-}
-
 // The colours of the frame's parts; none black, pure green or the untouched value.
 constexpr Rgb kBodyColour { 200, 64, 40 }; // "004" 4001: the drivers' and riders' bodies
 constexpr Rgb kPassengerColour { 40, 200, 64 }; // "004" 4012: the passenger's figure
 constexpr Rgb kVehicleColour { 64, 64, 200 }; // "001" 1005: the cart
+constexpr Rgb kSceneBoatColour { 40, 160, 200 }; // "001" 6027: a boat's look on its own scene class
 constexpr Rgb kPetColour { 160, 120, 40 }; // "001" 1006: the riding pet
 constexpr Rgb kPartnerColour { 120, 40, 160 }; // "001" 1007: the active partner
 constexpr Rgb kStallColour { 240, 200, 80 };
 constexpr Rgb kLightColour { 248, 248, 160 };
-
-// A figure of one colour, W by H, standing on the canvas's foot point: drawn at a screen
-// point it covers x - W / 2 .. x + W / 2 - 1 and y - H .. y - 1.
-FixtureAction FrameFigure(Rgb colour, std::uint32_t width, std::uint32_t height)
-{
-	FixtureAction action;
-	action.Palette.Set(20, colour.r, colour.g, colour.b);
-	FixtureFrame frame = FixtureFrame::Solid(width, height, 20);
-	frame.CanvasWidth = 100;
-	frame.CanvasHeight = 100;
-	frame.Left = 50 - width / 2;
-	frame.Top = 50 - height;
-	for (auto &strip : action.Strips)
-		strip.push_back(frame);
-	return action;
-}
 
 class FrameWorld : public RecordingWorld {
 public:
@@ -66,13 +46,8 @@ protected:
 	void SetUp() override
 	{
 		ActorsTest::SetUp();
-		frames.bits = control.screen.data();
+		frames.bits = pics.Bits();
 		SetActorWorld(&frames);
-		cache.SetDrawControl(&control);
-		cache.SetBackBuffer(control.screen.data());
-		cache.SetPixelLimit(DefaultPixelLimit);
-		picHost.screenWidth = picHost.screenHeight = kFrameSize;
-		SetPicCache(&cache);
 		FrameClock = clock.TickCount();
 
 		FixtureSpriteSet bodies;
@@ -81,8 +56,9 @@ protected:
 		bodies.Actions[12] = FrameFigure(kPassengerColour, 10, 30);
 		WriteSpriteFiles(dir, "004", bodies);
 		FixtureSpriteSet base;
-		base.Actions.resize(8);
+		base.Actions.resize(28);
 		base.Actions[5] = FrameFigure(kVehicleColour, 60, 20);
+		base.Actions[27] = FrameFigure(kSceneBoatColour, 60, 20);
 		base.Actions[6] = FrameFigure(kPetColour, 40, 16);
 		base.Actions[7] = FrameFigure(kPartnerColour, 12, 12);
 		WriteSpriteFiles(dir, "001", base);
@@ -162,6 +138,18 @@ protected:
 		dir.Write("pic/" + name + ".bmp", testkit::SolidBmp(width, height, colour));
 		cache.LoadPicFile("pic\\", name, 0, true);
 	}
+	// Seats the local player as the driver of a vehicle of its own, drawn with "001" 1005.
+	void DriveOwnVehicle(std::uint8_t kind, std::uint8_t seats)
+	{
+		player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
+		Fivra_TTrafficTool &v = *player->Vehicle;
+		v.VehicleKind = kind;
+		v.VehicleSeats = seats;
+		v.VehicleSprite = 1005;
+		v.VehicleOwnerId = player->Id;
+		player->VehicleState = 2;
+		player->TeamPosition = 1;
+	}
 	// The other player's shown partner in slot 1 ("001" 1007).
 	TFollowNpc &OthersPartner()
 	{
@@ -188,9 +176,9 @@ protected:
 	TempDir dir;
 	ScopedGameFolder folder { dir.Path() };
 	FrameWorld frames;
-	testkit::FakeHost picHost;
-	testkit::FakeDrawControl control { kFrameSize, kFrameSize };
-	TJarvo_CachePicDB cache { &picHost };
+	ScreenCache pics { kFrameSize, kFrameSize };
+	testkit::FakeDrawControl &control = pics.control;
+	TJarvo_CachePicDB &cache = pics.cache;
 	TFNpc npcs;
 	TPlayers *other = nullptr;
 };
@@ -317,16 +305,9 @@ TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
 	member.TeamPosition = 2;
 	member.VehicleState = 2;
 	member.TeamLeaderId = player->Id;
-	player->Vehicle = std::make_unique<Fivra_TTrafficTool>(0);
-	Fivra_TTrafficTool &cart = *player->Vehicle;
-	cart.VehicleKind = 3;
-	cart.VehicleSeats = 2;
-	cart.VehicleSprite = 1005;
-	cart.VehicleOwnerId = player->Id;
+	DriveOwnVehicle(3, 2);
 	player->VehicleItem = 48001;
-	player->VehicleState = 2;
 	player->TeamState = 1;
-	player->TeamPosition = 1;
 	player->TeamLeaderId = player->Id;
 	player->TeamMember[0] = { 55, 5 };
 	player->Motion = 46; // seated, facing the member's side
@@ -352,6 +333,43 @@ TEST_F(PlayerFrameTest, TheLocalPlayerDrivesAVehicleWithAPassenger)
 	    { "the passenger over the cart", 115, 95, kPassengerColour },
 	    { "the passenger below it", 115, 115, kPassengerColour },
 	});
+}
+
+// A kind-16 vehicle takes the look of picture 6027 on a map of scene class 14 and its own
+// sprite elsewhere; another kind keeps its own sprite there too.
+TEST_F(PlayerFrameTest, AKind16VehicleTakesItsSceneLookOnClass14Maps)
+{
+	rSceneRec plain, class14;
+	plain.Id = 5001;
+	class14.Id = 5014;
+	class14.Class = 14;
+	WriteTable(dir, TFSceneData::Spec, std::vector<rSceneRec> { plain, class14 });
+	TFSceneData scenes;
+	ASSERT_TRUE(scenes.ReadFile());
+	FSceneData = &scenes;
+	struct Case {
+		std::int32_t map;
+		std::uint8_t kind;
+		Rgb colour;
+	} const cases[] = {
+		{ 5014, 16, kSceneBoatColour },
+		{ 5001, 16, kVehicleColour },
+		{ 5014, 10, kVehicleColour },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << "map " << c.map << " kind " << int(c.kind));
+		player->MapNo = c.map;
+		DriveOwnVehicle(c.kind, 4);
+		player->Motion = 46;
+		ClearFrame();
+		player->DrawOnMap();
+		// The hull covers 70..129 by 82..101; its ends stay clear of the driver.
+		ExpectPixels({
+		    { "the hull's left end", 72, 84, c.colour },
+		    { "the hull's right end", 127, 99, c.colour },
+		});
+	}
+	FSceneData = nullptr;
 }
 
 // Another player rides its riding pet with its active partner walking beside it: the pet

@@ -2,6 +2,7 @@
 // piece, a one-cell piece drawn once, the dragged piece's slices, a seated player, the
 // furniture rules by item, picture parity and seat, and 23/75 and 23/160 as received.
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,20 +36,90 @@ public:
 		return it != pieces.end() ? it->second : HousePiece {};
 	}
 	std::uint32_t OwnerId() const override { return owner; }
-	bool UtensilVisible(std::int32_t) const override { return true; }
+	bool UtensilVisible(std::int32_t g) const override { return !hidden.contains(g); }
 	void SetPlayerArea(std::uint8_t a) override { playerArea = a; }
-	void SetDoorInPassage(std::uint8_t d) override { doorInPassage = d; }
+	void SetDoorInPassage(std::uint8_t d) override
+	{
+		doorInPassage = d;
+		SceneNote("door " + std::to_string(d));
+	}
 	std::uint8_t playerArea = 0, doorInPassage = 0;
+
+	// The room set-up: the part of the house under a cell by its row, the blocked passages,
+	// the layout rectangles, the room pictures the archives hold and the carpets.
+	std::uint8_t AreaAt(std::int32_t, std::int32_t row, std::uint8_t) const override
+	{
+		const auto it = areaByRow.find(row);
+		return it != areaByRow.end() ? it->second : 0;
+	}
+	bool PassageBlocked(std::uint8_t area) const override { return blocked.contains(area); }
+	TRect LayoutRect(int n) const override
+	{
+		const auto it = layout.find(n);
+		return it != layout.end() ? it->second : TRect {};
+	}
+	void SetGridEdge(std::uint8_t area, const TRect &r) override
+	{
+		SceneNote("edge " + std::to_string(area) + " " + std::to_string(r.Left));
+	}
+	bool SwitchRoomPicture(std::int32_t n) override
+	{
+		SceneNote("room " + std::to_string(n));
+		if (missingRooms.contains(n)) return false;
+		room = n;
+		return true;
+	}
+	std::int32_t RoomPicture() const override { return room; }
+	void MoveViewIntoUpperRoom() override { SceneNote("camera"); }
+	void SeeThroughWalls(std::uint8_t area, std::int32_t column, std::int32_t row) override
+	{
+		SceneNote("see-through " + std::to_string(area) + " " + std::to_string(column) + "," + std::to_string(row));
+	}
+	void PlayPoseSound() override { host.Note("pose sound"); }
+	std::int32_t FloorUtensilCount() const override { return carpetCount; }
+	std::int32_t FloorUtensil(std::int32_t slot) const override
+	{
+		return slot >= 1 && slot <= static_cast<std::int32_t>(carpets.size()) ? carpets[slot - 1] : 0;
+	}
+	bool CarpetOption() const override { return carpetOption; }
+	void SceneNote(std::string line)
+	{
+		if (noteSetUp) host.Note(std::move(line));
+	}
+	std::map<std::int32_t, std::uint8_t> areaByRow;
+	std::map<std::uint8_t, TRect> areaRects; // the whole grid when not given
+	std::set<std::uint8_t> blocked;
+	std::map<int, TRect> layout;
+	std::set<std::int32_t> missingRooms, hidden;
+	std::int32_t room = 0;
+	std::vector<std::int32_t> carpets; // the carpet slots 1.. in order, 0 for an empty slot
+	std::int32_t carpetCount = 0;
+	bool carpetOption = false;
+	bool noteSetUp = false; // the room set-up's calls go into the host's list too
 	std::uint8_t GridCell(std::uint8_t, std::int32_t x, std::int32_t y, std::int32_t l) const override
 	{
 		const auto it = grid.find({ x, y, l });
 		return it != grid.end() ? it->second : 0;
 	}
-	TRect AreaRect(std::uint8_t) const override { return { 27, 15, 44, 50 }; }
+	TRect AreaRect(std::uint8_t area) const override
+	{
+		const auto it = areaRects.find(area);
+		return it != areaRects.end() ? it->second : TRect { 27, 15, 44, 50 };
+	}
 	HouseDrag Drag() const override { return drag; }
 	void DrawPiece(std::int32_t g, std::int32_t dx, std::int32_t dy) override
 	{
 		host.Note("piece " + std::to_string(g) + " " + std::to_string(dx) + "," + std::to_string(dy));
+	}
+	void DrawPieceFront(std::int32_t g, const TRect &part, std::int32_t x, std::int32_t y) override
+	{
+		host.Note("front " + std::to_string(g) + " " + std::to_string(part.Left) + ".." + std::to_string(part.Right)
+		    + " " + std::to_string(part.Bottom) + " at " + std::to_string(x) + "," + std::to_string(y));
+	}
+	void DrawFigure(THuman &f) override
+	{
+		host.Note("figure " + std::to_string(f.Id) + " " + std::to_string(f.MapX) + "," + std::to_string(f.MapY)
+		    + " pose " + std::to_string(f.Motion) + (f.Bathing != 0 ? " bathing" : ""));
 	}
 	void DrawDragSlice(std::int32_t dx, std::int32_t dy) override
 	{
@@ -82,6 +153,9 @@ public:
 		p.Layer = layer;
 		p.MapX = 600;
 		p.MapY = 600;
+		p.Area = 1;
+		p.DrawX = 400;
+		p.DrawY = 300;
 		pieces[g] = p;
 		for (std::int32_t x = column; x < column + columns; ++x)
 			for (std::int32_t y = row; y < row + rows; ++y)
@@ -124,7 +198,9 @@ public:
 	{
 		Note("music " + name + " " + std::to_string(ms));
 	}
+	std::uint8_t NpcByte89(std::uint32_t id) const override { return hiddenInBath != 0 && id == hiddenInBath ? 1 : 0; }
 	SceneHouse *house = nullptr;
+	std::uint32_t hiddenInBath = 0; // the NPC whose record keeps it out of the bath picture
 };
 
 } // namespace
@@ -145,6 +221,31 @@ protected:
 	{
 		player->MapX = column * 60 + 1;
 		player->MapY = row * 30 + 1;
+	}
+	// The drawing calls of one scene drawing that start with the word.
+	std::vector<std::string> Drawn(std::string_view word)
+	{
+		houseHost.calls.clear();
+		manage->DrawScene();
+		std::vector<std::string> out;
+		for (const std::string &line : houseHost.calls)
+			if (line.starts_with(word)) out.push_back(line);
+		return out;
+	}
+	// Another player of slot 1 away from the local player's area, with a helper figure and
+	// its active partner 13007 in partner slot 1.
+	TPlayers &OtherOwner()
+	{
+		TPlayers &o = AddPlayer(1, 11, 0);
+		o.HouseArea = 2;
+		o.MapObjectCode = 1501;
+		o.AuxFigure = std::make_unique<THuman>(0);
+		o.PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
+		o.PartnerSlot[1]->Id = 13007;
+		o.ActivePartner = 1;
+		o.ActivePartnerId = 13007;
+		house.owner = 11;
+		return o;
 	}
 	HouseHost houseHost;
 	FakeHouse house { houseHost };
@@ -232,6 +333,294 @@ TEST_F(HouseSceneTest, ASeatedPlayerIsDrawnAtItsPiecesFarCorner)
 	manage->LateCharacterPass();
 	EXPECT_EQ(houseHost.texts.size(), 1u);
 	EXPECT_EQ(manage->House.Cells.front().Drawn, 3);
+}
+
+// The seat 39025 of two by two cells: while its owner sits in it, the cells off its
+// diagonal draw 30-pixel strips of its front picture, and a sitter on the diagonal the
+// 60-pixel middle after its figure. The owner's team members get the middle too.
+TEST_F(HouseSceneTest, TheSeatsFrontCoversItsSitters)
+{
+	house.Place(7, 39025, 30, 20, 2, 2);
+	house.owner = player->Id;
+	player->SittingUtensil = 7;
+	player->UtensilMark = 7;
+	// Strips of the front at (400 - 150 + left, 300 - 150 + 15): (2, 1) from 180, (1, 2)
+	// from 90; the local player sits at the first cell, so its middle comes after it.
+	houseHost.calls.clear();
+	manage->DrawScene();
+	const std::vector<std::string> own = { "managers", "piece 7 1,1", "local", "front 7 120..180 300 at 370,165",
+		"piece 7 2,1", "front 7 180..210 300 at 430,165", "piece 7 1,2", "front 7 90..120 300 at 340,165" };
+	EXPECT_EQ(houseHost.calls, own);
+	// Nobody sitting: no front at all.
+	player->SittingUtensil = 0;
+	EXPECT_TRUE(Drawn("front").empty());
+
+	// Another player's seat, with its owner and a member of its team sitting on the diagonal;
+	// a player of another team sitting there gets no middle.
+	player->UtensilMark = 0;
+	house.owner = 11;
+	TPlayers &owner = AddPlayer(1, 11, 0);
+	TPlayers &member = AddPlayer(2, 12, 0);
+	TPlayers &stranger = AddPlayer(3, 13, 0);
+	for (TPlayers *p : { &owner, &member, &stranger }) {
+		p->HouseArea = 1;
+		p->UtensilMark = 7;
+	}
+	member.TeamLeaderId = 11;
+	stranger.TeamLeaderId = 99;
+	// They sit at the seat's far corner, on the diagonal too.
+	EXPECT_EQ(Drawn("front"),
+	    (std::vector<std::string> { "front 7 180..210 300 at 430,165", "front 7 90..120 300 at 340,165",
+	        "front 7 120..180 300 at 370,165", "front 7 120..180 300 at 370,165" }));
+}
+
+// The helper figure posed at a piece its owner uses, by item, picture parity and owner;
+// posed at every cell of a two-cell piece. An owner found nowhere poses nothing.
+TEST_F(HouseSceneTest, FurnitureUsersArePosedByItemAndOwner)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		bool even, localOwner, inUse;
+		std::uint8_t team;
+		const char *figure; // empty: none drawn
+	} const cases[] = {
+		{ "training, even", 39105, true, false, true, 0, "figure 0 587,608 pose 7" },
+		{ "training, odd", 39105, false, false, true, 0, "figure 0 616,608 pose 1" },
+		{ "training, own", 39105, true, true, true, 0, "" },
+		{ "couch, even", 39132, true, false, true, 0, "figure 13007 610,620 pose 27" },
+		{ "couch 39493, odd", 39493, false, false, true, 0, "figure 13007 594,630 pose 26" },
+		{ "couch, own: as it stands", 39132, true, true, true, 0, "figure 0 0,0 pose 0" },
+		{ "bath 39024, even", 39024, true, false, false, 0, "figure 13007 635,630 pose 67 bathing" },
+		{ "bath 39470, odd", 39470, false, false, false, 0, "figure 13007 565,630 pose 73 bathing" },
+		{ "bath 39177, odd", 39177, false, false, false, 0, "figure 13007 580,610 pose 73 bathing" },
+		{ "bath 39433, even", 39433, true, false, false, 0, "figure 13007 619,594 pose 67 bathing" },
+		{ "bath 39433, odd", 39433, false, false, false, 0, "figure 13007 585,595 pose 73 bathing" },
+		{ "bath 39031, odd", 39031, false, false, false, 0, "figure 13007 590,620 pose 73 bathing" },
+		{ "bath 39005, even", 39005, true, false, false, 0, "figure 13007 615,602 pose 67 bathing" },
+		{ "bath, owner in a team", 39022, true, false, false, 1, "" },
+		{ "bath, own", 39564, true, true, false, 0, "figure 0 0,0 pose 0 bathing" },
+		{ "bath, own in a team", 39564, true, true, false, 2, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Players.FreeAll();
+		manage->PlayerCount = 0;
+		house.Place(8, c.item, 30, 20, 2, 1);
+		house.pieces[8].Even = c.even;
+		TBasePlayer *owner = &OtherOwner();
+		if (c.localOwner) {
+			owner = player.get();
+			house.owner = player->Id = 5;
+			player->AuxFigure = std::make_unique<THuman>(0);
+			player->ActivePartner = 1;
+		}
+		owner->TeamState = c.team;
+		(c.inUse ? owner->UtensilInUse : owner->UtensilMark) = 8;
+		const std::vector<std::string> expected
+		    = *c.figure != 0 ? std::vector<std::string>(2, c.figure) : std::vector<std::string> {};
+		EXPECT_EQ(Drawn("figure"), expected);
+		owner->UtensilInUse = owner->UtensilMark = 0;
+		owner->TeamState = 0;
+		player->AuxFigure.reset();
+		player->Id = 0;
+	}
+	// A partner whose record keeps it out stays undrawn in its owner's own bath.
+	house.owner = player->Id = 5;
+	player->AuxFigure = std::make_unique<THuman>(0);
+	player->AuxFigure->Id = 13007;
+	player->ActivePartner = 1;
+	player->UtensilMark = 8;
+	houseHost.hiddenInBath = 13007;
+	EXPECT_TRUE(Drawn("figure").empty());
+	// An owner neither local nor among the other players.
+	house.owner = 77;
+	houseHost.hiddenInBath = 0;
+	EXPECT_TRUE(Drawn("figure").empty());
+}
+
+// A one-cell piece of the bed group is drawn with its user right after it: the local
+// player or the other player using it, while it has a helper figure.
+TEST_F(HouseSceneTest, ABedsUserIsDrawnWithIt)
+{
+	house.Place(9, 39166, 35, 30, 1, 1);
+	StandOn(27, 15);
+	house.owner = player->Id = 5;
+	player->UtensilInUse = 9;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0", "local" }));
+	const std::unique_ptr<THuman> figure = std::move(player->AuxFigure);
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0" }));
+	player->UtensilInUse = 0;
+	OtherOwner().UtensilInUse = 9;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0", "other 1501" }));
+	// In another area the piece is drawn without its user.
+	house.pieces[9].Area = 2;
+	EXPECT_EQ(Drawn(""), (std::vector<std::string> { "managers", "local", "piece 9 0,0" }));
+}
+
+// The room is decided by the leader's cell for a team member, the local player's own
+// otherwise; on row 39 of part 4 and row 27 of part 5 a blocked passage moves it on.
+TEST_F(HouseSceneTest, TheRoomUnderThePlayersCell)
+{
+	house.noteSetUp = true;
+	house.areaByRow = { { 20, 2 }, { 30, 3 }, { 39, 4 }, { 38, 4 }, { 27, 5 } };
+	StandOn(30, 20);
+	TPlayers &leader = AddPlayer(1, 11, 0);
+	leader.MapX = 31 * 60 + 1;
+	leader.MapY = 30 * 30 + 1;
+	player->Id = 5;
+	struct Case {
+		const char *what;
+		std::uint32_t leaderId;
+		std::int32_t ownRow;
+		bool blocked;
+		std::uint8_t area;
+		const char *seeThrough;
+	} const cases[] = {
+		{ "alone", 0, 20, false, 2, "see-through 1 30,20" },
+		{ "its own leader", 5, 20, false, 2, "see-through 1 30,20" },
+		{ "a team member", 11, 20, false, 3, "see-through 1 31,30" },
+		{ "a leader not on the map", 12, 20, false, 2, "see-through 1 30,20" },
+		{ "row 39, blocked", 0, 39, true, 5, "see-through 1 30,39" },
+		{ "row 39, open", 0, 39, false, 4, "see-through 1 30,39" },
+		{ "row 38, blocked", 0, 38, true, 4, "see-through 1 30,38" },
+		{ "row 27, blocked", 0, 27, true, 6, "see-through 1 30,27" },
+		{ "row 27, open", 0, 27, false, 5, "see-through 1 30,27" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		player->TeamLeaderId = c.leaderId;
+		StandOn(30, c.ownRow);
+		house.blocked.clear();
+		if (c.blocked) house.blocked.insert(0);
+		EXPECT_EQ(Drawn("see-through"), (std::vector<std::string> { c.seeThrough }));
+		EXPECT_EQ(house.playerArea, c.area);
+	}
+}
+
+// The carpets: without the developer option those of the player's area, with it those
+// visible, in slot order and no more than the carpet count.
+TEST_F(HouseSceneTest, CarpetsByAreaOrByVisibility)
+{
+	StandOn(27, 15);
+	for (std::int32_t g : { 1, 2, 3 }) {
+		HousePiece carpet;
+		carpet.Placed = true;
+		carpet.Area = g == 2 ? 2 : 1;
+		house.pieces[g] = carpet;
+	}
+	house.carpets = { 0, 1, 2, 3 };
+	house.carpetCount = 2;
+	house.hidden = { 1 };
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 1 0,0" }));
+	house.carpetOption = true;
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 2 0,0" }));
+	house.carpetCount = 3;
+	EXPECT_EQ(Drawn("piece"), (std::vector<std::string> { "piece 2 0,0", "piece 3 0,0" }));
+}
+
+// The second pass and the room pictures of the big house: the rooms of part 5 by the part
+// under the player's cell and its row, the passage and the pending upper room; the area
+// switch between parts 5 and 6 draws its pass only over room picture 10003.
+TEST_F(HouseSceneTest, TheSecondPassAndItsRoomPictures)
+{
+	house.noteSetUp = true;
+	house.layout = { { 4, { 4, 15, 44, 50 } }, { 5, { 5, 0, 0, 0 } }, { 6, { 6, 0, 0, 0 } }, { 7, { 7, 15, 44, 50 } } };
+	house.areaByRow = { { 30, 4 }, { 39, 5 }, { 27, 5 }, { 20, 3 }, { 35, 5 } };
+	using Notes = std::vector<std::string>;
+	struct Case {
+		const char *what;
+		std::uint8_t houseArea;
+		std::int32_t row;
+		bool blocked, pending;
+		std::int32_t room; // the room picture before
+		Notes notes;
+		std::uint8_t pendingAfter;
+	} const cases[] = {
+		{ "part 4 off row 39: its edge, then the switch to part 6", 5, 30, false, false, 0,
+		    { "see-through 5 30,30", "edge 5 4", "room 10191", "door 0" }, 0 },
+		{ "row 27, open", 5, 27, false, false, 0, { "see-through 5 30,27", "door 0" }, 0 },
+		{ "row 27, blocked: the upper room", 5, 27, true, false, 0,
+		    { "see-through 5 30,27", "edge 5 6", "room 10196", "door 0" }, 0 },
+		{ "upper room pending: cleared by the change", 5, 20, false, true, 0,
+		    { "see-through 5 30,20", "edge 5 6", "room 10196", "door 0" }, 0 },
+		{ "upper room pending, picture already up", 5, 20, false, true, 10196,
+		    { "see-through 5 30,20", "edge 5 6", "room 10196", "door 0" }, 1 },
+		{ "the middle room", 5, 35, false, false, 0, { "see-through 5 30,35", "edge 5 5", "room 10193", "door 0" },
+		    0 },
+		{ "row 39, blocked", 5, 39, true, false, 0, { "see-through 5 30,39", "edge 5 5", "room 10193", "door 0" }, 0 },
+		{ "row 39, open: the switch", 5, 39, false, false, 0, { "see-through 5 30,39", "room 10191", "door 0" }, 0 },
+		{ "part 6: the switch to part 5 draws", 6, 30, false, false, 0,
+		    { "see-through 6 30,30", "room 10003", "see-through 5 30,30", "door 0" }, 0 },
+		{ "part 6 with the upper room pending: the camera steps in", 6, 30, false, true, 0,
+		    { "camera", "see-through 6 30,30", "room 10003", "see-through 5 30,30", "door 0" }, 0 },
+		{ "an ordinary area: one pass", 1, 30, false, true, 0, { "see-through 1 30,30", "door 0" }, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		player->HouseArea = c.houseArea;
+		player->UpperRoomPending = c.pending ? 1 : 0;
+		house.room = c.room;
+		house.blocked.clear();
+		if (c.blocked) house.blocked.insert(0);
+		StandOn(30, c.row);
+		houseHost.calls.clear();
+		manage->DrawScene();
+		Notes notes;
+		for (const std::string &line : houseHost.calls)
+			if (line != "managers" && line != "local") notes.push_back(line);
+		EXPECT_EQ(notes, c.notes);
+		EXPECT_EQ(player->UpperRoomPending, c.pendingAfter);
+	}
+}
+
+// A room picture the archives lack stops the scene for the frame: no second pass and no
+// more of its end; the next frame tries again. The other player stands in the lower room,
+// which only the second pass draws.
+TEST_F(HouseSceneTest, AMissingRoomPictureStopsTheFrame)
+{
+	house.noteSetUp = true;
+	house.areaRects[6] = { 27, 15, 35, 24 };
+	house.layout = { { 4, { 27, 26, 44, 50 } } };
+	house.areaByRow = { { 20, 6 } };
+	house.missingRooms = { 10003 };
+	player->HouseArea = 6;
+	StandOn(30, 20);
+	TPlayers &other = AddPlayer(1, 11, 0);
+	other.HouseArea = 5;
+	other.MapObjectCode = 1501;
+	other.MapX = 32 * 60 + 1;
+	other.MapY = 31 * 30 + 1;
+	const std::vector<std::string> stopped = { "managers", "see-through 6 30,20", "local", "room 10003" };
+	EXPECT_EQ(Drawn(""), stopped);
+	EXPECT_EQ(Drawn(""), stopped);
+	house.missingRooms.clear();
+	EXPECT_EQ(Drawn(""),
+	    (std::vector<std::string> { "managers", "see-through 6 30,20", "local", "room 10003", "see-through 5 30,20",
+	        "other 1501", "door 0" }));
+}
+
+// The pose sound while the player holds a pose at a spot of its house: at most once in
+// 2,500 ms, and not while it sits at or uses a piece.
+TEST_F(HouseSceneTest, ThePoseSoundAtMostEveryTwoAndAHalfSeconds)
+{
+	house.Place(3, 39060, 40, 40, 1, 1);
+	StandOn(30, 30);
+	player->HousePoseFlag = 1;
+	EXPECT_EQ(Drawn("pose"), (std::vector<std::string> { "pose sound" }));
+	clock.Advance(2499);
+	EXPECT_TRUE(Drawn("pose").empty());
+	clock.Advance(1);
+	EXPECT_EQ(Drawn("pose"), (std::vector<std::string> { "pose sound" }));
+	clock.Advance(3000);
+	player->UtensilMark = 3;
+	EXPECT_TRUE(Drawn("pose").empty());
+	player->UtensilMark = 0;
+	player->UtensilInUse = 3;
+	EXPECT_TRUE(Drawn("pose").empty());
+	player->UtensilInUse = 0;
+	player->HousePoseFlag = 0;
+	EXPECT_TRUE(Drawn("pose").empty());
 }
 
 TEST_F(HouseSceneTest, OtherPlayersOfAnotherAreaStayOffTheGrid)

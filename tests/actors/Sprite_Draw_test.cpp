@@ -607,6 +607,50 @@ TEST(LayerOrderTest, PoseLayersAnswerForPlayersInThePoseActions)
 	}
 }
 
+// The pose layers drawn: for body type 3 the "004e" family's 4348 (4348 + job with the job),
+// for body type 4 the "005e" family's 5348 (5348 + job); another body type draws nothing.
+TEST_F(SpriteDrawTest, PoseLayersDrawTheirFamilysPicture)
+{
+	// The family bases (first pictures 4300 and 5300) hold them: actions 48 to 54 are the
+	// pose picture and the six job pictures, each of its own colour.
+	const auto poseSet = [](std::uint8_t green) {
+		FixtureSpriteSet set;
+		set.Actions.resize(55);
+		for (int job = 0; job <= 6; ++job) {
+			FixtureAction action = PictureAction(4, 4, std::vector<std::uint8_t>(16, 20));
+			action.Palette.Set(20, static_cast<std::uint8_t>(30 * job + 20), green, 100);
+			set.Actions[static_cast<std::size_t>(48 + job)] = action;
+		}
+		return set;
+	};
+	WriteSpriteFiles(dir, "004e", poseSet(60));
+	WriteSpriteFiles(dir, "005e", poseSet(160));
+	MakeCatalogue();
+	struct Case {
+		const char *what;
+		std::uint8_t bodyType, job;
+		bool withJob;
+		std::uint16_t colour; // 0: nothing drawn
+	} const cases[] = {
+		{ "body type 3, job 2", 3, 2, true, Rgb565(80, 60, 100) },
+		{ "body type 3, the pose", 3, 2, false, Rgb565(20, 60, 100) },
+		{ "body type 4, job 6", 4, 6, true, Rgb565(200, 160, 100) },
+		{ "body type 4, the pose", 4, 6, false, Rgb565(20, 160, 100) },
+		{ "body type 1, job 3", 1, 3, true, 0 },
+		{ "body type 2, the pose", 2, 3, false, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		world.UseSurface();
+		figure.BodyType = c.bodyType;
+		figure.Job = c.job;
+		EXPECT_TRUE(c.withJob ? DrawJobPoseLayer(figure, 2347, 0, 255, 1, 255, 0)
+		                      : DrawPoseLayer(figure, 2347, 0, 255, 1, 255, 0));
+		EXPECT_EQ(world.Pixel(10, 28), c.colour);
+		EXPECT_EQ(world.Pixel(13, 31), c.colour);
+	}
+}
+
 TEST(LayerOrderTest, RobotTables)
 {
 	THuman h(0);
