@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
+#include "gfx/PicCacheTestKit.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -73,6 +75,75 @@ TEST_F(GridTest, AnotherGridWindowMirrorsTheStatusWindowsCells)
 	EXPECT_EQ(mirror.Cells[5]->LockCode, 2);
 	EXPECT_EQ(mirror.Cells[5]->HolderKind, 1);
 	EXPECT_EQ(mirror.ItemGrid.Cell(5).ItemId, RedHerb50);
+}
+
+// A mirror window draws the footprint frame of a multi-cell item at its anchor cell; the
+// garage's cells draw none, and a used-up service item shows no enhancement mark there.
+struct GridFrameTest : testkit::PicCacheTest {
+	WindowWorld w;
+	GridFrameTest()
+	    : PicCacheTest(200, 120)
+	{
+		SetPicCache(&cache);
+		dir.Write("pic/Frame22.bmp", testkit::SolidBmp(4, 4, { 255, 0, 0 }));
+		cache.LoadPicFile("pic\\", "Frame22", 0, true);
+		GridFramePics().Set(1, 2, 2, cache.GetPicIndex("Frame22"));
+	}
+	~GridFrameTest() override
+	{
+		GridFramePics().Set(1, 2, 2, -1);
+		SetPicCache(nullptr);
+	}
+};
+
+TEST_F(GridFrameTest, TheFootprintFrameSitsOnTheAnchorCellOnly)
+{
+	ASSERT_GE(GridFramePics().At(1, 2, 2), 0);
+	w.Hold(1, RedHerb50, 5);
+	w.Hold(7, Crate2x2, 1);
+	for (const bool garage : { false, true }) {
+		ClearBack();
+		TZello_ItemGridForm mirror;
+		mirror.RefreshCells();
+		if (garage) mirror.Cells[1]->SetPlace(11, 255);
+		mirror.Draw();
+		// Cell 7 is the second column of the second row: (34, 34).
+		EXPECT_EQ(At(34, 34) != testkit::Untouched, !garage) << garage;
+		for (const auto &[x, y] : { std::pair { 0, 0 }, { 68, 34 }, { 34, 68 }, { 68, 68 } })
+			EXPECT_EQ(At(x, y), testkit::Untouched) << x << "," << y;
+	}
+}
+
+TEST_F(GridFrameTest, AUsedUpServiceItemDropsItsMarkInTheMirror)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t damage;
+		std::uint8_t mark;
+	} cases[] = {
+		{ "furniture at 250", WorkTable, 250, 0 },
+		{ "furniture at 249", WorkTable, 249, 5 },
+		{ "a class-1 item at 250", RedHerb50, 250, 5 },
+	};
+	// One item a row, in the first column.
+	int slot = 1;
+	for (const Case &c : cases) {
+		w.Hold(slot, c.item, 1);
+		w.lists.Bag(slot).Damage = c.damage;
+		w.lists.SlotState(slot).BusyMarks[3] = 5;
+		slot += 5;
+	}
+	w.form->RefreshCells();
+	TZello_ItemGridForm mirror;
+	mirror.RefreshCells();
+	mirror.Draw();
+	slot = 1;
+	for (const Case &c : cases) {
+		EXPECT_EQ(mirror.Cells[static_cast<std::size_t>(slot)]->ServiceMark, c.mark) << c.what;
+		EXPECT_EQ(w.Cell(slot).ServiceMark, 5) << c.what;
+		slot += 5;
+	}
 }
 
 struct DropCase {
