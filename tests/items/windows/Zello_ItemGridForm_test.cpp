@@ -707,6 +707,75 @@ TEST(UseRulesTest, AScrollAlreadyUsedIsRefused)
 	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Scroll already used", 1000 } }));
 }
 
+// The travel stone's place and busy checks: the first that applies refuses, in this order.
+TEST(UseRulesTest, TheTravelStoneRefusesWhereAndWhenItMayNotBeUsed)
+{
+	using Player = ItemWindowPlayer;
+	const std::vector<std::pair<std::function<void(Player &)>, const char *>> refusals {
+		{ [](Player &p) { p.InTeam = p.InBattle = true; }, "Cant use in team" },
+		{ [](Player &p) { p.InBattle = p.InVehicle = true; }, "Can't use here" },
+		{ [](Player &p) { p.InVehicle = p.HouseMap = true; }, "Can't use in vehicle" },
+		{ [](Player &p) { p.MapNo = 11094; }, "Not available" },
+		{ [](Player &p) { p.SpecialMapGroup = p.MinigameRunning = true; }, "Not available" },
+		{ [](Player &p) { p.HouseMap = true; }, "Not available" },
+		{ [](Player &p) { p.MinigameRunning = p.Fishing = true; }, "Can't use during game" },
+		{ [](Player &p) { p.Fishing = p.StallOpen = true; }, "Can't use now" },
+		{ [](Player &p) { p.Working = true; }, "Can't use now" },
+		{ [](Player &p) { p.StallOpen = p.Collecting = true; }, "Stall is open" },
+		{ [](Player &p) { p.Collecting = p.Mining = true; }, "Collecting, can't do" },
+		{ [](Player &p) { p.Mining = p.EventRunning = true; }, "Unavailable" },
+		{ [](Player &p) { p.EventRunning = true, p.SceneClass = 14; }, "Cant do during event" },
+		{ [](Player &p) { p.SceneClass = 14; }, "Underwater not avail" },
+	};
+	for (const auto &[setUp, text] : refusals) {
+		WindowWorld w;
+		w.Hold(4, Travel34028, 1);
+		setUp(w.windows.player);
+		w.form->UseCellItem(4);
+		EXPECT_TRUE(w.host.sent.empty()) << text;
+		EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { text, 1500 } })) << text;
+	}
+	WindowWorld w;
+	w.Hold(4, Travel34028, 1);
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 75, 0 } }));
+}
+
+// A choice box asks again for the line chosen; its last line ends the dialogue unasked.
+TEST(UseRulesTest, AChoiceBoxConfirmsTheChosenLineBeforeItSends)
+{
+	struct Case {
+		std::uint16_t box;
+		int line;
+		const char *question; // nullptr: nothing asked
+	} cases[] = {
+		{ ChoiceBox30562, 0, "Get Power Potion?" },
+		{ ChoiceBox30562, 2, nullptr },
+		{ ChoiceBox30577, 4, "Get Fifth Gem?" },
+		{ ChoiceBox30577, 5, nullptr },
+		{ ChoiceBox34473, 0, "Choose ATK?" },
+		{ ChoiceBox34473, 1, "Choose MATK?" },
+		{ ChoiceBox34473, 2, nullptr },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, c.box, 1);
+		w.form->UseCellItem(4);
+		ASSERT_EQ(w.host.questions.size(), 1u) << c.box;
+		w.windows.chosen(c.line);
+		EXPECT_EQ(w.form->ChoiceIndex, c.line + 1) << c.box;
+		if (c.question == nullptr) {
+			EXPECT_EQ(w.host.questions.size(), 1u) << c.box << " line " << c.line;
+			continue;
+		}
+		ASSERT_EQ(w.host.questions.size(), 2u) << c.box << " line " << c.line;
+		EXPECT_EQ(w.host.questions[1], c.question);
+		EXPECT_TRUE(w.host.sent.empty());
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 75, 0 } })) << c.question;
+	}
+}
+
 TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)
 {
 	WindowWorld w;
