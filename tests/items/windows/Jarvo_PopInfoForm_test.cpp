@@ -10,6 +10,7 @@
 #include "ItemWindowTestSupport.h"
 #include "StoreTestSupport.h"
 #include "data/TFCompound2.h"
+#include "gfx/PicCacheTestKit.h"
 #include "items/GarageStore.h"
 #include "items/Gd_Utensil.h"
 #include "items/windows/Cirva_BankItemForm.h"
@@ -520,6 +521,62 @@ TEST(PopInfoDraw, LineColours)
 	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
 	w.pop.CurrentIcon = nullptr;
 	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
+}
+
+// The skill pop-up's range pictures under its lines: one alone stands in the middle, two
+// stand apart with the arrow between them, which shows only with both.
+struct SkillPicturesTest : testkit::PicCacheTest {
+	SkillPicturesTest()
+	    : PicCacheTest(300, 200)
+	{
+		SetPicCache(&cache);
+		for (const auto &[name, colour] : { std::pair { "Range1", test::Rgb { 255, 0, 0 } },
+		         { "Range2", test::Rgb { 0, 0, 255 } }, { "Arrow", test::Rgb { 0, 200, 0 } } }) {
+			dir.Write(std::string("pic/") + name + ".bmp", testkit::SolidBmp(64, 32, colour));
+			cache.LoadPicFile("pic\\", name, 0, true);
+		}
+	}
+	~SkillPicturesTest() override { SetPicCache(nullptr); }
+};
+
+TEST_F(SkillPicturesTest, RangePicturesAndTheArrowBetweenThem)
+{
+	const std::int32_t r1 = cache.GetPicIndex("Range1"), r2 = cache.GetPicIndex("Range2");
+	const std::int32_t arrow = cache.GetPicIndex("Arrow");
+	ASSERT_GE(std::min({ r1, r2, arrow }), 0);
+	struct Case {
+		const char *what;
+		std::int32_t first, second;
+		// Colours read at x 40, 95 and 140 of row 100 ('r' red, 'b' blue, 'g' green, '.' none).
+		const char *row;
+	} cases[] = {
+		{ "both with the arrow", r1, r2, "rgb" },
+		{ "the first alone in the middle", r1, -1, ".r." },
+		{ "the second alone", -1, r2, "..b" },
+	};
+	for (const Case &c : cases) {
+		ClearBack();
+		TJarvo_SkillInfoForm form;
+		form.ArrowPic = arrow;
+		form.RangePic1 = c.first;
+		form.RangePic2 = c.second;
+		form.Lines = { "[ Heal ]", "Grade: 2" };
+		form.SetPosition(20, 10);
+		form.SetSize(196, 150);
+		form.Visible = true;
+		form.Draw();
+		// Two lines: the pictures' row starts at 10 + 35 + 40, the arrow's at 10 + 42 + 40.
+		std::string seen;
+		for (const std::int32_t x : { 40, 95, 140 }) {
+			const std::uint16_t px = At(x, 100);
+			seen += px == testkit::Untouched ? '.'
+			    : (px >> 11) > 20             ? 'r'
+			    : (px & 31) > 20              ? 'b'
+			    : ((px >> 5) & 63) > 40       ? 'g'
+			                                  : '?';
+		}
+		EXPECT_EQ(seen, c.row) << c.what;
+	}
 }
 
 TEST(PopInfoGoods, LinesOfGoodsOnFurniture)
