@@ -48,6 +48,7 @@
 #include "items/windows/Hobra_WareMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Niska_BtnForm.h"
 #include "items/windows/Niska_OrgStoreHouseForm.h"
 #include "items/windows/Sarni_Menu.h"
 #include "items/windows/ObtItemForm.h"
@@ -92,6 +93,8 @@ constexpr std::uint16_t kTransfusion = 34619;
 constexpr std::uint16_t kTargetItem = 34245, kThirdTargetItem = 34517;
 // Wood of grade 2 (material 7): two units a piece for the guild's first resource.
 constexpr std::uint16_t kTimber = 2008;
+// The puppet box, and the item that exchanges for 100 gold.
+constexpr std::uint16_t kPuppetBox = 34453, kGoldToken = 30276;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -147,7 +150,8 @@ protected:
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
 		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9),
-		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), timber });
+		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), timber,
+		        SessionItem(kPuppetBox, "Puppet box", 9), SessionItem(kGoldToken, "Gold token", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -1115,6 +1119,39 @@ TEST_F(StoreSessionTest, TheGuildStorehouseSendsTheMarkedSlotsAndFollowsTheServe
 	    [] { return NoticeLines().find(" donate 5Guild mats, obtained7Guild |Deposit|") != std::string::npos; }))
 	    << NoticeLines();
 	form->Hide();
+}
+
+// The puppet box's button strip through the running client: it opens beside the pointer
+// with the store picture, and its button sends the store request; for an exchange item it
+// sends the exchange with the item's slot; the server's count is kept at the box's limit.
+TEST_F(StoreSessionTest, ThePuppetStripStoresAndExchangesThroughTheServer)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(PuppetButtonForm != nullptr && PuppetStoreForm != nullptr && MainInputDevice() != nullptr);
+	Hold(4, kPuppetBox);
+	Hold(5, kGoldToken);
+	MainInputDevice()->X = 300;
+	MainInputDevice()->Y = 200;
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_TRUE(host.HandTo(ItemHandOff::PuppetButtons, 4, 1));
+	TNiska_BtnForm &strip = *PuppetButtonForm;
+	ASSERT_TRUE(strip.Visible);
+	EXPECT_EQ(strip.ActionButton->PicName, "Btn_StorePuppet");
+	EXPECT_EQ(std::pair(strip.ActionButton->Left, strip.ActionButton->Top), std::pair(310, 180));
+	EXPECT_EQ(std::pair(strip.CancelButton->Left, strip.CancelButton->Top), std::pair(310, 205));
+	strip.ActionButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "17 AC 02"));
+	EXPECT_FALSE(strip.Visible);
+
+	EXPECT_TRUE(host.HandTo(ItemHandOff::PuppetButtons, 5, 2));
+	EXPECT_EQ(strip.ActionButton->PicName, "Btn_ExchangeGold");
+	strip.ActionButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "17 AE 05"));
+
+	server.SendBody(test::Hex("17 B2 FF FF"));
+	EXPECT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return PuppetStoreForm->StoredCount == 40000; }));
 }
 
 } // namespace
