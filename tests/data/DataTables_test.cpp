@@ -67,9 +67,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// car display case, the rental hat of the vending machine's goods, the NPC stores' coin and gold bar,
 	// the furniture crate the kept furniture limits, and the mall's kitty egg, the partner's rest pill and
 	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade, and
-	// the job mirror with the job suit it asks for, and the service tools' magic spar, transfer tool,
-	// spar ring and restore tool.
-	EXPECT_EQ(ItemFileSize, 143 * 451);
+	// the job mirror with the job suit it asks for, the service tools' magic spar, transfer tool,
+	// spar ring and restore tool, and the three pieces of a partner set.
+	EXPECT_EQ(ItemFileSize, 146 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -22,9 +22,13 @@ protected:
 		speedy.SubKind = 138;
 		rItemRec slow = EffectRecord(22002, 2, 214, -20);
 		slow.SubKind = 138;
+		rItemRec gem = EffectRecord(21006, 9, 0, 0);
+		gem.Class = 52;
+		gem.Grade = 3;
 		tables.Items({ EffectRecord(21001, 3, 210, 30, 25, 10), EffectRecord(21002, 3, 210, 30, 211, 20),
 		    EffectRecord(21003, 3, 210, 40), EffectRecord(21004, 2, 211, 25), EffectRecord(21005, 1, 207, 50), speedy,
-		    slow, EffectRecord(25172, 17, 0, 0), EffectRecord(25170, 17, 0, 0), EffectRecord(25001, 18, 0, 0) });
+		    slow, EffectRecord(25172, 17, 0, 0), EffectRecord(25170, 17, 0, 0), EffectRecord(25001, 18, 0, 0), gem,
+		    EffectRecord(24206, 1, 210, 10), EffectRecord(10065, 2, 210, 10), EffectRecord(21242, 3, 210, 10) });
 	}
 	void Wear(int slot, std::uint16_t id, std::uint8_t enhance = 0, std::uint8_t refine = 0)
 	{
@@ -89,6 +93,43 @@ TEST_F(EquipTotalsTest, SpeedItemsScaleTheCurrentSpeed)
 	Wear(2, 22002);
 	calc.EquipSetTotals(h, true, false);
 	EXPECT_EQ(h.Attr(attr::SpdBonus), -3); // -3.0 stays; and -2.5 would round down
+}
+
+// An inlaid gem adds twice its grade to one positive effect, its grade to each of two; the
+// adjustment byte's nibbles move each effect, up or down.
+TEST_F(EquipTotalsTest, InlayAndAdjustment)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item, inlay;
+		std::uint8_t adjust;
+		std::int32_t atk, def;
+	} cases[] = {
+		{ "a gem on one positive effect", 21003, 21006, 0, 46, 0 },
+		{ "a gem on two", 21002, 21006, 0, 33, 23 },
+		{ "an unknown gem", 21003, 999, 0, 40, 0 },
+		{ "+3 and -5", 21002, 0, 0x3D, 33, 15 },
+	};
+	for (const Case &c : cases) {
+		test::FakeHuman wearer;
+		wearer.lookItems[3] = { c.item, 0, 0, c.inlay, 0, c.adjust };
+		calc.EquipSetTotals(wearer, true, false);
+		EXPECT_EQ(wearer.Attr(attr::AtkBonus), c.atk) << c.what;
+		EXPECT_EQ(wearer.Attr(attr::DefBonus), c.def) << c.what;
+	}
+}
+
+// Three pieces of one of the later set groups: each piece's set bonus is 4, doubled on its
+// one positive effect.
+TEST_F(EquipTotalsTest, ThreePiecesOfALaterSetGroup)
+{
+	Wear(1, 24206);
+	Wear(2, 10065);
+	calc.EquipSetTotals(h, true, false);
+	EXPECT_EQ(h.Attr(attr::AtkBonus), 2 * (10 + 4)); // two pieces: set bonus 2, doubled
+	Wear(3, 21242);
+	calc.EquipSetTotals(h, true, false);
+	EXPECT_EQ(h.Attr(attr::AtkBonus), 3 * (10 + 8));
 }
 
 TEST_F(EquipTotalsTest, ApplyFalseChangesTheBonusButNotTheMaximum)

@@ -77,6 +77,27 @@ TEST(ItemSetRulesTest, NpcItemGroupsComeFromTheNpcRecord)
 	EXPECT_FALSE(IsNpcGroupItem(30009, 11077));
 }
 
+// The mall's special items by id or by sub-kind 159; a house utensil's level by its
+// number, the second six counting as the first.
+TEST(ItemSetRulesTest, MallSpecialItemsAndUtensilLevels)
+{
+	test::RulesTables tables;
+	rItemRec boxed = test::ItemRecord(35100);
+	boxed.SubKind = 159;
+	tables.Items({ boxed, test::ItemRecord(35101) });
+	EXPECT_TRUE(IsMallSpecialItem(35100));
+	EXPECT_FALSE(IsMallSpecialItem(35101));
+	for (const std::uint16_t id : { 35033, 35058, 35067 })
+		EXPECT_TRUE(IsMallSpecialItem(id)) << id;
+	struct Case {
+		std::uint16_t utensil; // its number in brackets
+		int mode, level;
+	} cases[] = { { 39096, 0, 1 }, { 39302, 0, 2 }, { 39434, 0, 2 }, { 39301, 0, 1 }, // 1, 2, 6, 7
+		{ 39434, 1, 6 }, { 39438, 3, 6 }, { 39303, 2, 2 }, { 35101, 0, 0 } }; // 6, 12, 8, none
+	for (const Case &c : cases)
+		EXPECT_EQ(UtensilLevelOf(c.utensil, c.mode), c.level) << c.utensil << " mode " << c.mode;
+}
+
 TEST(ItemSetRulesTest, NibblesSlotsAndSmallTables)
 {
 	EXPECT_EQ(SignedNibbleOf(0xF3, 2), 3);

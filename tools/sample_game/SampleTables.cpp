@@ -2,6 +2,7 @@
 #include "SampleTables.h"
 
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "data/DataTables.h"
@@ -139,6 +140,15 @@ std::vector<rItemRec> SampleItems()
 	// The rename card (sub-kind 179), with the blue herb's icon.
 	items.push_back(SampleItem(2102, "Rename Card", 3, 9, 2002));
 	items.back().SubKind = 179;
+	// Three pieces of one of the partners' later sets (hood, vest, blade), each raising ATK
+	// by 10, with the hat's, the coat's and the sword's icons.
+	for (const auto &[id, name, kind, icon] : { std::tuple { 24206, "Bandit Hood", 1, 1003 },
+	         std::tuple { 10065, "Bandit Vest", 2, 1002 }, std::tuple { 21242, "Bandit Blade", 3, 1001 } }) {
+		items.push_back(SampleItem(static_cast<std::uint16_t>(id), name, 1, static_cast<std::uint8_t>(kind),
+		    static_cast<std::uint16_t>(icon)));
+		items.back().EffectKind[0] = 210;
+		items.back().EffectValue[0] = 110;
+	}
 	// A forget card of the first kind, with the blue herb's icon.
 	items.push_back(SampleItem(34408, "Forget Card", 3, 9, 2002));
 	// What a forgetting must find bag room for.

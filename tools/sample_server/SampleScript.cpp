@@ -175,6 +175,7 @@ constexpr std::array Scenarios {
 	Scenario { "block", InstallChatBlockScenario },
 	Scenario { "chat-charm", InstallChatCharmScenario },
 	Scenario { "status", InstallStatusScenario },
+	Scenario { "set-effect", InstallSetEffectScenario },
 	Scenario { "scene", InstallSceneScenario },
 	Scenario { "scene-long-line", InstallSceneLongLineScenario },
 	Scenario { "walk", InstallWalkScenario },

@@ -127,6 +127,16 @@ std::uint16_t *StatusStat(StatusAttributes &a, std::uint8_t code)
 	}
 }
 
+// Putting on a bag item: the worn reply with that slot and no slot for what is taken off,
+// which the client puts where the bag has room.
+void RespondToPuttingOn(scripted::ScriptedServer &server)
+{
+	server.Respond(scripted::KindSub(SampleItemKind, 11), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 3) return {};
+		return { std::string { static_cast<char>(SampleItemKind), 17, body[2], 0, 0 } };
+	});
+}
+
 } // namespace
 
 std::string SampleAttributesBody() { return StatusAttributesBody(StatusAttributes {}); }
@@ -190,12 +200,7 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		if (body.size() < 5) return {};
 		return { std::string(body.substr(0, 5)) };
 	});
-	// Putting on a bag item: the worn reply with that slot and no slot for what is taken off,
-	// which the client puts where the bag has room.
-	server.Respond(scripted::KindSub(SampleItemKind, 11), [](std::string_view body) -> std::vector<std::string> {
-		if (body.size() < 3) return {};
-		return { std::string { static_cast<char>(SampleItemKind), 17, body[2], 0, 0 } };
-	});
+	RespondToPuttingOn(server);
 	// An allocation: 0, a count, then code and points (32-bit) each.
 	server.Respond(scripted::KindSub(kStatusPointsKind, 1), [attributes](std::string_view body) {
 		const std::size_t count = body.size() > 3 ? static_cast<std::uint8_t>(body[3]) : 0;
@@ -209,6 +214,16 @@ void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerC
 		}
 		return std::vector<std::string> { StatusAttributesBody(*attributes) };
 	});
+}
+
+void InstallSetEffectScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleBagBody({ { 1, 24206, 1 }, { 2, 10065, 1 }, { 3, 21242, 1 } }),
+			SampleServerTimeBody(), StatusAttributesBody(StatusAttributes {}) };
+	});
+	RespondToPuttingOn(server);
 }
 
 } // namespace orvel::sample

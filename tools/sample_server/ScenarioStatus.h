@@ -30,5 +30,8 @@ std::string SampleAttributesBody(std::uint16_t freePoints, const std::vector<Sam
 std::string SkillMemorySlotsBody(const std::array<std::uint32_t, 5> &slots);
 
 void InstallStatusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "set-effect": the bag holds three pieces of one partner set (hood, vest and blade in
+// cells 1 to 3); putting one on is answered as in "status".
+void InstallSetEffectScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -42,6 +42,14 @@ bool NotZero(std::uint16_t k) { return k != 0; }
 
 std::string Plus(int v) { return "+" + std::to_string(v); }
 
+// A set-effect line starts as a stat line does: the stat's name and ": ", nothing for an
+// effect without a name.
+std::string SetLabel(std::uint16_t kind)
+{
+	const std::string name = ItemEffectName(kind, EffectNameSet::StatLines);
+	return name.empty() ? name : name + ": ";
+}
+
 std::uint16_t Known(const TFItem &items, std::int64_t id)
 {
 	return id > 0 && id <= 65535 && items.IndexOfId(static_cast<std::uint16_t>(id)) != 0
@@ -292,13 +300,13 @@ void TJarvo_PopInfoForm::AddItemStatLines(const ItemInfo &info)
 				static constexpr int kOther[] = { 2, 4, 8, 12, 16 };
 				if (info.set.Group6Count >= 2 && info.set.Group6Count <= 6) {
 					if (i == 0)
-						Lines.push_back(std::string(ItemEffectName(k, EffectNameSet::StatLines))
+						Lines.push_back(SetLabel(k)
 						    + Plus((info.npc == 12009 && !info.shownIsPlayer ? kOwn : kOther)[info.set.Group6Count - 2]));
 					break;
 				}
-				Lines.emplace_back(ItemEffectName(k, EffectNameSet::StatLines));
+				Lines.push_back(SetLabel(k));
 			} else {
-				Lines.push_back(std::string(ItemEffectName(k, EffectNameSet::StatLines)) + Plus(lineBonus));
+				Lines.push_back(SetLabel(k) + Plus(lineBonus));
 			}
 		}
 	}
@@ -306,7 +314,7 @@ void TJarvo_PopInfoForm::AddItemStatLines(const ItemInfo &info)
 	if (info.isWorn && info.items.IsEquipment(info.shown) && info.set.TwinCount != 0
 	    && !NoStatLine(info.sRec.EffectKind[0], info.sRec.EffectValue[0])) {
 		const int bonus = info.sKind == 2 ? 6 : info.sKind == 5 ? 4 : 0;
-		Lines.push_back(std::string(ItemEffectName(info.sRec.EffectKind[0], EffectNameSet::StatLines)) + Plus(bonus));
+		Lines.push_back(SetLabel(info.sRec.EffectKind[0]) + Plus(bonus));
 	}
 }
 

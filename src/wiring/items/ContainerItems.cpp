@@ -37,9 +37,7 @@ void FillContainerFromSlot(std::uint16_t containerId, std::uint8_t slot)
 		MemHddForm->SendStoreRequest();
 		return;
 	case 34453:
-		if (PuppetStoreForm == nullptr) return;
-		PuppetStoreForm->Request = std::string { '\x01', static_cast<char>(slot) };
-		PuppetStoreForm->SendRequest();
+		if (PuppetStoreForm != nullptr) PuppetStoreForm->PuppetMovedOnBox(slot);
 		return;
 	default: return;
 	}

@@ -119,7 +119,13 @@ public:
 		if (form_.MediaPlayer1) form_.MediaPlayer1->Stop();
 		form_.TitleMusicOn = 0;
 	}
-	void ClearHouseUtensils() override { Utensils().ResetHouse(); }
+	// A new login starts with an empty house: no piece keeps the goods of the last one.
+	void ClearHouseUtensils() override
+	{
+		TUtensilManage &u = Utensils();
+		u.ResetHouse();
+		u.ClearGoodsLinks();
+	}
 	void NoticeChoices(std::string_view text, std::string_view lines, std::function<void(int)> chosen) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowChoices(text, lines, std::move(chosen), nullptr, false);

@@ -62,6 +62,7 @@ TEST_F(MoneyMenuTest, MapRulesOfTradesAndStalls)
 		std::uint16_t map;
 		bool team, itemStall;
 		std::vector<std::string> shown; // drop, three trades, item, utensil and pet stall
+		std::function<void(StoreWorld &)> setUp = [](StoreWorld &) {};
 	} cases[] {
 		{ "map 100", 100, false, false,
 		    { "", "Can't trade here", "Can't trade here", "Can't trade here", "Can't sell here", "Can't sell here",
@@ -74,8 +75,24 @@ TEST_F(MoneyMenuTest, MapRulesOfTradesAndStalls)
 		{ "with the item stall open", 300, false, true,
 		    { "", "Can't do. Stall open", "Can't do. Stall open", "Can't do. Stall open", "",
 		        "Can't set two stalls at once", "Can't set two stalls at once" } },
+		{ "a map without interaction", 300, false, false,
+		    { "Can't be used here", "Can't be used here", "Can't be used here", "Can't be used here",
+		        "Can't be used here", "Can't be used here", "Can't be used here" },
+		    [](StoreWorld &s) { s.store.noInteractionMap = 300; } },
+		{ "a house", 300, false, false, { "Don't drop in house", "", "", "", "", "Can't sell furniture", "" },
+		    [](StoreWorld &s) { s.store.houseMap = 300; } },
+		{ "a scene without stalls", 300, false, false,
+		    { "", "", "", "", "Can't use stall", "Can't use stall", "Can't use stall" },
+		    [](StoreWorld &s) { s.store.sceneFlags = 2; } },
+		{ "a place the player may set no stall", 300, false, false,
+		    { "", "", "", "", "Can?t set stall here", "Can?t set stall here", "Can?t set stall here" },
+		    [](StoreWorld &s) { s.store.player.NoStall = true; } },
 	};
 	for (const Case &c : cases) {
+		w.store.noInteractionMap = w.store.houseMap = 0xFFFF;
+		w.store.sceneFlags = 0;
+		w.store.player.NoStall = false;
+		c.setUp(w);
 		w.store.player.MapNo = c.map;
 		w.store.player.Team = c.team ? 1 : 0;
 		w.store.player.ItemStall = c.itemStall;
@@ -148,6 +165,18 @@ TEST_F(MoneyMenuTest, OkSendsTheDropOnlyForTenOrMoreOfTheGoldCarried)
 	prompt->AmountEdit->Text = "500";
 	prompt->OkClick();
 	EXPECT_EQ(w.LastNotice(), "Disabled for now") << "the minigame comes before the house";
+	w.store.minigame = 0;
+	prompt->OkClick();
+	EXPECT_EQ(w.LastNotice(), "Don't drop in house");
+	w.store.houseMap = 0xFFFF;
+	w.store.player.MapNo = 10701;
+	prompt->AmountEdit->Text = "1001";
+	prompt->OkClick();
+	EXPECT_EQ(w.LastNotice(), "Not enough gold") << "the gold comes before the map";
+	prompt->AmountEdit->Text = "500";
+	prompt->OkClick();
+	EXPECT_EQ(w.LastNotice(), "Temporarily unavailable here");
+	EXPECT_TRUE(w.Sent().empty());
 }
 
 TEST(GoldAmountTest, ParsesDigitsWithARangeCheck)

@@ -60,6 +60,12 @@ enum WindowItem : std::uint16_t {
 	TacticsBag25154 = 25154, // a tactics bag of five
 	CartTicket30045 = 30045, // exchanged for the Cart
 	EmptyTicket30046 = 30046, // a ticket naming no vehicle
+	Travel34028 = 34028, // checks where and when it may be used
+	ChoiceBox30562 = 30562, // two items to choose from
+	ChoiceBox30577 = 30577, // five items to choose from
+	ChoiceBox34473 = 34473, // attack or magic attack
+	PowerPotion25106 = 25106,
+	Gem34439 = 34439,
 };
 
 inline rItemRec WindowRecord(std::uint16_t id, const char *name, std::uint8_t kind, std::uint8_t across = 1,
@@ -114,6 +120,12 @@ public:
 			WindowRecord(TacticsBag25154, "Tactics Bag", 17),
 			WindowRecord(CartTicket30045, "Cart Ticket", 9),
 			WindowRecord(EmptyTicket30046, "Old Ticket", 9),
+			WindowRecord(Travel34028, "Travel Stone", 9),
+			WindowRecord(ChoiceBox30562, "Power Box", 9),
+			WindowRecord(ChoiceBox30577, "Gem Box", 9),
+			WindowRecord(ChoiceBox34473, "Weapon Box", 9),
+			WindowRecord(PowerPotion25106, "Power Potion", 9),
+			WindowRecord(Gem34439, "Fifth Gem", 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == Rod) r.SubKind = 107, r.Grade = 1;

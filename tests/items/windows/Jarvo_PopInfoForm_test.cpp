@@ -10,6 +10,7 @@
 #include "ItemWindowTestSupport.h"
 #include "StoreTestSupport.h"
 #include "data/TFCompound2.h"
+#include "gfx/PicCacheTestKit.h"
 #include "items/GarageStore.h"
 #include "items/Gd_Utensil.h"
 #include "items/windows/Cirva_BankItemForm.h"
@@ -32,6 +33,14 @@ enum PopItem : std::uint16_t {
 	Plain = 4008, // kind 9, no description
 	Essay = 4009, // a 45-byte description
 	PetEgg = 4010, // sub-kind 146: hatches NPC 1201
+	// Partner set pieces (kind 3): group 8, and group 6 of NPC 12009.
+	Set8A = 24206, // ATK 110
+	Set8B = 10065, // ATK 110, DEF 110
+	Set8C = 21242,
+	Set6A = 10052,
+	Set6B = 21110,
+	Set6C = 23079,
+	Set6D = 24127, // ATK 105, DEF 105
 };
 
 class PopItems : public ItemTableFixture {
@@ -46,6 +55,8 @@ public:
 		std::vector<rItemRec> records { rec(Sword, "Sword", 3), rec(Blade, "Blade", 3), rec(Robe, "Robe", 2),
 			rec(Charm, "Charm", 9), rec(Pistol, "Pistol", 9), rec(Cape, "Cape", 1), rec(Gem, "Ruby", 9),
 			rec(Plain, "Plain", 9), rec(Essay, "Essay", 9), rec(PetEgg, "Pet Egg", 9) };
+		for (const std::uint16_t id : { Set8A, Set8B, Set8C, Set6A, Set6B, Set6C, Set6D })
+			records.push_back(rec(id, "Set Piece", 3));
 		for (rItemRec &r : records) {
 			const auto effects = [&r](std::uint16_t k1, std::int32_t v1, std::uint16_t k2, std::int32_t v2) {
 				r.EffectKind = { k1, k2 };
@@ -54,6 +65,9 @@ public:
 			if (r.Id == Sword) effects(210, 112, 211, 100);
 			if (r.Id == Blade) effects(210, 112, 211, 105);
 			if (r.Id == Robe) effects(210, 103, 211, 110);
+			if (r.Id == Set8A) effects(210, 110, 0, 0);
+			if (r.Id == Set8B) effects(210, 110, 211, 110);
+			if (r.Id == Set6D) effects(210, 105, 211, 105);
 			if (r.Id == Charm) effects(36, 110, 0, 0), r.SubKind = 113;
 			if (r.Id == Pistol) r.Class = 11, r.UseCount = 30;
 			if (r.Id == Cape) r.TimeLimit = 50;
@@ -308,6 +322,80 @@ TEST(PopInfoSets, WornPieceBonuses)
 	EXPECT_EQ(eight.SetBonus, 4);
 }
 
+// Who the status window shows and the player's grades of the gem skills.
+class ShownFacts final : public PopInfoFacts {
+public:
+	int CountedSkillGrade(std::uint16_t skill) const override { return skill == 14056 ? grade14056 : 0; }
+	bool ShownIsPlayer() const override { return npc == 0; }
+	std::uint32_t ShownNpc() const override { return npc; }
+	std::int64_t StoredAmount(std::uint16_t) const override { return 0; }
+	bool CanEquip(std::uint16_t) const override { return false; }
+	bool PreviewHumanShown() const override { return false; }
+	void ResetPreviewHuman() override { }
+	void SetPreviewHuman(std::uint16_t, std::int32_t, std::int32_t) override { }
+	void DrawPreviewHuman() override { }
+	bool EggInfoShown() const override { return false; }
+
+	std::uint32_t npc = 0;
+	int grade14056 = 0;
+};
+
+// A piece worn in the status window's look places lists its set effect after its stats: the
+// set bonus twice on its one positive stat, once on each of two; the group of NPC 12009 on
+// its own partner gives one line of its own value.
+TEST(PopInfoSets, TheSetEffectLinesOfAWornPiece)
+{
+	struct Case {
+		const char *what;
+		std::uint32_t npc;
+		std::vector<std::uint16_t> worn; // the first is pointed at
+		std::vector<std::string> lines; // after the stat lines, before the rank
+	} cases[] = {
+		{ "three of group 8, one positive stat", 0, { Set8A, Set8B, Set8C }, { "Set effect:", "ATK: +8" } },
+		{ "three of group 8, two positive stats", 0, { Set8B, Set8A, Set8C },
+		    { "Set effect:", "ATK: +4", "DEF: +4" } },
+		{ "group 6 on its partner", 12009, { Set6D, Set6A, Set6B, Set6C }, { "Set effect:", "ATK: +16" } },
+		{ "a piece worn alone", 0, { Set8A }, {} },
+	};
+	for (const Case &c : cases) {
+		PopWorld w;
+		ShownFacts facts;
+		facts.npc = c.npc;
+		SetPopInfoFacts(&facts);
+		TJarvo_EquipForm2 form;
+		Jarvo_EquipForm2 = &form;
+		for (std::size_t i = 0; i < c.worn.size(); ++i)
+			form.LookIcons[i + 1]->ItemId = c.worn[i];
+		w.pop.Rebuild = 1;
+		w.pop.ShowItemInfo(form.LookIcons[1]);
+		const auto first = std::find(w.pop.Lines.begin(), w.pop.Lines.end(), "Set effect:");
+		const auto rank = std::find_if(
+		    w.pop.Lines.begin(), w.pop.Lines.end(), [](const std::string &l) { return l.starts_with("Rank: "); });
+		EXPECT_EQ(std::vector<std::string>(first < rank ? first : rank, rank), c.lines) << c.what;
+		Jarvo_EquipForm2 = nullptr;
+		SetPopInfoFacts(nullptr);
+	}
+}
+
+// The gem skills raise a worn piece's gem bonus by their grade in hundredths (halves up);
+// a grade of 10 in the last one adds one more to the first stat.
+TEST(PopInfoSets, TheGemSkillsRaiseTheGemBonusOfAWornPiece)
+{
+	PopWorld w;
+	ShownFacts facts;
+	facts.grade14056 = 10;
+	SetPopInfoFacts(&facts);
+	w.icon.SocketItemId = Gem;
+	w.icon.HolderKind = 2;
+	w.Show(Sword);
+	// 2 x grade 3 = 6, and 6 x 10 / 100 rounds to 1: 7, and one more for the first stat.
+	EXPECT_EQ(w.pop.Lines[1], "ATK: +12 +8");
+	w.icon.HolderKind = 1;
+	w.Show(Sword);
+	EXPECT_EQ(w.pop.Lines[1], "ATK: +12 +6") << "only a worn piece counts the skills";
+	SetPopInfoFacts(nullptr);
+}
+
 TEST(PopInfoPlace, BesideTheIconFlippedAndKeptOnTheScreen)
 {
 	PopWorld w;
@@ -433,6 +521,62 @@ TEST(PopInfoDraw, LineColours)
 	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
 	w.pop.CurrentIcon = nullptr;
 	EXPECT_EQ(w.pop.LineColour("Model: Blade"), 0x00FFFFu);
+}
+
+// The skill pop-up's range pictures under its lines: one alone stands in the middle, two
+// stand apart with the arrow between them, which shows only with both.
+struct SkillPicturesTest : testkit::PicCacheTest {
+	SkillPicturesTest()
+	    : PicCacheTest(300, 200)
+	{
+		SetPicCache(&cache);
+		for (const auto &[name, colour] : { std::pair { "Range1", test::Rgb { 255, 0, 0 } },
+		         { "Range2", test::Rgb { 0, 0, 255 } }, { "Arrow", test::Rgb { 0, 200, 0 } } }) {
+			dir.Write(std::string("pic/") + name + ".bmp", testkit::SolidBmp(64, 32, colour));
+			cache.LoadPicFile("pic\\", name, 0, true);
+		}
+	}
+	~SkillPicturesTest() override { SetPicCache(nullptr); }
+};
+
+TEST_F(SkillPicturesTest, RangePicturesAndTheArrowBetweenThem)
+{
+	const std::int32_t r1 = cache.GetPicIndex("Range1"), r2 = cache.GetPicIndex("Range2");
+	const std::int32_t arrow = cache.GetPicIndex("Arrow");
+	ASSERT_GE(std::min({ r1, r2, arrow }), 0);
+	struct Case {
+		const char *what;
+		std::int32_t first, second;
+		// Colours read at x 40, 95 and 140 of row 100 ('r' red, 'b' blue, 'g' green, '.' none).
+		const char *row;
+	} cases[] = {
+		{ "both with the arrow", r1, r2, "rgb" },
+		{ "the first alone in the middle", r1, -1, ".r." },
+		{ "the second alone", -1, r2, "..b" },
+	};
+	for (const Case &c : cases) {
+		ClearBack();
+		TJarvo_SkillInfoForm form;
+		form.ArrowPic = arrow;
+		form.RangePic1 = c.first;
+		form.RangePic2 = c.second;
+		form.Lines = { "[ Heal ]", "Grade: 2" };
+		form.SetPosition(20, 10);
+		form.SetSize(196, 150);
+		form.Visible = true;
+		form.Draw();
+		// Two lines: the pictures' row starts at 10 + 35 + 40, the arrow's at 10 + 42 + 40.
+		std::string seen;
+		for (const std::int32_t x : { 40, 95, 140 }) {
+			const std::uint16_t px = At(x, 100);
+			seen += px == testkit::Untouched ? '.'
+			    : (px >> 11) > 20             ? 'r'
+			    : (px & 31) > 20              ? 'b'
+			    : ((px >> 5) & 63) > 40       ? 'g'
+			                                  : '?';
+		}
+		EXPECT_EQ(seen, c.row) << c.what;
+	}
 }
 
 TEST(PopInfoGoods, LinesOfGoodsOnFurniture)

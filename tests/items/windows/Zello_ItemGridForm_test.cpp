@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemWindowTestSupport.h"
+#include "gfx/PicCacheTestKit.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -73,6 +75,75 @@ TEST_F(GridTest, AnotherGridWindowMirrorsTheStatusWindowsCells)
 	EXPECT_EQ(mirror.Cells[5]->LockCode, 2);
 	EXPECT_EQ(mirror.Cells[5]->HolderKind, 1);
 	EXPECT_EQ(mirror.ItemGrid.Cell(5).ItemId, RedHerb50);
+}
+
+// A mirror window draws the footprint frame of a multi-cell item at its anchor cell; the
+// garage's cells draw none, and a used-up service item shows no enhancement mark there.
+struct GridFrameTest : testkit::PicCacheTest {
+	WindowWorld w;
+	GridFrameTest()
+	    : PicCacheTest(200, 120)
+	{
+		SetPicCache(&cache);
+		dir.Write("pic/Frame22.bmp", testkit::SolidBmp(4, 4, { 255, 0, 0 }));
+		cache.LoadPicFile("pic\\", "Frame22", 0, true);
+		GridFramePics().Set(1, 2, 2, cache.GetPicIndex("Frame22"));
+	}
+	~GridFrameTest() override
+	{
+		GridFramePics().Set(1, 2, 2, -1);
+		SetPicCache(nullptr);
+	}
+};
+
+TEST_F(GridFrameTest, TheFootprintFrameSitsOnTheAnchorCellOnly)
+{
+	ASSERT_GE(GridFramePics().At(1, 2, 2), 0);
+	w.Hold(1, RedHerb50, 5);
+	w.Hold(7, Crate2x2, 1);
+	for (const bool garage : { false, true }) {
+		ClearBack();
+		TZello_ItemGridForm mirror;
+		mirror.RefreshCells();
+		if (garage) mirror.Cells[1]->SetPlace(11, 255);
+		mirror.Draw();
+		// Cell 7 is the second column of the second row: (34, 34).
+		EXPECT_EQ(At(34, 34) != testkit::Untouched, !garage) << garage;
+		for (const auto &[x, y] : { std::pair { 0, 0 }, { 68, 34 }, { 34, 68 }, { 68, 68 } })
+			EXPECT_EQ(At(x, y), testkit::Untouched) << x << "," << y;
+	}
+}
+
+TEST_F(GridFrameTest, AUsedUpServiceItemDropsItsMarkInTheMirror)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t damage;
+		std::uint8_t mark;
+	} cases[] = {
+		{ "furniture at 250", WorkTable, 250, 0 },
+		{ "furniture at 249", WorkTable, 249, 5 },
+		{ "a class-1 item at 250", RedHerb50, 250, 5 },
+	};
+	// One item a row, in the first column.
+	int slot = 1;
+	for (const Case &c : cases) {
+		w.Hold(slot, c.item, 1);
+		w.lists.Bag(slot).Damage = c.damage;
+		w.lists.SlotState(slot).BusyMarks[3] = 5;
+		slot += 5;
+	}
+	w.form->RefreshCells();
+	TZello_ItemGridForm mirror;
+	mirror.RefreshCells();
+	mirror.Draw();
+	slot = 1;
+	for (const Case &c : cases) {
+		EXPECT_EQ(mirror.Cells[static_cast<std::size_t>(slot)]->ServiceMark, c.mark) << c.what;
+		EXPECT_EQ(w.Cell(slot).ServiceMark, 5) << c.what;
+		slot += 5;
+	}
 }
 
 struct DropCase {
@@ -634,6 +705,75 @@ TEST(UseRulesTest, AScrollAlreadyUsedIsRefused)
 	w.form->UseCellItem(4);
 	EXPECT_EQ(w.host.sent.size(), 1u);
 	EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { "Scroll already used", 1000 } }));
+}
+
+// The travel stone's place and busy checks: the first that applies refuses, in this order.
+TEST(UseRulesTest, TheTravelStoneRefusesWhereAndWhenItMayNotBeUsed)
+{
+	using Player = ItemWindowPlayer;
+	const std::vector<std::pair<std::function<void(Player &)>, const char *>> refusals {
+		{ [](Player &p) { p.InTeam = p.InBattle = true; }, "Cant use in team" },
+		{ [](Player &p) { p.InBattle = p.InVehicle = true; }, "Can't use here" },
+		{ [](Player &p) { p.InVehicle = p.HouseMap = true; }, "Can't use in vehicle" },
+		{ [](Player &p) { p.MapNo = 11094; }, "Not available" },
+		{ [](Player &p) { p.SpecialMapGroup = p.MinigameRunning = true; }, "Not available" },
+		{ [](Player &p) { p.HouseMap = true; }, "Not available" },
+		{ [](Player &p) { p.MinigameRunning = p.Fishing = true; }, "Can't use during game" },
+		{ [](Player &p) { p.Fishing = p.StallOpen = true; }, "Can't use now" },
+		{ [](Player &p) { p.Working = true; }, "Can't use now" },
+		{ [](Player &p) { p.StallOpen = p.Collecting = true; }, "Stall is open" },
+		{ [](Player &p) { p.Collecting = p.Mining = true; }, "Collecting, can't do" },
+		{ [](Player &p) { p.Mining = p.EventRunning = true; }, "Unavailable" },
+		{ [](Player &p) { p.EventRunning = true, p.SceneClass = 14; }, "Cant do during event" },
+		{ [](Player &p) { p.SceneClass = 14; }, "Underwater not avail" },
+	};
+	for (const auto &[setUp, text] : refusals) {
+		WindowWorld w;
+		w.Hold(4, Travel34028, 1);
+		setUp(w.windows.player);
+		w.form->UseCellItem(4);
+		EXPECT_TRUE(w.host.sent.empty()) << text;
+		EXPECT_EQ(w.host.notices, (std::vector<ShownText> { { text, 1500 } })) << text;
+	}
+	WindowWorld w;
+	w.Hold(4, Travel34028, 1);
+	w.form->UseCellItem(4);
+	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 75, 0 } }));
+}
+
+// A choice box asks again for the line chosen; its last line ends the dialogue unasked.
+TEST(UseRulesTest, AChoiceBoxConfirmsTheChosenLineBeforeItSends)
+{
+	struct Case {
+		std::uint16_t box;
+		int line;
+		const char *question; // nullptr: nothing asked
+	} cases[] = {
+		{ ChoiceBox30562, 0, "Get Power Potion?" },
+		{ ChoiceBox30562, 2, nullptr },
+		{ ChoiceBox30577, 4, "Get Fifth Gem?" },
+		{ ChoiceBox30577, 5, nullptr },
+		{ ChoiceBox34473, 0, "Choose ATK?" },
+		{ ChoiceBox34473, 1, "Choose MATK?" },
+		{ ChoiceBox34473, 2, nullptr },
+	};
+	for (const Case &c : cases) {
+		WindowWorld w;
+		w.Hold(4, c.box, 1);
+		w.form->UseCellItem(4);
+		ASSERT_EQ(w.host.questions.size(), 1u) << c.box;
+		w.windows.chosen(c.line);
+		EXPECT_EQ(w.form->ChoiceIndex, c.line + 1) << c.box;
+		if (c.question == nullptr) {
+			EXPECT_EQ(w.host.questions.size(), 1u) << c.box << " line " << c.line;
+			continue;
+		}
+		ASSERT_EQ(w.host.questions.size(), 2u) << c.box << " line " << c.line;
+		EXPECT_EQ(w.host.questions[1], c.question);
+		EXPECT_TRUE(w.host.sent.empty());
+		w.host.ok();
+		EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 23, 75, 0 } })) << c.question;
+	}
 }
 
 TEST(UseRulesTest, TheMagnetAsksAndItsSecondLinePutsItOn)

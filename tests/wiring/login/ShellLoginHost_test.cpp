@@ -21,9 +21,13 @@ TEST_F(ShellLoginHostTest, TheMainWindowAnswersTheLoginsAsks)
 	TUtensilManage &utensils = Utensils();
 	utensils.PlacedCount = 3;
 	utensils.OwnerId = 77;
+	// A piece's own clear keeps its goods links past the first position; the login drops
+	// them too.
+	utensils.Utensil(4).Goods = { 0, 1, 2, 3, 4, 5, 6 };
 	login::Host().ClearHouseUtensils();
 	EXPECT_EQ(utensils.PlacedCount, 0);
 	EXPECT_EQ(utensils.OwnerId, 0);
+	EXPECT_EQ(utensils.Utensil(4).Goods, (std::array<std::uint8_t, 11> { 0, 0, 0, 0, 0, 0, 6 }));
 
 	form->TitleMusicOn = 1;
 	login::Host().StopTitleMusic();

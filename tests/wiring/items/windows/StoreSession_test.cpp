@@ -48,6 +48,8 @@
 #include "items/windows/Hobra_WareMenu.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/Niska_BtnForm.h"
+#include "items/windows/Niska_OrgStoreHouseForm.h"
 #include "items/windows/Sarni_Menu.h"
 #include "items/windows/ObtItemForm.h"
 #include "items/windows/StoreWindowHost.h"
@@ -91,6 +93,10 @@ constexpr std::uint16_t kPartnerOnly = 2004, kLifePill = 2005, kCarePill = 2006,
 constexpr std::uint16_t kTransfusion = 34619;
 // Items used on a character clicked after: the first two variants and the third.
 constexpr std::uint16_t kTargetItem = 34245, kThirdTargetItem = 34517;
+// Wood of grade 2 (material 7): two units a piece for the guild's first resource.
+constexpr std::uint16_t kTimber = 2008;
+// The puppet box, and the item that exchanges for 100 gold.
+constexpr std::uint16_t kPuppetBox = 34453, kGoldToken = 30276;
 
 rItemRec SessionItem(std::uint16_t id, const char *name, std::uint8_t kind)
 {
@@ -128,6 +134,9 @@ protected:
 		rod.SubKind = 107;
 		rod.Grade = 3;
 		rItemRec rest = SessionItem(kRestPill, "Rest pill", 9);
+		rItemRec timber = SessionItem(kTimber, "Timber", 9);
+		timber.MaterialWord = 7;
+		timber.Grade = 2;
 		rest.EffectKind[0] = 70;
 		home.Class = 27;
 		bottle.SubKind = 154;
@@ -146,7 +155,8 @@ protected:
 		        SessionItem(kEscapeRope, "Rope", 9), SessionItem(kThrowItem, "Net", 9),
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
 		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9),
-		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), rod });
+		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), rod, timber,
+		        SessionItem(kPuppetBox, "Puppet box", 9), SessionItem(kGoldToken, "Gold token", 9) });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -1159,6 +1169,79 @@ TEST_F(StoreSessionTest, TheHateSootherAsksThePetBonds)
 	Items().Things().UseItem(6, 1, 0, 0, false);
 	PetBondTable().Clear();
 	EXPECT_FALSE(refused());
+}
+
+// The guild storehouse through the running client: the server opens it and sends the
+// guild's amounts; two marked stacks worth ten units show under the first amount and go
+// out as 39/63 with their slots in order; the end of the request frees the slots, and the
+// server's donation notice reads as the system writes it.
+TEST_F(StoreSessionTest, TheGuildStorehouseSendsTheMarkedSlotsAndFollowsTheServer)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TNiska_OrgStoreHouseForm *&form = Niska_OrgStoreHouseForm;
+	ASSERT_NE(form, nullptr);
+	server.SendBody(test::Hex("68 08"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return form->Visible; }));
+	server.SendBody(test::Hex("27 45 05000000 07000000 09000000"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return form->Amounts[2] == 9; }));
+	TPlayerItems &lists = Items().Lists();
+	lists.Bag(12).AddItem(FItem, nullptr, 0, kTimber, 2, {});
+	lists.Bag(3).AddItem(FItem, nullptr, 0, kTimber, 3, {});
+	lists.RefreshCells();
+	form->ToggleDeposit(12);
+	form->ToggleDeposit(3);
+	EXPECT_EQ(lists.SlotState(3).LockCode, 32);
+	// The window's drawing sums the marks; this harness skips the frames' drawing.
+	form->Draw();
+	EXPECT_EQ(form->AmountFields[0]->Text, "5");
+	EXPECT_EQ(form->AmountFields[2]->Text, "9");
+	EXPECT_EQ(form->SelectedFields[0]->Text, "10");
+	EXPECT_EQ(form->SelectedFields[1]->Text, "0");
+	form->DepositClick();
+	EXPECT_TRUE(Received(server, "27 3F 03 0C"));
+	server.SendBody(test::Hex("27 46"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return lists.SlotState(3).LockCode == 0; }));
+	EXPECT_EQ(lists.SlotState(12).LockCode, 0);
+	// The notice box wraps the line after "Guild ".
+	server.SendBody(test::Hex("27 49 0C 0500 0700"));
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] { return NoticeLines().find(" donate 5Guild mats, obtained7Guild |Deposit|") != std::string::npos; }))
+	    << NoticeLines();
+	form->Hide();
+}
+
+// The puppet box's button strip through the running client: it opens beside the pointer
+// with the store picture, and its button sends the store request; for an exchange item it
+// sends the exchange with the item's slot; the server's count is kept at the box's limit.
+TEST_F(StoreSessionTest, ThePuppetStripStoresAndExchangesThroughTheServer)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_TRUE(PuppetButtonForm != nullptr && PuppetStoreForm != nullptr && MainInputDevice() != nullptr);
+	Hold(4, kPuppetBox);
+	Hold(5, kGoldToken);
+	MainInputDevice()->X = 300;
+	MainInputDevice()->Y = 200;
+	ItemWindowHost &host = *ItemWindows().Host;
+	EXPECT_TRUE(host.HandTo(ItemHandOff::PuppetButtons, 4, 1));
+	TNiska_BtnForm &strip = *PuppetButtonForm;
+	ASSERT_TRUE(strip.Visible);
+	EXPECT_EQ(strip.ActionButton->PicName, "Btn_StorePuppet");
+	EXPECT_EQ(std::pair(strip.ActionButton->Left, strip.ActionButton->Top), std::pair(310, 180));
+	EXPECT_EQ(std::pair(strip.CancelButton->Left, strip.CancelButton->Top), std::pair(310, 205));
+	strip.ActionButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "17 AC 02"));
+	EXPECT_FALSE(strip.Visible);
+
+	EXPECT_TRUE(host.HandTo(ItemHandOff::PuppetButtons, 5, 2));
+	EXPECT_EQ(strip.ActionButton->PicName, "Btn_ExchangeGold");
+	strip.ActionButton->OnMouseUp();
+	EXPECT_TRUE(Received(server, "17 AE 05"));
+
+	server.SendBody(test::Hex("17 B2 FF FF"));
+	EXPECT_TRUE(
+	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return PuppetStoreForm->StoredCount == 40000; }));
 }
 
 } // namespace
