@@ -94,7 +94,7 @@ constexpr std::uint16_t kTransfusion = 34619;
 // Items used on a character clicked after: the first two variants and the third.
 constexpr std::uint16_t kTargetItem = 34245, kThirdTargetItem = 34517;
 // Wood of grade 2 (material 7): two units a piece for the guild's first resource.
-constexpr std::uint16_t kTimber = 2008;
+constexpr std::uint16_t kTimber = 2009;
 // The puppet box, and the item that exchanges for 100 gold.
 constexpr std::uint16_t kPuppetBox = 34453, kGoldToken = 30276;
 
