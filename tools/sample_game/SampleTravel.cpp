@@ -171,6 +171,9 @@ bool WriteTravelPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Btn_Order2", 67, 25, grey },
 		{ "Btn_Teleport2", 67, 25, grey },
 		{ "Icon_Goto_Gray", 67, 25, grey },
+		// The scene bonus list's grey go-to and teleport pictures.
+		{ "Icon_GoTo_G", 67, 25, grey },
+		{ "Icon_Teleport_r_G", 67, 25, grey },
 		{ "paymoney", 100, 40, gold },
 		// The instance windows.
 		{ "Form_StageDup_1", 395, 486, violet },
