@@ -1,0 +1,85 @@
+// The magnet's pull question as the running client asks it (every window made): it stands in
+// the confirmation box, a result closes that box and leaves the main box's talk standing, and
+// a question left to close unanswered tells the server so.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
+#include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
+
+namespace orvel {
+namespace {
+
+class MagnetQuestionTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	static TJarvo_TalkMsgFormPlus *Box(const char *global)
+	{
+		return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
+	}
+	static std::string Joined(const TJarvo_TalkMsgFormPlus &box)
+	{
+		std::string text;
+		for (const std::string &line : box.Lines)
+			text += line;
+		return text;
+	}
+	// 23/80 case 1 from the player of id 9, who is not in sight.
+	static void PullAsked() { net::FConnect->ReceiveMessage(23, std::string("\x50\x01\x09\x00\x00\x00", 6)); }
+	std::vector<std::string> Sent()
+	{
+		std::vector<std::string> sent;
+		for (const std::string &frame : form->Connection().SendQueue())
+			sent.push_back(frame.substr(FrameHeaderSize));
+		form->Connection().SendQueue().clear();
+		return sent;
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(MagnetQuestionTest, TheQuestionStandsInTheConfirmationBoxAndAResultClosesOnlyIt)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	TJarvo_TalkMsgFormPlus *talk = TalkBoxes().MainDialogue;
+	TJarvo_TalkMsgFormPlus *confirm = Box("Jarvo_TalkMsgFormPlus19");
+	ASSERT_NE(talk, nullptr);
+	ASSERT_NE(confirm, nullptr);
+	ASSERT_NE(talk, confirm);
+	talk->ShowMessage("Welcome, traveller", false, nullptr, nullptr);
+	PullAsked();
+	EXPECT_TRUE(confirm->Visible);
+	EXPECT_NE(Joined(*confirm).find("\xAC\x4F\xA7\x5F\xB1\xB5\xA8\xFC?"), std::string::npos) << Joined(*confirm);
+	EXPECT_EQ(Joined(*talk), "Welcome, traveller");
+	net::MaySend = 1;
+	Sent();
+	// 23/80 case 3, code 20: the question goes without its hide handler's refusal.
+	net::FConnect->ReceiveMessage(23, std::string("\x50\x03\x14", 3));
+	EXPECT_FALSE(confirm->Visible);
+	EXPECT_TRUE(talk->Visible) << "the NPC's talk stays";
+	EXPECT_EQ(Joined(*talk), "Welcome, traveller");
+	EXPECT_EQ(Sent(), std::vector<std::string> {});
+	net::MaySend = 0;
+}
+
+TEST_F(MagnetQuestionTest, AQuestionClosedUnansweredRefusesWithNoAlly)
+{
+	ASSERT_NE(net::FConnect, nullptr);
+	TJarvo_TalkMsgFormPlus *confirm = Box("Jarvo_TalkMsgFormPlus19");
+	ASSERT_NE(confirm, nullptr);
+	net::MaySend = 1;
+	PullAsked();
+	Sent();
+	confirm->Hide();
+	EXPECT_EQ(Sent(), std::vector<std::string> { std::string("\x17\x5A\x04\x12", 4) });
+	net::MaySend = 0;
+}
+
+} // namespace
+} // namespace orvel
