@@ -272,6 +272,10 @@ public:
 	// The same question shown for ms milliseconds; its lapse answers neither handler.
 	virtual void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
 	    = 0;
+	// The same in the item services' confirmation box, so a question there leaves the main
+	// box's talk standing.
+	virtual void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
+	    = 0;
 	// Lines separated by line feeds; the chosen handler gets the 0-based line.
 	virtual void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()> closed)

@@ -1,12 +1,15 @@
-// The magnet's pull question as the running client asks it (every window made): it stands in
-// the confirmation box, a result closes that box and leaves the main box's talk standing, and
-// a question left to close unanswered tells the server so.
+// The item services' confirmation box as the running client uses it (every window made): a
+// repair or forging confirmation and the magnet's pull question stand in it and leave the
+// main box's talk standing; a magnet result closes only it, and a pull question left to
+// close unanswered tells the server so.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "features/crafting/CraftingWindows.h"
+#include "items/windows/ItemWindowHost.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "shell/StartupLoader.h"
@@ -17,7 +20,7 @@
 namespace orvel {
 namespace {
 
-class MagnetQuestionTest : public test::WorldWindowTest {
+class ConfirmationBoxTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override { Create(&loader); }
 	static TJarvo_TalkMsgFormPlus *Box(const char *global)
@@ -44,7 +47,25 @@ protected:
 	TStartupLoader loader;
 };
 
-TEST_F(MagnetQuestionTest, TheQuestionStandsInTheConfirmationBoxAndAResultClosesOnlyIt)
+TEST_F(ConfirmationBoxTest, AnItemServiceConfirmationLeavesTheTalkStanding)
+{
+	TJarvo_TalkMsgFormPlus *talk = TalkBoxes().MainDialogue;
+	TJarvo_TalkMsgFormPlus *confirm = Box("Jarvo_TalkMsgFormPlus19");
+	ASSERT_NE(talk, nullptr);
+	ASSERT_NE(confirm, nullptr);
+	ASSERT_NE(CraftWindowHost(), nullptr);
+	talk->ShowMessage("Welcome, traveller", false, nullptr, nullptr);
+	bool confirmed = false;
+	CraftWindowHost()->Confirm("[Cart] Require to repair: 4pts", 10000, [&confirmed] { confirmed = true; }, [] {});
+	EXPECT_TRUE(confirm->Visible);
+	EXPECT_EQ(Joined(*confirm), "[Cart] Require to repair: 4pts");
+	EXPECT_TRUE(talk->Visible);
+	EXPECT_EQ(Joined(*talk), "Welcome, traveller");
+	confirm->ClickOk();
+	EXPECT_TRUE(confirmed);
+}
+
+TEST_F(ConfirmationBoxTest, TheMagnetQuestionStandsInTheConfirmationBoxAndAResultClosesOnlyIt)
 {
 	ASSERT_NE(net::FConnect, nullptr);
 	TJarvo_TalkMsgFormPlus *talk = TalkBoxes().MainDialogue;
@@ -68,7 +89,7 @@ TEST_F(MagnetQuestionTest, TheQuestionStandsInTheConfirmationBoxAndAResultCloses
 	net::MaySend = 0;
 }
 
-TEST_F(MagnetQuestionTest, AQuestionClosedUnansweredRefusesWithNoAlly)
+TEST_F(ConfirmationBoxTest, AQuestionClosedUnansweredRefusesWithNoAlly)
 {
 	ASSERT_NE(net::FConnect, nullptr);
 	TJarvo_TalkMsgFormPlus *confirm = Box("Jarvo_TalkMsgFormPlus19");
