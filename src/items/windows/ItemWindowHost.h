@@ -266,6 +266,8 @@ public:
 	virtual void Notice(std::string_view text, int ms) = 0;
 	virtual void ShortNotice(std::string_view text, int ms) = 0;
 	virtual void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
+	// The same question in the program-wide notice box.
+	virtual void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
 	// The same in the second dialogue box, holding the rest of the screen until answered.
 	virtual void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel)
 	    = 0;

@@ -162,6 +162,10 @@ public:
 	{
 		AskTimed(text, ms, std::move(onOk), std::move(onCancel));
 	}
+	void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		Ask(text, std::move(onOk), std::move(onCancel));
+	}
 	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		Ask(text, std::move(onOk), std::move(onCancel));

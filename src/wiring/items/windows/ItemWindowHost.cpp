@@ -204,6 +204,10 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
+	void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
 	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));

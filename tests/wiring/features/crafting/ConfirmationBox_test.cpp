@@ -1,8 +1,9 @@
-// The item services' confirmation box as the running client uses it (every window made): a
-// repair or forging confirmation and the magnet's pull question stand in it and leave the
-// main box's talk standing; a magnet result closes only it, and a pull question left to
-// close unanswered tells the server so.
+// The item services' questions as the running client asks them (every window made): a repair
+// or forging confirmation and the magnet's pull question stand in the confirmation box, the
+// inlaid-gem question in the notice box, and each leaves the main box's talk standing; a
+// magnet result closes only its question, and one left to close unanswered tells the server.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,22 +48,40 @@ protected:
 	TStartupLoader loader;
 };
 
-TEST_F(ConfirmationBoxTest, AnItemServiceConfirmationLeavesTheTalkStanding)
+// Each item-service question in its own box, the main box's talk
+// left standing, and OK answering it.
+TEST_F(ConfirmationBoxTest, ItemServiceQuestionsLeaveTheTalkStanding)
 {
 	TJarvo_TalkMsgFormPlus *talk = TalkBoxes().MainDialogue;
-	TJarvo_TalkMsgFormPlus *confirm = Box("Jarvo_TalkMsgFormPlus19");
 	ASSERT_NE(talk, nullptr);
-	ASSERT_NE(confirm, nullptr);
 	ASSERT_NE(CraftWindowHost(), nullptr);
-	talk->ShowMessage("Welcome, traveller", false, nullptr, nullptr);
-	bool confirmed = false;
-	CraftWindowHost()->Confirm("[Cart] Require to repair: 4pts", 10000, [&confirmed] { confirmed = true; }, [] {});
-	EXPECT_TRUE(confirm->Visible);
-	EXPECT_EQ(Joined(*confirm), "[Cart] Require to repair: 4pts");
-	EXPECT_TRUE(talk->Visible);
-	EXPECT_EQ(Joined(*talk), "Welcome, traveller");
-	confirm->ClickOk();
-	EXPECT_TRUE(confirmed);
+	ItemWindowHost &host = *CraftWindowHost();
+	struct Case {
+		const char *question;
+		TJarvo_TalkMsgFormPlus *box;
+		std::function<void(std::function<void()>)> ask;
+	};
+	const Case cases[] {
+		{ "[Cart] Require to repair: 4pts", Box("Jarvo_TalkMsgFormPlus19"),
+		    [&host](std::function<void()> ok) { host.Confirm("[Cart] Require to repair: 4pts", 10000, std::move(ok), [] {}); } },
+		{ "Item has inlaid magic gem. Continue?", TalkBoxes().Notice,
+		    [&host](std::function<void()> ok) { host.AskInNotice("Item has inlaid magic gem. Continue?", std::move(ok), [] {}); } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.question);
+		ASSERT_NE(c.box, nullptr);
+		ASSERT_NE(c.box, talk);
+		talk->ShowMessage("Welcome, traveller", false, nullptr, nullptr);
+		bool answered = false;
+		c.ask([&answered] { answered = true; });
+		EXPECT_TRUE(c.box->Visible);
+		EXPECT_EQ(Joined(*c.box), c.question);
+		EXPECT_TRUE(talk->Visible);
+		EXPECT_EQ(Joined(*talk), "Welcome, traveller");
+		c.box->ClickOk();
+		EXPECT_TRUE(answered);
+		talk->Hide();
+	}
 }
 
 TEST_F(ConfirmationBoxTest, TheMagnetQuestionStandsInTheConfirmationBoxAndAResultClosesOnlyIt)
