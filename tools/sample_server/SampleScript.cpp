@@ -169,6 +169,7 @@ constexpr std::array Scenarios {
 	Scenario { "duel", InstallDuelScenario },
 	Scenario { "missing-npc", InstallMissingNpcScenario },
 	Scenario { "vehicle", InstallVehicleScenario },
+	Scenario { "magnet", InstallMagnetScenario },
 	Scenario { "characters", InstallCharactersScenario },
 	Scenario { "chat", InstallChatScenario },
 	Scenario { "separate", InstallChatScenario },
