@@ -56,6 +56,9 @@ void InstallVehicleScenario(scripted::ScriptedServer &server, const SampleServer
 // A worn motor cart in the bag and points to mend it in the vehicle repair window.
 void InstallVehicleRepairScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// An equipment with an inlaid gem and a material in the bag, for the compounding question.
+void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // Another player's magnet pull asked of the own character, and its results.
 void InstallMagnetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
