@@ -110,6 +110,9 @@ std::vector<rItemRec> SampleItems()
 	// A land vehicle (class 39) of grade 1, parked from the bag, with the red herb's icon.
 	items.push_back(SampleItem(2201, "Hand Cart", 39, 9, 2001));
 	items.back().Grade = 1;
+	// A vehicle of kind 1, which the vehicle repair window mends for 4 points.
+	items.push_back(SampleItem(48007, "Motor Cart", 39, 9, 2001));
+	items.back().Grade = 1;
 	// The partner windows' items: a third herb to forage for, the dogbone that sends a pet
 	// foraging and the horn that summons a partner in battle.
 	items.push_back(SampleItem(2003, "Green Herb", 3, 0, 2001));

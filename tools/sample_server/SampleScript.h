@@ -53,6 +53,15 @@ void InstallMissingNpcScenario(scripted::ScriptedServer &server, const SampleSer
 // A hand cart in the bag, parked beside the own character when it is used.
 void InstallVehicleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
+// A worn motor cart in the bag and points to mend it in the vehicle repair window.
+void InstallVehicleRepairScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// An equipment with an inlaid gem and a material in the bag, for the compounding question.
+void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
+// Another player's magnet pull asked of the own character, and its results.
+void InstallMagnetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+
 // Another player entering beside the own character and moving to another map at once,
 // then gold: the notice shows whatever the other character's move.
 void InstallHeldQueueScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

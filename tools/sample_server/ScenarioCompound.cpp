@@ -7,6 +7,8 @@
 // use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
 // (99/3) with the put-in done (99/3), the close of bag 1 (99/6) with a close of bag 2, whose
 // window never opened (99/6).
+// "compound-gem": the bag holds a silver ring with an inlaid gem (slot 1) and a moon dust
+// (slot 2); their compound request (23/14) is not answered.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -50,7 +52,32 @@ std::string CompoundResult(std::uint16_t item, std::uint8_t cell)
 	return body;
 }
 
+// 23/5 of the silver ring carrying gem 1602 in slot 1 and a moon dust in slot 2.
+std::string GemBagBody()
+{
+	std::string body { static_cast<char>(SampleItemKind), 5 };
+	const auto record = [&body](std::uint8_t slot, std::uint16_t id, std::uint16_t gem) {
+		body.push_back(static_cast<char>(slot));
+		body.push_back(static_cast<char>(id & 0xFF));
+		body.push_back(static_cast<char>(id >> 8));
+		body.push_back(1);
+		body.append(9, '\0'); // damage to the attribute word
+		body.push_back(static_cast<char>(gem & 0xFF));
+		body.push_back(static_cast<char>(gem >> 8));
+		body.append(18, '\0');
+	};
+	record(1, SampleSparRing, SampleMoonDust);
+	record(2, SampleMoonDust, 0);
+	return body;
+}
+
 } // namespace
+
+void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { GemBagBody(), SampleServerTimeBody() }; });
+}
 
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

@@ -113,7 +113,7 @@ void TZello_CompoundForm::DoMixClick()
 	for (const int slot : equipment)
 		if (BagThing(slot).SocketItemId != 0) {
 			if (ItemWindowHost *h = CraftWindowHost())
-				h->Ask("Item has inlaid magic gem. Continue?", [this] { ConfirmMix(); }, [] {});
+				h->AskInNotice("Item has inlaid magic gem. Continue?", [this] { ConfirmMix(); }, [] {});
 			return;
 		}
 	SendPrepared(100);

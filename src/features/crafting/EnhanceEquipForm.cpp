@@ -289,7 +289,7 @@ void TEnhanceEquipForm::ForgeClick()
 	if (untradeable) return SendForgeRequest();
 	ItemWindowHost *h = CraftWindowHost();
 	if (h == nullptr) return;
-	h->AskTimed("Forged equipment #Rcan't be traded/#R.\nForge " + items->GetItemName(id) + "?", 5000,
+	h->Confirm("Forged equipment #Rcan't be traded/#R.\nForge " + items->GetItemName(id) + "?", 5000,
 	    [this] { SendForgeRequest(); }, [] {});
 }
 

@@ -140,7 +140,7 @@ void TMorla_FixTrafficForm::OkClick()
 	std::string text = CutBig5Bytes("[" + items->GetItemName(BagThing(VehicleSlot).ItemId), 15);
 	text = CutBig5Bytes(text + "] ", 17);
 	text = CutBig5Bytes(text + "Require to repair: ", 34);
-	h->AskTimed(text + PriceText + "pts", 10000, [this] { SendRepair(); }, [] {});
+	h->Confirm(text + PriceText + "pts", 10000, [this] { SendRepair(); }, [] {});
 }
 
 void TMorla_FixTrafficForm::SendRepair()

@@ -77,7 +77,7 @@ TMorla_MagnetForm::TMorla_MagnetForm()
 	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 9, 21);
 	ScrollBar->SetCapSizes(7, 16);
 	NameList = new TJarvo_SelectText(this);
-	NameList->SetBounds(22, 118, 163, 236);
+	NameList->Setup("GohereList", 22, 118, 163, 236);
 	NameList->SetLineHeight(26);
 	NameList->SelectColor = 0xF0CAA6;
 	NameList->FontColor = 0xFFFFFF;

@@ -267,7 +267,7 @@ void TWenki_UsePointEncForm::AskOrStart(bool autoRun)
 		          66)
 		    + "?";
 	}
-	h->AskTimed(question, 5000, start, [this] { StopClick(); });
+	h->Confirm(question, 5000, start, [this] { StopClick(); });
 }
 
 void TWenki_UsePointEncForm::OnceClick() { AskOrStart(false); }

@@ -153,7 +153,7 @@ void TMorla_SewingKitForm::PutItem(int Slot, int Position, bool Confirm)
 	if (Confirm) {
 		PendingSlot = Slot;
 		if (ItemWindowHost *h = CraftWindowHost())
-			h->AskTimed("Model equip stats will disappear.\nSure to use as design?", 10000,
+			h->Confirm("Model equip stats will disappear.\nSure to use as design?", 10000,
 			    [this] { PutItem(PendingSlot, 1, false); }, [] {});
 		return;
 	}
@@ -241,7 +241,7 @@ void TMorla_SewingKitForm::OkClick()
 	ItemWindowHost *h = CraftWindowHost();
 	if (items == nullptr || h == nullptr) return;
 	if (!TypesMatch()) return CraftNotice("Equipment types not match", 3000);
-	h->AskTimed(
+	h->Confirm(
 	    "Change of equip model makes it #rnon-tradeable/#r.\nSure to use?" + items->GetItemName(kKitOfKind[KitKind]) + "?",
 	    10000, [this] { SendRequest(); }, [] {});
 }

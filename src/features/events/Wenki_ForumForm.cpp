@@ -1,6 +1,7 @@
 // The news window and the forum boards window.
 #include "features/events/Wenki_ForumForm.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "gfx/Kilpa_Chinese.h"
 #include "net/BodyReader.h"
 #include "platform/Files.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -49,15 +51,18 @@ std::array<ForumTopicFields, 13> ReadForumFeed(std::string feed)
 	return topics;
 }
 
+// A cut never splits a double-byte character.
 std::string ShownForumTitle(const std::string &title)
 {
-	return title.size() > 22 ? title.substr(0, 20) + "..." : title;
+	return title.size() > 22 ? CutBig5(title, 20) + "..." : title;
 }
 
 std::string ForumCategory(const std::string &field)
 {
 	static constexpr const char *words[] = { "", "EXP", "Chat", "INT", "problem" };
-	if (field.size() == 1 && field[0] >= '1' && field[0] <= '4') return words[field[0] - '0'];
+	int number = 0;
+	const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+	if (error == std::errc() && end == field.data() + field.size() && number >= 1 && number <= 4) return words[number];
 	return field;
 }
 
@@ -236,8 +241,7 @@ void TWenki_ForumForm::ReceiveExpGained(const net::BodyReader &body)
 {
 	const std::int32_t n = body.I32(2);
 	if (n == 0 || QuestWindows() == nullptr) return;
-	std::string text = (Player != nullptr ? Player->Name : std::string {}) + " EXP gained: ";
-	if (text.size() > 29) text.resize(29);
+	const std::string text = CutBig5((Player != nullptr ? Player->Name : std::string {}) + " EXP gained: ", 29);
 	QuestWindows()->Notice(text + std::to_string(n), 2000);
 }
 

@@ -266,11 +266,17 @@ public:
 	virtual void Notice(std::string_view text, int ms) = 0;
 	virtual void ShortNotice(std::string_view text, int ms) = 0;
 	virtual void Ask(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
+	// The same question in the program-wide notice box.
+	virtual void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) = 0;
 	// The same in the second dialogue box, holding the rest of the screen until answered.
 	virtual void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel)
 	    = 0;
 	// The same question shown for ms milliseconds; its lapse answers neither handler.
 	virtual void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
+	    = 0;
+	// The same in the item services' confirmation box, so a question there leaves the main
+	// box's talk standing.
+	virtual void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
 	    = 0;
 	// Lines separated by line feeds; the chosen handler gets the 0-based line.
 	virtual void Choose(

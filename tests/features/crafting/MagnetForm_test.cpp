@@ -2,12 +2,15 @@
 // question's answers and refusal codes, the unanswered question, and the results.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "CraftingTestKit.h"
 #include "features/crafting/MagnetForm.h"
 #include "net/BodyReader.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -85,6 +88,40 @@ protected:
 	}
 	int LastMode() const { return w.host.sent.back().param; }
 };
+
+// Each part of the window with its picture and place: a part drawn without its picture or
+// away from its place is what a player sees missing.
+TEST_F(MagnetTest, ThePartsStandWithTheirPictures)
+{
+	struct Part {
+		const char *name;
+		const TJarvo_GrBasic *part;
+		const char *picture;
+		std::int32_t left, top, width, height;
+	};
+	const Part parts[] {
+		{ "close", form.CloseButton, "Btn_Close_2", 113, 366, 39, 20 },
+		{ "close small", form.CloseSmallButton, "Btn_Close_s_1", 178, 26, 18, 18 },
+		{ "scroll bar", form.ScrollBar, "Rail_H5", 192, 123, 17, 226 },
+		{ "up", form.ArrowUpButton, "Btn_ArrowUp_1", 192, 106, 17, 17 },
+		{ "down", form.ArrowDownButton, "Btn_ArrowDn_1", 192, 348, 17, 17 },
+		{ "friends", form.FilterButtons[1], "btn_Check_1", 20, 89, 16, 16 },
+		{ "guild", form.FilterButtons[2], "btn_Check_1", 76, 89, 16, 16 },
+		{ "list", form.NameList, "GohereList", 22, 118, 163, 236 },
+		{ "name", form.NameEditor, "Panel26", 96, 64, 86, 20 },
+		{ "ok", form.OkButton, "Btn_OK_2", 68, 366, 39, 20 },
+	};
+	EXPECT_EQ(form.PicName, "Form_Magnet_1");
+	using Box = std::array<std::int32_t, 4>;
+	EXPECT_EQ((Box { 0, 0, form.Width, form.Height }), (Box { 0, 0, 228, 399 }));
+	for (const Part &p : parts) {
+		SCOPED_TRACE(p.name);
+		ASSERT_NE(p.part, nullptr);
+		EXPECT_EQ(p.part->PicName, p.picture);
+		EXPECT_EQ((Box { p.part->Left, p.part->Top, p.part->Width, p.part->Height }),
+		    (Box { p.left, p.top, p.width, p.height }));
+	}
+}
 
 TEST_F(MagnetTest, TheListJoinsFriendsAndGuildOnce)
 {

@@ -22,6 +22,8 @@
 #include "support/FixtureTables.h"
 #include "support/NeutralPicCacheHost.h"
 #include "support/TempDir.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "world/Kestu_Light.h"
 
 namespace orvel {
@@ -426,6 +428,51 @@ TEST(MixRule, FormulasAndTheNoMatchRule)
 	EXPECT_EQ(ResolveMix(mats, items, { { 21, 25, { 0, 1, 1 } } }, first, result), 2);
 	EXPECT_EQ(ResolveMix(mats, items, { { 9, 25, { 0, 1, 1 } } }, first, result), 3);
 	EXPECT_TRUE(MixFormulaTable().empty());
+}
+
+// A ratio stops at five; a level without an item of the class falls back a level.
+TEST(MixRule, RatiosStopAtFiveAndLevelsFallBack)
+{
+	const MixItems items = Items();
+	const std::array<MixMaterial, 3> mats { { { 10001, 12 }, { 17001, 2 }, { 0, 0 } } }; // ratios 0, 5, 1
+	const MixRandom last = [](int most) { return most; };
+	MixResult result;
+	// Grades 1 and 3: the level drawn is 3; class 1 has grade 2 at most.
+	ASSERT_EQ(ResolveMix(mats, items, { { 1, 25, { 0, 5, 1 } } }, last, result), 0);
+	EXPECT_EQ(result.ItemId, 10002);
+	// A record asking a ratio of 6 matches nothing: a grade-1 item of a material's class.
+	ASSERT_EQ(ResolveMix(mats, items, { { 1, 25, { 0, 6, 1 } } }, last, result), 0);
+	EXPECT_EQ(result.ItemId, 17002);
+}
+
+// The tool's lines: a refusal alone in the formula list; a count above 255 or a field that is
+// no number does nothing.
+TEST(MixRule, TheToolsLines)
+{
+	TGormi_MixItem tool;
+	const auto formulaLines = [&tool] {
+		std::vector<std::string> lines;
+		for (std::int32_t i = 0; i < tool.FormulaList->GetCount(); ++i)
+			lines.push_back(tool.FormulaList->GetItem(i));
+		return lines;
+	};
+	struct Case {
+		const char *count2;
+		std::vector<std::string> lines;
+	};
+	const Case cases[] {
+		{ "0", { "Open message1: not enough letters" } },
+		{ "256", { "Open message1: not enough letters" } }, // the lines of before stand
+		{ "x", { "Open message1: not enough letters" } },
+		{ "1", { "Open message2: item doen't exist in database" } }, // no item table here
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.count2);
+		tool.CountEditors[1]->SetText(c.count2);
+		tool.CountEditors[2]->SetText("0");
+		tool.CompoundClick();
+		EXPECT_EQ(formulaLines(), c.lines);
+	}
 }
 
 } // namespace

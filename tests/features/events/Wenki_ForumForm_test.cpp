@@ -68,9 +68,12 @@ TEST(ForumFeed, FieldsTitlesAndCategories)
 
 	EXPECT_EQ(ShownForumTitle(std::string(22, 'a')), std::string(22, 'a'));
 	EXPECT_EQ(ShownForumTitle(std::string(23, 'a')), std::string(20, 'a') + "...");
+	// A double-byte character across the 20th byte is left out whole.
+	EXPECT_EQ(ShownForumTitle("a" + std::string(22, '\xA4')), "a" + std::string(18, '\xA4') + "...");
 	struct Case {
 		const char *field, *shown;
-	} cases[] = { { "1", "EXP" }, { "2", "Chat" }, { "3", "INT" }, { "4", "problem" }, { "5", "5" }, { "0", "0" } };
+	} cases[] = { { "1", "EXP" }, { "2", "Chat" }, { "3", "INT" }, { "4", "problem" }, { "5", "5" }, { "0", "0" },
+		{ "03", "INT" } };
 	for (const Case &c : cases)
 		EXPECT_EQ(ForumCategory(c.field), c.shown);
 	// Ten double-byte characters are 120 pixels wide.
@@ -157,9 +160,14 @@ TEST_F(NewsWindow, TheNewsFlagAndTheExperienceNotice)
 	player->Name = "Sample";
 	news.ReceiveExpGained(net::BodyReader(88, std::string { 28, static_cast<char>(0xF4), 1, 0, 0 }));
 	player->Name = "A very long name of many";
+	news.ReceiveExpGained(net::BodyReader(88, std::string { 28, 1, 0, 0, 0 }));
+	player->Name = std::string(28, 'a') + "\xA4\x40"; // the character across the 29th byte goes whole
+	news.ReceiveExpGained(net::BodyReader(88, std::string { 28, 2, 0, 0, 0 }));
+	player->Name = "A very long name of many";
 	news.ReceiveExpGained(net::BodyReader(88, std::string { 28, static_cast<char>(0xFF), static_cast<char>(0xFF),
 	                                                        static_cast<char>(0xFF), static_cast<char>(0xFF) }));
-	EXPECT_EQ(host.notices, (std::vector<std::string> { "Sample EXP gained: 500 2000", "A very long name of many EXP -1 2000" }));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Sample EXP gained: 500 2000", "A very long name of many EXP 1 2000",
+	                            std::string(28, 'a') + "2 2000", "A very long name of many EXP -1 2000" }));
 }
 
 TEST_F(NewsWindow, TheBoardButtonsOpenTheirSettings)

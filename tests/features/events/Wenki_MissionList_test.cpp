@@ -132,6 +132,32 @@ TEST_F(QuestList, MissionPagesFollowTheCountAndTheLargestPage)
 	EXPECT_EQ(list->Page, 1);
 }
 
+// Each tab shows its own button pressed and the others' plain buttons.
+TEST_F(QuestList, TheTabButtonsShowTheSelectedTab)
+{
+	Open();
+	struct Case {
+		std::uint8_t tab;
+		bool storyPressed, missionPressed, missionPlain, miniPressed, miniPlain;
+	};
+	const Case cases[] {
+		{ TWenki_MissionList::kMissionTab, false, true, false, false, true },
+		{ TWenki_MissionList::kMiniMissionTab, false, false, true, true, false },
+		{ TWenki_MissionList::kStoryTab, true, false, true, false, true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(int(c.tab));
+		list->TabClick(c.tab);
+		EXPECT_EQ(list->StoryTabButton->Sticky, c.storyPressed);
+		EXPECT_EQ(static_cast<bool>(list->MissionTabPressed->Visible), c.missionPressed);
+		EXPECT_EQ(static_cast<bool>(list->MissionTabPlain->Visible), c.missionPlain);
+		EXPECT_EQ(static_cast<bool>(list->MiniTabPressed->Visible), c.miniPressed);
+		EXPECT_EQ(static_cast<bool>(list->MiniTabPlain->Visible), c.miniPlain);
+		EXPECT_EQ(list->Tab, c.tab);
+		EXPECT_EQ(list->Page, 1);
+	}
+}
+
 TEST_F(QuestList, ALockedCellTurnsIntoAButtonOnceItsPrerequisiteIsDone)
 {
 	Quest("First", 13010, 11);

@@ -1,10 +1,12 @@
 // The mall window's buy and gift buttons, the quantity window's OK and the gift window's
-// checks, each ending in the message it sends.
+// checks, each ending in the message it sends; the front page's item information window.
 #include "MallTestKit.h"
 
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "features/mall/Wenki_ShoppingIndexItemForm.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
@@ -213,6 +215,119 @@ TEST_F(MallWindowsTest, TheSideButtonsSwitchModeBackgroundAndTabs)
 		EXPECT_EQ(manager.Page, s.page);
 		for (std::uint8_t side = 1; side <= 6; ++side)
 			EXPECT_EQ(static_cast<bool>(m.SideButtons[side]->Sticky), side == s.mode) << int(side);
+	}
+}
+
+// The front page's information window: its buttons follow the offer and the largest
+// quantity the server allows, which every showing asks for again.
+TEST_F(MallWindowsTest, TheInformationWindowsButtonsFollowItsOfferAndItsQuantity)
+{
+	TWenki_ShoppingIndexItemForm info;
+	MallOffer offer = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	struct Case {
+		const char *what;
+		std::uint8_t category;
+		const char *answer; // the 75/12 rest
+		bool buy, gift;
+	};
+	const Case cases[] {
+		{ "a plain offer", 1, "\x0c\x00\x00\x00\x00", true, true },
+		{ "a one-coin offer none may buy", 8, "\x0c\x00\x00\x00\x00", false, false },
+		{ "a one-coin offer one may buy", 8, "\x0c\x01\x00\x00\x00", true, false },
+	};
+	mall->Tab = 1;
+	TJarvo_HInputDevice input;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.sent.clear();
+		offer.Category = c.category;
+		info.SetEntry(offer);
+		info.Show();
+		EXPECT_EQ(host.sent, (std::vector<MallSent> { { "75/12", std::string { 75, 12 } } }));
+		info.ReceiveMaxQuantity(std::string(c.answer, 5));
+		info.Paint(input);
+		EXPECT_EQ(static_cast<bool>(info.BuyButton->Visible), c.buy);
+		EXPECT_EQ(static_cast<bool>(info.GiftButton->Visible), c.gift);
+	}
+	// The quantity window's maximum is that largest quantity.
+	Wenki_ShoppingIndexItemForm = &info;
+	info.ReceiveMaxQuantity(std::string("\x0c\x07\x00\x00\x00", 5));
+	count->MaxClick();
+	EXPECT_EQ(count->CountEditor->Text, "7");
+	Wenki_ShoppingIndexItemForm = nullptr;
+	// Another tab of the mall window closes it on the next frame.
+	mall->Tab = 2;
+	info.Paint(input);
+	EXPECT_FALSE(info.Visible);
+	host.notices.clear();
+	info.ReceiveOfferReplaced();
+	EXPECT_EQ(host.notices, std::vector<std::string> { "Repalce Special Offer" });
+}
+
+TEST_F(MallWindowsTest, TheInformationWindowsBuyAndGift)
+{
+	TWenki_ShoppingIndexItemForm info;
+	const MallOffer hat = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	const MallOffer limited = *manager.PointsSection.List(MallListKind::Cat1).At(2);
+	struct Case {
+		const char *what;
+		const MallOffer &offer;
+		bool locked, busy;
+		const char *notice;
+		bool counting;
+	};
+	const Case cases[] {
+		{ "the trade lock", hat, true, false, "", false },
+		{ "a purchase pending", hat, false, true, "Close shopping interface first", false },
+		{ "sold out, the cart emptied first", limited, false, false, "Items are sold out?", false },
+		{ "a sale", hat, false, false, "", true },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		manager.ClearCart();
+		manager.AddCartEntry(hat, 1);
+		host.notices.clear();
+		host.locked = c.locked;
+		count->Hide();
+		mall->BusyFlag = c.busy ? 1 : 0;
+		info.SetEntry(c.offer);
+		info.BuyClick();
+		EXPECT_EQ(host.notices.empty() ? "" : host.notices[0], std::string(c.notice));
+		EXPECT_EQ(manager.CartCount, c.locked || c.busy ? 1 : 0);
+		EXPECT_EQ(static_cast<bool>(count->Visible), c.counting);
+		EXPECT_EQ(mall->BusyFlag, c.counting || c.busy ? 1 : 0);
+	}
+	// A gift neither asks for nor sets the pending purchase.
+	count->Hide();
+	mall->BusyFlag = 0;
+	host.locked = false;
+	info.SetEntry(hat);
+	info.GiftClick();
+	EXPECT_TRUE(gift->Visible);
+	EXPECT_EQ(mall->BusyFlag, 0);
+}
+
+// The item picture's square asks for the offer's contents (a box) or nothing (a plain hat).
+TEST_F(MallWindowsTest, TheInformationWindowsPictureAsksForABoxsContents)
+{
+	TWenki_ShoppingIndexItemForm info;
+	MallOffer offer = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	offer.ItemId = kBox;
+	info.SetEntry(offer);
+	struct Case {
+		std::int32_t dx, dy;
+		bool asks;
+	};
+	const Case cases[] { { 24, 53, true }, { 83, 112, true }, { 84, 60, false }, { 30, 113, false }, { 23, 60, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+		host.sent.clear();
+		mall->PendingItemId = 0;
+		host.pointer = { info.Left + c.dx, info.Top + c.dy };
+		info.ClickItemPicture();
+		EXPECT_EQ(host.sent.size(), c.asks ? 1u : 0u);
+		if (c.asks) EXPECT_EQ(host.sent[0].what, "75/10");
+		EXPECT_EQ(mall->PendingItemId, c.asks ? kBox : 0);
 	}
 }
 

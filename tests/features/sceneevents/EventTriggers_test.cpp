@@ -1,6 +1,7 @@
 // The trigger scan on the fake clock: the approach distance (20 pixels, 40 with the speed
 // flag), the 6,000 ms re-arm after an approach event, a door that fires once and forgets
-// the previous map, and the states that refuse NPC clicks.
+// the previous map, the states that refuse NPC clicks, a click during an event and an NPC
+// with an area, the server's refusal texts and the route walker records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +129,93 @@ TEST_F(EventTriggersTest, ADoorClickFindsTheDoorUnderThePointer)
 	EXPECT_EQ(events.DoorTriggerKind, 4);
 	EXPECT_EQ(events.ClickConsumed, 1);
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "20/4 0" }));
+}
+
+// A click on the NPC while an event runs: nothing while the server's answer is awaited, the
+// next result asked for once a result has arrived; an NPC with an area only from closer
+// than 170 pixels on both axes while it stands.
+TEST_F(EventTriggersTest, AClickWaitsForTheServerAndAnAreaNpcOnlyFromClose)
+{
+	HumManage->Chosen.Active = 1;
+	HumManage->Chosen.Kind = 3;
+	HumManage->Chosen.Index = 1;
+	events.EventRunning = 1;
+	events.WaitingServer = 1;
+	events.ClickNpc();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(events.NextResultDue, 0);
+	events.WaitingServer = 0;
+	events.ClickNpc();
+	EXPECT_TRUE(host.sent.empty());
+	EXPECT_EQ(events.NextResultDue, 1);
+
+	events.Scene.Roles[1]->AreaW = 30;
+	events.Scene.Roles[1]->AreaH = 30;
+	struct Case {
+		std::int32_t dx, dy;
+		std::uint8_t standing;
+		bool starts;
+	};
+	const Case cases[] { { 169, -169, 1, true }, { 170, 0, 1, false }, { 0, 170, 1, false }, { 10, 10, 0, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " standing " + std::to_string(c.standing));
+		host.sent.clear();
+		events.EventRunning = 0;
+		events.NextResultDue = 0;
+		MapNpc.At(1)->Standing = c.standing;
+		Player->MapX = 100 + c.dx;
+		Player->MapY = 100 + c.dy;
+		events.ClickNpc();
+		EXPECT_EQ(host.sent, c.starts ? std::vector<std::string> { "20/1 0" } : std::vector<std::string> {});
+	}
+	// Nor does its approach start it.
+	events.EventRunning = 0;
+	EXPECT_TRUE(ScanAt(105, 100).empty());
+}
+
+// The server's refusal of an event (20/20) names the evening event of the NPC or door that
+// started it.
+TEST_F(EventTriggersTest, TheRefusalNamesTheEventOfItsTrigger)
+{
+	struct Case {
+		std::uint32_t npcId;
+		std::uint16_t npc, door;
+		const char *text;
+	};
+	const Case cases[] {
+		{ 15162, 1, 0, "Sun/Wed/Fri evening events are held 7 to 9 PM" },
+		{ 0, 4, 0, "Group PVP on Sun 7:00 to 9:00 PM" },
+		{ 0, 3, 0, "Chaos Arena on Wed 7:00 to 9:00 PM" },
+		{ 0, 5, 0, "Ring Battle on Fri 7:00 to 9:00 PM" },
+		{ 0, 14, 0, "Redeem reward after Friday event is over" },
+		{ 0, 0, 8, "Sun/Wed/Fri evening events are held 7 to 9 PM" },
+		{ 0, 4, 8, "Group PVP on Sun 7:00 to 9:00 PM" },
+		{ 0, 1, 7, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.text);
+		MapNpc.At(1)->Id = c.npcId;
+		events.TriggerNpc = c.npc;
+		events.TriggerDoor = c.door;
+		EXPECT_EQ(events.RefusalNoticeText(), c.text);
+	}
+}
+
+// Route walkers: the first free record of ten, found again by NPC, freed one by one.
+TEST_F(EventTriggersTest, RouteWalkersTakeTheFirstFreeRecord)
+{
+	for (std::uint16_t npc = 1; npc <= 10; ++npc)
+		EXPECT_EQ(events.AddRouteWalker(npc, 4, 0, 1), npc);
+	EXPECT_EQ(events.AddRouteWalker(11, 4, 0, 1), 0);
+	events.RemoveWalker(3);
+	EXPECT_EQ(events.WalkerCount, 9);
+	EXPECT_EQ(events.FindWalker(3), 0);
+	EXPECT_EQ(events.FindWalker(7), 7);
+	EXPECT_EQ(events.AddRouteWalker(12, 4, 3, 2), 3);
+	EXPECT_EQ(events.Walkers[3].EndKind, 3);
+	events.ClearWalkers();
+	EXPECT_EQ(events.WalkerCount, 0);
+	EXPECT_EQ(events.FindWalker(7), 0);
 }
 
 } // namespace

@@ -85,6 +85,36 @@ TEST(EventPack, AnEntryPastTheEndIsNotListedAndAnEmptyPackSaysSo)
 	EXPECT_EQ(pack.Open(std::string(5, '\0')), TEventPack::OpenResult::Empty); // a cut header reads as 0
 }
 
+// The text table follows the data of the entry the index names last, wherever the other
+// entries' data lie: here the second entry's data stands first and the first's last.
+TEST(EventPack, TheTextTableFollowsTheEntryNamedLast)
+{
+	const std::string scene = test::EveFileWriter().Build();
+	std::string table;
+	{
+		base::ByteWriter t;
+		t.U16(1).U16(77).U8(2);
+		std::string text(21, '\0');
+		text[0] = 4;
+		text.replace(1, 4, "Gate");
+		t.Bytes(text);
+		table = t.Take();
+	}
+	const std::int32_t first = 12 + 24, second = first + static_cast<std::int32_t>(scene.size() + table.size());
+	base::ByteWriter out;
+	out.U32(0).U32(0).U32(2);
+	out.U16(10500).U16(0).I32(second).I32(static_cast<std::int32_t>(scene.size()));
+	out.U16(12003).U16(0).I32(first).I32(static_cast<std::int32_t>(scene.size()));
+	out.Bytes(scene).Bytes(table).Bytes(scene);
+	EventTextTable.Clear();
+	TEventPack pack;
+	ASSERT_EQ(pack.Open(out.Take()), TEventPack::OpenResult::Ok);
+	EXPECT_TRUE(pack.Find("10500").has_value());
+	ASSERT_EQ(EventTextTable.Count(), 1);
+	EXPECT_EQ(EventTextTable.RecordAt(EventTextTable.IndexOfId(77)).Text, "Gate");
+	EventTextTable.Clear();
+}
+
 TEST(EventPack, ABrokenEntryShowsTheReadersTextsBeforeTheManagersOwn)
 {
 	const std::string readFailed = "\xC5\xAA\xC0\xC9\xA5\xA2\xB1\xD1!!!\r"; // "讀檔失敗!!!"

@@ -170,6 +170,14 @@ public:
 		Ask(text, std::move(onOk), std::move(onCancel));
 		askTimes.back() = ms;
 	}
+	void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		AskTimed(text, ms, std::move(onOk), std::move(onCancel));
+	}
+	void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		Ask(text, std::move(onOk), std::move(onCancel));
+	}
 	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		Ask(text, std::move(onOk), std::move(onCancel));

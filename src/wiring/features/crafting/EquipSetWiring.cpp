@@ -4,6 +4,7 @@
 #include "wiring/features/crafting/EquipSetWiring.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Human.h"
@@ -37,6 +38,7 @@
 #include "rules/RuleActors.h"
 #include "rules/TCalculator.h"
 #include "shell/ShellServices.h"
+#include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/crafting/CraftingWiring.h"
 #include "wiring/items/EquipHost.h"
@@ -217,17 +219,16 @@ public:
 	{
 		return Of(WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr);
 	}
-	// The magnet's question box of its own is in no window the loader creates (its list was
-	// searched for it), so the question and its closing by a result use the main dialogue box.
+	// The pull question stands in the confirmation box the loader makes right after
+	// Jarvo_TalkMsgFormPlus18, so a result closing it leaves the main box's talk alone.
 	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel,
 	    std::function<void()> onHide) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
-			box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), std::move(onHide), false);
+		ConfirmBox().ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), std::move(onHide), false);
 	}
 	void DropQuestion() override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue; box != nullptr && box->Visible) box->Visible = false;
+		if (TJarvo_TalkMsgFormPlus &box = ConfirmBox(); box.Visible) box.Visible = false;
 	}
 	void MarkInUse(int slot, bool on) override
 	{
@@ -241,6 +242,12 @@ public:
 	}
 
 private:
+	static TJarvo_TalkMsgFormPlus &ConfirmBox()
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus19"));
+		if (box == nullptr) throw std::logic_error("the confirmation box Jarvo_TalkMsgFormPlus19 was never made");
+		return *box;
+	}
 	static MagnetPlayer Of(const TWorldPlayer *p)
 	{
 		if (p == nullptr) return {};

@@ -204,18 +204,27 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
 	}
+	void AskInNotice(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().Notice) box->ShowMessage(text, false, std::move(onOk), std::move(onCancel));
+	}
 	void AskInSecondBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
 		if (box == nullptr) throw std::logic_error("the dialogue box Jarvo_TalkMsgFormPlus18 was never made");
 		box->ShowMessage(text, true, std::move(onOk), std::move(onCancel));
 	}
-	// The item-service windows' own question box is in no window the loader creates (its
-	// list was searched for it): their timed questions use the main dialogue box too.
 	void AskTimed(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
 	{
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
+	}
+	// The confirmation box is the one the loader makes right after Jarvo_TalkMsgFormPlus18.
+	void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus19"));
+		if (box == nullptr) throw std::logic_error("the confirmation box Jarvo_TalkMsgFormPlus19 was never made");
+		box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
 	}
 	void Choose(std::string_view text, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override
