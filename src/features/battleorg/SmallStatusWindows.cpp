@@ -132,7 +132,14 @@ void TBlessingInfo::RequestInfo()
 
 void TBlessingInfo::HandleMessage(std::string_view body)
 {
-	static constexpr const char *kLabels[] = { "End summer #r", "X-mas blessing#R", "Happy Summer#R ", "End of Year #R" };
+	// The notice box pairs a mark only with a closing mark of the same letter case, so each
+	// label's count is closed in its own case: otherwise "#R" and "/#r" show as text.
+	struct Label {
+		const char *open;
+		const char *close;
+	};
+	static constexpr Label kLabels[] = { { "End summer #r", "/#r" }, { "X-mas blessing#R", "/#R" },
+		{ "Happy Summer#R ", "/#R" }, { "End of Year #R", "/#R" } };
 	switch (SmallBodyByte(body, 1)) {
 	case 1:
 		Active = 1;
@@ -140,7 +147,8 @@ void TBlessingInfo::HandleMessage(std::string_view body)
 	case 2:
 		for (std::size_t i = 0; i < 4; ++i)
 			if (const std::uint8_t days = SmallBodyByte(body, 2 + i); days != 0)
-				gSmallHost.Get().Notice(kLabels[i] + std::to_string(days) + "/#r" + std::string(kDayText), 1500);
+				gSmallHost.Get().Notice(
+				    kLabels[i].open + std::to_string(days) + kLabels[i].close + std::string(kDayText), 1500);
 		break;
 	case 3:
 		Active = 0;

@@ -61,17 +61,18 @@ void TEggInfoForm::ReceiveEggContents(std::string_view Payload)
 	if (Payload.size() < 2) return;
 	const auto at = [&Payload](std::size_t i) { return static_cast<std::uint8_t>(Payload[i]); };
 	const std::size_t n = at(1);
-	if (n == 0) return;
-	// Only the entries the body holds whole are taken.
+	// A cut list ends at its last whole entry and counts as that long; one without a whole
+	// entry is as empty as a count of 0.
 	const std::size_t whole = (Payload.size() - 2) / kEggEntrySize;
-	ClearEntries();
 	const std::size_t taken = n < whole ? n : whole;
+	if (taken == 0) return;
+	ClearEntries();
 	for (std::size_t e = 0; e < taken; ++e) {
 		const std::size_t p = 2 + kEggEntrySize * e;
 		AddEntry(static_cast<std::uint16_t>(at(p) | at(p + 1) << 8), at(p + 2),
 		    static_cast<std::uint16_t>(at(p + 3) | at(p + 4) << 8), static_cast<std::int32_t>(e + 1), at(p + 5));
 	}
-	EntryCount = static_cast<std::uint8_t>(n);
+	EntryCount = static_cast<std::uint8_t>(taken);
 	FinishList(Morla_ShoppingForm != nullptr ? Morla_ShoppingForm->PendingItemId : 0);
 }
 

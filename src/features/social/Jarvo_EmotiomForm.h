@@ -156,7 +156,8 @@ public:
 	void ReceiveFriendPresence(std::string_view Data);
 
 	void EmoteClick(std::int32_t n);
-	void ActionClick(std::int32_t n);
+	// False when the player may not act now (nothing done, nothing picked).
+	bool ActionClick(std::int32_t n);
 	void UseEmoteSlot(std::int32_t i);
 	void UseQuickPhrase(std::int32_t i);
 	void LoadHotKeys();
@@ -165,8 +166,8 @@ public:
 	void SaveShortcutTags();
 	// A release over slot i: a press on the same slot uses it.
 	void DropOnSlot(std::int32_t i);
-	// Any release of the left button at a screen point: a dragged emote or action fills the
-	// slot there, a dragged slot moves there or, off the bar, is removed.
+	// Any release of the left button at a screen point: a dragged emote or action is used and
+	// fills the slot there, a dragged slot moves there or, off the bar, is removed.
 	void ReleaseDrag(std::int32_t x, std::int32_t y);
 	// The slot 1..9 whose drop area holds a screen point, 0 none.
 	std::int32_t SlotAt(std::int32_t x, std::int32_t y) const;

@@ -260,13 +260,14 @@ void TJarvo_EmotiomForm::EmoteClick(std::int32_t n)
 	RunEmote(n);
 }
 
-void TJarvo_EmotiomForm::ActionClick(std::int32_t n)
+bool TJarvo_EmotiomForm::ActionClick(std::int32_t n)
 {
 	SocialHost *host = GetSocialHost();
-	if (host == nullptr || !ValidSlotNumber(n) || !host->PlayerFreeToAct()) return;
+	if (host == nullptr || !ValidSlotNumber(n) || !host->PlayerFreeToAct()) return false;
 	PickedAction = n;
 	ActionPicked = true;
 	if (host->UtensilInUse() == 0 && !host->WeddingInProgress()) host->StartAction(ActionMotion(n));
+	return true;
 }
 
 void TJarvo_EmotiomForm::UseEmoteSlot(std::int32_t i)
@@ -335,8 +336,12 @@ void TJarvo_EmotiomForm::ReleaseDrag(std::int32_t x, std::int32_t y)
 			put(target, SlotKind[static_cast<std::size_t>(from)], SlotImages[static_cast<std::size_t>(from)]->SlotNumber);
 		// Off the bar or onto another slot, the source slot empties.
 		put(from, 0, 0);
-	} else if (target != 0) {
-		put(target, emote ? kKindEmote : kKindAction, emote ? PickedEmote : PickedAction);
+	} else {
+		// The picked icon's release event fires wherever the drag ends, as a click's does: the
+		// emote is shown and sent, the action done; an action refused now is not placed either.
+		const std::int32_t number = emote ? PickedEmote : PickedAction;
+		const bool fired = emote ? (RunEmote(number), true) : ActionClick(number);
+		if (fired && target != 0) put(target, emote ? kKindEmote : kKindAction, number);
 	}
 	ClearPicked();
 	SaveHotKeys();

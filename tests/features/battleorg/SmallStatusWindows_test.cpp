@@ -121,8 +121,8 @@ TEST_F(SmallWindowsTest, BlessingActions)
 	EXPECT_EQ(blessing.Active, 1);
 	Receive(104, Bytes({ 19, 2, 3, 0, 5, 7 }));
 	const std::string day = "\xA4\xD1";
-	EXPECT_EQ(host.notices, (std::vector<std::string> { "End summer #r3/#r" + day, "Happy Summer#R 5/#r" + day,
-	                            "End of Year #R7/#r" + day }));
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "End summer #r3/#r" + day, "Happy Summer#R 5/#R" + day,
+	                            "End of Year #R7/#R" + day }));
 	host.notices.clear();
 	Receive(104, Bytes({ 19, 4, 5 }));
 	EXPECT_TRUE(host.notices.empty());

@@ -165,6 +165,38 @@ TEST_F(MallPagesTest, TheEggListFillsColumnsOfTenAndShowsOnlyUpToFifty)
 	EXPECT_FALSE(egg.Visible) << "more than 50 entries are not shown";
 }
 
+// A body cut short of its count shows the entries it holds whole, sized by them; one with no
+// whole entry changes nothing.
+TEST_F(MallPagesTest, ACutEggListShowsTheEntriesItHolds)
+{
+	struct Case {
+		std::size_t declared, whole, tail; // tail: bytes of a cut entry after the whole ones
+		bool shown;
+		std::int32_t width;
+	};
+	const Case cases[] = {
+		{ 60, 3, 4, true, 293 }, // more than fifty declared, three sent
+		{ 12, 11, 0, true, 423 },
+		{ 5, 0, 5, false, 0 },
+	};
+	for (const Case &c : cases) {
+		TEggInfoForm egg;
+		std::string body = EggContents(c.whole);
+		body[1] = static_cast<char>(c.declared);
+		body.append(c.tail, '\x01');
+		egg.ReceiveEggContents(body);
+		EXPECT_EQ(static_cast<bool>(egg.Visible), c.shown) << c.declared;
+		if (!c.shown) {
+			EXPECT_EQ(egg.ListState, 0) << c.declared;
+			continue;
+		}
+		EXPECT_EQ(egg.EntryCount, c.whole) << c.declared;
+		EXPECT_EQ(egg.FormWidth, c.width) << c.declared;
+		EXPECT_TRUE(egg.EntryIcons[c.whole]->Visible) << c.declared;
+		EXPECT_FALSE(egg.EntryIcons[c.whole + 1]->Visible) << c.declared;
+	}
+}
+
 // Each entry's label and chance: a bare name for one piece, the name, "X" and the count for
 // more; chances in tenths of a percent.
 TEST_F(MallPagesTest, AnEggEntryShowsItsCountAndItsChanceInTenths)

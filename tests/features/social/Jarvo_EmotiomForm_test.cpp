@@ -154,7 +154,9 @@ TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
 	form.EmoteImages[6]->OnMouseDown();
 	release(4);
 	EXPECT_EQ(Slot(4), (std::pair<std::int32_t, std::int32_t> { 6, 1 }));
-	EXPECT_TRUE(host.sent.empty()); // the drop fires nothing
+	// The drop is the emote's use too: its expression shown and sent.
+	EXPECT_EQ(host.emotes, std::vector<std::uint8_t> { 106 });
+	EXPECT_EQ(host.sent, (std::vector<NeutralSocialHost::Sent> { { 32, 1, 0 } }));
 	EXPECT_EQ(dir.Read("user/7hotkey").substr(24, 8), std::string("\x06\0\0\0\x01\0\0\0", 8));
 	// A slot dragged onto another moves its content there and empties its own.
 	form.SlotImages[4]->OnMouseDown();
@@ -168,20 +170,36 @@ TEST_F(EmoteTest, ReleasingAPickedEmoteOverASlotFillsAndSavesIt)
 	release(5, 0, 5);
 	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
 	EXPECT_EQ(Slot(9), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
-	// A click on a slot fires it and changes nothing.
+	// An action the player may not do now is neither done nor placed.
+	host.freeToAct = false;
+	form.ActionImages[13]->OnMouseDown();
+	release(5);
+	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 0, 0 }));
+	EXPECT_TRUE(host.motions.empty());
+	host.freeToAct = true;
+	// Dropped, the action is done and placed; a click on its slot then does it again and
+	// changes nothing.
 	form.ActionImages[13]->OnMouseDown();
 	release(5);
 	dir.Write("user/7hotkey", "");
 	form.SlotImages[5]->OnMouseDown();
 	release(5);
 	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
-	EXPECT_EQ(host.motions, std::vector<std::uint8_t> { ActionMotion(13) });
+	EXPECT_EQ(host.motions, (std::vector<std::uint8_t> { ActionMotion(13), ActionMotion(13) }));
 	EXPECT_EQ(dir.Read("user/7hotkey"), "") << "a release onto its own slot saves nothing";
 	// An empty slot dragged onto a filled one starts nothing: the filled one keeps its action.
 	form.SlotImages[6]->OnMouseDown();
 	release(5);
 	EXPECT_EQ(Slot(5), (std::pair<std::int32_t, std::int32_t> { 13, 2 }));
 	EXPECT_EQ(form.SlotImages[5]->ImageName, "btn_Action_13");
+	// An emote released off the bar is used all the same, and placed nowhere.
+	host.sent.clear();
+	form.EmoteImages[2]->OnMouseDown();
+	form.ReleaseDrag(form.Left + 1, form.Top + 1);
+	EXPECT_EQ(host.sent, (std::vector<NeutralSocialHost::Sent> { { 32, 1, 0 } }));
+	EXPECT_EQ(host.emotes.back(), 102);
+	for (std::size_t i = 1; i <= TJarvo_EmotiomForm::kSlots; ++i)
+		EXPECT_NE(Slot(i), (std::pair<std::int32_t, std::int32_t> { 2, 1 })) << i;
 }
 
 TEST_F(EmoteTest, QuickPhrasesGoToTheChatLineUnlessBanned)

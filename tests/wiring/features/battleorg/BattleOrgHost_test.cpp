@@ -125,6 +125,24 @@ TEST_F(BattleOrgHostTest, ShowingTheWindowOnTheGuideMapsReadsTheMarksFlagNumbers
 	}
 }
 
+// The days left of each blessing reach the notice box with their marks turned into colour:
+// no mark is drawn as text and every count is drawn red.
+TEST_F(BattleOrgHostTest, TheBlessingDaysShowInRedWithoutTheirMarks)
+{
+	Create(&loader);
+	ASSERT_NE(BlessingInfo, nullptr);
+	ASSERT_NE(TalkBoxes().Notice, nullptr);
+	BlessingInfo->HandleMessage(std::string { '\x13', '\x02', '\x03', '\x04', '\x05', '\x07' });
+	std::string drawn;
+	std::vector<std::string> red;
+	for (const TMsgDrawOp &op : TalkBoxes().Notice->BuildTextDraws()) {
+		drawn += op.Text;
+		if (op.Color == 0x0000FF) red.push_back(op.Text);
+	}
+	EXPECT_EQ(drawn.find('#'), std::string::npos) << drawn;
+	EXPECT_EQ(red, (std::vector<std::string> { "3", "4", " 5", "7" })) << drawn;
+}
+
 // An ally announced at another level than its record's is the NPC grown to that level: its
 // five base values shared out again (STR, CON, WIS, INT, AGI as listed).
 TEST_F(BattleOrgHostTest, AnAllyGrowsToTheLevelTheServerGives)
