@@ -82,7 +82,7 @@ bool MouseRouterDown(std::uint8_t button, platform::ShiftState shift, std::int32
 
 void MouseCancelSkillTargetOutsideBattle()
 {
-	if (!InPlayerBattle() && Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+	if (!InPlayerBattle() && Zello_SkillForm != nullptr) Zello_SkillForm->DropPendingSkillTarget();
 }
 
 void MouseClosePlayerMenu() { HidePlayerMenu(); }

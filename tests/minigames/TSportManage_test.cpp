@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "minigames/SportGames.h"
 #include "minigames/TSportManage.h"
 #include "minigames/Yorva_TPic.h"
 #include "support/NeutralSportHost.h"
@@ -138,6 +141,57 @@ TEST_F(SportManageTest, SceneMusicStaysInTheSoundFolder)
 	manage.EndSport();
 	host.Advance(100);
 	EXPECT_FALSE(host.Saw("Music"));
+}
+
+// What each registered game receives from the manager: d mouse down, u up, m move, k key
+// down, K key up, c click and double click, U the update hook, D draw, O the late draw.
+// A routine a game's rules give as doing nothing may stay unrouted (game 5's move, game 9's
+// late draw, game 42's move, the update of games 26 and 27, the mouse of games 7, 34, 36,
+// 43 and 45, which read the pointer or their buttons themselves).
+TEST(SportRoutesTest, EachGameReceivesItsInput)
+{
+	SportRegistry games;
+	RegisterSportGames(games);
+	const auto routes = [](const SportRow &r) {
+		std::string s;
+		for (const auto &[set, letter] : { std::pair { static_cast<bool>(r.mouseDown), 'd' },
+		         { static_cast<bool>(r.mouseUp), 'u' }, { static_cast<bool>(r.mouseMove), 'm' },
+		         { static_cast<bool>(r.keyDown), 'k' }, { static_cast<bool>(r.keyUp), 'K' },
+		         { r.click && r.dblClick, 'c' }, { static_cast<bool>(r.update), 'U' },
+		         { static_cast<bool>(r.draw), 'D' }, { static_cast<bool>(r.drawOver), 'O' } })
+			if (set) s += letter;
+		return s;
+	};
+	const std::vector<std::pair<std::vector<int>, std::string>> table {
+		{ { 1 }, "dumcUD" },
+		{ { 2 }, "dkUD" },
+		{ { 3 }, "umUD" },
+		{ { 4, 9, 15, 21, 23, 35, 41 }, "dmUD" },
+		{ { 5, 16, 18 }, "dUD" },
+		{ { 6, 7, 11, 12, 14, 36, 37 }, "UDO" },
+		{ { 8, 10, 13, 19, 22, 34, 43, 45 }, "UD" },
+		{ { 17 }, "dUDO" },
+		{ { 20, 25, 28, 31, 39 }, "dumUD" },
+		{ { 24 }, "D" },
+		{ { 26, 27 }, "dmD" },
+		{ { 29, 42 }, "duUD" },
+		{ { 30 }, "mDO" },
+		{ { 38 }, "dukKUD" },
+		{ { 40 }, "kUD" },
+		{ { 44 }, "umUD" },
+	};
+	for (const auto &[numbers, expected] : table)
+		for (int game : numbers) {
+			const SportRow *row = games.Find(static_cast<std::uint8_t>(game));
+			ASSERT_NE(row, nullptr) << "game " << game;
+			EXPECT_EQ(routes(*row), expected) << "game " << game;
+		}
+	// Neither number starts a game of its own (32 only lends its start window to 31).
+	for (int game : { 32, 33 })
+		if (const SportRow *row = games.Find(static_cast<std::uint8_t>(game)); row != nullptr) {
+			EXPECT_FALSE(row->create) << "game " << game;
+			EXPECT_EQ(routes(*row), "") << "game " << game;
+		}
 }
 
 TEST(TPicTest, FrameCounts)

@@ -106,6 +106,12 @@ public:
 	// A click on a character while the pending skill waits: kind 2 a player, 4 a partner.
 	void UseSkillOnTarget(std::uint8_t TargetKind, std::uint32_t TargetId, std::uint32_t OwnerId);
 	void CancelSkillTarget();
+	// A click elsewhere or a battle's start drops the pending skill; with none pending the
+	// cursor is left alone (cancelling sets the choosing cursor).
+	void DropPendingSkillTarget()
+	{
+		if (SkillTargetPending()) CancelSkillTarget();
+	}
 	// The pending skill's id, actor and targets cleared; the cursor stays (a right click).
 	void ClearPending();
 	bool SkillTargetPending() const { return PendingSkill != 0; }

@@ -191,7 +191,7 @@ public:
 	}
 	void CancelSkillTarget() override
 	{
-		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->DropPendingSkillTarget();
 	}
 	std::uint8_t BattleRoyaleState() const override { return BrManage != nullptr ? BrManage->Active : 0; }
 	BagVehicle BagSlot(std::int32_t slot) const override

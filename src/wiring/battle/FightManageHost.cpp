@@ -298,7 +298,7 @@ public:
 	}
 	void CancelSkillTarget() override
 	{
-		if (Zello_SkillForm != nullptr) Zello_SkillForm->CancelSkillTarget();
+		if (Zello_SkillForm != nullptr) Zello_SkillForm->DropPendingSkillTarget();
 	}
 	void FreeGround() override { FreeBattleGround(); }
 	// The local player's light flashes as the battle begins, unless a story picture covers

@@ -243,6 +243,10 @@ TEST_F(SkillFormTest, APendingSkillIsSentOnEachClickedCharacterButNotOnItsUser)
 	form->CancelSkillTarget();
 	EXPECT_FALSE(form->SkillTargetPending());
 	EXPECT_EQ(host.cursorModes.back(), 0);
+	// With nothing pending a click elsewhere leaves the pointer's mode as it is.
+	const std::size_t modes = host.cursorModes.size();
+	form->DropPendingSkillTarget();
+	EXPECT_EQ(host.cursorModes.size(), modes);
 	// A partner's category-6 skill may not go on the partner itself.
 	form->Owner = 1;
 	form->SelectPage(3);
