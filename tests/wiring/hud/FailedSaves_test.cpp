@@ -65,6 +65,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 	struct Case {
 		std::string file;
 		std::function<void()> save;
+		bool remade = false; // written only when missing
 	};
 	const Case cases[] = {
 		{ OptionsFileName(id), [] {
@@ -82,26 +83,20 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 			 IngameWindows().MethodBtn->ChoiceClick(2);
 			 IngameWindows().MethodBtn->Apply();
 		 } },
-		// The skin file made again when it is missing: the old one is the one the disk kept.
-		{ MsgSkinFileName(id), [] { TalkBoxes().MainDialogue->LoadMsgSkin(); } },
 		{ MsgSkinFileName(id), [] {
 			 TCirva_MsgSkinsForm *skins = IngameWindows().MsgSkinsForm;
 			 skins->Show();
 			 skins->CheckClick(Ingame().DialogueSkin() == 1 ? 2 : 1);
 			 skins->Confirm();
 		 } },
+		// The skin file made again when it is missing.
+		{ MsgSkinFileName(id), [] { TalkBoxes().MainDialogue->LoadMsgSkin(); }, true },
 		{ "user\\save.dat", [] { login::Jarvo_SelectServer->Hide(); } },
 		{ Hobra_OrganManage->EmblemCacheName(), [] { Hobra_OrganManage->SaveEmblemCache(); } },
 		{ "user\\MySample.ens", [] { Jarvo_ArmyForm->SaveEmblemFile(); } },
 		{ "user\\Map\\block.dat", [] { VillageStrategicMap->SaveBlockGrid("user\\Map\\block.dat"); } },
 	};
-	(void)platform::DeleteGameFile(MsgSkinFileName(id));
-	for (const Case &c : cases) {
-		ClearNotices();
-		test::ExpectFullDiskTold(c.file, c.save);
-		EXPECT_EQ(Noticed(), std::vector<std::string> { std::string(kSaveFailedText) }) << c.file;
-	}
-	// With room on the disk the same saves tell nothing.
+	// With room each save tells nothing; each file is then there to be kept.
 	for (const Case &c : cases) {
 		ClearNotices();
 		c.save();
@@ -110,6 +105,12 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 		EXPECT_TRUE(platform::GameFileExists(c.file)) << c.file;
 		const std::vector<std::string> told = Noticed();
 		EXPECT_EQ(std::count(told.begin(), told.end(), std::string(kSaveFailedText)), 0) << c.file;
+	}
+	for (const Case &c : cases) {
+		if (c.remade) (void)platform::DeleteGameFile(c.file);
+		ClearNotices();
+		test::ExpectFullDiskTold(c.file, c.save);
+		EXPECT_EQ(Noticed(), std::vector<std::string> { std::string(kSaveFailedText) }) << c.file;
 	}
 }
 
