@@ -6,6 +6,7 @@
 
 #include "base/TextLines.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -33,7 +34,10 @@ std::string TOptionsFile::Bytes() const
 	return bytes;
 }
 
-bool TOptionsFile::Write(std::string_view name) const { return platform::SaveGameFileLater(name, Bytes()); }
+bool TOptionsFile::Write(std::string_view name) const
+{
+	return platform::SaveGameFileLater(name, Bytes(), [] { ShowNoticeText(kSaveFailedText, kSaveFailedMs); });
+}
 
 namespace {
 

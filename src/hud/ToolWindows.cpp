@@ -117,9 +117,9 @@ void TRuvo_MethodBtn::Apply()
 {
 	IngameWorld &game = Ingame();
 	const std::uint8_t layout = Choice ? 1 : 2;
-	// A failed write leaves no message; the layout applies anyway.
-	platform::SaveGameFileLater(
-	    MethodFileName(game.Player().Id), MethodFileBytes(layout, game.BattleBarPositions(), Option));
+	// The layout applies even when its save fails.
+	platform::SaveGameFileLater(MethodFileName(game.Player().Id), MethodFileBytes(layout, game.BattleBarPositions(), Option),
+	    [] { Ingame().ShowNotice(kSaveFailedText, kSaveFailedMs); });
 	game.BuildBattleBar(layout);
 	SavedOption = Option;
 	Hide();

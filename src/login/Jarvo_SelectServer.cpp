@@ -28,6 +28,7 @@
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel::login {
 
@@ -184,7 +185,7 @@ void TJarvo_SelectServer::Show()
 void TJarvo_SelectServer::WriteTopLine() const
 {
 	const std::string saved = platform::TryReadGameFile(kSaveFile).value_or(std::string());
-	platform::SaveGameFileLater(kSaveFile, WithTopLine(saved, TopLine));
+	platform::SaveGameFileLater(kSaveFile, WithTopLine(saved, TopLine), [] { Host().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TJarvo_SelectServer::Hide()

@@ -9,8 +9,10 @@
 
 #include "base/DamagedSave.h"
 #include "base/TextLines.h"
+#include "login/LoginHost.h"
 #include "login/LoginState.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel::login {
 
@@ -138,7 +140,7 @@ void SaveConnectFile(std::int32_t id)
 	const std::string text = std::to_string(form.SavedGroupRow) + "\r\n" + std::to_string(form.SavedServerRow) + "\r\n"
 	    + ScrambleText(form.SavedAccount) + "\r\n\r\n" + std::to_string(form.SavedCharacterSlot) + "\r\n";
 	platform::MakeGameFolder("user");
-	platform::SaveGameFileLater(ReconnectRecordName(id), text);
+	platform::SaveGameFileLater(ReconnectRecordName(id), text, [] { Host().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void DeleteConnectFile(std::int32_t id) { platform::DeleteGameFile(ReconnectRecordName(id)); }

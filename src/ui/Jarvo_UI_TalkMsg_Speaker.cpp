@@ -13,6 +13,7 @@
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/Jarvo_UI_TextBytes.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -319,7 +320,7 @@ void TJarvo_TalkMsgFormPlus::LoadMsgSkin()
 	if (!bytes) {
 		Skin = 1;
 		// The default made again when lost: the entry hands it over and never waits on the disk.
-		platform::SaveGameFileLater(name, "1\r\n");
+		platform::SaveGameFileLater(name, "1\r\n", [] { ShowNoticeText(kSaveFailedText, kSaveFailedMs); });
 		return;
 	}
 	std::string_view line(*bytes);

@@ -465,7 +465,7 @@ TEST(VolumeWindowTest, LevelsStopAtTheirEndsAndLevelZeroIsQuieter)
 }
 
 // The volume window's levels and the method window's layout, each saved over an old file on
-// a full disk; the volume window tells the player.
+// a full disk; each tells the player.
 TEST(HudWindowSavesTest, AFullDiskKeepsEachOldFileAndIsLogged)
 {
 	test::TempDir dir;
@@ -484,7 +484,7 @@ TEST(HudWindowSavesTest, AFullDiskKeepsEachOldFileAndIsLogged)
 		{ MethodFileName(1000), [&] {
 			 method.ChoiceClick(2);
 			 method.Apply();
-		 }, {} },
+		 }, { "Can't save file 1000" } },
 	};
 	for (const Case &c : cases) {
 		c.save();

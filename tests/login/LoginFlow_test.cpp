@@ -533,6 +533,7 @@ TEST_F(LoginTest, AFullDiskKeepsTheOldLoginFilesAndIsLogged)
 	dir.Write("user/LoginSave.dat", "OR1\r\nOR2\r\n");
 	servers.Show();
 	test::ExpectFullDiskTold("user\\save.dat", [&] { servers.Hide(); });
+	EXPECT_EQ(host.notices.back(), std::make_pair(std::string("Can't save file"), 1000));
 	account.AccountBox->AddItem("OR1");
 	account.AccountBox->AddItem("OR2");
 	host.answerYes = true;

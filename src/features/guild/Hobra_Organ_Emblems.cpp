@@ -10,6 +10,7 @@
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -111,7 +112,9 @@ void THobra_OrganManage::SaveEmblemCache()
 		out.push_back(static_cast<char>(rec.EmblemVersion));
 		out.append(3, '\0');
 	}
-	platform::SaveGameFileLater(EmblemCacheName(), out);
+	platform::SaveGameFileLater(EmblemCacheName(), out, [host = host_] {
+		if (host != nullptr) host->Notice(kSaveFailedText, kSaveFailedMs);
+	});
 }
 
 void THobra_OrganManage::ReceiveEmblemIndex(net::BodyReader &Body)

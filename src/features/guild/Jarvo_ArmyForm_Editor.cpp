@@ -9,6 +9,7 @@
 #include "features/guild/Jarvo_ArmyForm.h"
 #include "platform/Files.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -286,10 +287,16 @@ void TJarvo_ArmyForm::SaveEmblemFile()
 {
 	PackEmblem();
 	platform::MakeGameFolder("user");
-	EnsignSave("user\\MySample.ens", PackedEmblem);
+	// The saved notice waits for the disk; a failed save tells the player instead.
+	EnsignSave("user\\MySample.ens", PackedEmblem,
+	    [] {
+		    if (GuildHost *h = GuildWindowHost()) h->Notice(kSaveFailedText, kSaveFailedMs);
+	    },
+	    [] {
+		    if (GuildHost *h = GuildWindowHost()) h->Notice("Save guild icon", 3000);
+	    });
 	LoadSamples();
 	RenderSamples();
-	if (GuildHost *h = GuildWindowHost()) h->Notice("Save guild icon", 3000);
 }
 
 void TJarvo_ArmyForm::UploadEmblem()

@@ -23,6 +23,7 @@
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -345,7 +346,7 @@ bool TVillageStrategicMap::SaveBlockGrid(std::string_view Path) const
 	for (int x = 1; x <= kWorldCells; ++x)
 		for (int y = 1; y <= kWorldCells; ++y)
 			bytes.push_back(static_cast<char>(Block(x, y)));
-	return platform::SaveGameFileLater(Path, bytes);
+	return platform::SaveGameFileLater(Path, bytes, [] { StrategicHost().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 // ---- View and navigation.

@@ -21,6 +21,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Audio.h"
 #include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/ShellTestSupport.h"
 #include "sound/Pulvi_sound.h"

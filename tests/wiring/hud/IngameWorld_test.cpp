@@ -30,6 +30,7 @@
 #include "net/Kestu_Connect.h"
 #include "platform/Keys.h"
 #include "sample_server/SamplePlayers.h"
+#include "sample_server/SampleWorld.h"
 #include "platform/System.h"
 #include "scripted_server/ScriptedServer.h"
 #include "support/ByteString.h"
