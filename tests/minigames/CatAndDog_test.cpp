@@ -198,6 +198,48 @@ TEST_F(CatAndDogTest, DuelMessagesWithBadFieldsEndTheOperation)
 	EXPECT_EQ(game->Fighters[1].ActiveItem, 1);
 }
 
+// The opening spins the first roulette strip from 0.6 s, shows the second strip's frame of
+// the starting side (the cat's even, the dog's odd) from 2.6 s and opens that side's turn at
+// 5 s; the bars show the hit points and the wind from their fixed ends.
+TEST_F(CatAndDogTest, TheOpeningNamesTheFirstSideAndTheBarsShowHpAndWind)
+{
+	for (const char *name : { "CDGameSelectP1", "CDGameSelectP2", "CDGameBlood", "CDGameWind", "CDGameWindL",
+	         "CDGameWindR" })
+		host.AddPic(name, 74, 59 * 21);
+	struct Case {
+		std::uint8_t side;
+		int drawn; // Random(3)
+		std::int32_t frame;
+	} const cases[] = { { 1, 0, 2 }, { 1, 2, 6 }, { 2, 0, 1 }, { 2, 2, 5 } };
+	for (const Case &c : cases) {
+		TearDown();
+		SetUp();
+		Lobby(std::string("\x01\x02", 2) + Id(1) + std::string("\x03", 1) + Id(games.id) + Id(7));
+		host.randoms = { c.drawn };
+		Duel(std::string("\x01\x03", 2) + std::string(1, static_cast<char>(c.side)) + Id(static_cast<std::uint32_t>(-20)));
+		host.calls.clear();
+		for (int f = 0; f < 22; ++f)
+			Frame(); // 0.66 s
+		EXPECT_TRUE(host.Saw("DrawRect CDGameSelectP1 380,45 0..59")) << int(c.side);
+		while (game->Phase == 0 && host.now < 10000000)
+			Frame();
+		const std::string roulette = "DrawRect CDGameSelectP2 380,45 " + std::to_string((c.frame - 1) * 59) + ".."
+		    + std::to_string(c.frame * 59);
+		EXPECT_TRUE(host.Saw(roulette)) << int(c.side) << " " << c.drawn;
+		EXPECT_EQ(game->Fighters[c.side].Pose, 2);
+		EXPECT_TRUE(game->MayAct[c.side]);
+		EXPECT_FALSE(game->MayAct[3 - c.side]);
+	}
+	// Cat at 50 of 100 hit points, dog full; wind -20 from the middle leftwards.
+	game->Fighters[1].ShownHp = 50;
+	host.calls.clear();
+	Frame();
+	EXPECT_TRUE(host.Saw("Stretch CDGameBlood 84,87 224,98"));
+	EXPECT_TRUE(host.Saw("Stretch CDGameBlood 466,87 745,98"));
+	EXPECT_TRUE(host.Saw("Draw CDGameWindL 368,109"));
+	EXPECT_TRUE(host.Saw("Stretch CDGameWind 407,134 417,141"));
+}
+
 TEST_F(CatAndDogTest, ReleaseAtOnceThrowsWithPowerOne)
 {
 	MyTurn();
