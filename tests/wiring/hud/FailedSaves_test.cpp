@@ -12,6 +12,7 @@
 #include "features/crafting/GiftExchangeCardForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
+#include "actors/Kestu_Player.h"
 #include "features/trade/Ruvo_AuctionManage.h"
 #include "features/travel/TravelHost.h"
 #include "features/village/Yorva_StrategicMap.h"
@@ -26,6 +27,8 @@
 #include "login/ReconnectRecord.h"
 #include "net/BodyReader.h"
 #include "platform/Files.h"
+#include "rules/ChatLog.h"
+#include "rules/NumberDrawing.h"
 #include "shell/AutoPlayShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -57,6 +60,10 @@ protected:
 
 TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 {
+	ASSERT_NE(Player, nullptr);
+	// A character the chat log writes for.
+	Player->Id = 5;
+	Player->Name = "Tester";
 	const std::int32_t id = Ingame().Player().Id;
 	platform::MakeGameFolder("user");
 	ASSERT_NE(IngameWindows().MethodBtn, nullptr);
@@ -125,6 +132,12 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 			 GiftExchangeCardForm->RevGiftCard(body);
 		 } },
 		{ "User\\" + AuctionManage->LogFileName(), [] { AuctionManage->AppendLogLine("Sold a blade", true); } },
+		// An append: the collected lines wait for the next write.
+		{ TChatLog::ChatLogFileName(Player->Name, DateStampText()), [] {
+			 PlayerChatLog().ChatLogOn = 1; // the system window's settings set it
+			 PlayerChatLog().AddLine("Hello");
+			 PlayerChatLog().SaveChatLog();
+		 } },
 		// The small map's cache is drawn again when lost: logged only.
 		{ "user\\Map\\1.map", [] { (void)Travel()->WriteUserMapFile("1.map", "cache"); }, false, false },
 	};
@@ -145,6 +158,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 		EXPECT_EQ(Noticed(), c.told ? std::vector<std::string> { std::string(kSaveFailedText) } : std::vector<std::string> {})
 		    << c.file;
 	}
+	PlayerChatLog() = {};
 }
 
 } // namespace
