@@ -182,16 +182,20 @@ void TJarvo_SelectServer::Show()
 	SetDoorState(1);
 }
 
-void TJarvo_SelectServer::WriteTopLine() const
+void TJarvo_SelectServer::WriteTopLine()
 {
+	handedTopLine_ = TopLine;
 	const std::string saved = platform::TryReadGameFile(kSaveFile).value_or(std::string());
 	platform::SaveGameFileLater(kSaveFile, WithTopLine(saved, TopLine), [] { Host().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TJarvo_SelectServer::Hide()
 {
+	// On the way in the window is hidden at the choice and again at the welcome: hiding it
+	// again with the same top line writes nothing, so a refusing disk is told once.
+	const bool shown = Visible;
 	TJarvo_Form::Hide();
-	WriteTopLine();
+	if (shown || handedTopLine_ != TopLine) WriteTopLine();
 	Status.clear();
 	ServerList->SetItemIndex(-1);
 	GroupList->SetItemIndex(-1);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,9 @@ private:
 	void SetWidgetsVisible(bool visible);
 	void DrawStatusSignals();
 	void PlayVideo(std::string_view avi, std::string_view wmv);
-	void WriteTopLine() const;
+	void WriteTopLine();
+
+	std::optional<std::int32_t> handedTopLine_; // the top line last handed to the disk
 
 	// The window's pictures, drawn every frame.
 	HeldPicIndex signalPic_ { "icon_ServerSignal" }, listPic_ { "Form_ServerList" };

@@ -5,11 +5,13 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "base/Log.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 #include "rules/NumberDrawing.h"
 #include "rules/SmallFunctions.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -89,7 +91,17 @@ void TChatLog::SaveChatLog()
 	text += CutBig5Bytes(Player->Name + "    ", kChatLogHeaderName) + ChatLogDateTimeText() + "\r\n";
 	for (const std::string &line : ChatLines)
 		text += line + "\r\n";
-	if (!platform::AppendGameFile(file, text)) return;
+	if (!platform::AppendGameFile(file, text)) {
+		// The lines stay collected and go with the next write. Every later line tries again
+		// while the count stays over, so the player hears of it once until a write goes through.
+		if (!AppendRefused) {
+			base::LogWarn("could not save " + file);
+			ShowNoticeText(kSaveFailedText, kSaveFailedMs);
+		}
+		AppendRefused = true;
+		return;
+	}
+	AppendRefused = false;
 	ChatLogMark = ChatLogChars;
 	ChatLines.clear();
 }

@@ -34,6 +34,7 @@ public:
 	std::int32_t ChatLogChars = 0;
 	std::int32_t ChatLogMark = 0;
 	std::uint32_t ChatLogSavedAt = 0;
+	bool AppendRefused = false; // the last append found no room; the player was told
 };
 
 // The local player's one chat log.

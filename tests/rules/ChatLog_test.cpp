@@ -1,6 +1,7 @@
 // The chat log in a temporary game folder: the write after more than 20,000 characters,
 // the timed write, a new day's file, appended writes, logging off, and names that would
 // leave the chat folder.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "rules/ChatLog.h"
+#include "support/FaultySaveCalls.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace orvel {
@@ -89,6 +92,40 @@ TEST_F(ChatLogTest, TheTimedWriteComesEveryFifteenMinutesIntoTheDaysFile)
 	EXPECT_EQ(next.rfind("Tester", 0), 0u);
 	EXPECT_EQ(next.find("     \r\n"), std::string::npos);
 	EXPECT_EQ(Day("20261217").find("night"), std::string::npos);
+}
+
+// An append cannot go through a temporary file: a refused one keeps the lines collected for
+// the next write, and is logged once until a write goes through again.
+TEST_F(ChatLogTest, ARefusedAppendKeepsTheLinesForTheNextWrite)
+{
+	const std::string file = "user\\chat\\Tester_20261217.txt";
+	log.AddLine("before");
+	log.SaveChatLog();
+	const std::string kept = Day("20261217");
+	const auto refusals = [](const test::LogCapture &lines, const std::string &name) {
+		const std::vector<std::string> all = lines.Lines();
+		return std::count_if(all.begin(), all.end(),
+		    [&](const std::string &l) { return l.find("could not save " + name) != std::string::npos; });
+	};
+	{
+		test::LogCapture captured;
+		test::FaultySaveCalls full(test::SaveFault::DiskFull);
+		log.AddLine("during");
+		log.SaveChatLog();
+		log.SaveChatLog();
+		EXPECT_EQ(refusals(captured, file), 1);
+	}
+	EXPECT_EQ(Day("20261217"), kept);
+	EXPECT_EQ(log.ChatLines, std::vector<std::string> { "during" });
+	log.SaveChatLog();
+	EXPECT_NE(Day("20261217").find("\r\nduring\r\n", kept.size()), std::string::npos);
+	EXPECT_TRUE(log.ChatLines.empty());
+	// A later refusal is logged again.
+	test::LogCapture captured;
+	test::FaultySaveCalls full(test::SaveFault::DiskFull);
+	log.AddLine("after");
+	log.SaveChatLog();
+	EXPECT_EQ(refusals(captured, file), 1);
 }
 
 TEST_F(ChatLogTest, WithLoggingOffOrWithoutACharacterNothingIsWritten)

@@ -11,6 +11,7 @@
 #include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -122,8 +123,10 @@ void TAutoPlayGoHomeSaveForm::LoadMessages()
 
 void TAutoPlayGoHomeSaveForm::SaveMessages()
 {
-	if (!platform::GameFolderExists(kReturnFolder) && !platform::MakeGameFolder(kReturnFolder))
+	if (!platform::GameFolderExists(kReturnFolder) && !platform::MakeGameFolder(kReturnFolder)) {
+		AutoHost().Notice(kSaveFailedText, kSaveFailedMs);
 		throw std::runtime_error("Cannot create!");
+	}
 	const std::string name = LogFileName();
 	if (Messages.empty()) {
 		platform::DeleteGameFile(name);
@@ -132,7 +135,7 @@ void TAutoPlayGoHomeSaveForm::SaveMessages()
 	std::string text;
 	for (const std::string &line : Messages)
 		text += line + "\r\n";
-	platform::SaveGameFileLater(name, text);
+	platform::SaveGameFileLater(name, text, [] { AutoHost().Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TAutoPlayGoHomeSaveForm::PrevMessageClick()

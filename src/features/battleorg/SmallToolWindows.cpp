@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
 
@@ -256,12 +257,15 @@ void TTuskel_TestForm::SavePhoneLockList(std::string_view body)
 		lines.emplace_back(body.substr(p + 1, std::min(len, body.size() - p - 1)));
 		p += len + 1;
 	}
-	platform::SaveGameFileLater("PhoneLockList.Txt", JoinCrLf(lines));
+	platform::SaveGameFileLater(
+	    "PhoneLockList.Txt", JoinCrLf(lines), [] { SmallWindows()->Notice(kSaveFailedText, kSaveFailedMs); });
 }
 
 void TTuskel_TestForm::WriteErrorLog(
     std::string_view t1, std::string_view t2, std::string_view t3, std::string_view t4, std::string_view t5)
 {
+	// A refused write is logged only: the entry comes from a failed drawing, which may fail
+	// again every frame, and a notice a frame would bury the screen over the client's own record.
 	try {
 		std::string name = "Error.txt";
 		std::vector<std::string> lines;

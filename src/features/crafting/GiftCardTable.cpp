@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/ByteReader.h"
 #include "base/DamagedSave.h"
@@ -98,10 +99,10 @@ void GiftCardTable::LoadFile()
 	}
 }
 
-bool GiftCardTable::SaveFile() const
+bool GiftCardTable::SaveFile(platform::SaveFailed failed) const
 {
 	// A failed write never loses the table.
-	return platform::SaveGameFileLater(kGiftCardFile, Save());
+	return platform::SaveGameFileLater(kGiftCardFile, Save(), std::move(failed));
 }
 
 void GiftCardTable::Free(GiftItemData &entry)

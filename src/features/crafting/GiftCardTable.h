@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace orvel {
 
 namespace net {
@@ -50,9 +52,9 @@ public:
 	std::string Load(std::string_view bytes);
 	std::string Save() const;
 	// The file read at start-up (a missing file leaves the table empty) and written through
-	// a temporary file, so a failed write keeps the old table.
+	// a temporary file, so a failed write keeps the old table; failed then tells the player.
 	void LoadFile();
-	bool SaveFile() const;
+	bool SaveFile(platform::SaveFailed failed) const;
 
 	// Mode 1: the entries the server no longer lists are freed; answers the ids the client
 	// lacks or holds in another version. A cut body changes nothing and raises RangeError.

@@ -13,6 +13,7 @@
 #include "net/BodyReader.h"
 #include "rules/NumberDrawing.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -289,7 +290,7 @@ void TGiftExchangeCardForm::RevGiftCard(net::BodyReader &body)
 	}
 	case 2:
 		Table.CardData(body);
-		Table.SaveFile();
+		Table.SaveFile([] { CraftNotice(kSaveFailedText, kSaveFailedMs); });
 		return;
 	case 3: {
 		const std::uint16_t card = body.U16(3), gift = body.U16(6);

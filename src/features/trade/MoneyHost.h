@@ -141,6 +141,7 @@ public:
 	virtual double LocalNow() const = 0; // a date-time: days since 30 December 1899
 	virtual std::uint32_t TickNow() const = 0;
 	virtual std::optional<std::string> ReadUserFile(std::string_view name) const = 0;
+	// Handed to the save writer; a refused write keeps the old file and tells the player.
 	virtual bool WriteUserFile(std::string_view name, std::string_view bytes) = 0;
 };
 

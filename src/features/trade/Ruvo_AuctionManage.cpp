@@ -425,7 +425,7 @@ void TRuvo_AuctionManage::SaveLog()
 	std::string bytes;
 	for (const std::string &line : AuctionLog)
 		bytes += line + "\r\n";
-	h->WriteUserFile(LogFileName(), bytes); // a failed save shows nothing but its log line
+	h->WriteUserFile(LogFileName(), bytes);
 }
 
 void TRuvo_AuctionManage::AppendLogLine(std::string_view text, bool localClock)

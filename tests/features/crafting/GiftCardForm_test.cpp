@@ -89,7 +89,7 @@ TEST(GiftCardFile, SavedWholeOrNotAtAll)
 	t.LoadFile(); // missing: empty
 	EXPECT_EQ(t.CardCount(), 0);
 	t.Load(Bytes({ 1, 0 }) + Card(500, 1, { { 7, 3 } }));
-	ASSERT_TRUE(t.SaveFile());
+	ASSERT_TRUE(t.SaveFile({}));
 	EXPECT_EQ(dir.Read("Data/Gec.Dat"), t.Save());
 	GiftCardTable again;
 	again.LoadFile();
@@ -98,7 +98,7 @@ TEST(GiftCardFile, SavedWholeOrNotAtAll)
 	again.Load(Bytes({ 1, 0 }) + Card(600, 2, { { 7, 3 } }));
 	{
 		FaultySaveCalls fullDisk(SaveFault::FullAfterHalf);
-		EXPECT_FALSE(again.SaveFile());
+		EXPECT_FALSE(again.SaveFile({}));
 	}
 	again.LoadFile();
 	EXPECT_EQ(Ids(again), "500v1 ");

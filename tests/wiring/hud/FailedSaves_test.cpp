@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "features/autoplay/AutoPlayGoHomeSaveForm.h"
+#include "features/battleorg/SmallStatusWindows.h"
+#include "features/crafting/GiftExchangeCardForm.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/guild/Jarvo_ArmyForm.h"
+#include "actors/Kestu_Player.h"
+#include "features/trade/Ruvo_AuctionManage.h"
+#include "features/travel/TravelHost.h"
 #include "features/village/Yorva_StrategicMap.h"
 #include "hud/Cirva_SettingForms.h"
 #include "hud/IngameWindows.h"
@@ -19,7 +25,11 @@
 #include "login/Jarvo_SelectServer.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
+#include "net/BodyReader.h"
 #include "platform/Files.h"
+#include "rules/ChatLog.h"
+#include "rules/NumberDrawing.h"
+#include "shell/AutoPlayShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FullDiskSave.h"
@@ -50,6 +60,10 @@ protected:
 
 TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 {
+	ASSERT_NE(Player, nullptr);
+	// A character the chat log writes for.
+	Player->Id = 5;
+	Player->Name = "Tester";
 	const std::int32_t id = Ingame().Player().Id;
 	platform::MakeGameFolder("user");
 	ASSERT_NE(IngameWindows().MethodBtn, nullptr);
@@ -60,13 +74,19 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 	ASSERT_NE(Jarvo_ArmyForm, nullptr);
 	ASSERT_NE(VillageStrategicMap, nullptr);
 	ASSERT_NE(login::Jarvo_SelectServer, nullptr);
+	ASSERT_NE(AutoPlayGoHomeSaveForm, nullptr);
+	ASSERT_NE(GiftExchangeCardForm, nullptr);
+	ASSERT_NE(AuctionManage, nullptr);
 	Hobra_OrganManage->GuildList.push_back({});
 	Hobra_OrganManage->GuildList.back().GuildId = 7;
 	struct Case {
 		std::string file;
 		std::function<void()> save;
 		bool remade = false; // written only when missing
+		bool told = true;
 	};
+	AutoPlayGoHomeSaveForm->SetLogOwner(static_cast<std::uint32_t>(id));
+	AutoPlayGoHomeSaveForm->Messages = { "Went home" };
 	const Case cases[] = {
 		{ OptionsFileName(id), [] {
 			 IngameWindows().SystemForm->Show();
@@ -91,10 +111,35 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 		 } },
 		// The skin file made again when it is missing.
 		{ MsgSkinFileName(id), [] { TalkBoxes().MainDialogue->LoadMsgSkin(); }, true },
-		{ "user\\save.dat", [] { login::Jarvo_SelectServer->Hide(); } },
+		// Hidden at the choice and, frames later, again at the welcome, as on the way in: told once.
+		{ "user\\save.dat", [] {
+			 login::Jarvo_SelectServer->Show();
+			 login::Jarvo_SelectServer->Hide();
+			 platform::FlushGameFileSaves();
+			 platform::ReportFailedSaves();
+			 login::Jarvo_SelectServer->Hide();
+		 } },
 		{ Hobra_OrganManage->EmblemCacheName(), [] { Hobra_OrganManage->SaveEmblemCache(); } },
 		{ "user\\MySample.ens", [] { Jarvo_ArmyForm->SaveEmblemFile(); } },
 		{ "user\\Map\\block.dat", [] { VillageStrategicMap->SaveBlockGrid("user\\Map\\block.dat"); } },
+		// 104/21 from its sub-code: one name.
+		{ "PhoneLockList.Txt", [] { TTuskel_TestForm::SavePhoneLockList(std::string("\x15\x01\x03" "Ann", 6)); } },
+		{ "user\\SaveAutoPlayMsg\\" + std::to_string(id) + ".txt", [] { AutoPlaySaveMessages(); } },
+		// 23/108 mode 2: card 500, version 1, one option.
+		{ std::string(kGiftCardFile), [] {
+			 const std::string keep("\x6c\x02\x01\x00\xf4\x01\x01\x01\x07\x00\x03", 11);
+			 net::BodyReader body(23, keep);
+			 GiftExchangeCardForm->RevGiftCard(body);
+		 } },
+		{ "User\\" + AuctionManage->LogFileName(), [] { AuctionManage->AppendLogLine("Sold a blade", true); } },
+		// An append: the collected lines wait for the next write.
+		{ TChatLog::ChatLogFileName(Player->Name, DateStampText()), [] {
+			 PlayerChatLog().ChatLogOn = 1; // the system window's settings set it
+			 PlayerChatLog().AddLine("Hello");
+			 PlayerChatLog().SaveChatLog();
+		 } },
+		// The small map's cache is drawn again when lost: logged only.
+		{ "user\\Map\\1.map", [] { (void)Travel()->WriteUserMapFile("1.map", "cache"); }, false, false },
 	};
 	// With room each save tells nothing; each file is then there to be kept.
 	for (const Case &c : cases) {
@@ -110,8 +155,10 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 		if (c.remade) (void)platform::DeleteGameFile(c.file);
 		ClearNotices();
 		test::ExpectFullDiskTold(c.file, c.save);
-		EXPECT_EQ(Noticed(), std::vector<std::string> { std::string(kSaveFailedText) }) << c.file;
+		EXPECT_EQ(Noticed(), c.told ? std::vector<std::string> { std::string(kSaveFailedText) } : std::vector<std::string> {})
+		    << c.file;
 	}
+	PlayerChatLog() = {};
 }
 
 } // namespace

@@ -302,7 +302,8 @@ public:
 	}
 	bool WriteUserFile(std::string_view name, std::string_view bytes) override
 	{
-		return platform::SaveGameFileLater("User\\" + std::string(name), bytes);
+		return platform::SaveGameFileLater(
+		    "User\\" + std::string(name), bytes, [this] { Notice(kSaveFailedText, kSaveFailedMs); });
 	}
 };
 

@@ -484,7 +484,9 @@ public:
 	{
 		if (!TravelSafeCacheName(name)) return false;
 		// A cache that is made again when lost: the frame hands it over (its folders are
-		// made as it is handed).
+		// made as it is handed). A refused write is logged only: the player loses nothing
+		// (the small map is drawn again from the map), and it is written at every change of
+		// map and at each battle's end, so a notice would come at each one.
 		return platform::SaveGameFileLater("user\\Map\\" + std::string(name), bytes);
 	}
 	bool ReadUserMapFile(std::string_view name, std::string &bytes) override
