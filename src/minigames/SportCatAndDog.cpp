@@ -563,6 +563,13 @@ TSport_CatAndDogForm::TSport_CatAndDogForm()
 	Movable = false;
 	EscapeCloses = false;
 	Setup("", 0, 0, 800, 600);
+	for (int i = 1; i <= 10; ++i) {
+		auto *button = new TJarvo_FixedButton(this);
+		button->Setup("btn_module_1", i % 2 == 1 ? 10 : 66, 300 + 20 * ((i - 1) / 2), 56, 20, true, 0, 0, 56, 20);
+		button->Tag = i;
+		button->SetVisible(false);
+		ModuleButtons[static_cast<std::size_t>(i)] = button;
+	}
 	// Neither picture need be in the cache yet: the full-table mark may come from the game
 	// folder's pictures or the archives, the table strip from the archives.
 	SportHost &host = *SportHostOf();

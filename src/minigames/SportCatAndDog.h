@@ -115,6 +115,8 @@ public:
 	struct Table {
 		std::uint32_t Seat1Id = 0, Seat2Id = 0;
 	};
+	// Made hidden, never shown, and their press does nothing.
+	std::array<TJarvo_FixedButton *, 11> ModuleButtons {};
 	std::array<std::uint32_t, catdog::kListSlots + 1> SlotIds {};
 	std::array<Table, catdog::kTables + 1> Tables {};
 	std::array<TJarvo_FixedButton *, catdog::kTables + 1> TableButtons {};

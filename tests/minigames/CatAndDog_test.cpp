@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/SportCatAndDog.h"
@@ -126,6 +127,21 @@ TEST_F(CatAndDogTest, TheLobbyLoadsItsPicturesWhenTheCacheLacksThem)
 	EXPECT_EQ(cached.TableButtons[16]->Height, 50);
 	EXPECT_EQ(cached.TableButtons[16]->Left, 84 + 174 * 3);
 	EXPECT_EQ(cached.TableButtons[16]->Top, 74 + 137 * 3);
+}
+
+// The ten module buttons stand in two columns from y 300 and stay hidden when the lobby shows.
+TEST_F(CatAndDogTest, TheModuleButtonsStayHiddenInTheirTwoColumns)
+{
+	lobby->Show();
+	for (int i = 1; i <= 10; ++i) {
+		const TJarvo_FixedButton *b = lobby->ModuleButtons[static_cast<std::size_t>(i)];
+		ASSERT_NE(b, nullptr) << i;
+		EXPECT_FALSE(b->Visible) << i;
+		EXPECT_EQ(b->Tag, i);
+		EXPECT_EQ(std::pair(b->Left, b->Top), std::pair(i % 2 == 1 ? 10 : 66, 300 + 20 * ((i - 1) / 2))) << i;
+		EXPECT_EQ(std::pair(b->Width, b->Height), std::pair(56, 20)) << i;
+	}
+	EXPECT_TRUE(lobby->TableButtons[1]->Visible);
 }
 
 TEST_F(CatAndDogTest, LobbyListsStopAtBadOrCutEntries)

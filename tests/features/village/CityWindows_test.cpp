@@ -381,6 +381,37 @@ TEST_F(CityWindowsTest, TheBarShowsTheFirstMineFreeAndAYardsDiscount)
 	EXPECT_EQ(bar.EntryCosts(), (TStructBottomForm::Costs { 1, 10, 70, 35, 56, 4, 100, false }));
 }
 
+// The bar writes its name centred on 78, the level at 10,10 and the cost table's three lines
+// 18 apart from 73 (values 2 below the icons' top): the first mine is free, a second one
+// costs, and the wall is built at the city's troop level.
+TEST_F(CityWindowsTest, TheBarWritesItsLevelAndCostsInPlace)
+{
+	std::vector<std::uint16_t> back(static_cast<std::size_t>(uitest::FrameW) * uitest::FrameH);
+	test::RecordedTexts recorded(back.data());
+	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });
+	produce.Visible = false;
+	bar.Visible = true;
+	const auto drawn = [this](std::uint16_t id) {
+		bar.Entry.Id = id;
+		bar.Draw();
+		std::vector<std::string> texts;
+		for (const DrawnText &t : TakeDrawnTexts())
+			texts.push_back(std::to_string(t.X - bar.Left) + "," + std::to_string(t.Y - bar.Top) + " " + t.Text);
+		return texts;
+	};
+	using Texts = std::vector<std::string>;
+	EXPECT_EQ(drawn(kMine), (Texts { "66,13 B101", "10,10 LV: 1", "38,75 " + MinutesText(0), "103,75 100", "38,93 0",
+	                            "103,93 0", "38,111 0", "103,111 0", "11,48 Free" }));
+	Place(2, kMine, 34, 30);
+	EXPECT_EQ(drawn(kMine), (Texts { "66,13 B101", "10,10 LV: 1", "38,75 " + MinutesText(10), "103,75 100",
+	                            "38,93 100", "103,93 80", "38,111 50", "103,111 5" }));
+	city.TroopLevel = 3;
+	const Texts wall = drawn(kWall);
+	ASSERT_GE(wall.size(), 2u);
+	EXPECT_EQ(wall[1], "10,10 LV: 3");
+	EXPECT_EQ(bar.Top, 190) << "docked at 190 with no production or soldier window";
+}
+
 TEST_F(CityWindowsTest, TheBarStartsThePlacingAndRotatingPlacesAgain)
 {
 	Load(7, { { 1, PlacedBytes(kFort, 30, 30, 1, 1, 100) } });

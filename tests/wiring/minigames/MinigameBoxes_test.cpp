@@ -3,7 +3,8 @@
 // and the third slot machine's points question without tokens comes in the choice box with
 // that box's hide-UI mode left as it is. The machines' and the hall's questions are modal,
 // so the game's own buttons wait for the answer; the third slot machine's points question
-// alone is not.
+// alone is not. A cat-and-dog start request or leave whose player id is cut short asks and
+// tells nothing, where a whole one asks "Start the game?" or says "Player left!".
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "items/Kestu_ThingLists.h"
 #include "minigames/BettingHall.h"
 #include "minigames/MachineHost.h"
+#include "minigames/SportCatAndDog.h"
 #include "minigames/SportBoxing.h"
 #include "minigames/SportCatchDoll.h"
 #include "minigames/SportSlotmach.h"
@@ -24,12 +26,14 @@
 #include "minigames/TouchMain.h"
 #include "minigames/WaterMain.h"
 #include "net/BodyReader.h"
+#include "net/Kestu_Connect.h"
 #include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -167,6 +171,36 @@ TEST_F(MinigameBoxTest, TheFirstSeatIsAskedToStartInTheChoiceBoxModally)
 	EXPECT_TRUE(box->Visible);
 	EXPECT_TRUE(box->Modal);
 	EXPECT_EQ(box->Lines, std::vector<std::string> { "Start the game?" });
+}
+
+TEST_F(MinigameBoxTest, ACatAndDogIdCutShortAsksAndTellsNothing)
+{
+	Start(42);
+	ASSERT_NE(RunningCatAndDog(), nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	net::ReceiveDispatcher &in = net::FConnect->Receiver();
+	TJarvo_TalkMsgFormPlus *dialogue = TalkBoxes().MainDialogue;
+	auto *notice = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(dialogue, nullptr);
+	ASSERT_NE(notice, nullptr);
+	notice->ClearQueue();
+	const std::uint32_t other = LocalPlayer().Id + 1;
+	const std::string id { static_cast<char>(other & 0xFF), static_cast<char>(other >> 8 & 0xFF),
+		static_cast<char>(other >> 16 & 0xFF), static_cast<char>(other >> 24) };
+	// 104/11 operation 2 asks to start; 104/12 operation 254 is a player leaving.
+	const std::string start("\x0B\x02", 2), leave("\x0C\xFE", 2);
+	const std::uint64_t failed = in.FailedCount();
+	in.ReceiveMessage(104, start + id.substr(0, 2));
+	in.ReceiveMessage(104, leave + id.substr(0, 3));
+	EXPECT_FALSE(dialogue->Visible);
+	EXPECT_EQ(notice->QueueCount, 0);
+	EXPECT_EQ(in.FailedCount(), failed) << "a cut field ends the operation quietly";
+	in.ReceiveMessage(104, start + id);
+	EXPECT_TRUE(dialogue->Visible);
+	EXPECT_EQ(dialogue->Lines, std::vector<std::string> { "Start the game?" });
+	in.ReceiveMessage(104, leave + id);
+	ASSERT_EQ(notice->QueueCount, 1);
+	EXPECT_EQ(notice->Queue[1].Text, "Player left!");
 }
 
 } // namespace

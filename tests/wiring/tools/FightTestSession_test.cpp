@@ -1,8 +1,12 @@
 // The fight test panel in the running client, against the scripted server: the equipment
 // window's victory-medal hand-over stores the medal's slot in the panel, its OK sends
 // 23/106 with the outcome and the slot and its Cancel clears the slot; a battle-only item's
-// question keeps its slot in the panel until its Cancel.
+// question keeps its slot in the panel until its Cancel. An item pair result (23/82) marks
+// its bag slot and tells it; one cut short or past the bag marks and tells nothing and is
+// noted as a failing handler.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "actors/Kestu_Player.h"
 #include "items/windows/ItemWindowHost.h"
@@ -10,10 +14,12 @@
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
+#include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "tools/Hobra_FightForm1.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -73,6 +79,29 @@ TEST_F(FightTestSessionTest, ABattleItemsQuestionKeepsItsSlotInThePanel)
 	box->OnCancel();
 	EXPECT_EQ(FightForm1->PendingItemSlot, 0);
 	EXPECT_FALSE(host.HandTo(ItemHandOff::BattleItemAsk, 0, 34397)); // no slot to keep
+}
+
+TEST_F(FightTestSessionTest, OnlyAWholeItemPairResultMarksItsSlot)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	auto *notice = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(notice, nullptr);
+	notice->ClearQueue();
+	ASSERT_NE(net::FConnect, nullptr);
+	const std::uint64_t failed = net::FConnect->Receiver().FailedCount();
+	// Cut short (no pair byte, no slot) or past the bag's 50 slots; then a whole one for slot 7,
+	// which arrives after them all.
+	for (const char *body : { "17 52 06", "17 52", "17 52 33 11", "17 52 07 A3" })
+		server.SendBody(test::Hex(body));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Items().Lists().Bag(7).AttrA == 0xA3; }));
+	EXPECT_EQ(Items().Lists().Bag(6).AttrA, 0);
+	EXPECT_EQ(net::FConnect->Receiver().FailedCount(), failed + 3) << "each bad one noted as a failing handler";
+	std::vector<std::string> told;
+	for (std::uint8_t i = 1; i <= notice->QueueCount; ++i)
+		told.push_back(notice->Queue[i].Text);
+	ASSERT_EQ(told.size(), 1u) << "only the whole result is told";
+	EXPECT_TRUE(told[0].ends_with(" ]  -2  3")) << told[0];
 }
 
 } // namespace

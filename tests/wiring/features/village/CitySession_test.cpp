@@ -16,6 +16,7 @@
 #include "features/village/Yorva_StrategicMap.h"
 #include "features/village/Yorva_Village.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Audio.h"
 #include "platform/Headless.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -24,6 +25,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
+#include "sound/Pulvi_sound.h"
 #include "support/ByteString.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureSound.h"
@@ -330,6 +332,45 @@ TEST_F(CitySessionTest, TheAttackEntryNeedsAnIdleTroopBuilding)
 	EXPECT_TRUE(VillageStrategicMap->Visible);
 	EXPECT_EQ(VillageStrategicMap->OpenedForAttack, 1);
 	EXPECT_EQ(SendSoldierMenu->SourceBuilding, kBarracks);
+}
+
+// A press on the placement bar's building picture sounds at once and starts the placing,
+// which takes the bar away; a press beside the picture does neither.
+TEST_F(CitySessionTest, APressOnThePlacementBarsPictureSoundsAndStartsPlacing)
+{
+	platform::SilentAudioDevice device;
+	dir.Write("sound/wav0151.wav", test::PcmWaveFile(2, 44100, std::vector<std::int16_t>(4410 * 2, 1000)));
+	audio = &device;
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(StructBottomForm, nullptr);
+	ASSERT_NE(SoundPlayer, nullptr);
+	const auto heard = [] {
+		std::vector<std::string> files;
+		for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i)
+			if (const std::string &f = SoundPlayer->Channels[static_cast<std::size_t>(i)]->FileName(); !f.empty())
+				files.push_back(f);
+		return files;
+	};
+	TStructBottomForm &bar = *StructBottomForm;
+	bar.Entry = {};
+	bar.Entry.Id = kQuarry;
+	bar.Variant = city->LookElement(city->LookOf(kQuarry, 0, 1)) != nullptr ? 1 : 0;
+	ASSERT_NE(city->LookElement(city->LookOf(kQuarry, 0, bar.Variant)), nullptr);
+	bar.Show();
+	for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i)
+		SoundPlayer->Channels[static_cast<std::size_t>(i)]->SetFileName({});
+	bar.MouseDown(0, bar.Left + 20, bar.Top + 60); // left of the picture
+	EXPECT_TRUE(heard().empty());
+	EXPECT_TRUE(bar.Visible);
+	EXPECT_EQ(city->PlaceMode, 0);
+	bar.MouseDown(0, bar.Left + 80, bar.Top + 60);
+	EXPECT_EQ(heard(), std::vector<std::string> { "sound\\wav0151.wav" });
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(city->PlaceMode, 1);
+	EXPECT_EQ(city->PlaceRec.Id, kQuarry);
+	form.reset(); // the client plays on the device until it goes
 }
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
