@@ -1,5 +1,5 @@
 // The server's small battle messages through the receive dispatcher: the fighter flow (leave,
-// turns, attributes, moves), statuses, combinations, structures, joining and partner
+// turns, attributes, moves), statuses, combinations, structures, joining and partner looks and
 // equipment; the result summary; the fighter tip's HP line and the head window's colours.
 #include <limits>
 #include <memory>
@@ -25,6 +25,7 @@
 #include "battle/TFightManage.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "data/TFNpc.h"
 #include "data/TFSkill.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
@@ -646,6 +647,95 @@ TEST_F(FightEventsTest, LookMessagesDressThePartnerAndTheRenameKeepsThePetLook)
 
 	WHumManage = nullptr;
 	FItem = nullptr;
+}
+
+// A human-form partner's look in battle follows the weapon styles as the local player reads
+// them: a body-wide weapon tints the body, one replaced or taken off gives the body back to
+// the armour in slot 2 (a removal only when its appearance shows its own picture), and a
+// back item whose style names the new item's slot lends its codes and its layout.
+TEST_F(FightEventsTest, WeaponStylesChooseWhatAPartnersLookTintsInBattle)
+{
+	enum : std::uint16_t { Armour = 40, BodyWide = 41, Sword = 42, Cape = 43, Hat = 44 };
+	test::TempDir dir;
+	std::vector<rItemRec> items;
+	const auto item = [&items](std::uint16_t id, std::uint8_t slot, std::int32_t code) -> rItemRec & {
+		rItemRec r;
+		r.Id = id;
+		r.Kind = slot;
+		for (auto &group : r.LookCodes)
+			group[0] = code;
+		items.push_back(r);
+		return items.back();
+	};
+	item(Armour, 2, 222333444);
+	item(BodyWide, 3, 888999111).LookStyle = 0x80; // style 2
+	item(Sword, 3, 555666777);
+	item(Cape, 6, 777000000).BodyPic[0] = 2232; // style 1 for body 1
+	item(Hat, 1, 111000000);
+	test::WriteTable(dir, TFItem::Spec, items);
+	rNpcRec human;
+	human.Id = 12500;
+	human.Model = 1;
+	human.ClassCode = 4000;
+	test::WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { human });
+	TFItem itemTable;
+	TFNpc npcTable;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(itemTable.ReadFile());
+		ASSERT_TRUE(npcTable.ReadFile());
+	}
+	FItem = &itemTable;
+	FNpc = &npcTable;
+	Player->Kind = KindLocalPlayer;
+	Player->BodyType = 1;
+
+	TFightHum &p = Put(2, human.Id, 4, 3, 22);
+	p.OwnerId = kOwnFighterId;
+	p.PartColour2.fill(4);
+	const std::string partner = Le32(kOwnFighterId) + Le16(human.Id);
+	const auto put = [&](std::uint16_t id, std::uint16_t appearance) {
+		Send(11, 14, test::Bytes({ 5 }) + partner + Le16(id) + Le16(appearance));
+	};
+	const auto digits = [&p](std::size_t from, std::size_t n) {
+		std::string d;
+		for (std::size_t i = from; i < from + n; ++i)
+			d += static_cast<char>('0' + p.PartColour2[i]);
+		return d;
+	};
+	const auto blank = [&p](std::size_t from, std::size_t n) {
+		std::fill_n(p.PartColour2.begin() + static_cast<std::ptrdiff_t>(from), n, std::uint8_t { 4 });
+	};
+	// Body digits 12..20, weapon digits 27..32, hat digits 0..2.
+	put(Armour, 0);
+	EXPECT_EQ(digits(12, 9), "333444222");
+	put(BodyWide, 0);
+	EXPECT_EQ(digits(12, 9), "999111888") << "a body-wide weapon tints the body";
+	EXPECT_EQ(digits(27, 6), "444444") << "and not the weapon's place";
+	put(Sword, 0);
+	EXPECT_EQ(digits(12, 9), "333444222") << "replaced, it gives the body back to the armour";
+	EXPECT_EQ(digits(27, 6), "555666");
+
+	// A removal gives the body back only when the appearance in the slot is body-wide.
+	for (const auto &[appearance, body] : { std::pair { std::uint16_t { 0 }, "444444444" },
+	         std::pair { std::uint16_t { BodyWide }, "333444222" } }) {
+		put(Sword, appearance);
+		blank(12, 9);
+		Send(11, 14, test::Bytes({ 6 }) + partner + test::Bytes({ 3 }));
+		EXPECT_EQ(digits(12, 9), body) << "appearance " << appearance;
+		EXPECT_EQ(p.LookSlotAt(3).ItemId, 0);
+	}
+
+	// A hat under a back item of style 1 is tinted by the back item's codes.
+	put(Hat, 0);
+	EXPECT_EQ(digits(0, 3), "111");
+	put(Cape, 0);
+	blank(0, 3);
+	put(Hat, 0);
+	EXPECT_EQ(digits(0, 3), "777");
+
+	FItem = nullptr;
+	FNpc = nullptr;
 }
 
 // The partner's equipment in battle: the list empties every slot first and stops at a slot

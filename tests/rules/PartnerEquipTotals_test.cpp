@@ -1,6 +1,6 @@
 // Equipment bonus totals of a partner: the kind test, the partner-item amplifiers from
 // the bond with the local player (and the fixed-list NPCs' skill rule), the mount
-// boosters with the partner's lives, the level-bonus accessory and the accessories that
+// boosters with the partner's lives, the group-6 and pairing bonuses, the level-bonus accessory and the accessories that
 // do not stack in the extra slots;
 // records from the fixture writers.
 #include <algorithm>
@@ -32,7 +32,11 @@ protected:
 		    calculator, EffectRecord(25117, 17, 0, 0), EffectRecord(25119, 17, 0, 0), EffectRecord(25164, 17, 0, 0),
 		    EffectRecord(25049, 6, 211, 0, 211, 0), EffectRecord(25026, 6, 211, 0, 211, 0),
 		    EffectRecord(25178, 17, 210, 0), EffectRecord(25001, 18, 0, 0), EffectRecord(21242, 3, 211, 10),
-		    EffectRecord(23179, 2, 211, 10), EffectRecord(24206, 1, 211, 10) });
+		    EffectRecord(23179, 2, 211, 10), EffectRecord(24206, 1, 211, 10),
+		    // group 6, and the two pairs of the pets 12004 and 12002
+		    EffectRecord(21110, 3, 211, 10), EffectRecord(23079, 2, 211, 10), EffectRecord(24127, 1, 211, 10),
+		    EffectRecord(10052, 4, 211, 10), EffectRecord(21156, 2, 211, 10), EffectRecord(24137, 5, 211, 10),
+		    EffectRecord(21157, 3, 211, 10), EffectRecord(24138, 1, 211, 10) });
 		rSkillRec skill;
 		skill.Id = 14047;
 		skill.Key = 7;
@@ -45,6 +49,16 @@ protected:
 		partner.npcId = kPetNpc;
 	}
 	void TearDown() override { PetBondTable().Clear(); }
+	// The DEF bonus of the partner of that NPC wearing these pieces from look slot 1 on.
+	int DefenceWearing(std::uint16_t npc, const std::vector<std::uint16_t> &worn)
+	{
+		partner.npcId = npc;
+		partner.lookItems = {};
+		for (std::size_t i = 0; i < worn.size(); ++i)
+			partner.lookItems[i + 1] = { worn[i] };
+		calc.PartnerEquipSetTotals(partner, true, false);
+		return partner.Attr(attr::DefBonus);
+	}
 
 	test::RulesTables tables;
 	TCalculator calc { rFormulaRec {} };
@@ -138,6 +152,46 @@ TEST_F(PartnerEquipTotalsTest, ThreeHighSetPiecesGiveTheirPetTheLargerPairBonus)
 	partner.npcId = kPetNpc; // another pet: 4, doubled
 	calc.PartnerEquipSetTotals(partner, true, false);
 	EXPECT_EQ(partner.Attr(attr::DefBonus), 3 * (10 + 8));
+}
+
+// Group-6 pieces give another partner the group-6 value of their count in place of the set
+// bonus; their own pet 12009 gets the set bonus raised by that count, doubled for the one
+// bonus-code effect.
+TEST_F(PartnerEquipTotalsTest, GroupSixPiecesGiveTheValueOfTheirCount)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::vector<std::uint16_t> worn;
+		int def;
+	} cases[] = {
+		{ "two on another pet", kPetNpc, { 21110, 23079 }, 2 * (10 + 2) },
+		{ "three on another pet", kPetNpc, { 21110, 23079, 24127 }, 3 * (10 + 4) },
+		{ "four on another pet: 8, not the set bonus 3 doubled", kPetNpc, { 21110, 23079, 24127, 10052 }, 4 * (10 + 8) },
+		{ "four on their pet: (3 + 2 + 11) doubled", 12009, { 21110, 23079, 24127, 10052 }, 4 * (10 + 32) },
+		{ "one alone", kPetNpc, { 21110 }, 10 },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(DefenceWearing(c.npc, c.worn), c.def) << c.what;
+}
+
+// A pet's own pair of pieces: each counts the other worn piece of its pair, a body piece
+// gets 6 and a shoe 4 for it, another kind the count; on another pet nothing.
+TEST_F(PartnerEquipTotalsTest, APetsPairedPiecesGiveThePairingBonus)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t npc;
+		std::vector<std::uint16_t> worn;
+		int def;
+	} cases[] = {
+		{ "a body and a shoe of the pair", 12004, { 21156, 24137 }, 10 + 6 + 10 + 4 },
+		{ "the pair on another pet", kPetNpc, { 21156, 24137 }, 20 },
+		{ "a weapon and a hat keep the count", kPetNpc, { 21157, 24138 }, 11 + 11 },
+		{ "one of the pair alone", 12004, { 21156 }, 10 },
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(DefenceWearing(c.npc, c.worn), c.def) << c.what;
 }
 
 TEST_F(PartnerEquipTotalsTest, ASecondCopyOrAWeakerRingOfTheFamilyAddsNothing)

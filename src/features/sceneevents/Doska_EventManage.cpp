@@ -370,7 +370,8 @@ void TEventManage::ClickNpc()
 	if (npc == nullptr || role == nullptr || role->EventCount == 0) return;
 	if (role->HasArea()) {
 		const bool stall = Player->ItemStallOpen != 0 || Player->PetStallOpen != 0 || Player->UtensilStallOpen != 0;
-		if (npc->Standing == 0 || stall || std::abs(npc->MapX - Player->MapX) >= 170
+		// Only a standing NPC takes the click, not one riding or walking.
+		if (npc->MotionForState() != 8 || stall || std::abs(npc->MapX - Player->MapX) >= 170
 		    || std::abs(npc->MapY - Player->MapY) >= 170)
 			return;
 	}

@@ -153,21 +153,27 @@ TEST_F(EventTriggersTest, AClickWaitsForTheServerAndAnAreaNpcOnlyFromClose)
 	events.Scene.Roles[1]->AreaH = 30;
 	struct Case {
 		std::int32_t dx, dy;
-		std::uint8_t standing;
+		std::uint8_t standing, mounted, ground;
 		bool starts;
 	};
-	const Case cases[] { { 169, -169, 1, true }, { 170, 0, 1, false }, { 0, 170, 1, false }, { 10, 10, 0, false } };
+	// Mounted it rides (18) unless its ground is of kind 2, where it stands again.
+	const Case cases[] { { 169, -169, 1, 0, 0, true }, { 170, 0, 1, 0, 0, false }, { 0, 170, 1, 0, 0, false },
+		{ 10, 10, 0, 0, 0, false }, { 10, 10, 1, 1, 0, false }, { 10, 10, 1, 1, 2, true } };
 	for (const Case &c : cases) {
-		SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " standing " + std::to_string(c.standing));
+		SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " standing " + std::to_string(c.standing)
+		    + " mounted " + std::to_string(c.mounted) + " ground " + std::to_string(c.ground));
 		host.sent.clear();
 		events.EventRunning = 0;
 		events.NextResultDue = 0;
 		MapNpc.At(1)->Standing = c.standing;
+		MapNpc.At(1)->Mounted = c.mounted;
+		MapNpc.At(1)->GroundKind = c.ground;
 		Player->MapX = 100 + c.dx;
 		Player->MapY = 100 + c.dy;
 		events.ClickNpc();
 		EXPECT_EQ(host.sent, c.starts ? std::vector<std::string> { "20/1 0" } : std::vector<std::string> {});
 	}
+	MapNpc.At(1)->Mounted = 0;
 	// Nor does its approach start it.
 	events.EventRunning = 0;
 	EXPECT_TRUE(ScanAt(105, 100).empty());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/TFormula.h"
+#include "VillageScreen.h"
 #include "features/village/CityFixture.h"
 #include "features/village/MillForm.h"
 #include "features/village/SoldierInfoForm.h"
@@ -317,7 +318,14 @@ protected:
 			b.back().Producer = kSmithy;
 			b.back().SortByte = keys[k];
 		}
+		// Two products whose first looks (20191 and 20201) stand in the fixture's elements.
+		b.push_back(Building(kSwapper, 2700));
+		for (const auto &[id, pic] : { std::pair { 114, 2019 }, std::pair { 131, 2020 } }) {
+			b.push_back(Building(static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(pic)));
+			b.back().Producer = kSwapper;
+		}
 	}
+	static constexpr std::uint16_t kSwapper = 170;
 	std::vector<std::uint16_t> ListedIds() const
 	{
 		std::vector<std::uint16_t> ids;
@@ -347,6 +355,35 @@ TEST_F(CityProduceTest, EqualSortKeysKeepTheirTableOrder)
 	produce.LoadProducts({ kSmithy }, 1);
 	// The smithy lists itself first (key 0).
 	EXPECT_EQ(ListedIds(), (std::vector<std::uint16_t> { kSmithy, 241, 243, 240, 242 }));
+}
+
+// The production cells: building 114 shows the picture of 131 and 131 that of 114; the page
+// number stands at (59, 164) of the window.
+TEST_F(CityProduceTest, Buildings114And131ShowEachOthersPictureAndThePageNumberStandsBelow)
+{
+	VillageScreen frame;
+	constexpr std::uint16_t red = 0xF800, blue = 0x001F, yellow = 0xFFE0;
+	const auto solid = [&frame](const char *name, int w, int h, std::uint16_t colour) {
+		frame.cache.LoadBmpFromStream(BmpFile16(w, h, std::vector<std::uint16_t>(static_cast<std::size_t>(w * h), colour)),
+		    name, "", 0, true);
+		return frame.cache.GetPicIndex(name);
+	};
+	for (const auto &[look, colour] : { std::pair { 20191, red }, std::pair { 20201, blue } }) {
+		TSceElement &e = *elements.Element(elements.FindIndex(look));
+		e.PicIndex = solid(look == 20191 ? "Look114" : "Look131", 60, 60, colour);
+		e.Width = e.Height = 60;
+	}
+	solid("Num_MainInfo", 8, 72, yellow);
+	Load(7, { { 1, PlacedBytes(kSwapper, 30, 30, 1, 1, 100) } });
+	produce.LoadProducts({ kSwapper }, 1);
+	ASSERT_EQ(ListedIds(), (std::vector<std::uint16_t> { 114, 131 }));
+	produce.SetPosition(300, 150);
+	produce.Draw();
+	EXPECT_EQ(frame.At(300 + 10 + 30, 150 + 10 + 30), blue) << "114 in the first cell";
+	EXPECT_EQ(frame.At(300 + 70 + 30, 150 + 10 + 30), red) << "131 in the second";
+	EXPECT_EQ(frame.At(300 + 59, 150 + 164), yellow) << "the page's first digit";
+	EXPECT_NE(frame.At(300 + 58, 150 + 164), yellow);
+	EXPECT_NE(frame.At(300 + 59, 150 + 163), yellow);
 }
 
 TEST_F(CityProduceTest, ATroopBuildingListsAttackAndMoveAndUnmetProductsAreLocked)

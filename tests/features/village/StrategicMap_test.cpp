@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "VillageScreen.h"
 #include "WorldVillageFixture.h"
 #include "actors/Kestu_Human.h"
 #include "gfx/JournalTestScreen.h"
@@ -141,26 +142,10 @@ TEST_F(WorldVillageTest, TheTroopMenuStaysAboveTheMap)
 	SendSoldierMenu = nullptr;
 }
 
-// A frame to draw the map on, its pictures in a cache of their own.
-struct MapScreen {
-	JournalTestScreen screen { uitest::FrameW, uitest::FrameH };
-	uitest::FrameDrawControl control { screen.back.Px };
-	TJarvo_CachePicDB cache;
-	MapScreen()
-	{
-		screen.journal.SetChecking(false);
-		cache.SetDrawControl(&control);
-		cache.SetBackBuffer(screen.back.Bits());
-		cache.SetPixelLimit(DefaultPixelLimit);
-		SetPicCache(&cache);
-	}
-	~MapScreen() { SetPicCache(nullptr); }
-};
-
 // A stranger's village is a faint dot on the minimap, and a marker under the pointer is lit.
 TEST_F(WorldVillageTest, AStrangersDotIsFaintAndAPointedMarkerBright)
 {
-	MapScreen frame;
+	VillageScreen frame;
 	JournalTestScreen &screen = frame.screen;
 	TJarvo_CachePicDB &cache = frame.cache;
 	for (const char *dot : { "Icon_SmallVillage_1", "Icon_SmallVillage_2" })
@@ -262,7 +247,7 @@ TEST_F(WorldVillageTest, CentringOnTheOwnVillage)
 // obstacle cell covered by its own part of the obstacle picture, cut to the view.
 TEST_F(WorldVillageTest, TheCellLinesAreRedAndObstaclesShowTheirPartOfThePicture)
 {
-	MapScreen frame;
+	VillageScreen frame;
 	JournalTestScreen &screen = frame.screen;
 	TJarvo_CachePicDB &cache = frame.cache;
 	SetMainSurface({ screen.back.Bits(), uitest::FrameW, uitest::FrameH });

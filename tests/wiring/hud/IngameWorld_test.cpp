@@ -19,6 +19,8 @@
 #include "hud/IngameWindows.h"
 #include "hud/IngameWorld.h"
 #include "hud/Jarvo_SystemForm.h"
+#include "hud/Zello_FuncBtnForm.h"
+#include "login/LoginState.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "items/windows/Niska_BtnForm.h"
@@ -136,6 +138,65 @@ TEST_F(IngameAnswersTest, TheBarsBlockingFlagIsTheWalkingOne)
 		PlayerMoney().LevelOfferOpen = open;
 		EXPECT_EQ(Hud().PlayerBlocked(), open != 0);
 	}
+}
+
+// The function bar's refusals read the running client: the player's map, a game master's
+// id, the walking block, the city war on a castle map and the interserver flag.
+TEST_F(IngameAnswersTest, TheFunctionBarsRefusalsReadThePlayersPlaceAndState)
+{
+	std::unique_ptr<TZello_FuncBtnForm> own;
+	TZello_FuncBtnForm *bar = HudWindows().FuncBtnForm;
+	if (bar == nullptr) {
+		own = std::make_unique<TZello_FuncBtnForm>();
+		bar = own.get();
+	}
+	TPlayer &me = LocalPlayer();
+	const auto reset = [&me] {
+		me.MapNo = 1;
+		me.Id = 70001;
+		me.WarFlag = 0;
+		PlayerMoney().LevelOfferOpen = 0;
+		login::SystemForm().InterserverFlag = 0;
+	};
+	struct Case {
+		const char *what;
+		std::int32_t tag;
+		std::function<void()> set;
+		const char *notice; // empty: no refusal
+	} cases[] = {
+		{ "friends on map 10701", 5, [&me] { me.MapNo = 10701; }, "Temporarily unavailable here:1200" },
+		{ "a team on map 10701", 4, [&me] { me.MapNo = 10701; }, "Temporarily unavailable here:1200" },
+		{ "PK as a game master", 1, [&me] { me.Id = 150; }, "Unable to use:1200" },
+		{ "spectating as a game master", 3, [&me] { me.Id = 150; }, "" },
+		{ "join while the walk is blocked", 2, [] { PlayerMoney().LevelOfferOpen = 1; }, "Unable to use:1200" },
+		{ "join in a city war", 2,
+		    [&me] {
+			    me.MapNo = 10065;
+			    me.WarFlag = 1;
+		    },
+		    "Can't use in spectator mode:1200" },
+		{ "spectating in a city war", 3,
+		    [&me] {
+			    me.MapNo = 10065;
+			    me.WarFlag = 1;
+		    },
+		    "" },
+		{ "friends on an interserver", 5, [] { login::SystemForm().InterserverFlag = 1; },
+		    "Doesn't work on Interserver:3000" },
+		{ "friends on map 10072", 5, [&me] { me.MapNo = 10072; }, "Can't be used here:1000" },
+		{ "business on map 10072", 6, [&me] { me.MapNo = 10072; }, "Can't be used here:1000" },
+	};
+	for (const Case &c : cases) {
+		reset();
+		c.set();
+		hooks.Clear();
+		bar->ButtonClick(c.tag);
+		std::vector<std::string> notices;
+		for (const std::string &call : hooks.calls)
+			if (call.starts_with("ShowNotice:")) notices.push_back(call.substr(11));
+		EXPECT_EQ(notices, *c.notice ? std::vector<std::string> { c.notice } : std::vector<std::string> {}) << c.what;
+	}
+	reset();
 }
 
 // The item pop-up's stored amounts are the counters the server last gave.

@@ -1,7 +1,8 @@
 // The equipment replies and requests on the characters' own worn sets: a worn list dresses
 // the player drawn on the map, a take-off empties it and fills the bag, a weapon drawn over
 // the body hands the body's tint back to the body armour, a battle mirrors the change into
-// the player's fighter, and a change of equipment uses up the acting fighter's turn.
+// the player's fighter, and a change of equipment uses up the acting fighter's turn; the mall
+// icons' try-on hint asks whether the player may wear the item now.
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/BodyReader.h"
+#include "rules/RuleActors.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "shell/BattleFieldTestSupport.h"
@@ -26,6 +28,9 @@
 #include "shell/ItemShell.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "gfx/TextRecord.h"
+#include "items/windows/Hobra_EquipImage.h"
+#include "items/windows/ItemWindowHost.h"
 #include "ui/Jarvo_UI_Notice.h"
 
 namespace orvel {
@@ -36,6 +41,8 @@ constexpr std::uint16_t kArmour = 21001, kHelm = 21002, kGreatAxe = 21003;
 // defence.
 constexpr std::uint16_t kAccessory = 25076, kBackItem = 25049, kOneHander = 21004;
 constexpr std::int32_t kArmourCode = 123456789;
+// A helmet above the player's level, and a mount the player may wear.
+constexpr std::uint16_t kHighHelm = 21007, kSaddle = 21008;
 // A back item drawn over its own place, and one drawn over the body.
 constexpr std::uint16_t kCape = 21005, kBodyCape = 21006;
 constexpr std::int32_t kCapeCode = 987654321;
@@ -82,8 +89,12 @@ protected:
 			group[0] = kCapeCode;
 		rItemRec bodyCape = EquipItem(kBodyCape, 6);
 		bodyCape.LookStyle = 0x80;
+		rItemRec highHelm = EquipItem(kHighHelm, 1);
+		highHelm.ReqLevel = 90;
+		rItemRec saddle = EquipItem(kSaddle, 1);
+		saddle.SubKind = 146;
 		test::WriteTable<rItemRec>(dir, TFItem::Spec,
-		    { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3), cape, bodyCape });
+		    { armour, EquipItem(kHelm, 1), axe, EquipItem(kAccessory, 17), EquipItem(kOneHander, 3), cape, bodyCape, highHelm, saddle });
 		std::vector<rNpcRec> npcs;
 		for (const auto &[id, cls] : { std::pair { kPartsPartner, 4000 }, std::pair { kPlainPartner, 3000 } }) {
 			rNpcRec n;
@@ -336,6 +347,54 @@ TEST_F(ItemShellEquipTest, ThePopUpsReadTheCharacterTheStatusWindowShows)
 	LocalPlayer().PartnerSlot[2].reset();
 	equip.reset();
 	Jarvo_EquipForm2 = was;
+}
+
+// A mall display icon in the information pop-up: above the box, the try-on hint for an item
+// the player may wear now, the ride hint for a mount, drawn over the first when both hold.
+TEST_F(ItemShellEquipTest, AMallIconsPopUpHintsATryOnOnlyForWhatThePlayerMayWear)
+{
+	struct Case {
+		const char *what;
+		std::uint16_t item;
+		std::uint8_t holder;
+		std::vector<std::string> hints; // in drawing order
+	} cases[] = {
+		{ "a helmet the player may wear", kHelm, 38, { "Click to try" } },
+		{ "a helmet above the player's level", kHighHelm, 38, {} },
+		{ "a mount the player may wear", kSaddle, 38, { "Click to try", "Click to ride" } },
+		{ "a bag icon of the helmet", kHelm, 1, {} },
+	};
+	LocalPlayer().SetAttr(attr::Level, 10, 0);
+	// The bare client binds its item table after the windows were installed.
+	const ItemWindowContext installed = ItemWindows();
+	ItemWindowContext context = installed;
+	context.Items = FItem;
+	SetItemWindowContext(context);
+	TJarvo_PopInfoForm pop;
+	THobra_ItemImage icon;
+	pop.SetPosition(200, 150);
+	pop.SetSize(196, 120);
+	SetTextRecording(true);
+	for (const Case &c : cases) {
+		icon.HolderKind = c.holder;
+		icon.ItemId = c.item;
+		pop.CurrentIcon = &icon;
+		pop.Visible = true;
+		TakeDrawnTexts();
+		pop.Draw();
+		std::vector<std::string> hints;
+		for (const DrawnText &t : TakeDrawnTexts())
+			if (t.Y < pop.Top) {
+				// Inside the hint box whose corner is 23 rows above the pop-up's.
+				EXPECT_GE(t.Y, pop.Top - 23) << c.what;
+				EXPECT_TRUE(t.X >= pop.Left && t.X < pop.Left + 10) << c.what << " at " << t.X;
+				hints.push_back(t.Text);
+			}
+		EXPECT_EQ(hints, c.hints) << c.what;
+	}
+	SetTextRecording(false);
+	pop.CurrentIcon = nullptr;
+	SetItemWindowContext(installed);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The skill windows' elements on the running client's hover work: the pointer resting on a
 // skill tree button or a study cell shows its skill in the information pop-up, on a tree
-// view cell in the skill information window; elsewhere both go again.
+// view cell in the skill information window, with its guidance lines outside the forget
+// mode; elsewhere both go again.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "features/skills/SkillStudyForm.h"
 #include "features/skills/SkillTreeForm.h"
 #include "features/skills/SkillTreeViewForm.h"
+#include "gfx/TextRecord.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
@@ -36,6 +38,7 @@ protected:
 		slash.Key = 1;
 		slash.MaxGrade = 5;
 		slash.Description = "A quick cut";
+		slash.Source = 1; // learnt from a teacher: the view tells where to find one
 		test::WriteTable<rSkillRec>(dir, TFSkill::Spec, std::vector<rSkillRec> { slash });
 		CreateBare();
 		ASSERT_TRUE(skills.ReadFile());
@@ -125,6 +128,33 @@ TEST_F(SkillHoverTest, TheSkillUnderThePointerShowsBesideIt)
 			EXPECT_NE(lines.front().find("Slash"), std::string::npos) << lines.front();
 		}
 	}
+}
+
+// A tree view cell's skill window ends with the two guidance lines at its bottom; while the
+// view forgets skills, they are not drawn.
+TEST_F(SkillHoverTest, TheSkillWindowGuidesToTheDoubleClickOutsideTheForgetMode)
+{
+	SetTextRecording(true);
+	for (const std::uint8_t forget : { 0, 1 }) {
+		SCOPED_TRACE(forget);
+		tree->ForgetMode = forget;
+		FrameAt(plain);
+		FrameAt(cell);
+		ASSERT_TRUE(info.Visible);
+		TakeDrawnTexts();
+		info.Draw();
+		std::vector<std::string> guidance;
+		for (const DrawnText &t : TakeDrawnTexts())
+			if (t.Text == "Double-click skill icon for" || t.Text == "guidance") {
+				EXPECT_EQ(t.X, info.Left + 10) << t.Text;
+				EXPECT_EQ(t.Y, info.Top + info.Height - (t.Text == "guidance" ? 16 : 28)) << t.Text;
+				guidance.push_back(t.Text);
+			}
+		const std::vector<std::string> shown { "Double-click skill icon for", "guidance" };
+		EXPECT_EQ(guidance, forget == 0 ? shown : std::vector<std::string> {});
+	}
+	SetTextRecording(false);
+	tree->ForgetMode = 0;
 }
 
 // A partner's skill of the partner view is described beside the player's skill view window,
