@@ -159,6 +159,9 @@ public:
 	virtual std::uint8_t CursorKind() const = 0;
 	virtual void HideBattleWindows() = 0;
 	virtual void RestoreBarWindow() = 0;
+	// The game-master question box the leave question hid, shown again while its question
+	// is still pending.
+	virtual void RestoreQuestionBox() = 0;
 	virtual void ResetGameSession() = 0;
 	virtual void FlushSendQueue() = 0;
 	virtual void CloseWithoutAsking() = 0;

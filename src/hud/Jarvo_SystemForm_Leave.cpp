@@ -179,6 +179,8 @@ void TJarvo_SystemForm::CancelLeave()
 	const std::string voice = LeaveVoice(VoicePrefix, "_nm21");
 	if (game.VoiceInPacks(voice)) game.PlayVoice(voice);
 	game.RestoreBarWindow();
+	// The leave question hid a pending game-master question; closing it shows that again.
+	game.RestoreQuestionBox();
 }
 
 namespace {

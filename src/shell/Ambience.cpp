@@ -26,9 +26,10 @@ constexpr std::int32_t kAmbientMaxArea = 255;
 constexpr std::int32_t kDebugEventAreas = 300;
 constexpr std::int32_t kDebugObjectAreas = 30;
 constexpr std::int32_t kDebugNpcs = 100;
-constexpr TColor kDebugEventColour = 0x0000FF;
-constexpr TColor kDebugObjectColour = 0xFF0000;
-constexpr TColor kDebugNpcColour = 0x00FF00;
+// The developers' zone colours: doors teal, object areas purple, NPC areas a dark purple.
+constexpr TColor kDebugEventColour = 0xAAAA00;
+constexpr TColor kDebugObjectColour = 0xAA00AA;
+constexpr TColor kDebugNpcColour = 0x800080;
 
 } // namespace
 

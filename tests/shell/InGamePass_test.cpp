@@ -28,6 +28,7 @@
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
 #include "shell/WindowDirectory.h"
+#include "shell/WorldScene.h"
 #include "sound/Pulvi_sound.h"
 #include "support/FakeAvgHost.h"
 #include "support/FixtureEventDoor.h"
@@ -479,31 +480,57 @@ TEST_F(AmbienceTest, TheAreaAtThePlayersCellStartsItsSoundAfterTheWait)
 }
 
 // The developers' event-area overlay through the running client's event host: while its
-// switch is 0 each frame outlines the scene's doors 3 pixels wide where the view shows them.
+// switch is 0 each frame outlines the scene's doors (teal) and its object areas (purple)
+// 3 pixels wide where the view shows them, and shades each map NPC's area half and half
+// with a dark purple.
 TEST_F(InGamePassTest, EventAreaOutlinesOnlyWhileTheirSwitchIsOn)
 {
 	TEventManage events(false);
 	TEventManage *const kept = EventManage;
 	EventManage = &events;
 	test::AddEventDoor(events.Scene, 100, 60, 40);
+	auto mine = std::make_unique<TMine>();
+	mine->Left = 300;
+	mine->Top = 60;
+	mine->Width = mine->Height = 40;
+	events.Scene.Mines[1] = std::move(mine);
+	events.Scene.MineCount = 1;
 	ASSERT_NE(SceneMap(), nullptr);
 	SceneMap()->SetViewPos(0, 0);
+	const MapPoint origin = MapOrigin();
+	auto role = std::make_unique<TRole>();
+	role->HomeX = 500 - origin.X;
+	role->HomeY = 300 - origin.Y;
+	role->AreaW = 20; // its area on screen from 480, 290
+	role->AreaH = 10;
+	events.Scene.Roles[1] = std::move(role);
+	events.Scene.Roles[2] = std::make_unique<TRole>(); // no area: no shade
+	events.Scene.NpcCount = 2;
 	auto at = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
-	const std::uint16_t red = 0xF800;
+	const std::uint16_t teal = 0x0555, purple = 0xA815, ground = 0x1234;
+	const std::uint16_t shaded = 0x4912; // each channel halfway to red 128, green 0, blue 128
 	struct Case {
 		std::uint8_t sw;
 		bool outlined;
 	} cases[] = { { 1, false }, { 0, true } };
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.sw);
-		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0x1234 });
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), ground);
 		FCtrl->DevSwitch1 = c.sw;
 		form->AboutTest();
-		EXPECT_EQ(at(100, 60) == red, c.outlined);
-		EXPECT_EQ(at(102, 80) == red, c.outlined); // three pixels into the left edge
-		EXPECT_EQ(at(139, 99) == red, c.outlined); // the far corner
-		EXPECT_EQ(at(103, 80), 0x1234); // inside the frame nothing changes
-		EXPECT_EQ(at(99, 60), 0x1234);
+		EXPECT_EQ(at(100, 60) == teal, c.outlined);
+		EXPECT_EQ(at(102, 80) == teal, c.outlined); // three pixels into the left edge
+		EXPECT_EQ(at(139, 99) == teal, c.outlined); // the far corner
+		EXPECT_EQ(at(103, 80), ground); // inside the frame nothing changes
+		EXPECT_EQ(at(99, 60), ground);
+		EXPECT_EQ(at(300, 60) == purple, c.outlined); // the object area, in its own colour
+		EXPECT_EQ(at(339, 97) == purple, c.outlined);
+		EXPECT_EQ(at(320, 80), ground);
+		for (TPoint p : { TPoint { 480, 290 }, TPoint { 500, 300 }, TPoint { 519, 309 } })
+			EXPECT_EQ(at(p.X, p.Y), c.outlined ? shaded : ground) << p.X << "," << p.Y;
+		EXPECT_EQ(at(479, 300), ground);
+		EXPECT_EQ(at(500, 311), ground);
+		EXPECT_EQ(at(origin.X, origin.Y), ground); // the second NPC shades nothing
 	}
 	FCtrl->DevSwitch1 = 1;
 	EventManage = kept;

@@ -264,5 +264,38 @@ TEST_F(TransitionTest, ClickArrowShowsFramesTwoToFourThenStops)
 	EXPECT_EQ(ClickArrow.Active, 1);
 }
 
+
+// The flying view's sky band through the window's own picture host: it moves 5 pixels
+// against the local player's horizontal steps, at most every 10 ms.
+TEST_F(TransitionTest, TheSkyBandMovesAgainstTheLocalPlayersSteps)
+{
+	dir.Write("pic/Sky_1.bmp", test::BmpFile24(800, 104, test::SolidPixels(800, 104, { 0, 0, 200 })));
+	form->PicCache->LoadPicFile("pic\\", "Sky_1", 0, true);
+	ASSERT_GE(form->PicCache->GetPicIndex("Sky_1"), 0);
+	form->PicCache->LoadJpgPic("pic\\", "LogPic1");
+	const std::int32_t map = form->PicCache->FindJpgPic("LogPic1");
+	ASSERT_GE(map, 0);
+	ASSERT_NE(Player, nullptr);
+	struct Case {
+		const char *what;
+		std::int32_t x;
+		std::uint32_t after;
+		std::int32_t offset;
+	} cases[] = {
+		{ "the first step right", 1000, 11, -5 },
+		{ "right again", 1010, 11, -10 },
+		{ "too soon after", 990, 10, -10 },
+		{ "left", 980, 11, -5 },
+		{ "standing", 980, 11, -5 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Player->MapX = c.x;
+		headless.Time().Advance(c.after);
+		form->PicCache->DrawFlyingMapView(map, 0, 0, 0);
+		EXPECT_EQ(form->PicCache->GetSkyOffset(), c.offset);
+	}
+}
+
 } // namespace
 } // namespace orvel

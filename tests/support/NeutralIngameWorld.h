@@ -70,6 +70,7 @@ public:
 	std::uint8_t CursorKind() const override { return 0; }
 	void HideBattleWindows() override { }
 	void RestoreBarWindow() override { }
+	void RestoreQuestionBox() override { }
 	void ResetGameSession() override { }
 	void FlushSendQueue() override { }
 	void CloseWithoutAsking() override { }

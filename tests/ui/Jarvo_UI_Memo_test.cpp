@@ -1,12 +1,13 @@
 // Tests of the multi-line memo: wrapping of Big5 text into display lines, the letter
-// wrap, typed bytes at the wrap edge, the byte limit, the editing and caret keys, and
-// scrolling by wheel and scroll bar.
+// wrap, typed bytes at the wrap edge, the byte limit, the editing and caret keys,
+// scrolling by wheel and scroll bar, and the emoticon pictures and caret it draws.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
+#include "UiTestKit.h"
 #include "support/Big5Text.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -331,6 +332,111 @@ TEST(Memo, EmoticonPicturesAlternateEverySevenFrames)
 	EXPECT_EQ(memo.EmoticonPhase, 0);
 	memo.Draw();
 	EXPECT_EQ(memo.EmoticonPhase, 1);
+}
+
+
+// The memo drawn on the frame's back buffer: the emoticon pictures over its text and its
+// caret, at 100, 50 with the 8 x 18 cell (lines 20 pixels apart).
+class MemoDraw : public uitest::UiFrameTest {
+protected:
+	MemoDraw()
+	{
+		StripPic("icon_expre_5", 16, 16, { uitest::Red, uitest::Blue }); // "XD"
+		SolidPic("inputCursor", 3, 18, uitest::Yellow); // the memo looks its caret up when made
+		memo.emplace();
+		memo->SetBounds(100, 50, 26 * 8, 4 * 20);
+	}
+	std::optional<TJarvo_Memo> memo;
+};
+
+TEST_F(MemoDraw, EmoticonCodesShowAsPicturesUnlessTheMemoIsABulletin)
+{
+	struct Case {
+		const char *what;
+		const char *line2;
+		bool show;
+		const char *style;
+		int pictureX; // the picture's left, 0 for none
+	} cases[] = {
+		{ "a code after one byte", "aXD", true, "NormalMemo", 108 },
+		{ "the code's first byte ends a two-byte character", "\xA4XD", true, "NormalMemo", 0 },
+		{ "a bulletin shows the code as text", "aXD", true, "BulletinMemo", 0 },
+		{ "pictures off", "aXD", false, "NormalMemo", 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ClearBack();
+		memo->Clear(false);
+		memo->AddLine("b");
+		memo->AddLine(c.line2);
+		memo->ShowEmoticons = c.show;
+		memo->StyleText = c.style;
+		memo->Draw();
+		for (int x : { 108, 116, 123 }) {
+			const bool drawn = c.pictureX != 0 && x >= c.pictureX && x < c.pictureX + 16;
+			EXPECT_EQ(At(x, 70) == uitest::Red, drawn) << x; // the second line's top row
+			EXPECT_EQ(At(x, 85) == uitest::Red, drawn) << x;
+		}
+		EXPECT_NE(At(108, 86), uitest::Red); // 16 rows high
+		EXPECT_NE(At(108, 69), uitest::Red);
+	}
+	// Every 7th frame the pictures take their second row.
+	memo->ShowEmoticons = true;
+	memo->StyleText = "NormalMemo";
+	memo->Clear(false);
+	memo->AddLine("b");
+	memo->AddLine("aXD");
+	memo->EmoticonFrame = 0;
+	memo->EmoticonPhase = 0;
+	for (int frame = 1; frame <= 7; ++frame) {
+		ClearBack();
+		memo->Draw();
+		EXPECT_EQ(At(110, 75), frame < 7 ? uitest::Red : uitest::Blue) << frame;
+	}
+}
+
+TEST_F(MemoDraw, TheCaretBlinksAtItsCellOnlyInAFocusedWritableMemo)
+{
+	memo->AddLine("abc");
+	memo->AddLine("de");
+	std::uint16_t down = platform::VK_DOWN, end = platform::VK_END;
+	memo->KeyDown(down, 0);
+	memo->KeyDown(end, 0); // row 1, column 2
+	struct Case {
+		const char *what;
+		bool focused, readOnly;
+		bool drawn;
+	} cases[] = {
+		{ "focused", true, false, true },
+		{ "not focused", false, false, false },
+		{ "read-only", true, true, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ClearBack();
+		memo->Focused = c.focused;
+		memo->ReadOnly = c.readOnly;
+		memo->CaretVisible = false;
+		memo->BlinkTime = 0; // long past: this frame shows the caret
+		SetFrameTime(100000);
+		memo->Draw();
+		// At 100 + 2 x 8 - 1, 50 + 1 x 20: three pixels wide, a cell high.
+		EXPECT_EQ(At(115, 70) == uitest::Yellow, c.drawn);
+		EXPECT_EQ(At(117, 87) == uitest::Yellow, c.drawn);
+		EXPECT_NE(At(118, 70), uitest::Yellow);
+		EXPECT_NE(At(115, 88), uitest::Yellow);
+	}
+	// It blinks: 300 ms later it stays, past that it goes.
+	memo->Focused = true;
+	memo->ReadOnly = false;
+	SetFrameTime(100300);
+	ClearBack();
+	memo->Draw();
+	EXPECT_EQ(At(115, 70), uitest::Yellow);
+	SetFrameTime(100301);
+	ClearBack();
+	memo->Draw();
+	EXPECT_NE(At(115, 70), uitest::Yellow);
 }
 
 } // namespace

@@ -525,6 +525,10 @@ public:
 	{
 		if (TAllFormManager *manager = AllFormManager()) manager->RestoreBarWindow();
 	}
+	void RestoreQuestionBox() override
+	{
+		if (TAllFormManager *manager = AllFormManager()) manager->RestoreQuestionBox();
+	}
 	std::string GameFolder() const override { return platform::GameFolder().string(); }
 	void RunAction(MenuAction routine) override { RunMenuAction(routine); }
 	bool BlacklistHolds(std::int32_t id, std::string_view name) const override

@@ -45,6 +45,8 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Browser.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowGroups.h"
+#include "tools/Brelo_Question.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -412,6 +414,32 @@ TEST_F(IngameLoadedTest, ALockedMapItemSaysWhyTheWorldMapStaysShut)
 }
 
 // The password change's reset puts back the default code a return to the login writes.
+// The leave question hides a pending game-master question with the talk windows; saying
+// no to it shows the question again, but only while it is still pending.
+TEST_F(IngameAnswersTest, ACancelledLeaveShowsThePendingQuestionAgain)
+{
+	TJarvo_Form &question = AddWindow("Brelo_Question", true, "TBrelo_Question");
+	ASSERT_NE(AllFormManager(), nullptr);
+	TJarvo_SystemForm system;
+	struct Case {
+		const char *what;
+		std::uint8_t pendingAtCancel;
+		bool shown;
+	} cases[] = { { "still pending", 1, true }, { "answered meanwhile", 0, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		question.Visible = true;
+		PlayerQuestionMode = 1;
+		Ingame().HideBattleWindows(); // what the leave question does first
+		ASSERT_FALSE(question.Visible);
+		PlayerQuestionMode = c.pendingAtCancel;
+		system.CancelLeave();
+		EXPECT_EQ(question.Visible, c.shown);
+		EXPECT_EQ(AllFormManager()->QuestionBoxHidden, c.shown ? 0 : 1);
+	}
+	PlayerQuestionMode = 0;
+}
+
 TEST_F(IngameAnswersTest, ThePasswordChangePutsBackTheDefaultCode)
 {
 	ASSERT_NE(Player, nullptr);

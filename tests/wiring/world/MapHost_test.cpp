@@ -21,10 +21,12 @@
 #include "shell/ItemShell.h"
 #include "shell/Kestu_Ctrl.h"
 #include "shell/WorldScene.h"
+#include "support/FixtureBmp.h"
 #include "shell/WorldTestSupport.h"
 #include "shell/UtensilShell.h"
 #include "shell/WindowDirectory.h"
 #include "items/UtensilHost.h"
+#include "items/Kestu_UtensilManage.h"
 #include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureWorld.h"
@@ -217,6 +219,51 @@ TEST_F(WorldSceneTest, AnItemArrivingByBagShowsWhenTheBagLands)
 	EXPECT_TRUE(herb->Settled);
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(2));
 	EXPECT_FALSE(GetMapHost().ShowGroundItem(300));
+}
+
+// The seat front the house scene lays over a sitter is the placed piece's own front
+// picture, the part the scene names, at the place it gives; a number no piece carries
+// draws nothing.
+TEST_F(WorldSceneTest, TheSeatFrontIsThePiecesFrontPicturePart)
+{
+	EnterMap(0, 10001, 400, 300);
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	SceneHouse *house = Scene().House();
+	ASSERT_NE(house, nullptr);
+	// Left half red, right half blue, 60 x 40.
+	std::vector<test::Rgb> front;
+	for (int y = 0; y < 40; ++y)
+		for (int x = 0; x < 60; ++x)
+			front.push_back(x < 30 ? test::Rgb { 255, 0, 0 } : test::Rgb { 0, 0, 255 });
+	cache->LoadBmpFromStream(test::BmpFile24(60, 40, front), "39025_a", "", 0, true);
+	TGdUtensil &seat = Utensils().Utensil(5);
+	const auto keptNo = seat.FurnitureNo;
+	const auto keptFront = seat.OverlayPic;
+	seat.FurnitureNo = 77;
+	seat.OverlayPic = cache->GetPicIndex("39025_a");
+	ASSERT_GE(seat.OverlayPic, 0);
+	auto at = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const std::uint16_t ground = 0x1234, red = 0xF800, blue = 0x001F;
+	struct Case {
+		const char *what;
+		std::int32_t id;
+		bool drawn;
+	} cases[] = { { "the piece's number", 77, true }, { "a number no piece carries", 78, false } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), ground);
+		house->DrawPieceFront(c.id, { 20, 0, 50, 40 }, 100, 50); // the middle 30 columns
+		EXPECT_EQ(at(100, 50), c.drawn ? red : ground);
+		EXPECT_EQ(at(109, 89), c.drawn ? red : ground);
+		EXPECT_EQ(at(110, 50), c.drawn ? blue : ground);
+		EXPECT_EQ(at(129, 89), c.drawn ? blue : ground);
+		EXPECT_EQ(at(130, 50), ground);
+		EXPECT_EQ(at(99, 50), ground);
+		EXPECT_EQ(at(100, 90), ground);
+	}
+	seat.FurnitureNo = keptNo;
+	seat.OverlayPic = keptFront;
 }
 
 // A house room's picture becomes the map's background with its own size, and the small map
