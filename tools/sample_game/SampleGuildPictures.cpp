@@ -108,6 +108,7 @@ bool WriteGuildPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "icon_Resource", 16, 16, icon },
 		{ "icon_allies", 16, 16, icon },
 		{ "icon_Gift", 16, 16, icon },
+		{ "icon_invitation", 16, 16, icon },
 		{ "icon_AllyInfo", 16, 16, icon },
 		{ "Icon_LV", 20, 12, icon },
 		{ "icon_LV", 20, 12, icon },

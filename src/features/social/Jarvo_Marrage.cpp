@@ -81,6 +81,7 @@ TJarvo_WeddingFriendList::TJarvo_WeddingFriendList()
 {
 	ClassText = "TJarvo_WeddingFriendList";
 	FramedWindow(*this, "form_modulePlus", 290, 474);
+	TitleIcon = UiPicIndex("icon_invitation");
 	GuestButton(this, "Btn_Close_s_1", 290 - 23, 5, 17, 17)->OnMouseUp = [this] { Hide(); };
 	GuestButton(this, "btn_ok_1", 40, 474 - 40, 70, 25)->OnMouseUp = [this] { SendInvitations(); };
 	GuestButton(this, "btn_cancel", 140, 474 - 40, 70, 25)->OnMouseUp = [this] { Hide(); };
@@ -109,6 +110,13 @@ TJarvo_WeddingFriendList::TJarvo_WeddingFriendList()
 	NameEditor->FontColor = kGuestWhite;
 	NameEditor->OnEnter = [this] { AddByName(); };
 	NameEditor->Visible = false;
+	// Every button of the guest list captions in white and sounds when it is let go.
+	for (TJarvo_GrBasic *c : Children)
+		if (dynamic_cast<TJarvo_Button *>(c) != nullptr || dynamic_cast<TJarvo_FixedButton *>(c) != nullptr) {
+			auto *b = static_cast<TJarvo_Component *>(c);
+			b->ReleaseSound = true;
+			b->SetFontColor(kGuestWhite);
+		}
 	if (Jarvo_WeddingFriendList == nullptr) Jarvo_WeddingFriendList = this;
 }
 

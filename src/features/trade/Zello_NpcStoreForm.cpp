@@ -75,6 +75,7 @@ TZello_NpcStoreForm::TZello_NpcStoreForm()
 	ClassText = "TZello_NpcStoreForm";
 	Setup("Form_ThingStore_1", (ScreenWidth - 409) / 2, (ScreenHeight - 525) / 2, 409, 525);
 	Visible = false;
+	PixelHitTest = false; // the whole rectangle takes the clicks, not only the picture's drawn pixels
 	EquipPicture = UiPicIndex("Form_EquipStore_1");
 	GoodsPicture = UiPicIndex("Form_ThingStore_1");
 	CatalogueList = new TZello_ImgListItem(this);
@@ -307,6 +308,7 @@ TZello_SaleToNpcForm::TZello_SaleToNpcForm()
 	ClassText = "TZello_SaleToNpcForm";
 	Setup("Form_SaleThing_1", (ScreenWidth - 241) / 2, (ScreenHeight - 505) / 2, 241, 505);
 	Visible = false;
+	PixelHitTest = false;
 	LayoutCells(22, 50);
 	for (int i = 1; i <= 50; ++i) {
 		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(i)];

@@ -15,10 +15,13 @@
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/PotoBookForm.h"
+#include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_Scroll.h"
+#include "ui/UiServices.h"
 #include "SocialTestKit.h"
 
 namespace orvel::test {
@@ -393,6 +396,36 @@ TEST_F(GuestWindowsTest, TicksAndTheBarFollowAWheelScroll)
 	// The invitation page has neither list nor bar.
 	invite.SelectTab(3);
 	EXPECT_FALSE(invite.ListBar->Visible);
+}
+
+// The guest list has its title icon, and each of its buttons (close, OK, cancel, the tabs,
+// the ticks) sounds when it is let go, not when it is pressed.
+TEST_F(GuestWindowsTest, TheGuestListHasItsTitleIconAndItsButtonsSoundOnRelease)
+{
+	test::SocialScreen screen;
+	screen.cache.LoadBmpFromStream(test::BmpFile16(16, 16, std::vector<std::uint16_t>(256, 0x07E0)), "icon_invitation", "", 0, true);
+	std::vector<std::string> sounds;
+	SetUiSoundPlayer([&](std::string_view file, std::uint32_t) { sounds.emplace_back(file); });
+	TJarvo_WeddingFriendList invite;
+	EXPECT_NE(invite.TitleIcon, -1);
+	EXPECT_EQ(invite.TitleIcon, screen.cache.GetPicIndex("icon_invitation"));
+	int buttons = 0;
+	for (TJarvo_GrBasic *c : invite.Children) {
+		if (dynamic_cast<TJarvo_Button *>(c) == nullptr && dynamic_cast<TJarvo_FixedButton *>(c) == nullptr) continue;
+		auto *b = static_cast<TJarvo_Component *>(c);
+		++buttons;
+		invite.Show();
+		b->Visible = true;      // the guild tab too
+		b->PixelHitTest = false; // the test's cache has no button pictures
+		sounds.clear();
+		const TPoint at = b->GetScreenPos();
+		b->MouseDown({}, at.X + 1, at.Y + 1);
+		EXPECT_TRUE(sounds.empty()) << b->PicName;
+		b->MouseUp({}, at.X + 1, at.Y + 1);
+		EXPECT_EQ(sounds, std::vector<std::string> { std::string(ReleaseSoundFile) }) << b->PicName;
+	}
+	EXPECT_EQ(buttons, 3 + 4 + 15);
+	SetUiSoundPlayer({});
 }
 
 TEST_F(GuestWindowsTest, TheCoupleListFramesItsListWithABarAndBothWindowsHaveTheirTitleIcons)

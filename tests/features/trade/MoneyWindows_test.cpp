@@ -6,6 +6,7 @@
 #include "features/trade/Hobra_SaleMenu.h"
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/Zello_NpcStoreForm.h"
+#include "gfx/PicCacheTestKit.h"
 #include "ui/Jarvo_UI_Edit.h"
 
 namespace orvel::test {
@@ -482,6 +483,31 @@ TEST_F(SaleToNpcTest, ClosingReleasesEveryMarkAndAnotherLockIsLeftAlone)
 	sale->Hide();
 	EXPECT_EQ(w.HeldSlots(), (std::vector<std::string> { "4:5" }));
 	EXPECT_EQ(w.money.holdsReleased, 1) << "the NPC's event goes on";
+}
+
+// The store and the sale window take clicks over their whole rectangle, also where their
+// pictures end short of the frame (a pixel test would answer no there).
+class StoreHitTest : public testkit::PicCacheTest {
+protected:
+	StoreHitTest() { SetPicCache(&cache); }
+	~StoreHitTest() override { SetPicCache(nullptr); }
+	TradeWindowWorld w;
+};
+
+TEST_F(StoreHitTest, TheStoreAndTheSaleWindowTakeTheirWholeRectangle)
+{
+	for (const char *name : { "Form_ThingStore_1", "Form_SaleThing_1" })
+		dir.Write(std::string("menu/skins/default/") + name + ".bmp", testkit::SolidBmp(8, 8, { 200, 160, 40 }));
+	TZello_NpcStoreForm store;
+	TZello_SaleToNpcForm sale;
+	for (TJarvo_GrBasic *window : std::initializer_list<TJarvo_GrBasic *> { &store, &sale }) {
+		SCOPED_TRACE(window->PicName);
+		window->PicIndex = cache.GetPicIndex(window->PicName); // as its first drawing finds it
+		ASSERT_NE(window->PicIndex, -1);
+		EXPECT_TRUE(window->PtIn(window->Left + 4, window->Top + 4));
+		EXPECT_TRUE(window->PtIn(window->Left + window->Width - 1, window->Top + window->Height - 1)) << "past the picture";
+		EXPECT_FALSE(window->PtIn(window->Left - 1, window->Top));
+	}
 }
 
 } // namespace

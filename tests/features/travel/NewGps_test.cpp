@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "features/travel/RoomFakes.h"
+#include "gfx/PicCacheTestKit.h"
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_SelectText.h"
@@ -178,6 +179,28 @@ TEST_F(NewGpsTest, TheWalkFollowsThePlayerToHisMap)
 	ASSERT_EQ(host.travels.size(), 1u);
 	EXPECT_EQ(test::ToHex(host.travels[0]), "00 12 27 00 00 00 00");
 	EXPECT_EQ(host.sent, (std::vector<test::RoomSent> { { 88, 103, 0 } }));
+}
+
+// The window's whole rectangle takes the clicks, also where its picture ends short of the
+// frame (a pixel test would answer no there).
+class NewGpsPictureTest : public testkit::PicCacheTest {
+protected:
+	NewGpsPictureTest() { SetPicCache(&cache); }
+	~NewGpsPictureTest() override { SetPicCache(nullptr); }
+	FakeRoomHost host;
+	test::RoomHostScope scope { host };
+};
+
+TEST_F(NewGpsPictureTest, TheWholeRectangleTakesTheClicks)
+{
+	dir.Write("menu/skins/default/Form_NewGps.bmp", testkit::SolidBmp(8, 8, { 200, 160, 40 }));
+	TNewGpsForm gps;
+	gps.PicIndex = cache.GetPicIndex("Form_NewGps"); // as its first drawing finds it
+	ASSERT_NE(gps.PicIndex, -1);
+	EXPECT_TRUE(gps.PtIn(gps.Left + 4, gps.Top + 4));
+	EXPECT_TRUE(gps.PtIn(gps.Left + gps.Width - 1, gps.Top + gps.Height - 1)) << "past the picture";
+	EXPECT_FALSE(gps.PtIn(gps.Left - 1, gps.Top));
+	EXPECT_FALSE(gps.PtIn(gps.Left, gps.Top + gps.Height));
 }
 
 } // namespace
