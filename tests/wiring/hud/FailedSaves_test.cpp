@@ -19,6 +19,7 @@
 #include "login/Jarvo_SelectServer.h"
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -31,7 +32,13 @@ namespace {
 
 class FailedSaveTest : public test::WorldWindowTest {
 protected:
-	void SetUp() override { Create(&loader); }
+	void SetUp() override
+	{
+		// The volume window saves only once the sound is up.
+		static platform::SilentAudioDevice device; // outlives every window the test makes
+		audio = &device;
+		Create(&loader);
+	}
 	static std::vector<std::string> Noticed()
 	{
 		std::vector<std::string> texts;
@@ -55,6 +62,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 	ASSERT_NE(IngameWindows().MethodBtn, nullptr);
 	ASSERT_NE(IngameWindows().SystemForm, nullptr);
 	ASSERT_NE(IngameWindows().MsgSkinsForm, nullptr);
+	ASSERT_NE(IngameWindows().VolumeForm, nullptr);
 	ASSERT_NE(TalkBoxes().MainDialogue, nullptr);
 	ASSERT_NE(Hobra_OrganManage, nullptr);
 	ASSERT_NE(Jarvo_ArmyForm, nullptr);
@@ -92,6 +100,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 		// The skin file made again when it is missing.
 		{ MsgSkinFileName(id), [] { TalkBoxes().MainDialogue->LoadMsgSkin(); }, true },
 		{ "user\\save.dat", [] { login::Jarvo_SelectServer->Hide(); } },
+		{ "volsave.dat", [] { IngameWindows().VolumeForm->ButtonClick(3); } },
 		{ Hobra_OrganManage->EmblemCacheName(), [] { Hobra_OrganManage->SaveEmblemCache(); } },
 		{ "user\\MySample.ens", [] { Jarvo_ArmyForm->SaveEmblemFile(); } },
 		{ "user\\Map\\block.dat", [] { VillageStrategicMap->SaveBlockGrid("user\\Map\\block.dat"); } },
