@@ -1,6 +1,7 @@
 // Goods offered on sales furniture: the goods a piece shows, their place and hit test, their
 // picture on the piece with the drag and hover highlights, the hovered goods' label and
 // pop-up, and the owner's question that stops selling them (62/22).
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,7 +120,9 @@ void TStallInFurItem::DrawLabel(std::int32_t viewX, std::int32_t viewY)
 	const std::int32_t top = ScreenY - items.GetItemRecord(id).HouseSize[0] * 30 - viewY;
 	UiTextBox(left, top - 20, 1, kLabelColour, 0, 200, 16, label.Shown);
 	UiTextBox(left, top, 1, kLabelColour, 0, 200, 16, kUnitPrice + std::to_string(Price));
-	if (Owner->GoodsHovered) Owner->GoodsHovered(*this);
+	// The item information box beside the goods is the wiring's to fill.
+	if (!Owner->GoodsHovered) throw std::logic_error("nothing installed: GoodsHovered");
+	Owner->GoodsHovered(*this);
 }
 
 void TStallInFurItem::RightMouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)

@@ -733,7 +733,62 @@ TEST_F(FightEventsTest, WeaponStylesChooseWhatAPartnersLookTintsInBattle)
 	blank(0, 3);
 	put(Hat, 0);
 	EXPECT_EQ(digits(0, 3), "777");
+	FItem = nullptr;
+	FNpc = nullptr;
+}
 
+// A human-form partner's look digits: an item without a weapon style draws in its own slot's
+// layout; a body-wide item (weapon style 2) draws in layout 2 over the body piece of slot 2,
+// and the next item put in its slot gives that body piece its digits back.
+TEST_F(FightEventsTest, ABodyWideLookGivesTheBodyPieceBackWhenReplaced)
+{
+	constexpr std::uint16_t kPartner = 12010, kBody = 30, kRobe = 31, kHat = 32;
+	test::TempDir dir;
+	rNpcRec npc;
+	npc.Id = kPartner;
+	npc.Model = 1;
+	npc.ClassCode = 4001; // human form
+	test::WriteTable(dir, TFNpc::Spec, std::vector<rNpcRec> { npc });
+	std::vector<rItemRec> items;
+	// Each item's one look code on model 1: group 2 for the body pieces, group 4 for the hat.
+	const auto item = [&](std::uint16_t id, std::uint8_t slot, std::uint8_t style, std::size_t group, std::int32_t code) {
+		rItemRec r;
+		r.Id = id;
+		r.Kind = slot;
+		r.LookStyle = style;
+		r.LookCodes[group - 1][0] = code;
+		items.push_back(r);
+	};
+	item(kBody, 2, 0, 2, 111222333);
+	item(kRobe, 3, 0xA0, 2, 111555666);
+	item(kHat, 3, 0, 4, 777888000);
+	test::WriteTable(dir, TFItem::Spec, items);
+	TFNpc npcs;
+	TFItem table;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(npcs.ReadFile());
+		ASSERT_TRUE(table.ReadFile());
+	}
+	FNpc = &npcs;
+	FItem = &table;
+	TFightHum &p = Put(2, kPartner, 4, 3, 22);
+	p.OwnerId = kOwnFighterId;
+	p.PartColour2.fill(4);
+	const std::string partner = Le32(kOwnFighterId) + Le16(kPartner);
+	const auto digits = [&](std::size_t from, std::size_t n) {
+		return std::vector<int>(p.PartColour2.begin() + static_cast<std::ptrdiff_t>(from),
+		    p.PartColour2.begin() + static_cast<std::ptrdiff_t>(from + n));
+	};
+	Send(11, 14, test::Bytes({ 5 }) + partner + Le16(kBody) + Le16(0));
+	EXPECT_EQ(digits(12, 6), (std::vector<int> { 2, 2, 2, 3, 3, 3 }));
+	Send(11, 14, test::Bytes({ 5 }) + partner + Le16(kRobe) + Le16(0));
+	EXPECT_EQ(digits(12, 6), (std::vector<int> { 5, 5, 5, 6, 6, 6 }));
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, kRobe);
+	Send(11, 14, test::Bytes({ 5 }) + partner + Le16(kHat) + Le16(0));
+	EXPECT_EQ(digits(12, 6), (std::vector<int> { 2, 2, 2, 3, 3, 3 }));
+	EXPECT_EQ(digits(27, 6), (std::vector<int> { 7, 7, 7, 8, 8, 8 })); // the hat in its slot's layout 3
+	EXPECT_EQ(p.LookSlotAt(3).ItemId, kHat);
 	FItem = nullptr;
 	FNpc = nullptr;
 }

@@ -26,6 +26,7 @@
 #include "login/LoginState.h"
 #include "login/ReconnectRecord.h"
 #include "net/BodyReader.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "rules/ChatLog.h"
 #include "rules/NumberDrawing.h"
@@ -41,7 +42,13 @@ namespace {
 
 class FailedSaveTest : public test::WorldWindowTest {
 protected:
-	void SetUp() override { Create(&loader); }
+	void SetUp() override
+	{
+		// The volume window saves only once the sound is up.
+		static platform::SilentAudioDevice device; // outlives every window the test makes
+		audio = &device;
+		Create(&loader);
+	}
 	static std::vector<std::string> Noticed()
 	{
 		std::vector<std::string> texts;
@@ -69,6 +76,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 	ASSERT_NE(IngameWindows().MethodBtn, nullptr);
 	ASSERT_NE(IngameWindows().SystemForm, nullptr);
 	ASSERT_NE(IngameWindows().MsgSkinsForm, nullptr);
+	ASSERT_NE(IngameWindows().VolumeForm, nullptr);
 	ASSERT_NE(TalkBoxes().MainDialogue, nullptr);
 	ASSERT_NE(Hobra_OrganManage, nullptr);
 	ASSERT_NE(Jarvo_ArmyForm, nullptr);
@@ -119,6 +127,7 @@ TEST_F(FailedSaveTest, EachRefusedSaveTellsThePlayerAndKeepsTheOldFile)
 			 platform::ReportFailedSaves();
 			 login::Jarvo_SelectServer->Hide();
 		 } },
+		{ "volsave.dat", [] { IngameWindows().VolumeForm->ButtonClick(3); } },
 		{ Hobra_OrganManage->EmblemCacheName(), [] { Hobra_OrganManage->SaveEmblemCache(); } },
 		{ "user\\MySample.ens", [] { Jarvo_ArmyForm->SaveEmblemFile(); } },
 		{ "user\\Map\\block.dat", [] { VillageStrategicMap->SaveBlockGrid("user\\Map\\block.dat"); } },

@@ -28,6 +28,7 @@
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
+#include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -366,6 +367,33 @@ TEST_F(HouseSessionTest, TheWallPreviewFollowsTheDragItemAndTheDecorIsPreloaded)
 // stand stays out of the garage window, the own exhibit closes the display window, the lease
 // lines are the system's, an unknown id ends the doorplates, the piece the player uses stays
 // where it is, and the depot button of the own house does not show in another's house.
+// Goods a sales machine offers, under the pointer: their own drawing hands them to the
+// item information box, which names the goods' item and shows itself.
+TEST_F(HouseSessionTest, HoveredGoodsFillTheItemInformationBox)
+{
+	constexpr std::uint16_t kMachine = 39060;
+	rItemRec machine = SessionItem(kMachine, "Machine");
+	machine.SubKind = 110; // a sales machine: N grade 1
+	machine.Grade = 1;
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { machine, SessionItem(kHouseHerb, "Herb") });
+	base::ByteWriter offer; // seller, goods 1 on piece 1 at place 1, no bag slot, 3 for 250
+	offer.I32(999).U16(1).U16(1).U8(1).U8(0).U8(3).I32(250);
+	offer.U8(0).U16(kHouseHerb).U8(3).Zeros(46);
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kMachine, 30, 40), { Message(62, 21, offer) }));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.SaleGoods[1]->ItemId == kHouseHerb; }));
+	ASSERT_NE(PopInfoForm, nullptr);
+	PopInfoForm->Hide();
+	TStallInFurItem &goods = *u.SaleGoods[1];
+	goods.Hover = 1;
+	goods.DrawLabel(0, 0);
+	EXPECT_TRUE(PopInfoForm->Visible);
+	EXPECT_EQ(PopInfoForm->CurrentGoods, &goods);
+	ASSERT_FALSE(PopInfoForm->Lines.empty());
+	EXPECT_NE(PopInfoForm->Lines.front().find("Herb"), std::string::npos) << PopInfoForm->Lines.front();
+	goods.Hover = 0;
+}
+
 TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
 {
 	constexpr std::uint16_t kGarage = 39069, kStand = 39001;
