@@ -384,8 +384,7 @@ void TDevPanel::PartyReport()
 
 void TDevPanel::TestButton()
 {
-	// Rule 50 is asked of the current map's number, as the debug window's rules are.
-	if (!IdAllowsAction(LocalPlayer().MapNo, 50) || FCtrl == nullptr) return;
+	if (!IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 50) || FCtrl == nullptr) return;
 	DevFlip(FCtrl->DevSwitch1);
 	DevFlip(FCtrl->DevSwitch2);
 	if (tab_.Visible()) {

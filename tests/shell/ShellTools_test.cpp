@@ -184,13 +184,10 @@ TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 	EXPECT_FALSE(panel.Panel().Visible());
 	EXPECT_EQ(panel.Panel().Bounds().left, 10);
 	EXPECT_EQ(panel.Panel().Bounds().top, 50);
-	// The test button's rule is asked of the map's number, not of the player's id.
-	LocalPlayer().Id = 42; // a developer id
-	LocalPlayer().MapNo = 10001;
+	LocalPlayer().Id = 50000; // an ordinary player: the test button does nothing
 	panel.TestButton();
 	EXPECT_FALSE(panel.Panel().Visible());
-	LocalPlayer().Id = 50000;
-	LocalPlayer().MapNo = 42; // a map number the developer rules allow
+	LocalPlayer().Id = 42; // a developer id
 	panel.TestButton();
 	EXPECT_TRUE(panel.Panel().Visible());
 	EXPECT_TRUE(panel.JumpPanel().Visible()); // the jump panel floats beside it
