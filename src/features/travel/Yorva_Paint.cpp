@@ -199,9 +199,12 @@ void TDupMisForm::PaintRoomList(const TJarvo_HInputDevice &Input)
 	InfoPanel->SetPosition(p.left, p.top);
 	InfoPanel->SetSize(p.width, p.height);
 	InfoPanel->Visible = true;
-	UiFillRectAlpha(MainSurface(), w.X + p.left + 3, w.Y + p.top + 3, p.width - 6, p.height - 6, 0xE09B66, 150);
+	UiFillRectAlpha(MainSurface(), w.X + p.left + 3, w.Y + p.top + 3, p.width - 6, p.height - 6, 0xE09B66,
+	    static_cast<std::uint8_t>(InfoBoxAlpha - 50));
+	// The yellow lines are shadowed in the window's own text colour.
 	for (std::size_t i = 0; i < p.lines.size(); ++i)
-		UiTextBox(w.X + p.left + 10, w.Y + p.top + 10 + 20 * static_cast<std::int32_t>(i), 2, 0x00FFFF, 0, 176, 20, p.lines[i]);
+		UiTextBox(w.X + p.left + 10, w.Y + p.top + 10 + 20 * static_cast<std::int32_t>(i), 2, 0x00FFFF, FontColor, 176,
+		    20, p.lines[i]);
 }
 
 void TDupMisForm::PaintMembers()

@@ -8,7 +8,10 @@
 
 #include <string>
 
+#include "actors/Kestu_WorldPlayer.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/social/FriendTable.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
@@ -24,7 +27,12 @@
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "shell/CharacterStart.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -141,6 +149,58 @@ TEST_F(TradeWiredTest, ClosingAServiceWindowStopsTheWaitOnlyWhereItsRulesSaySo)
 		EXPECT_EQ(events.WaitingServer, c.waitStopped ? 0 : 1) << c.name;
 	}
 	EventManage = before;
+}
+
+// The teller's receiver list from the client's own friend and guild lists: a friend who is
+// also in the guild once, the own guild entry and an empty guild row never; a double click
+// on an offline name keeps the list open with a notice, on an online one fills the receiver.
+TEST_F(TradeWiredTest, TheTellerReceiverListComesFromTheFriendAndGuildLists)
+{
+	LocalPlayer().Id = 9;
+	FriendCount = 2;
+	FriendTable[1].PlayerId = 21;
+	FriendTable[1].Name = "Ann";
+	FriendTable[2].PlayerId = 22;
+	FriendTable[2].Name = "Bob";
+	GuildMemberCount = 4;
+	GuildMembers[1].Id = 22;
+	GuildMembers[1].Name = "Bob";
+	GuildMembers[2].Id = 9;
+	GuildMembers[2].Name = "Me";
+	GuildMembers[3].Id = 0;
+	GuildMembers[3].Name = "Gone";
+	GuildMembers[4].Id = 23;
+	GuildMembers[4].Name = "Cid";
+	TWorldPlayer cid;
+	cid.Id = 23;
+	cid.Name = "Cid";
+	ASSERT_NE(WHumManage, nullptr);
+	WHumManage->Store(cid);
+	ATMTransferForm->Show();
+	ATMSubForm->Show();
+	TJarvo_SelectText &list = *ATMSubForm->ReceiverList;
+	ASSERT_EQ(list.GetCount(), 3);
+	EXPECT_EQ(list.GetItem(0), "Ann");
+	EXPECT_EQ(list.GetItem(1), "Bob");
+	EXPECT_EQ(list.GetItem(2), "Cid");
+	ATMSubForm->ReceiverChosen(0);
+	const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(box, nullptr);
+	ASSERT_GE(box->QueueCount, 1);
+	EXPECT_EQ(box->Queue[box->QueueCount].Text, "Player offline or doesn't exist");
+	EXPECT_TRUE(ATMSubForm->Visible);
+	ATMSubForm->ReceiverChosen(2);
+	EXPECT_FALSE(ATMSubForm->Visible);
+	EXPECT_EQ(ATMTransferForm->ReceiverEditor->Text, "Cid");
+	ATMTransferForm->Hide();
+	WHumManage->Remove(23);
+	FriendCount = 0;
+	FriendTable[1] = {};
+	FriendTable[2] = {};
+	GuildMemberCount = 0;
+	for (int r = 1; r <= 4; ++r)
+		GuildMembers[static_cast<std::size_t>(r)] = {};
+	LocalPlayer().Id = 0;
 }
 
 } // namespace
