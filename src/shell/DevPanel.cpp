@@ -208,15 +208,14 @@ void TDevPanel::BuildSwitchButtons()
 		}
 	});
 	Button("Button52", "村", [] {
-		const std::int32_t id = static_cast<std::int32_t>(LocalPlayer().Id);
-		if (!IdAllowsAction(id, 51) || FSceneData == nullptr) return;
+		if (!IdAllowsAction(LocalPlayer().MapNo, 51) || FSceneData == nullptr) return;
 		const auto &scene
 		    = FSceneData->GetSceneRecord(static_cast<std::uint16_t>(static_cast<std::int32_t>(LocalPlayer().MapNo)));
 		ShowLightPic("T" + std::to_string(scene.TitlePic1), 50);
 	});
 	Button("Button55", "勝敗", [] {
 		if (LocalFightState() != 4
-		    && IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 103) && Windows().Visible("FightForm1"))
+		    && IdAllowsAction(LocalPlayer().MapNo, 103) && Windows().Visible("FightForm1"))
 			Windows().Hide("FightForm1");
 	});
 	Button("Button57", "支線", [] {
@@ -384,7 +383,8 @@ void TDevPanel::PartyReport()
 
 void TDevPanel::TestButton()
 {
-	if (!IdAllowsAction(static_cast<std::int32_t>(LocalPlayer().Id), 50) || FCtrl == nullptr) return;
+	// Rule 50 is asked of the current map's number, as the debug window's rules are.
+	if (!IdAllowsAction(LocalPlayer().MapNo, 50) || FCtrl == nullptr) return;
 	DevFlip(FCtrl->DevSwitch1);
 	DevFlip(FCtrl->DevSwitch2);
 	if (tab_.Visible()) {

@@ -12,8 +12,8 @@
 //     SHOTS as PNG files (the README's screenshots: the target sample_screenshots).
 //
 // M2, the run configuration's optimised maker, is used when it is there; M, this build's,
-// otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N" and
-// "variant NAME", "exit N" when the client must end with code N), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
+// otherwise. A case folder holds case.txt ("scenario NAME", optional "frames N", "entry-map N"
+// (the map the characters stand on), "variant NAME", "exit N" when the client must end with code N), script.txt, expect/NAME.txt for dumps (expect/server.txt for the
 // server's record, expect/client.log for the client's log lines, a restart's run after
 // the first) and optionally pixels.txt. A case finds its run's folders through its
 // parent process (CTest); without them (run alone, or the fixture left out) it makes
@@ -375,11 +375,15 @@ int RunCase(const Options &opts)
 	// The client waits on the server's settled report before each frame, so a case meets
 	// each answer at the same frame on a loaded machine as on an idle one.
 	const fs::path syncFile = run / "server-settled";
-	const pid_t server = Start({ opts.at("--server"), "--port", "0", "--port-file", portFile.string(), "--scenario",
-	                               entries["scenario"].empty() ? "sample" : entries["scenario"], "--record",
-	                               (run / "server.txt").string(), "--sent", (run / "sent.txt").string(), "--game",
-	                               game.string(), "--sync-file", syncFile.string() },
-	    {}, run / "server.log");
+	std::vector<std::string> serverArgs { opts.at("--server"), "--port", "0", "--port-file", portFile.string(),
+		"--scenario", entries["scenario"].empty() ? "sample" : entries["scenario"], "--record",
+		(run / "server.txt").string(), "--sent", (run / "sent.txt").string(), "--game", game.string(), "--sync-file",
+		syncFile.string() };
+	if (!entries["entry-map"].empty()) {
+		serverArgs.push_back("--entry-map");
+		serverArgs.push_back(entries["entry-map"]);
+	}
+	const pid_t server = Start(serverArgs, {}, run / "server.log");
 	std::optional<std::string> port;
 	for (auto end = Clock::now() + 60s; !port && Clock::now() < end;) {
 		port = ReadWholeFile(portFile);

@@ -178,16 +178,39 @@ TEST_F(ShellToolsTest, TheMinigameGroupClosesTheMainBarsPopUpAndKeepsTheBar)
 	EXPECT_TRUE(world.Saw("HideMainButtonPopup"));
 }
 
+// The panel's own gated buttons ask their rules of the map's number, as the test button does.
+TEST_F(ShellToolsTest, TheWinLoseButtonHidesTheFightTestWindowOnlyOnADeveloperMap)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	TJarvo_Form &fight = AddClassWindow("TFightForm1", true);
+	struct Case {
+		std::uint32_t id;
+		std::uint16_t map;
+		bool hidden;
+	};
+	for (const Case c : { Case { 42, 10001, false }, Case { 50000, 42, true }, Case { 50000, 150, true } }) {
+		SCOPED_TRACE(c.map);
+		fight.Visible = true;
+		LocalPlayer().Id = c.id;
+		LocalPlayer().MapNo = c.map;
+		panel.Control("Button55")->PressClick();
+		EXPECT_EQ(fight.Visible, !c.hidden);
+	}
+}
+
 TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)
 {
 	TDevPanel &panel = MakeDevPanel(*form);
 	EXPECT_FALSE(panel.Panel().Visible());
 	EXPECT_EQ(panel.Panel().Bounds().left, 10);
 	EXPECT_EQ(panel.Panel().Bounds().top, 50);
-	LocalPlayer().Id = 50000; // an ordinary player: the test button does nothing
+	// The test button's rule is asked of the map's number, not of the player's id.
+	LocalPlayer().Id = 42; // a developer id
+	LocalPlayer().MapNo = 10001;
 	panel.TestButton();
 	EXPECT_FALSE(panel.Panel().Visible());
-	LocalPlayer().Id = 42; // a developer id
+	LocalPlayer().Id = 50000;
+	LocalPlayer().MapNo = 42; // a map number the developer rules allow
 	panel.TestButton();
 	EXPECT_TRUE(panel.Panel().Visible());
 	EXPECT_TRUE(panel.JumpPanel().Visible()); // the jump panel floats beside it

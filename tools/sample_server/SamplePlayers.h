@@ -11,6 +11,11 @@
 namespace orvel::sample {
 
 inline constexpr std::uint16_t SampleWorldMap = 10001;
+// A map number the developer rules hold for (the harbour again in the sample folder).
+inline constexpr std::uint16_t SampleDeveloperMap = 40;
+// Where the characters stand unless a scenario places them: the server's --entry-map, for
+// cases that need the developer map.
+inline std::uint16_t SampleEntryMap = SampleWorldMap;
 // Wearable sample items (the sample tables hold them with per-body pictures and colours).
 inline constexpr std::uint16_t SampleHatItem = 1003;
 inline constexpr std::uint16_t SampleCoatItem = 1002;
@@ -21,7 +26,7 @@ struct SamplePlayerRecord {
 	std::uint8_t bodyType = 3;
 	std::uint8_t profile = 0;
 	std::uint8_t level = 1;
-	std::uint16_t map = SampleWorldMap;
+	std::uint16_t map = SampleEntryMap;
 	std::uint16_t x = 400;
 	std::uint16_t y = 300;
 	std::uint8_t pictureKind = 0;

@@ -15,7 +15,7 @@ namespace orvel::sample {
 void InstallCrafterChoiceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallMakingScenario(server, config);
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+	RespondHouseEntry(server, [] {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
 		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 } }));
 		bodies.push_back(PartnerJoins(10001));

@@ -12,16 +12,12 @@
 
 namespace orvel::sample {
 
-namespace {
-constexpr std::uint16_t kDebugPanelsMap = 40;
-}
-
 void InstallDebugPanelsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
 	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
 		SamplePlayerRecord self = SampleOwnCharacter();
-		self.map = kDebugPanelsMap;
+		self.map = SampleDeveloperMap;
 		self.x = 600;
 		self.y = 400;
 		return std::vector<std::string> { PlayerRecordBody(SampleOwnRecordKind, self), SampleBody(5, 4) };

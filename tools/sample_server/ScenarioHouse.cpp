@@ -4,6 +4,7 @@
 // list (64/1) and the stew's start (64/2). A suspend (64/3) or an abort (64/4) of an
 // order is answered with the same reply for that entry.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,26 @@ std::string HousePiece(std::uint16_t item, std::int32_t x, std::int32_t y)
 } // namespace
 
 std::string HouseMapChangeBody() { return SampleMapChangeBody(kHouseMap, kHouseX, kHouseY); }
+
+void RespondHouseEntry(scripted::ScriptedServer &server, std::function<std::vector<std::string>()> bodies)
+{
+	// A map change never leads onto the developer map, so a case that needs it enters there
+	// (the server's --entry-map) and walks into the house afterwards.
+	if (SampleEntryMap == SampleWorldMap) {
+		server.Respond(scripted::KindSub(SampleLoginKind, 2), [bodies](std::string_view) { return bodies(); });
+		return;
+	}
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		return std::vector<std::string> { PlayerRecordBody(SampleOwnRecordKind, SampleOwnCharacter()), SampleBody(5, 4) };
+	});
+	server.RespondIf(scripted::KindSub(2, 2),
+	    [bodies](std::string_view body) -> std::optional<std::vector<std::string>> {
+		    if (body.size() < 2 || body.substr(2) != "house") return std::nullopt;
+		    std::vector<std::string> walkIn = bodies();
+		    walkIn.front() = HouseMapChangeBody();
+		    return walkIn;
+	    });
+}
 
 std::vector<std::string> HouseAfterEntry(bool crafting, std::uint8_t level, const std::vector<SampleHousePiece> &more)
 {
@@ -103,8 +124,7 @@ void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleS
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting)
 {
 	InstallSampleScript(server, config);
-	server.Respond(
-	    scripted::KindSub(SampleLoginKind, 2), [crafting](std::string_view) { return HouseAfterEntry(crafting); });
+	RespondHouseEntry(server, [crafting] { return HouseAfterEntry(crafting); });
 	InstallHouseObjectAnswers(server);
 	InstallHouseGoodsAnswers(server);
 	for (const std::uint8_t sub : { 3, 4 })

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::vector<std::string> HouseAfterEntry(
     bool crafting, std::uint8_t level = 1, const std::vector<SampleHousePiece> &more = {});
 // The move into the house map alone, for a character that walks in as it is.
 std::string HouseMapChangeBody();
+// Answers the world entry with a house scenario's bodies. With the server's --entry-map the
+// character enters on that map instead, and the chat line "house" walks it into the house
+// (as through its door): a case opens the developer panel on the developer map first.
+void RespondHouseEntry(scripted::ScriptedServer &server, std::function<std::vector<std::string>()> bodies);
 // The house with or without its running stew (a player at work drags no piece).
 void InstallHouseScenarioWith(scripted::ScriptedServer &server, const SampleServerConfig &config, bool crafting);
 void InstallHouseObjectsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -16,7 +16,7 @@ namespace orvel::sample {
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallSampleScript(server, config);
-	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+	RespondHouseEntry(server, [] {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
 		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 }, { 3, SampleLongBench, 1 } }));
 		return bodies;

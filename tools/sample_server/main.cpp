@@ -1,6 +1,6 @@
 // Sample game server for local runs and road tests: the scripted server on a loopback
 // port with a named scenario; ends on SIGTERM or SIGINT.
-//   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record FILE]
+//   sample_server [--port N] [--game FOLDER] [--scenario NAME] [--entry-map N] [--port-file FILE] [--record FILE]
 //                 [--sent FILE] [--sync-file FILE]
 // The port defaults to ORVEL_GAME_PORT, else 6414 (the client's game port); 0 takes a free
 // one, written to the port file once the server listens. The record file gets one line
@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "ScenarioIngame.h"
 
@@ -136,6 +137,13 @@ int main(int argc, char **argv)
 			config.gameFolder = argv[++i];
 		} else if (arg == "--scenario" && i + 1 < argc) {
 			scenario = argv[++i];
+		} else if (arg == "--entry-map" && i + 1 < argc) {
+			int map = 0;
+			if (!ParsePort(argv[++i], map)) {
+				std::fprintf(stderr, "sample_server: bad map number %s\n", argv[i]);
+				return 2;
+			}
+			orvel::sample::SampleEntryMap = static_cast<std::uint16_t>(map);
 		} else if (arg == "--port-file" && i + 1 < argc) {
 			portFile = argv[++i];
 		} else if (arg == "--record" && i + 1 < argc) {
@@ -146,7 +154,7 @@ int main(int argc, char **argv)
 			sentFile = argv[++i];
 		} else {
 			std::fprintf(stderr,
-			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--port-file FILE] [--record "
+			    "usage: sample_server [--port N] [--game FOLDER] [--scenario NAME] [--entry-map N] [--port-file FILE] [--record "
 			    "FILE] [--sent FILE] [--sync-file FILE]\n");
 			return 2;
 		}
