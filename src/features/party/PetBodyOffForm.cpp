@@ -1,6 +1,8 @@
 // The pet model change.
 #include "features/party/PetBodyOffForm.h"
 
+#include <algorithm>
+
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
@@ -145,7 +147,8 @@ bool TRuvo_BodyOffForm::SideChecks(bool target, std::string_view letters)
 				return ModelNotice("Can't use during trade"), false;
 			break;
 		case 'P':
-			if (t->PetStallOffers(slot)) return ModelNotice("Can't use when trading"), false;
+			if (slot != 0 && std::ranges::count(t->PetStallSlots(), slot) != 0)
+				return ModelNotice("Can't use when trading"), false;
 			break;
 		case 'C':
 			if (p->Caged != 0) return ModelNotice("Can't use, pet is in cage"), false;

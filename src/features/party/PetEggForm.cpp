@@ -222,8 +222,10 @@ bool TPetEggForm::ChecksPass()
 	if (each([crafting](const TFollowNpc &, int s) { return crafting != 0 && s == crafting; },
 	        composed("Crafting, cant be used ", 40)))
 		return false;
-	if (each([t](const TFollowNpc &, int s) { return t->PetStallOffers(s); }, composed("Selling, can't use ", 36)))
-		return false;
+	// Entry by entry: the first stall entry that offers either side names it.
+	for (const int entry : t->PetStallSlots())
+		for (int k = 0; k < 2; ++k)
+			if (entry != 0 && entry == slots[k]) return EggNotice(composed("Selling, can't use ", 36)(*pair[k])), false;
 	const std::uint32_t express = h->ExpressPartnerNpc();
 	if (each([express](const TFollowNpc &p, int) { return express != 0 && p.Id == express; },
 	        composed("Delivering,cant use", 36)))

@@ -4,6 +4,7 @@
 // portrait. The wiring answers it; tests fake it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -26,8 +27,8 @@ public:
 	virtual bool PartnerDead(int slot) const = 0;
 	// The item is one of the NPC's built-in outfit items.
 	virtual bool NativeOutfitItem(std::uint16_t npc, std::uint16_t item) const = 0;
-	// One of the pet stall's three entries offers the partner slot.
-	virtual bool PetStallOffers(int slot) const = 0;
+	// The partner slots the pet stall's entries 1..3 offer, in order; 0 for an empty entry.
+	virtual std::array<int, 3> PetStallSlots() const = 0;
 	// The partner slot chosen to work a craft sequence, 0 none.
 	virtual int CraftingPartnerSlot() const = 0;
 	// The NPC id of the partner the partner trade window offers, 0 none.

@@ -80,6 +80,7 @@ TZello_TradeItemForm::TZello_TradeItemForm()
 	ClassText = "TZello_TradeItemForm";
 	Setup("Form_TradeItem_1", (ScreenWidth - 394) / 2, (ScreenHeight - 442) / 2, 394, 442);
 	Visible = false;
+	PixelHitTest = false; // the whole rectangle takes the clicks, not only the picture's drawn pixels
 	LayoutCells(209, 59);
 	for (int i = 1; i <= 50; ++i) {
 		THobra_EquipImage &cell = *Cells[static_cast<std::size_t>(i)];

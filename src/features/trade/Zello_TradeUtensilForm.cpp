@@ -76,6 +76,7 @@ TZello_TradeUtensilForm::TZello_TradeUtensilForm()
 	ClassText = "TZello_TradeUtensilForm";
 	Setup("Form_TradeUtensil_1", (ScreenWidth - 386) / 2, (ScreenHeight - 469) / 2, 386, 469);
 	Visible = false;
+	PixelHitTest = false; // the whole rectangle takes the clicks, not only the picture's drawn pixels
 	PartnerGrid.SetItemTable(ItemWindows().Items);
 	LayoutCells(201, 68);
 	for (int i = 1; i <= 50; ++i) {

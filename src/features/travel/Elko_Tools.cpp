@@ -43,7 +43,8 @@ TElko_Compute::TElko_Compute(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "TElko_Compute";
-	Setup("form_module_1", 230, 260, 300, 300);
+	// The module picture's 223 x 223 part, stretched over the window by its borders.
+	Setup("form_module_1", 230, 260, 300, 300, true, 0, 0, 223, 223);
 	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });
@@ -85,7 +86,7 @@ TElko_TestForm1::TElko_TestForm1(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "TElko_TestForm1";
-	Setup("form_module_1", 230, 30, 220, 220);
+	Setup("form_module_1", 230, 30, 220, 220, true, 0, 0, 223, 223);
 	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false; // only its close button hides it
 	TravelButton(this, "Btn_Close_s_1", Width - 50, 25, 17, 17, [this] { Hide(); });

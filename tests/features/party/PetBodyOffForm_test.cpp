@@ -137,7 +137,7 @@ TEST_F(BodyOffTest, DesignChecksInOrder)
 		{ "riding", [](TFollowNpc &p) { p.Ridden = 1; }, "Can't use while riding" },
 		{ "following", [this](TFollowNpc &) { player->ActivePartnerId = 14002; }, "Can't use in this state" },
 		{ "trade", [this](TFollowNpc &) { train.traded = 14002; }, "Can't use during trade" },
-		{ "stall", [this](TFollowNpc &) { train.stall.insert(5); }, "Can't use when trading" },
+		{ "stall", [this](TFollowNpc &) { train.stall = { 5, 0, 0 }; }, "Can't use when trading" },
 		{ "cage", [](TFollowNpc &p) { p.Caged = 1; }, "Can't use, pet is in cage" },
 	};
 	for (const SideCheck &c : cases) {
@@ -148,7 +148,7 @@ TEST_F(BodyOffTest, DesignChecksInOrder)
 		if (p.EquipSlot[9]) p.EquipSlot[9]->ItemId = 0;
 		player->ActivePartnerId = 0;
 		train.traded = 0;
-		train.stall.clear();
+		train.stall = {};
 		pets.asked.clear();
 		form->Show();
 		ChooseBoth();

@@ -67,7 +67,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		{ "riding", [this] { player->PartnerSlot[5]->Ridden = 1; }, "WolfRiding, can't use" },
 		{ "following", [this] { player->ActivePartner = 2; }, "GuardFollowing, cant use" },
 		{ "crafting", [this] { train.craftingSlot = 5; }, "WolfCrafting, cant be used " },
-		{ "stall", [this] { train.stall.insert(2); }, "GuardSelling, can't use " },
+		{ "stall", [this] { train.stall = { 0, 2, 0 }; }, "GuardSelling, can't use " },
 		{ "delivery", [this] { pets.express = 13002; }, "WolfDelivering,cant use" },
 		{ "dead", [this] { train.dead.insert(5); }, "WolfIs dead, cant use " },
 		{ "worn", [this] { Slot(player->PartnerSlot[5]->EquipSlot[8]).ItemId = 5001; },
@@ -79,7 +79,7 @@ TEST_F(PetEggTest, ChecksRefuseInTheirOrder)
 		player->Level = 60;
 		Player = player.get();
 		pets.notices.clear();
-		train.stall.clear();
+		train.stall = {};
 		train.dead.clear();
 		train.craftingSlot = 0;
 		pets.express = 0;

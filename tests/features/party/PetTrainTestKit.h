@@ -3,6 +3,7 @@
 // of their own host, a fake clock, and the windows made for the test's length.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -72,7 +73,9 @@ public:
 	};
 	std::vector<Use> uses;
 	std::vector<int> interfaceModes;
-	std::set<int> dead, stall;
+	std::set<int> dead;
+	std::array<int, 3> stall {}; // the pet stall's entries 1..3
+
 	int craftingSlot = 0;
 	std::set<std::uint16_t> outfit;
 	std::uint32_t traded = 0;
@@ -90,7 +93,7 @@ public:
 	bool EquipWindowShown() const override { return equipShown; }
 	bool PartnerDead(int slot) const override { return dead.contains(slot); }
 	bool NativeOutfitItem(std::uint16_t, std::uint16_t item) const override { return outfit.contains(item); }
-	bool PetStallOffers(int slot) const override { return stall.contains(slot); }
+	std::array<int, 3> PetStallSlots() const override { return stall; }
 	int CraftingPartnerSlot() const override { return craftingSlot; }
 	std::uint32_t TradedPartnerNpc() const override { return traded; }
 	bool PointSpendingShown() const override { return pointShown; }

@@ -3,6 +3,8 @@
 // received messages and the fields their requests send.
 #include "wiring/features/party/PetTrainWiring.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,7 +71,16 @@ public:
 	{
 		return IsNpcGroupItem(npc, item);
 	}
-	bool PetStallOffers(int slot) const override { return Cirva_PetStallForm != nullptr && Cirva_PetStallForm->Holds(slot); }
+	std::array<int, 3> PetStallSlots() const override
+	{
+		std::array<int, 3> slots {};
+		if (Cirva_PetStallForm == nullptr) return slots;
+		for (std::size_t i = 1; i <= 3; ++i) {
+			const TstallPet &entry = Cirva_PetStallForm->StallPets[i];
+			slots[i - 1] = entry.Filled() ? entry.PartnerSlot : 0;
+		}
+		return slots;
+	}
 	int CraftingPartnerSlot() const override { return Utensils().Player().CraftWorkerKind; }
 	std::uint32_t TradedPartnerNpc() const override
 	{

@@ -1,7 +1,12 @@
 // The training windows' glue: the item uses that open the fusion, extra chooser and model
 // windows, a press on an item icon bringing the fusion and potential windows up once, and
-// the request fields the send builder reads from the windows.
+// the request fields the send builder reads from the windows. In the running client the
+// fusion's stall check reads the pet stall's entries in their order.
+#include <array>
 #include <memory>
+#include <tuple>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,13 @@
 #include "items/ItemUseState.h"
 #include "items/windows/ItemWindowHost.h"
 #include "rules/RulesTables.h"
+#include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Player.h"
+#include "features/trade/Cirva_PetStallForm.h"
+#include "shell/StartupLoader.h"
+#include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
 #include "wiring/features/party/PartyWiring.h"
@@ -110,6 +122,62 @@ TEST(PetTrainWiring, TheCraftingPartnerIsTheSlotPutToWork)
 		EXPECT_EQ(host.CraftingPartnerSlot(), slot);
 	}
 	house.CraftWorkerKind = before;
+}
+
+// With both partners of the pair on the pet stall, the first stall entry that offers
+// either of them names its partner; with neither on it the fusion starts.
+class PetEggStallTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override { Create(&loader); }
+	TStartupLoader loader;
+};
+
+TEST_F(PetEggStallTest, TheFirstStallEntryOfferingEitherPartnerIsNamed)
+{
+	ASSERT_NE(PetEggForm, nullptr);
+	ASSERT_NE(Cirva_PetStallForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	for (const auto &[slot, npc, name] : { std::tuple { 2, 13001u, "Guard" }, std::tuple { 5, 13002u, "Wolf" } }) {
+		auto &partner = Player->PartnerSlot[static_cast<std::size_t>(slot)];
+		if (!partner) partner = std::make_unique<TFollowNpc>(slot, 0);
+		partner->Id = npc;
+		partner->Name = name;
+	}
+	const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(box, nullptr);
+	struct Case {
+		std::array<int, 3> entries; // the partner slots of stall entries 1..3
+		const char *notice; // none: the fusion starts
+	};
+	const Case cases[] = {
+		{ { 5, 2, 0 }, "WolfSelling, can't use " },
+		{ { 2, 5, 0 }, "GuardSelling, can't use " },
+		{ { 0, 7, 5 }, "WolfSelling, can't use " },
+		{ { 7, 0, 0 }, nullptr },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::PrintToString(c.entries));
+		for (std::size_t i = 1; i <= 3; ++i) {
+			TstallPet &entry = Cirva_PetStallForm->StallPets[i];
+			entry.Id = c.entries[i - 1] != 0 ? 13001u : 0;
+			entry.PartnerSlot = c.entries[i - 1];
+		}
+		PetEggForm->Show();
+		ASSERT_EQ(PetEggForm->LeftSlot, 2);
+		ASSERT_EQ(PetEggForm->RightSlot, 5);
+		const std::uint8_t before = box->QueueCount;
+		PetEggForm->CheckAndStartFusion();
+		if (c.notice == nullptr) {
+			EXPECT_EQ(box->QueueCount, before);
+			EXPECT_TRUE(PetEggForm->Fusing);
+		} else {
+			ASSERT_GT(box->QueueCount, before);
+			EXPECT_EQ(box->Queue[box->QueueCount].Text, c.notice);
+			EXPECT_FALSE(PetEggForm->Fusing);
+		}
+		PetEggForm->Hide();
+	}
+	Cirva_PetStallForm->ResetStall();
 }
 
 } // namespace

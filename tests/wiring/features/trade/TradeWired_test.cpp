@@ -3,10 +3,12 @@
 // purchase (a prompt open to discard or drop a bag item stays), while the points store's
 // closing or row click hides it whatever it was open for; closing a player or
 // furniture trade turns the pointer back to the normal cursor. A store row's Ctrl is the
-// one of the press on it, not of an item icon's press before it.
+// one of the press on it, not of an item icon's press before it. The trade and store
+// windows take a press over their whole rectangle.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
@@ -26,10 +28,14 @@
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "shell/CharacterStart.h"
+#include "support/FixtureBmp.h"
 #include "ui/Gormi_Cursor.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Handler.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -201,6 +207,53 @@ TEST_F(TradeWiredTest, TheTellerReceiverListComesFromTheFriendAndGuildLists)
 	for (int r = 1; r <= 4; ++r)
 		GuildMembers[static_cast<std::size_t>(r)] = {};
 	LocalPlayer().Id = 0;
+}
+
+// The trade and store windows take a press anywhere on their rectangle, also where their
+// pictures end short of the frame: there the press would otherwise reach the map below.
+class TradeWindowHitTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		for (const char *name : { "Form_TradeItem_1", "Form_TradeUtensil_1", "Form_ThingStore_1", "Form_SaleThing_1" })
+			dir.Write(std::string("menu/skins/default/") + name + ".bmp",
+			    test::BmpFile24(8, 8, test::SolidPixels(8, 8, { 200, 160, 40 })));
+		Create(&loader);
+	}
+	TStartupLoader loader;
+};
+
+TEST_F(TradeWindowHitTest, AWindowTakesThePressOverItsWholeRectangle)
+{
+	ASSERT_NE(Zello_NpcStoreForm, nullptr);
+	Zello_NpcStoreForm->SetStoreKind(2); // the goods store's picture
+	const std::pair<const char *, TJarvo_FixedForm *> windows[] = {
+		{ "player trade", Zello_TradeItemForm },
+		{ "furniture trade", Zello_TradeUtensilForm },
+		{ "NPC store", Zello_NpcStoreForm },
+		{ "sale to NPC", Zello_SaleToNpcForm },
+	};
+	TJarvo_HInputDevice &router = *MainInputDevice();
+	// The element the frame's widget pass finds under the pointer.
+	const auto underPointer = [&router](std::int32_t x, std::int32_t y) {
+		router.ClearStopObject();
+		router.SetMousePos(x, y);
+		MainUIHandler()->Paint();
+		return router.FStopObject;
+	};
+	for (const auto &[what, window] : windows) {
+		SCOPED_TRACE(what);
+		ASSERT_NE(window, nullptr);
+		window->Show();
+		underPointer(0, 0); // the first drawing finds the picture
+		ASSERT_NE(window->PicIndex, -1);
+		EXPECT_EQ(underPointer(window->Left + 4, window->Top + 4), window) << "on the picture";
+		// The bottom right corner lies past the picture and under no button.
+		EXPECT_EQ(underPointer(window->Left + window->Width - 1, window->Top + window->Height - 1), window)
+		    << "past the picture";
+		EXPECT_NE(underPointer(window->Left + window->Width, window->Top + window->Height - 1), window);
+		window->Hide();
+	}
 }
 
 } // namespace
