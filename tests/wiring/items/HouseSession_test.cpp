@@ -115,6 +115,16 @@ protected:
 		net::MaySend = 1;
 		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
 	}
+	// Runs frames until the house body has placed the piece: an earlier session's pieces
+	// stay in the utensil manager until then, and it follows the own record.
+	void WaitForPiece(std::uint16_t number, std::uint16_t item)
+	{
+		TUtensilManage &u = Utensils();
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u, number, item] {
+			return Player != nullptr && Player->MapNo == 63501 && u.IndexOfId(number) != 0
+			    && u.Utensil(u.IndexOfId(number)).ItemId == item;
+		}));
+	}
 	TStartupLoader loader;
 	scripted::ScriptedServer houseServer;
 	test::MapEntrySpec houseMap;
@@ -255,7 +265,7 @@ TEST_F(HouseSessionTest, ABedUseLaysTheCharacterByThePiecesPicture)
 	dir.Write("menu/skins/default/8001.bmp", test::BmpFile24(40, 30, test::SolidPixels(40, 30, { 90, 60, 30 })));
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kBed, 30, 40)));
 	TUtensilManage &u = Utensils();
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kBed));
 	const TGdUtensil &placed = u.Utensil(u.IndexOfId(1));
 	net::FConnect->ReceiveMessage(23, test::Hex("49 01 00 00 00 01 00 01"));
 	EXPECT_EQ(Player->UtensilInUse, 1);
@@ -288,9 +298,7 @@ TEST_F(HouseSessionTest, TheOwnersFigureIsPosedAtItsPieceByThePicturesParity)
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kBath, 30, 40) + Piece(2, kTub, 33, 40) + Piece(3, kCouch, 36, 40)
 	    + Piece(4, kTraining, 39, 44)));
 	TUtensilManage &u = Utensils();
-	// An earlier session's pieces stay until the house body, which follows the own record.
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
-	    [&u] { return Player->MapNo == 63501 && u.IndexOfId(4) != 0 && u.Utensil(u.IndexOfId(4)).ItemId == kTraining; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(4, kTraining));
 	ASSERT_NE(HumManage, nullptr);
 	// A visitor's view: the house is another player's, standing in the same room.
 	TPlayers &owner = Players.Make(1, 11);
@@ -370,8 +378,7 @@ TEST_F(HouseSessionTest, TheRoomsOfTheBigHouseFollowThePlayersCell)
 	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest") });
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
 	TUtensilManage &u = Utensils();
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
-	    [&u] { return Player->MapNo == 63501 && u.IndexOfId(1) != 0 && u.Utensil(u.IndexOfId(1)).ItemId == kChest; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kChest));
 	ASSERT_NE(HumManage, nullptr);
 	ASSERT_NE(SceneMap(), nullptr);
 	SceneMap()->ChangeMap(63501, 400, 300); // the house map's room pictures
@@ -704,7 +711,7 @@ TEST_F(HouseSessionTest, AWallPieceTurnedToTheTopWallTakesItsOtherWallPicture)
 	dir.Write("menu/skins/default/8041.bmp", test::BmpFile24(30, 300, test::SolidPixels(30, 300, { 90, 60, 30 })));
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
 	TUtensilManage &u = Utensils();
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kChest));
 	ASSERT_NE(u.Pillars(), nullptr);
 	TPillarManage &pillars = *u.Pillars();
 
