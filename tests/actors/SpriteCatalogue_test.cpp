@@ -69,6 +69,39 @@ TEST(SpriteCatalogueTest, ABaseSetByPlaceAnswersAsByName)
 	EXPECT_EQ(RoleShowForPicNoAt(1800, SpriteSetCount), nullptr);
 }
 
+// The clothes families keep their "_1" sets by name only: passed in, such a set answers
+// for its family, but no picture number is drawn from it, although its first number is
+// given (and taken back from content level 3 on).
+TEST(SpriteCatalogueTest, TheClothesFamiliesNeverChooseTheirUnderscoreOneSets)
+{
+	TempDir dir;
+	ScopedGameFolder folder(dir.Path());
+	MakeEmptyCatalogue();
+	struct Ask {
+		std::int32_t picture;
+		std::string_view set, drawnFrom;
+	} const asks[] = {
+		{ 4340, "004e", "004e" }, // past "004e_1"'s 4332, before "004e_a01"'s 4376
+		{ 4340, "004e_1", "004e" },
+		{ 4380, "004e_1", "004e_a01" },
+		{ 4725, "004e_1", "004e1" },
+		{ 5340, "005e", "005e" },
+		{ 5340, "005e_1", "005e" },
+		{ 5380, "005e_1", "005e_a01" },
+		{ 5735, "005e_1", "005e1_c01" },
+	};
+	for (const Ask &a : asks)
+		EXPECT_EQ(RoleShowForPicNo(a.picture, a.set), FindSpriteSet(a.drawnFrom)) << a.set << " " << a.picture;
+	ASSERT_NE(FindSpriteSet("004e_1"), nullptr);
+	EXPECT_EQ(FindSpriteSet("004e_1")->FirstPicNo, 4332);
+	EXPECT_EQ(FindSpriteSet("005e_1")->FirstPicNo, 5332);
+	ApplyContentLevel(3);
+	EXPECT_EQ(FindSpriteSet("004e_1")->FirstPicNo, 0);
+	EXPECT_EQ(FindSpriteSet("005e_1")->FirstPicNo, 0);
+	EXPECT_EQ(RoleShowForPicNo(4380, "004e_1"), FindSpriteSet("004e_a01")) << "level 3 keeps the a01 sets";
+	FreeSpriteSets();
+}
+
 // Picture numbers come from data: a memo that fills up starts over and answers the same.
 TEST(SpriteCatalogueTest, ManyPictureNumbersOfManyBasesKeepTheirSets)
 {

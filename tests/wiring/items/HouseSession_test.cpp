@@ -5,6 +5,7 @@
 // uses that name the house owner) reach the server with their bytes.
 #include <algorithm>
 
+#include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
 #include "data/DataTables.h"
@@ -22,6 +23,13 @@
 #include "features/travel/Fivra_StarSystem.h"
 #include "gfx/Kilpa_texmgr.h"
 #include "items/Gd_Utensil.h"
+#include "support/FixtureJpeg.h"
+#include "shell/WorldScene.h"
+#include "world/Kestu_Map.h"
+#include "sound/Pulvi_sound.h"
+#include "features/housing/Zello_Furniture.h"
+#include "features/housing/HousingHost.h"
+#include "platform/Audio.h"
 #include "items/Jarvo_ItemImage.h"
 #include "items/Kestu_PillarManage.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -90,7 +98,7 @@ protected:
 	void EnterOwnHouse(const std::string &pieces, std::vector<std::string> after = {})
 	{
 		dir.Write("Data/Ground.MMG",
-		    test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
+		    test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes(houseMap) } }));
 		Create(&loader);
 		sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
 		self.map = 63501;
@@ -107,8 +115,19 @@ protected:
 		net::MaySend = 1;
 		form->Hobra_AddSedQueue(std::string("\x3F\x01", 2) + "account");
 	}
+	// Runs frames until the house body has placed the piece: an earlier session's pieces
+	// stay in the utensil manager until then, and it follows the own record.
+	void WaitForPiece(std::uint16_t number, std::uint16_t item)
+	{
+		TUtensilManage &u = Utensils();
+		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u, number, item] {
+			return Player != nullptr && Player->MapNo == 63501 && u.IndexOfId(number) != 0
+			    && u.Utensil(u.IndexOfId(number)).ItemId == item;
+		}));
+	}
 	TStartupLoader loader;
 	scripted::ScriptedServer houseServer;
+	test::MapEntrySpec houseMap;
 };
 
 TEST_F(HouseSessionTest, LoadPlaceMoveStoreRemoveAndAnOrderToItsEnd)
@@ -246,7 +265,7 @@ TEST_F(HouseSessionTest, ABedUseLaysTheCharacterByThePiecesPicture)
 	dir.Write("menu/skins/default/8001.bmp", test::BmpFile24(40, 30, test::SolidPixels(40, 30, { 90, 60, 30 })));
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kBed, 30, 40)));
 	TUtensilManage &u = Utensils();
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kBed));
 	const TGdUtensil &placed = u.Utensil(u.IndexOfId(1));
 	net::FConnect->ReceiveMessage(23, test::Hex("49 01 00 00 00 01 00 01"));
 	EXPECT_EQ(Player->UtensilInUse, 1);
@@ -255,6 +274,197 @@ TEST_F(HouseSessionTest, ABedUseLaysTheCharacterByThePiecesPicture)
 	EXPECT_EQ(Player->Motion, 69);
 	EXPECT_EQ(Player->PoseLetter, 66);
 	EXPECT_EQ(Player->UsingUtensil, 1);
+}
+
+// The house owner's helper figure at its furniture, as the running client's house scene
+// poses it at the placed pieces: the bath and the couch take the owner's active partner,
+// the training piece the figure itself, each at its offset by the parity of the piece's
+// picture number and in its pose; an owner who is no one in the house poses nothing.
+TEST_F(HouseSessionTest, TheOwnersFigureIsPosedAtItsPieceByThePicturesParity)
+{
+	constexpr std::uint16_t kBath = 39024, kTub = 39470, kCouch = 39132, kTraining = 39105;
+	std::vector<rItemRec> items;
+	for (const auto &[id, picture] : { std::pair { kBath, 8002 }, std::pair { kTub, 8001 },
+	         std::pair { kCouch, 8002 }, std::pair { kTraining, 8001 } }) {
+		rItemRec r = SessionItem(id, "Piece");
+		r.HouseSize = { 2, 2, 1 };
+		r.FurniturePic = static_cast<std::uint16_t>(picture);
+		items.push_back(r);
+	}
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, items);
+	for (const char *picture : { "8001", "8002" })
+		dir.Write(std::string("menu/skins/default/") + picture + ".bmp",
+		    test::BmpFile24(40, 30, test::SolidPixels(40, 30, { 90, 60, 30 })));
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kBath, 30, 40) + Piece(2, kTub, 33, 40) + Piece(3, kCouch, 36, 40)
+	    + Piece(4, kTraining, 39, 44)));
+	TUtensilManage &u = Utensils();
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(4, kTraining));
+	ASSERT_NE(HumManage, nullptr);
+	// A visitor's view: the house is another player's, standing in the same room.
+	TPlayers &owner = Players.Make(1, 11);
+	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 1);
+	u.OwnerId = 11;
+	owner.HouseArea = Player->HouseArea;
+	owner.AuxFigure = std::make_unique<THuman>(0);
+	owner.PartnerSlot[1] = std::make_unique<TFollowNpc>(0, 4);
+	owner.PartnerSlot[1]->Id = 13007;
+	owner.ActivePartner = 1;
+	owner.ActivePartnerId = 13007;
+	THuman &figure = *owner.AuxFigure;
+	struct Case {
+		const char *what;
+		std::uint16_t piece;
+		bool inUse; // else sitting at it
+		std::int32_t dx, dy;
+		std::uint8_t pose;
+		std::uint32_t id; // the partner copied in, or the figure's own
+		std::uint8_t bathing;
+	} const cases[] = {
+		{ "bath, even picture", 1, false, 35, 30, 67, 13007, 1 },
+		{ "bath, odd picture", 2, false, -35, 30, 73, 13007, 1 },
+		{ "couch, even picture", 3, true, 10, 20, 27, 13007, 0 },
+		{ "training, odd picture", 4, true, 16, 8, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		figure.Id = 0;
+		figure.Motion = 0;
+		figure.Bathing = 0;
+		figure.PlaceAt(0, 0);
+		owner.UtensilMark = c.inUse ? 0 : c.piece;
+		owner.UtensilInUse = c.inUse ? c.piece : 0;
+		HumManage->DrawScene();
+		const TGdUtensil &placed = u.Utensil(u.IndexOfId(c.piece));
+		EXPECT_EQ(figure.MapX, placed.PosX + c.dx);
+		EXPECT_EQ(figure.MapY, placed.PosY + c.dy);
+		EXPECT_EQ(figure.Motion, c.pose);
+		EXPECT_EQ(figure.Id, c.id);
+		EXPECT_EQ(figure.Bathing, c.bathing);
+	}
+	// The owner's id names no one here: the figure stays as it was.
+	u.OwnerId = 12;
+	figure.PlaceAt(5, 5);
+	figure.Motion = 0;
+	HumManage->DrawScene();
+	EXPECT_EQ(figure.MapX, 5);
+	EXPECT_EQ(figure.Motion, 0);
+	Players.Free(1);
+	// In the own bath the figure bathes where it stands, and not while the player is in a team.
+	u.OwnerId = Player->Id;
+	Player->AuxFigure = std::make_unique<THuman>(0);
+	Player->AuxFigure->PlaceAt(5, 5);
+	Player->ActivePartner = 1;
+	Player->UtensilMark = 1;
+	for (const std::uint8_t team : { 1, 0 }) {
+		Player->TeamState = team;
+		HumManage->DrawScene();
+		EXPECT_EQ(Player->AuxFigure->Bathing, team == 0 ? 1 : 0);
+		EXPECT_EQ(Player->AuxFigure->MapX, 5);
+	}
+}
+
+// The big house's rooms as the running client sets its scene up: the part of the house
+// under the player's cell (its leader's for a team member, moved on behind a blocked
+// passage) is kept for the furniture, the room's grid edge and picture follow it and the
+// map takes the picture's size; a room picture that cannot be loaded stops the frame
+// before the passage door is noted; the step into the upper room moves the view; the pose
+// held at a spot of the house sounds, not again at once.
+TEST_F(HouseSessionTest, TheRoomsOfTheBigHouseFollowThePlayersCell)
+{
+	platform::SilentAudioDevice device;
+	dir.Write("sound/wav0056.wav", test::PcmWaveFile(2, 44100, std::vector<std::int16_t>(4410 * 2, 1000)));
+	audio = &device;
+	houseMap.placements = { { 10003, 0, 0 } };
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest") });
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
+	TUtensilManage &u = Utensils();
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kChest));
+	ASSERT_NE(HumManage, nullptr);
+	ASSERT_NE(SceneMap(), nullptr);
+	SceneMap()->ChangeMap(63501, 400, 300); // the house map's room pictures
+	ASSERT_FALSE(SceneMap()->BackPics.empty());
+	TJarvo_CachePicDB *cache = GetPicCache();
+	ASSERT_NE(cache, nullptr);
+	for (const auto &[name, width] : { std::pair { "10191", 64 }, std::pair { "10193", 128 }, std::pair { "10196", 192 } })
+		cache->LoadJpgFromStream(test::JpegFile(width, 32, std::vector<test::Rgb>(width * 32, { 90, 90, 90 })), name);
+	HousingContext &housing = HousingWindows();
+	ASSERT_NE(housing.Host, nullptr);
+	TZello_FurnitureMng &furniture = u.Furniture();
+	const auto standAt = [&furniture](THuman &c, std::int32_t column, std::int32_t row) {
+		const GridPoint p = furniture.CellToPixel(column, row);
+		c.MapX = p.X;
+		c.MapY = p.Y;
+		ASSERT_EQ(furniture.HouseCellOfPixel(p.X, p.Y), (GridPoint { column, row }));
+	};
+	TPlayers &leader = Players.Make(2, 21);
+	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 2);
+	housing.Host->SetHouseFloor(5);
+	leader.HouseArea = 5;
+	struct Case {
+		const char *what;
+		std::int32_t row;
+		std::uint32_t leaderId;
+		std::uint8_t part; // under the cell the rules look at
+		int edge; // the layout rectangle given to part 5
+		std::int32_t room, width;
+	} const cases[] = {
+		{ "the lower room off row 39", 45, 0, 4, 4, 10191, 64 },
+		{ "row 39 behind the blocked passage", 39, 0, 5, 5, 10193, 128 },
+		{ "the middle room", 30, 0, 5, 5, 10193, 128 },
+		{ "row 27 behind the blocked passage", 27, 0, 6, 6, 10196, 192 },
+		{ "a team member in the lower room, its leader in the middle", 45, 21, 5, 5, 10193, 128 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_NO_FATAL_FAILURE(standAt(*Player, 35, c.row));
+		ASSERT_NO_FATAL_FAILURE(standAt(leader, 35, 30));
+		Player->TeamLeaderId = c.leaderId;
+		furniture.SetFloorRect(GetHouseAreaRect(1), 5);
+		HumManage->DrawScene();
+		EXPECT_EQ(furniture.PlayerArea, c.part);
+		EXPECT_EQ(furniture.FloorRect(5), GetHouseAreaRect(c.edge));
+		EXPECT_EQ(SceneMap()->BackPics[0].PicNo, c.room);
+		EXPECT_EQ(SceneMap()->Width, c.width);
+	}
+	Player->TeamLeaderId = 0;
+
+	// The upper floor draws the rooms below over picture 10003, which the archives lack.
+	housing.Host->SetHouseFloor(6);
+	ASSERT_NO_FATAL_FAILURE(standAt(*Player, 30, 28));
+	Player->UpperRoomPending = 1;
+	SceneMap()->SetViewPos(600, 500);
+	furniture.ViewOpen = 9;
+	HumManage->DrawScene();
+	EXPECT_EQ(furniture.ViewOpen, 9) << "the frame stopped before the door";
+	EXPECT_EQ(SceneMap()->BackPics[0].PicNo, 10193);
+	EXPECT_EQ((std::pair { SceneMap()->ViewLeft, SceneMap()->ViewTop }), (std::pair { 600 - 173, 500 - 139 }));
+	EXPECT_EQ(Player->UpperRoomPending, 0);
+	cache->LoadJpgFromStream(test::JpegFile(256, 32, std::vector<test::Rgb>(256 * 32, { 90, 90, 90 })), "10003");
+	HumManage->DrawScene();
+	EXPECT_EQ(furniture.ViewOpen, 0);
+	EXPECT_EQ(SceneMap()->BackPics[0].PicNo, 10003);
+	EXPECT_EQ(SceneMap()->Width, 256);
+	EXPECT_EQ((std::pair { SceneMap()->ViewLeft, SceneMap()->ViewTop }), (std::pair { 600 - 173, 500 - 139 }));
+
+	// The pose held at a spot of the house.
+	ASSERT_NE(SoundPlayer, nullptr);
+	const auto heard = [] {
+		std::vector<std::string> files;
+		for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i) {
+			auto &channel = *SoundPlayer->Channels[static_cast<std::size_t>(i)];
+			if (!channel.FileName().empty()) files.push_back(channel.FileName());
+			channel.SetFileName({});
+		}
+		return files;
+	};
+	heard();
+	Player->HousePoseFlag = 1;
+	HumManage->DrawScene();
+	EXPECT_EQ(heard(), std::vector<std::string> { "sound\\wav0056.wav" });
+	HumManage->DrawScene();
+	EXPECT_TRUE(heard().empty()) << "not again within 2,500 ms";
+	Player->HousePoseFlag = 0;
+	Players.Free(2);
 }
 
 // The transfusion piece opens the transfusion window as furniture: the request it sends
@@ -501,7 +711,7 @@ TEST_F(HouseSessionTest, AWallPieceTurnedToTheTopWallTakesItsOtherWallPicture)
 	dir.Write("menu/skins/default/8041.bmp", test::BmpFile24(30, 300, test::SolidPixels(30, 300, { 90, 60, 30 })));
 	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
 	TUtensilManage &u = Utensils();
-	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	ASSERT_NO_FATAL_FAILURE(WaitForPiece(1, kChest));
 	ASSERT_NE(u.Pillars(), nullptr);
 	TPillarManage &pillars = *u.Pillars();
 
