@@ -122,6 +122,15 @@ rNpcRec Totem()
 	return r;
 }
 
+// NPCs by their battle-effect byte 89: 3 has battle effects, 2 does not.
+constexpr std::uint16_t kEffectNpc = 21002, kPlainEffectNpc = 21003;
+rNpcRec NpcWithByte89(std::uint16_t id, std::uint8_t b89)
+{
+	rNpcRec r = Npc(id, "Bat");
+	r.Byte89 = b89;
+	return r;
+}
+
 // A performance whose end the test decides.
 bool gHeldPerformanceDone = false;
 class HeldPerformance final : public SkillPerformance {
@@ -164,7 +173,8 @@ public:
 		test::WriteTable(dir_, TFNpc::Spec,
 		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem(),
 		        NpcDrawnAs(30100, 0, 500), NpcDrawnAs(30101, 1, 0), NpcDrawnAs(30102, 2, 600), NpcDrawnAs(30103, 4, 0),
-		        NpcDrawnAs(30104, 4, 0), NpcDrawnAs(30105, 7, 700), NpcDrawnAs(30106, 0, 0, 2), NpcDrawnAs(30107, 0, 640) });
+		        NpcDrawnAs(30104, 4, 0), NpcDrawnAs(30105, 7, 700), NpcDrawnAs(30106, 0, 0, 2), NpcDrawnAs(30107, 0, 640),
+		        NpcWithByte89(kEffectNpc, 3), NpcWithByte89(kPlainEffectNpc, 2) });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).
@@ -970,6 +980,86 @@ TEST_F(FightManageTest, PosesOfAPlayerFighter)
 	f.StandOnCell(3, 12);
 	EXPECT_EQ(f.LiftY(), -100 - F().ScrollY);
 	EXPECT_EQ(f.ScreenX(), F().Cells.At(3, 12).CenterX - F().ScrollX);
+}
+
+// In a battle that is only shown the standing, collapse and lying poses set the motion alone
+// and leave the held pose as it was; the idle pose is the side's fixed pose.
+TEST_F(FightManageTest, AShownBattlesPosesSetOnlyTheMotion)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	F().LayoutFlag = 1;
+	const struct {
+		const char *name;
+		void (TFightHum::*pose)();
+		std::uint8_t side, motion;
+	} cases[] = {
+		{ "standing", &TFightHum::SetStandPose, 1, THuman::TurnMotion(8, 5) },
+		{ "collapsing on side 1", &TFightHum::SetCollapsePose, 1, 26 },
+		{ "collapsing on side 2", &TFightHum::SetCollapsePose, 2, 27 },
+		{ "lying on side 2", &TFightHum::SetOutPose, 2, 27 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		f.Heading = 5;
+		f.Side = c.side;
+		f.PoseHeld = 0;
+		f.HeldPoseMotion = 77;
+		f.HeldPoseVariant = 9;
+		f.IdleVariant = 1;
+		f.PoseOverride = 3;
+		(f.*c.pose)();
+		EXPECT_EQ(f.Motion, c.motion);
+		EXPECT_EQ(f.PoseHeld, 0);
+		EXPECT_EQ(f.HeldPoseMotion, 77);
+		EXPECT_EQ(f.HeldPoseVariant, 9);
+		EXPECT_EQ(f.IdleVariant, 1);
+		EXPECT_EQ(f.PoseOverride, 3);
+	}
+	f.Side = 2;
+	f.SetIdlePose();
+	EXPECT_EQ(f.Motion, f.DrawFormTest(true) ? 17 : 13);
+	EXPECT_EQ(f.PoseHeld, 0);
+}
+
+// The ground effect of a fall follows the figure's form: a composed figure by the NPC's
+// battle-effect byte, an NPC picture by its first look value.
+TEST_F(FightManageTest, AFallsGroundEffectFollowsTheFiguresForm)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	const struct {
+		const char *name;
+		std::uint8_t kind;
+		std::uint16_t npc, look;
+		bool composed;
+		const char *effect;
+		std::uint8_t frames;
+	} cases[] = {
+		{ "the player", 1, 0, 0, true, "S10557", 10 },
+		{ "an NPC without battle effects", 7, 10003, 0, true, "S10557", 10 },
+		{ "an NPC of byte 89 value 2", 7, kPlainEffectNpc, 0, true, "S10557", 10 },
+		{ "an NPC with battle effects", 7, kEffectNpc, 0, true, "S10556", 10 },
+		{ "an NPC picture", 7, kTotemNpc, 0, false, "S10130", 10 },
+		{ "an NPC picture of look 289", 7, kTotemNpc, 289, false, "S10540", 6 },
+		{ "an NPC picture of look 293", 7, kTotemNpc, 293, false, "S10540", 6 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &f = F().Fighter(5);
+		f.Kind = c.kind;
+		f.Id = c.kind == 1 ? kFightLocalId : c.npc;
+		f.NpcLookA = c.look;
+		ASSERT_EQ(f.DrawFormTest(true), c.composed);
+		const TFightHum::FallLook fall = f.FallEffect();
+		EXPECT_EQ(fall.Effect, c.effect);
+		EXPECT_EQ(fall.Frames, c.frames);
+		EXPECT_EQ(fall.FirstFrame, 1);
+		EXPECT_EQ(fall.Interval, 80);
+	}
 }
 
 // During a step the figure keeps the lift of the cell it left until it stands exactly on its
