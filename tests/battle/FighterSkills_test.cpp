@@ -251,6 +251,47 @@ TEST_F(FighterSkillTest, TheOwnerSkillAndTheStatusGroupPickTheirTargets)
 	}
 }
 
+// With no fighter in reach a structure can make a skill usable: a standing, enabled one the
+// skill may target, cell by cell; the first cell that fails the target test gives the whole
+// structure up, and the status-group skills never look at structures.
+TEST_F(FighterSkillTest, AStructureInReachMakesASkillUsable)
+{
+	const GridCell far = CellStepRT(kHome, 6), next = CellStepRB(kHome, 1);
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		std::uint8_t side, broken, live, solid;
+		bool firstCellFails;
+		bool usable;
+	} cases[] = {
+		{ "a foe's structure reached by its second cell", 10001, 2, 0, 1, 0, false, true },
+		{ "a broken one", 10001, 2, 1, 1, 0, false, false },
+		{ "one not enabled", 10001, 2, 0, 0, 0, false, false },
+		{ "a suppressed one", 10001, 2, 0, 1, 1, false, false },
+		{ "the own side's", 10001, 1, 0, 1, 0, false, false },
+		{ "one whose first cell fails the target test", 10001, 2, 0, 1, 0, true, false },
+		{ "a status-group skill", 14076, 2, 0, 1, 0, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(14076, 0);
+		Place(1, kHome.X, kHome.Y, 1);
+		field->ElementCount = 1;
+		FieldElement &e = field->Elements[1];
+		e.Present = 1;
+		e.Live = c.live;
+		e.Broken = c.broken;
+		e.Solid = c.solid;
+		e.Side = c.side;
+		e.BuildingId = 122;
+		e.Footprint = { far, next };
+		if (c.firstCellFails) field->Cells.At(far.X, far.Y).Kind = 0;
+		EXPECT_EQ(field->SkillUsable(1, c.skill), c.usable);
+		TearDown();
+	}
+}
+
 TEST_F(FighterSkillTest, ThePlayerIsOfferedLearnedSkillsItCanPayFor)
 {
 	Place(1, kHome.X, kHome.Y, 1, 1);
