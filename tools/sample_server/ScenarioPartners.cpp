@@ -6,8 +6,8 @@
 // organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
 // its cage and puts a sword in bag cell 5; "upgrade" gives two reborn scrolls for the Guard,
 // raised to level 35 and friendship 80 with attributes 11 to 15, and opens the upgrade
-// window; "gear" dresses the Guard in a straw hat and a battle charm and puts a second charm in
-// bag cell 5; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
+// window; "gear" dresses the Guard in a straw hat and a battle charm, gives the player a charm
+// in its first extra slot and puts a second charm in bag cell 5; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -128,10 +128,12 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				    { 4, kSummonHorn, 1 }, { 5, SampleWoodSword, 1 } }) };
 		// The Guard (partner 2) in a straw hat with a battle charm in its first extra slot
-		// (23/24, 23/207 slot 7), and a second charm in bag cell 5.
+		// (23/24, 23/207 slot 7), the player's own charm there too (23/204: slot byte 19,
+		// four extra bytes), and a second charm in bag cell 5.
 		if (line == "gear")
 			return { PartnersBytes({ SampleItemKind, 24, 2 }) + PartnersItem(kStrawHat),
 				PartnersBytes({ SampleItemKind, 207, 2 }) + PartnersItem(SampleBattleCharm) + '\7',
+				PartnersBytes({ SampleItemKind, 204 }) + PartnersItem(SampleBattleCharm) + '\7' + std::string(4, '\0'),
 				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				    { 4, kSummonHorn, 1 }, { 5, SampleBattleCharm, 1 } }) };
 		if (line == "fight") return SlimeBattleBodies();
