@@ -107,8 +107,13 @@ protected:
 		ASSERT_NE(window, nullptr);
 		window->Show();
 	}
-	// The window's drawing fills its icons from the shown character's sets.
-	void Redraw() { window->Draw(); }
+	// The window's painting fills its cells from the bag and its drawing its icons from the
+	// shown character's sets; the test world skips the frames' redraw, so both are asked here.
+	void Redraw()
+	{
+		window->RefreshCells();
+		window->Draw();
+	}
 
 	// A drag from one of the window's icons dropped on another, through the window's own
 	// drop handler.
