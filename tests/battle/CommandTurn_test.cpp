@@ -123,8 +123,13 @@ protected:
 		rItemRec item;
 		item.Id = id;
 		item.Name = "Tonic";
-		autoHost.items[id] = item;
-		test::WriteTable(dir_, TFItem::Spec, std::vector<rItemRec> { item });
+		LoadItems({ item });
+	}
+	void LoadItems(const std::vector<rItemRec> &records)
+	{
+		for (const rItemRec &r : records)
+			autoHost.items[r.Id] = r;
+		test::WriteTable(dir_, TFItem::Spec, records);
 		ASSERT_TRUE(items_.ReadFile());
 		FItem = &items_;
 	}
@@ -395,28 +400,59 @@ TEST_F(CommandTest, AChosenSkillIsRefusedWithItsReasonAndNothingIsSent)
 	struct Case {
 		const char *name;
 		std::uint16_t skill;
-		void (*change)(TFightHum &me, TFightHum &target);
+		void (*change)(TFightField &f, TFightHum &me, TFightHum &target);
 		const char *notice;
 	} cases[] = {
-		{ "a target that waits for its turn", 10001, [](TFightHum &, TFightHum &t) { t.WaitsNextTurn = 1; },
+		{ "a target that waits for its turn", 10001, [](TFightField &, TFightHum &, TFightHum &t) { t.WaitsNextTurn = 1; },
 		    "Player unavailable yet" },
-		{ "too little SP", 20005, [](TFightHum &, TFightHum &) {}, "Low SP" },
-		{ "a revive on the living", 20008, [](TFightHum &, TFightHum &) {}, "Can't use this" },
-		{ "a sealed fighter's area skill", 20003, [](TFightHum &m, TFightHum &) { m.Statuses[2].Code = 178; },
-		    "Can't use when sealed" },
-		{ "the player-only skill on a monster", 25012, [](TFightHum &, TFightHum &) {}, "Can't use on target" },
+		{ "too little SP", 20005, [](TFightField &, TFightHum &, TFightHum &) {}, "Low SP" },
+		{ "a revive on the living", 20008, [](TFightField &, TFightHum &, TFightHum &) {}, "Can't use this" },
+		{ "a revive on the fallen standing on a trap", 20008,
+		    [](TFightField &f, TFightHum &, TFightHum &t) {
+			    t.Hp = 0;
+			    f.TrapGrid.At(t.CellX, t.CellY) = 1;
+		    },
+		    "Can't revivre in trap" },
+		{ "a living target on a trap is refused as living first", 20008,
+		    [](TFightField &f, TFightHum &, TFightHum &t) { f.TrapGrid.At(t.CellX, t.CellY) = 1; }, "Can't use this" },
+		{ "a second clone", 21018,
+		    [](TFightField &f, TFightHum &m, TFightHum &) {
+			    TFightHum &copy = f.Fighter(5);
+			    copy.Id = m.Id;
+			    copy.OwnerId = m.OwnerId;
+			    copy.Side = m.Side;
+		    },
+		    "Clone already exists. Can't use" },
+		{ "a clone on a side of fifty", 21018,
+		    [](TFightField &f, TFightHum &m, TFightHum &) {
+			    for (std::int32_t s = 10; s < 59; ++s)
+				    f.Fighter(s).Side = m.Side;
+		    },
+		    "Max people in battle, can't use" },
+		{ "a clone under timed status 53", 21018, [](TFightField &, TFightHum &m, TFightHum &) { m.TimedStatusCode[7] = 53; },
+		    "Can't use this" },
+		{ "a sealed fighter's area skill", 20003,
+		    [](TFightField &, TFightHum &m, TFightHum &) { m.Statuses[2].Code = 178; }, "Can't use when sealed" },
+		{ "the player-only skill on a monster", 25012, [](TFightField &, TFightHum &, TFightHum &) {}, "Can't use on target" },
+		{ "a status-group skill on a fighter holding a fixed status", 14076,
+		    [](TFightField &, TFightHum &, TFightHum &t) { t.Statuses[2].Code = 30; }, "Can't use on target" },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		SetUp();
+		AddSkill(21018, 0);
+		AddSkill(14076, 0);
 		LoadSkills();
 		Player->Sp = 10;
 		TFightHum &me = Me();
 		const GridCell next = CellStepRT(kHome, 1);
 		TFightHum &target = Place(3, next.X, next.Y, 2);
 		field->StartTurn();
+		// The pointer on the target's cell, as a click on it leaves it.
+		const ScreenPoint p = CellToScreen(next.X, next.Y);
+		host.pointer = { p.X + 50, p.Y + 25 };
 		me.ChosenSkill = c.skill;
-		c.change(me, target);
+		c.change(*field, me, target);
 		target.DoCommand();
 		EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
 		EXPECT_TRUE(ports.sends.empty());
@@ -501,6 +537,66 @@ TEST_F(CommandTest, AnItemAimedAtAFighterIsSentWhenItsSideAndLifeAllow)
 		} else {
 			EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
 			EXPECT_TRUE(ports.sends.empty());
+		}
+		TearDown();
+	}
+}
+
+// An item that performs a skill (class 24, or the bag skill item) is judged by that skill:
+// it must be known and have a motion, and its side must fit the target.
+TEST_F(CommandTest, AnItemThatPerformsASkillIsRefusedByItsSkill)
+{
+	constexpr std::uint16_t kSkillItem = 5101, kBagSkillItem = 30000;
+	constexpr std::uint16_t kFoeSkill = 20011, kFriendSkill = 20012, kNoMotion = 20013, kMissing = 20014;
+	struct Case {
+		const char *name;
+		std::uint16_t item, skill;
+		bool onFoe, pointedHeld;
+		const char *notice; // none: 50/2 is sent
+	} cases[] = {
+		{ "its skill missing from the table", kSkillItem, kMissing, true, false, "No skill info" },
+		{ "its skill without a motion", kSkillItem, kNoMotion, true, false, "Can't find skill" },
+		{ "a foes-only skill on the own partner", kSkillItem, kFoeSkill, false, false, "Can't attack this" },
+		{ "an own-side skill on a foe", kSkillItem, kFriendSkill, true, false, "Can't use on foe" },
+		{ "a foes-only skill on a foe", kSkillItem, kFoeSkill, true, false, nullptr },
+		{ "the bag skill item on a fighter under timed status 53", kBagSkillItem, kFoeSkill, true, true,
+		    "No target available" },
+		{ "the bag skill item on a foe", kBagSkillItem, kFoeSkill, true, false, nullptr },
+		// Only the bag skill item looks at the pointed fighter's status.
+		{ "a class 24 item on a fighter under timed status 53", kSkillItem, kFoeSkill, true, true, nullptr },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(kFoeSkill, 0).TargetKind = 0;
+		AddSkill(kFriendSkill, 0).TargetKind = 1;
+		AddSkill(kNoMotion, 0);
+		host.unknownMotions.insert(kNoMotion);
+		LoadSkills();
+		rItemRec item;
+		item.Id = c.item;
+		item.Name = "Scroll";
+		item.Class = c.item == kSkillItem ? 24 : 2;
+		item.SkillWord = c.skill;
+		LoadItems({ item });
+		TFightHum &me = Me();
+		const GridCell next = CellStepRB(kHome, 1);
+		TFightHum &target = c.onFoe ? Place(2, next.X, next.Y, 2) : Partner(2, next);
+		field->StartTurn();
+		ASSERT_EQ(field->ActingSlot, 1);
+		const ScreenPoint p = CellToScreen(next.X, next.Y);
+		host.pointer = { p.X + 50, p.Y + 25 };
+		if (c.pointedHeld) target.TimedStatusCode[7] = 53;
+		me.ChosenItem = c.item;
+		target.DoCommand();
+		if (c.notice == nullptr) {
+			ASSERT_EQ(ports.sends.size(), 1u);
+			EXPECT_EQ(ports.sends[0].sub, 2);
+			EXPECT_TRUE(Notices().empty());
+		} else {
+			EXPECT_EQ(Notices(), std::vector<std::string> { c.notice });
+			EXPECT_TRUE(ports.sends.empty());
+			EXPECT_EQ(me.Commanded, 0);
 		}
 		TearDown();
 	}

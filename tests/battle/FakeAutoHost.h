@@ -48,7 +48,10 @@ public:
 		const rSkillRec *r = SkillRecord(SkillId);
 		return r != nullptr ? r->SpCost : 65535;
 	}
-	bool SkillHasMotion(std::uint16_t SkillId) const override { return SkillRecord(SkillId) != nullptr; }
+	bool SkillHasMotion(std::uint16_t SkillId) const override
+	{
+		return SkillRecord(SkillId) != nullptr && noMotionSkills.count(SkillId) == 0;
+	}
 
 	std::uint32_t PlayerId() const override { return playerId; }
 	std::uint8_t BattleState() const override { return battleState; }
@@ -210,6 +213,7 @@ public:
 	std::int32_t mapNo = 1;
 	std::int32_t playerSp = 100;
 	std::map<std::uint16_t, std::uint8_t> learned;
+	std::set<std::uint16_t> noMotionSkills;
 	std::map<std::pair<std::uint8_t, std::uint16_t>, std::uint8_t> equipLevels;
 	std::uint16_t specialSkill = 0;
 	bool jobRule = false;

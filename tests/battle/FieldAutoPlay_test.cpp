@@ -158,6 +158,63 @@ TEST_F(AutoPlayTest, AnItemGoesToItsTargetOrIsGivenUpForAnAttack)
 	}
 }
 
+// A skill whose record asks for it (byte 116; in a map battle under the remote line rule,
+// byte-114 kinds 1, 5 and 8) is not struck at once from where the fighter stands: the fighter
+// takes its movement first. An item is always tried at once.
+TEST_F(AutoPlayTest, AFlaggedSkillTakesTheMovementBeforeItStrikes)
+{
+	struct Case {
+		const char *name;
+		bool mapBattle, lineRule, item;
+		std::uint8_t byte116, byte114;
+		bool movedFirst;
+	} cases[] = {
+		{ "a plain skill", false, false, false, 0, 0, false },
+		{ "byte 116 set", false, false, false, 1, 0, true },
+		{ "byte 116 in a map battle", true, false, false, 1, 0, false },
+		{ "a line kind 1 under the remote line rule", true, true, false, 0, 1, true },
+		{ "a line kind 5 under the remote line rule", true, true, false, 0, 5, true },
+		{ "a line kind 8 under the remote line rule", true, true, false, 0, 8, true },
+		{ "another byte-114 kind under the rule", true, true, false, 0, 2, false },
+		{ "a line kind without the rule", true, false, false, 0, 1, false },
+		{ "an item whose reach carries byte 116", false, false, true, 1, 0, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &f = Own();
+		const GridCell next = CellStepRT(kHome, 1);
+		if (c.item) {
+			Place(2, next.X, next.Y, 1, 4);
+			autoHost.items[30001].Kind = 8;
+			f.ChosenItem = 30001;
+			f.ChosenItemSlot = 6;
+			f.AutoTarget = 2;
+			f.AutoTargetKind = 1;
+			autoHost.skills[60021].Byte116 = c.byte116;
+		} else {
+			Enemy(next);
+			autoHost.skills[10001].Byte116 = c.byte116;
+			autoHost.skills[10001].Byte114 = c.byte114;
+		}
+		field->SideView = c.mapBattle ? 1 : 0;
+		field->RemoteLineRule = c.lineRule ? 1 : 0;
+		field->RunAutoPlay();
+		if (c.movedFirst) {
+			// Its movement: the walk to the approach cell, or the turn's move used up where it stands.
+			EXPECT_TRUE(!autoHost.moves.empty() || f.MoveDone != 0);
+			EXPECT_TRUE(autoHost.sent.empty() || f.MoveDone != 0) << "no strike before the movement";
+		} else {
+			ASSERT_EQ(autoHost.sent.size(), 1u);
+			EXPECT_EQ(autoHost.sent[0].sub, c.item ? 2 : 1);
+			EXPECT_EQ(GridCell(autoHost.sent[0].x, autoHost.sent[0].y), next);
+			EXPECT_EQ(f.MoveDone, 0);
+			EXPECT_TRUE(autoHost.moves.empty());
+		}
+		TearDown();
+	}
+}
+
 TEST_F(AutoPlayTest, InAShownBattleNobodyWalks)
 {
 	Own();

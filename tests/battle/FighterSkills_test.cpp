@@ -1,6 +1,8 @@
 // A fighter's skill level, skill usability with its answer cache, and the skill and item
 // choice with the fighter look-ups.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 namespace orvel {
 namespace {
 
+using test::FakeAutoHost;
+using test::FakeFieldHost;
 using test::ReachTest;
 
 using test::kHome;
@@ -247,6 +251,47 @@ TEST_F(FighterSkillTest, TheOwnerSkillAndTheStatusGroupPickTheirTargets)
 	}
 }
 
+// With no fighter in reach a structure can make a skill usable: a standing, enabled one the
+// skill may target, cell by cell; the first cell that fails the target test gives the whole
+// structure up, and the status-group skills never look at structures.
+TEST_F(FighterSkillTest, AStructureInReachMakesASkillUsable)
+{
+	const GridCell far = CellStepRT(kHome, 6), next = CellStepRB(kHome, 1);
+	struct Case {
+		const char *name;
+		std::uint16_t skill;
+		std::uint8_t side, broken, live, solid;
+		bool firstCellFails;
+		bool usable;
+	} cases[] = {
+		{ "a foe's structure reached by its second cell", 10001, 2, 0, 1, 0, false, true },
+		{ "a broken one", 10001, 2, 1, 1, 0, false, false },
+		{ "one not enabled", 10001, 2, 0, 0, 0, false, false },
+		{ "a suppressed one", 10001, 2, 0, 1, 1, false, false },
+		{ "the own side's", 10001, 1, 0, 1, 0, false, false },
+		{ "one whose first cell fails the target test", 10001, 2, 0, 1, 0, true, false },
+		{ "a status-group skill", 14076, 2, 0, 1, 0, false, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(14076, 0);
+		Place(1, kHome.X, kHome.Y, 1);
+		field->ElementCount = 1;
+		FieldElement &e = field->Elements[1];
+		e.Present = 1;
+		e.Live = c.live;
+		e.Broken = c.broken;
+		e.Solid = c.solid;
+		e.Side = c.side;
+		e.BuildingId = 122;
+		e.Footprint = { far, next };
+		if (c.firstCellFails) field->Cells.At(far.X, far.Y).Kind = 0;
+		EXPECT_EQ(field->SkillUsable(1, c.skill), c.usable);
+		TearDown();
+	}
+}
+
 TEST_F(FighterSkillTest, ThePlayerIsOfferedLearnedSkillsItCanPayFor)
 {
 	Place(1, kHome.X, kHome.Y, 1, 1);
@@ -387,6 +432,131 @@ TEST_F(FighterSkillTest, APlayersSkillIsTestedForLearning)
 	EXPECT_EQ(autoHost.hidden.back(), false); // auto-play runs: the skill windows stay
 }
 
+// A partner's skill is learned when its NPC record holds it or the partner's equipment
+// grants it; the clone skill is not refused then but given up silently while a copy is out,
+// the side is full or the partner is under timed status 53.
+TEST_F(FighterSkillTest, APartnersSkillIsTestedAgainstItsRecordAndTheClonesLimits)
+{
+	static constexpr std::uint16_t kPartnerSkill = 12110, kClone = 21018;
+	struct Case {
+		const char *name;
+		std::uint8_t kind;
+		std::uint16_t skill;
+		void (*change)(FakeAutoHost &host, TFightField &f, TFightHum &p);
+		std::vector<std::string> notices;
+		std::uint8_t cursor;
+	} cases[] = {
+		{ "a partner whose record lacks the skill", 4, kPartnerSkill, [](FakeAutoHost &, TFightField &, TFightHum &) {},
+		    { "Can't learn" }, 3 },
+		{ "a partner whose record holds it", 4, kPartnerSkill,
+		    [](FakeAutoHost &h, TFightField &, TFightHum &p) { h.npcs[static_cast<std::uint16_t>(p.Id)].Skills[2] = kPartnerSkill; },
+		    {}, 7 },
+		{ "the active partner's equipment grants it", 4, kPartnerSkill,
+		    [](FakeAutoHost &h, TFightField &, TFightHum &) { h.equipLevels[{ 3, kPartnerSkill }] = 1; }, {}, 7 },
+		{ "a listed partner's equipment grants it", 24, kPartnerSkill,
+		    [](FakeAutoHost &h, TFightField &, TFightHum &p) {
+			    p.PartnerNo = 5;
+			    h.equipLevels[{ 5, kPartnerSkill }] = 1;
+		    },
+		    {}, 7 },
+		{ "the grant of another partner", 24, kPartnerSkill,
+		    [](FakeAutoHost &h, TFightField &, TFightHum &p) {
+			    p.PartnerNo = 5;
+			    h.equipLevels[{ 3, kPartnerSkill }] = 1;
+		    },
+		    { "Can't learn" }, 3 },
+		{ "the clone with no copy out", 4, kClone, [](FakeAutoHost &, TFightField &, TFightHum &) {}, {}, 7 },
+		{ "the clone with a copy out", 4, kClone,
+		    [](FakeAutoHost &, TFightField &f, TFightHum &p) {
+			    TFightHum &copy = f.Fighter(6);
+			    copy.Id = p.Id;
+			    copy.OwnerId = p.OwnerId;
+			    copy.Side = p.Side;
+		    },
+		    {}, 3 },
+		{ "the clone on a full side", 4, kClone,
+		    [](FakeAutoHost &, TFightField &f, TFightHum &p) {
+			    for (std::int32_t s = 10; s < 58; ++s) { // fifty with the two fighters
+				    f.Fighter(s).Id = 3000 + static_cast<std::uint32_t>(s);
+				    f.Fighter(s).Side = p.Side;
+			    }
+		    },
+		    {}, 3 },
+		{ "the clone under timed status 53", 4, kClone,
+		    [](FakeAutoHost &, TFightField &, TFightHum &p) { p.TimedStatusCode[7] = 53; }, {}, 3 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		for (const std::uint16_t id : { kPartnerSkill, kClone })
+			AddSkill(id, 0).Key = 100; // a learn number the player holds does not count for a partner
+		autoHost.learned[100] = 1;
+		autoHost.activePartner = 3;
+		Place(1, kHome.X, kHome.Y, 1, 1);
+		TFightHum &p = Place(2, CellStepRB(kHome, 2).X, CellStepRB(kHome, 2).Y, 1, c.kind);
+		p.Id = 12009;
+		autoHost.npcs[12009].Skills = { 21000, 0, 0, 0, 0, 0 };
+		field->ActingSlot = 2;
+		c.change(autoHost, *field, p);
+		host.cursor = 3;
+		field->ChooseSkill(c.skill, true, 0);
+		EXPECT_EQ(host.notices, c.notices);
+		EXPECT_EQ(host.cursor, c.cursor);
+		EXPECT_EQ(p.ChosenSkill, c.skill) << "the choice stays stored";
+		TearDown();
+	}
+}
+
+// Choosing a skill rebuilds the siege reach while the side's keep wall stands strong enough
+// in a city war, and the guard reach on a castle map while its guard stands; never for the
+// attacking side.
+TEST_F(FighterSkillTest, AChosenSkillRebuildsTheSiegeAndGuardReach)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t battleKind, side;
+		std::int32_t map, buildingId, wallStrength;
+		const char *elementName;
+		std::uint8_t broken;
+		bool rebuilt;
+	} cases[] = {
+		{ "a city war with the keep wall strong enough", 5, 1, 1, 130, 1000, "", 0, true },
+		{ "a city war with the keep wall too weak", 5, 1, 1, 130, 999, "", 0, false },
+		{ "the attacking side of a city war", 12, 2, 1, 130, 1000, "", 0, false },
+		{ "another battle with the keep wall", 1, 1, 1, 130, 1000, "", 0, false },
+		{ "a castle map's standing guard", 1, 1, 10066, 120, 0, "21090", 0, true },
+		{ "a castle map's second guard", 1, 1, 10066, 120, 0, "21010", 0, true },
+		{ "a castle map's broken guard", 1, 1, 10066, 120, 0, "21090", 1, false },
+		{ "another castle's guard name", 1, 1, 10065, 120, 0, "21090", 0, false },
+		{ "the attacking side on a castle map", 1, 2, 10068, 120, 0, "21120", 0, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(12120, 0).Byte29 = 10; // aimed without a learn test
+		TFightHum &f = Place(1, kHome.X, kHome.Y, c.side, 1);
+		field->ActingSlot = 1;
+		field->BattleKind = c.battleKind;
+		autoHost.mapNo = c.map;
+		field->ElementCount = 1;
+		FieldElement &e = field->Elements[1];
+		e.Present = e.Live = 1;
+		e.BuildingId = c.buildingId;
+		e.MaxDamage = c.wallStrength;
+		e.Name = c.elementName;
+		e.Broken = c.broken;
+		e.Side = c.side;
+		const GridCell at = CellStepRT(kHome, 6);
+		e.Footprint = { at };
+		e.CellX = static_cast<std::uint8_t>(at.X);
+		e.CellY = static_cast<std::uint8_t>(at.Y);
+		field->ChooseSkill(12120, true, 0);
+		const bool rebuilt = std::any_of(f.ReachRange.begin(), f.ReachRange.end(), [](std::uint8_t v) { return v != 0; });
+		EXPECT_EQ(rebuilt, c.rebuilt);
+		TearDown();
+	}
+}
+
 TEST_F(FighterSkillTest, TheAimingCursorFollowsTheSkillsUseKind)
 {
 	Place(1, kHome.X, kHome.Y, 1, 1);
@@ -448,6 +618,60 @@ TEST_F(FighterSkillTest, ItemChoiceRefusalsComeInTheirOrder)
 	EXPECT_EQ(f.ChosenItem, 33036);
 	EXPECT_EQ(f.ChosenItemSlot, 5);
 	EXPECT_EQ(host.cursor, 7);
+}
+
+// An item that performs a skill needs its skill known and with a motion, and then skips the
+// usable-item tests; any item is refused while the acting fighter stands in a safe area.
+TEST_F(FighterSkillTest, ASkillItemIsJudgedByItsSkillAndNoItemIsChosenInASafeArea)
+{
+	static constexpr std::uint16_t kSkillItem = 30010, kPlainItem = 30011;
+	struct Case {
+		const char *name;
+		std::uint16_t item;
+		void (*change)(FakeAutoHost &autoHost, FakeFieldHost &host);
+		const char *notice; // none: the item is chosen
+	} cases[] = {
+		{ "a skill item whose skill is known", kSkillItem, [](FakeAutoHost &, FakeFieldHost &) {}, nullptr },
+		{ "a skill item whose skill is missing", kSkillItem,
+		    [](FakeAutoHost &h, FakeFieldHost &) { h.items[kSkillItem].SkillWord = 20099; }, "Unavailable" },
+		{ "a skill item whose skill has no motion", kSkillItem,
+		    [](FakeAutoHost &h, FakeFieldHost &) { h.noMotionSkills.insert(20030); }, "Unavailable" },
+		{ "a plain usable item", kPlainItem, [](FakeAutoHost &, FakeFieldHost &) {}, nullptr },
+		{ "a skill item in a safe area", kSkillItem, [](FakeAutoHost &, FakeFieldHost &h) { h.entry.CellCount = 1; },
+		    "Can't use, safe area" },
+		{ "a plain item in a safe area", kPlainItem, [](FakeAutoHost &, FakeFieldHost &h) { h.entry.CellCount = 1; },
+		    "Can't use, safe area" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		AddSkill(20030, 0);
+		// The skill item is not of the usable kind and has no effect: only its skill counts.
+		rItemRec &skillItem = autoHost.items[kSkillItem];
+		skillItem.Class = 24;
+		skillItem.SkillWord = 20030;
+		rItemRec &plain = autoHost.items[kPlainItem];
+		plain.Kind = 8;
+		plain.EffectKind[0] = 1;
+		TFightHum &f = Place(1, kHome.X, kHome.Y, 1, 1);
+		field->ActingSlot = 1;
+		// A safe-area map whose entry record lists the fighter's cell once counted.
+		field->BattleMap = 59250;
+		field->EntryRecord = 1;
+		host.entry.Cells[0] = { static_cast<std::uint8_t>(kHome.X), static_cast<std::uint8_t>(kHome.Y), 1 };
+		host.entry.CellCount = 0;
+		autoHost.bag[5] = { c.item, 1 };
+		c.change(autoHost, host);
+		field->ChooseItem(c.item, 5);
+		if (c.notice == nullptr) {
+			EXPECT_TRUE(host.notices.empty());
+			EXPECT_EQ(f.ChosenItem, c.item);
+		} else {
+			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice });
+			EXPECT_EQ(f.ChosenItem, 0);
+		}
+		TearDown();
+	}
 }
 
 TEST_F(FighterSkillTest, LookUpsFindTheirFighters)

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@
 #include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "data/TFSkill.h"
+#include "data/TableServices.h"
 #include "net/BodyReader.h"
 #include "platform/Clock.h"
 #include "world/CellGrid.h"
@@ -2125,6 +2127,53 @@ TEST_F(PerformanceTest, TheCommandBarStatusIconsOfTheLocalSide)
 	EXPECT_EQ(icons[2].Square, (TRect { left + 124, 121, left + 139, 136 }));
 	EXPECT_TRUE(CommandBarStatusIcons(foe, left, {}, 1, picture).empty());
 	EXPECT_TRUE(CommandBarStatusIcons(f, left, {}, 4, picture).empty());
+}
+
+// The item statuses show the item their skill is linked to: its icon, and under the pointer
+// its name; any other status shows its skill's own icon and name even when an item is linked.
+TEST_F(PerformanceTest, AnItemStatusShowsItsLinkedItemsIconAndName)
+{
+	struct Pictures final : TablePictures {
+		int GetPicIndex(std::string_view name) const override { return name.size() == 4 && name[0] == '4' ? 700 + (name[3] - '0') : -1; }
+	} pictures;
+	static constexpr std::uint16_t kItemStatuses[] = { 10073, 10074, 15139, 15141, 15167, 15169, 15172 };
+	std::vector<rItemRec> linked;
+	for (std::size_t i = 0; i <= std::size(kItemStatuses); ++i) {
+		rItemRec r;
+		r.Id = static_cast<std::uint16_t>(33050 + i);
+		r.Name = "Charm" + std::to_string(i);
+		r.Class = 24;
+		// The last item is linked to a plain status skill.
+		r.SkillWord = i < std::size(kItemStatuses) ? kItemStatuses[i] : kEven;
+		r.BodyPic[0] = static_cast<std::uint16_t>(4000 + i);
+		linked.push_back(r);
+	}
+	test::TempDir dir;
+	test::WriteTable(dir, TFItem::Spec, linked);
+	TFItem items;
+	{
+		test::ScopedGameFolder folder(dir.Path());
+		ASSERT_TRUE(items.ReadFile());
+	}
+	items.SetLinks(&pictures, nullptr, nullptr);
+	FItem = &items;
+	Place(1, 0, 0, 1);
+	const auto picture = [](const std::string &name) { return name == "Icon_sk9s" ? 9 : 1; };
+	const std::int32_t left = 200;
+	for (std::size_t i = 0; i <= std::size(kItemStatuses); ++i) {
+		const bool itemStatus = i < std::size(kItemStatuses);
+		const std::uint16_t skill = itemStatus ? kItemStatuses[i] : kEven;
+		SCOPED_TRACE(skill);
+		TFightHum &f = Place(2, 1, 0, 1);
+		f.StatusSkills = {};
+		f.StatusSkillCount = 0;
+		f.AddStatusSkill(skill, 0);
+		const auto icons = CommandBarStatusIcons(f, left, { left + 100, 125 }, 1, picture);
+		ASSERT_EQ(icons.size(), 1u);
+		EXPECT_EQ(icons[0].Picture, itemStatus ? 700 + static_cast<std::int32_t>(i) : 9);
+		EXPECT_EQ(icons[0].Hint, itemStatus ? "Charm" + std::to_string(i) : FSkill->GetSkillName(kEven));
+	}
+	FItem = nullptr;
 }
 
 TEST_F(PerformanceTest, TheHeadWindowStatusIconsAreScaledIntoTheirSquares)

@@ -728,6 +728,20 @@ TEST_F(FieldTest, TheMovePathTakesItsPicturesFromItsTurns)
 		field->DrawMovePath(1, to.X, to.Y, true);
 		EXPECT_EQ(host.drawn.size(), c.cells.size() + 2); // the end and start nodes under their pictures
 	}
+	// A node on a cell of terrain 8 is passed over by the drawing, its pictures and all.
+	const Case &straight = cases[0];
+	const GridCell middle = straight.cells[1];
+	field->Cells.At(middle.X, middle.Y).Kind = 8;
+	std::fill(f.MoveRange.begin(), f.MoveRange.end(), 255);
+	for (std::size_t i = 0; i < straight.cells.size(); ++i)
+		f.MoveRange[CellMapIndex(straight.cells[i].X, straight.cells[i].Y)] = static_cast<std::uint8_t>(1 + 2 * i);
+	const GridCell to = straight.cells.back();
+	field->PreviewMovePath(1, to.X, to.Y);
+	ASSERT_EQ(field->PathCount, static_cast<std::int32_t>(straight.cells.size()));
+	host.drawn.clear();
+	field->DrawMovePath(1, to.X, to.Y, true);
+	EXPECT_EQ(host.drawn.size(), straight.cells.size() + 1);
+	field->Cells.At(middle.X, middle.Y).Kind = 1;
 	// A path of one node is not drawn.
 	std::fill(f.MoveRange.begin(), f.MoveRange.end(), 255);
 	const GridCell next = CellStepRB(home, 1);
@@ -741,23 +755,33 @@ TEST_F(FieldTest, TheMovePathTakesItsPicturesFromItsTurns)
 
 TEST_F(FieldTest, TheCameraModeIsTheFirstWhoseDiamondTheMapFills)
 {
+	const std::vector<GridCell> overfull { { 6, 9 }, { 3, 15 }, { 7, 23 }, { 10, 17 }, CellStepRT({ 10, 17 }, 1) };
 	struct Case {
 		std::vector<GridCell> corners;
 		std::uint8_t mode;
 		std::int32_t x, y;
+		bool mapBattle = false;
+		bool ground832 = false; // a battle ground of 832 by 640
 	} cases[] = {
 		{ { { 6, 9 }, { 3, 15 }, { 7, 23 }, { 10, 17 } }, 2, 250, 20 },
 		{ { { 5, 4 }, { 2, 10 }, { 6, 18 }, { 9, 12 } }, 1, 50, -60 },
 		{ { { 8, 13 }, { 5, 19 }, { 9, 27 }, { 12, 21 } }, 3, 450, 100 },
 		// A cell beyond a corner: the diamond does not fit.
-		{ { { 6, 9 }, { 3, 15 }, { 7, 23 }, { 10, 17 }, CellStepRT({ 10, 17 }, 1) }, 0, 7, 7 },
+		{ overfull, 0, 7, 7 },
+		// A map battle that fits no mode takes mode 2, unless its ground is 832 by 640.
+		{ overfull, 2, 250, 20, true },
+		{ overfull, 0, 7, 7, true, true },
 	};
 	for (const Case &c : cases) {
-		SCOPED_TRACE(int(c.mode));
+		SCOPED_TRACE(std::to_string(c.mode) + (c.mapBattle ? " map battle" : "") + (c.ground832 ? " 832" : ""));
 		for (auto &cell : field->Cells.Cells)
 			cell.Kind = 0;
 		for (const GridCell g : c.corners)
 			field->Cells.At(g.X, g.Y).Kind = 1;
+		field->SideView = c.mapBattle ? 1 : 0;
+		host.hasGround = true;
+		host.ground.Width = c.ground832 ? 832 : 800;
+		host.ground.Height = c.ground832 ? 640 : 600;
 		field->CameraMode = 0;
 		field->ChooseCameraMode();
 		EXPECT_EQ(field->GetCameraMode(), c.mode);

@@ -1,8 +1,10 @@
 // The battle manager: entering a battle (the entry, its map, music and entrants), the
 // applications for battle and their refusals, leaving a battle; and the fighter's slot,
 // state, pose and number rules that the entry and the frame rely on.
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include "battle/TFightManage.h"
 #include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
+#include "data/TFBuilding.h"
+#include "data/TFItem.h"
 #include "data/TFNpc.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Battle.h"
@@ -122,6 +126,24 @@ rNpcRec Totem()
 	return r;
 }
 
+// NPCs by their battle-effect byte 89: 3 has battle effects, 2 does not.
+constexpr std::uint16_t kEffectNpc = 21002, kPlainEffectNpc = 21003;
+rNpcRec NpcWithByte89(std::uint16_t id, std::uint8_t b89)
+{
+	rNpcRec r = Npc(id, "Bat");
+	r.Byte89 = b89;
+	return r;
+}
+
+// Linked NPCs by the look set of their dword 136's low byte: row 6, and a byte past the rows.
+constexpr std::uint16_t kLookSetNpc = 30110, kNoLookSetNpc = 30111;
+rNpcRec NpcWithLookSet(std::uint16_t id, std::int32_t dword136)
+{
+	rNpcRec r = Npc(id, "Dresser");
+	r.Dword136 = dword136;
+	return r;
+}
+
 // A performance whose end the test decides.
 bool gHeldPerformanceDone = false;
 class HeldPerformance final : public SkillPerformance {
@@ -164,7 +186,9 @@ public:
 		test::WriteTable(dir_, TFNpc::Spec,
 		    std::vector<rNpcRec> { Npc(10003, "Slime"), Npc(21001, "Wolf"), Npc(37006, "Shade"), Totem(),
 		        NpcDrawnAs(30100, 0, 500), NpcDrawnAs(30101, 1, 0), NpcDrawnAs(30102, 2, 600), NpcDrawnAs(30103, 4, 0),
-		        NpcDrawnAs(30104, 4, 0), NpcDrawnAs(30105, 7, 700), NpcDrawnAs(30106, 0, 0, 2), NpcDrawnAs(30107, 0, 640) });
+		        NpcDrawnAs(30104, 4, 0), NpcDrawnAs(30105, 7, 700), NpcDrawnAs(30106, 0, 0, 2), NpcDrawnAs(30107, 0, 640),
+		        NpcWithByte89(kEffectNpc, 3), NpcWithByte89(kPlainEffectNpc, 2), NpcDrawnAs(30108, 3, 0),
+		        NpcDrawnAs(30109, 5, 0), NpcWithLookSet(kLookSetNpc, 0x1206), NpcWithLookSet(kNoLookSetNpc, 28) });
 		rFightEnterInfo standard = EnterEntry(59001, 2);
 		standard.CellCount = 5;
 		// Side one's cells (type 2) and side two's (type 3).
@@ -242,6 +266,9 @@ public:
 
 	test::FakeFightManageHost host;
 	platform::FakeClock clock_;
+
+protected:
+	const test::TempDir &Dir() const { return dir_; }
 
 private:
 	test::TempDir dir_;
@@ -972,6 +999,86 @@ TEST_F(FightManageTest, PosesOfAPlayerFighter)
 	EXPECT_EQ(f.ScreenX(), F().Cells.At(3, 12).CenterX - F().ScrollX);
 }
 
+// In a battle that is only shown the standing, collapse and lying poses set the motion alone
+// and leave the held pose as it was; the idle pose is the side's fixed pose.
+TEST_F(FightManageTest, AShownBattlesPosesSetOnlyTheMotion)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	TFightHum &f = F().Fighter(1);
+	F().LayoutFlag = 1;
+	const struct {
+		const char *name;
+		void (TFightHum::*pose)();
+		std::uint8_t side, motion;
+	} cases[] = {
+		{ "standing", &TFightHum::SetStandPose, 1, THuman::TurnMotion(8, 5) },
+		{ "collapsing on side 1", &TFightHum::SetCollapsePose, 1, 26 },
+		{ "collapsing on side 2", &TFightHum::SetCollapsePose, 2, 27 },
+		{ "lying on side 2", &TFightHum::SetOutPose, 2, 27 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		f.Heading = 5;
+		f.Side = c.side;
+		f.PoseHeld = 0;
+		f.HeldPoseMotion = 77;
+		f.HeldPoseVariant = 9;
+		f.IdleVariant = 1;
+		f.PoseOverride = 3;
+		(f.*c.pose)();
+		EXPECT_EQ(f.Motion, c.motion);
+		EXPECT_EQ(f.PoseHeld, 0);
+		EXPECT_EQ(f.HeldPoseMotion, 77);
+		EXPECT_EQ(f.HeldPoseVariant, 9);
+		EXPECT_EQ(f.IdleVariant, 1);
+		EXPECT_EQ(f.PoseOverride, 3);
+	}
+	f.Side = 2;
+	f.SetIdlePose();
+	EXPECT_EQ(f.Motion, f.DrawFormTest(true) ? 17 : 13);
+	EXPECT_EQ(f.PoseHeld, 0);
+}
+
+// The ground effect of a fall follows the figure's form: a composed figure by the NPC's
+// battle-effect byte, an NPC picture by its first look value.
+TEST_F(FightManageTest, AFallsGroundEffectFollowsTheFiguresForm)
+{
+	Entrant me { 0, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	const struct {
+		const char *name;
+		std::uint8_t kind;
+		std::uint16_t npc, look;
+		bool composed;
+		const char *effect;
+		std::uint8_t frames;
+	} cases[] = {
+		{ "the player", 1, 0, 0, true, "S10557", 10 },
+		{ "an NPC without battle effects", 7, 10003, 0, true, "S10557", 10 },
+		{ "an NPC of byte 89 value 2", 7, kPlainEffectNpc, 0, true, "S10557", 10 },
+		{ "an NPC with battle effects", 7, kEffectNpc, 0, true, "S10556", 10 },
+		{ "an NPC picture", 7, kTotemNpc, 0, false, "S10130", 10 },
+		{ "an NPC picture of look 289", 7, kTotemNpc, 289, false, "S10540", 6 },
+		{ "an NPC picture of look 293", 7, kTotemNpc, 293, false, "S10540", 6 },
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum &f = F().Fighter(5);
+		f.Kind = c.kind;
+		f.Id = c.kind == 1 ? kFightLocalId : c.npc;
+		f.NpcLookA = c.look;
+		ASSERT_EQ(f.DrawFormTest(true), c.composed);
+		const TFightHum::FallLook fall = f.FallEffect();
+		EXPECT_EQ(fall.Effect, c.effect);
+		EXPECT_EQ(fall.Frames, c.frames);
+		EXPECT_EQ(fall.FirstFrame, 1);
+		EXPECT_EQ(fall.Interval, 80);
+	}
+}
+
 // During a step the figure keeps the lift of the cell it left until it stands exactly on its
 // new cell; a step from a cell on column or row 0 takes no start-cell lift.
 TEST_F(FightManageTest, AStepKeepsTheLiftOfTheCellItLeft)
@@ -1141,6 +1248,101 @@ TEST_F(FightManageTest, MonsterFiguresFollowTheirDisplayMode)
 		EXPECT_LE(f.PictureCode, c.pictureTo);
 		EXPECT_EQ(f.FigureMode, c.mode);
 	}
+}
+
+// A monster of display mode 1, 3, 4 or 5 wears the look set of its linked NPC: each item of
+// the set's row goes to the look slot of its kind; an item of no worn kind, a set byte past
+// the rows and the other display modes leave the look.
+TEST_F(FightManageTest, AMonsterWearsItsLinkedNpcsLookSet)
+{
+	Entrant me { 2, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	// Row 6 is 21080, 23070, 24074, 25010; 24074 is no item the table knows.
+	std::vector<rItemRec> items;
+	for (const auto &[id, kind] : { std::pair { 21080, 1 }, std::pair { 23070, 3 }, std::pair { 25010, 6 } }) {
+		rItemRec r;
+		r.Id = static_cast<std::uint16_t>(id);
+		r.Name = "Piece";
+		r.Kind = static_cast<std::uint8_t>(kind);
+		items.push_back(r);
+	}
+	test::WriteTable(Dir(), TFItem::Spec, items);
+	TFItem table;
+	ASSERT_TRUE(table.ReadFile());
+	FItem = &table;
+	using Look = std::array<std::uint16_t, 7>;
+	const Look dressed { 0, 21080, 0, 23070, 0, 0, 25010 }, bare {};
+	struct Case {
+		const char *name;
+		std::uint32_t npc;
+		std::uint16_t linked;
+		Look look;
+	} cases[] = {
+		{ "display mode 1", 30101, kLookSetNpc, dressed },
+		{ "display mode 3", 30108, kLookSetNpc, dressed },
+		{ "display mode 4", 30103, kLookSetNpc, dressed },
+		{ "display mode 5", 30109, kLookSetNpc, dressed },
+		{ "a set byte past the rows", 30101, kNoLookSetNpc, bare },
+		{ "no linked NPC", 30101, 0, bare },
+		{ "display mode 2", 30102, kLookSetNpc, bare },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		TFightHum f(20);
+		f.Kind = 3;
+		f.Id = c.npc;
+		f.LinkedNpcId = c.linked;
+		f.Side = 2;
+		SetupNpcFighterLook(f);
+		Look worn {};
+		for (std::size_t slot = 0; slot < worn.size(); ++slot)
+			worn[slot] = f.LookSlotAt(slot).ItemId;
+		EXPECT_EQ(worn, c.look);
+	}
+	FItem = nullptr;
+}
+
+// A building's guard in a war battle: a controlled NPC (kind 7 with an owner) whose NPC is the
+// guard the building's record names.
+TEST_F(FightManageTest, ABuildingsGuardIsTheOwnedNpcItsRecordNames)
+{
+	Entrant me { 2, 2, kFightLocalId };
+	Enter(EntryBody(1, 0, false, 3, { me }));
+	ASSERT_NE(FightField, nullptr);
+	constexpr std::uint16_t kTower = 120, kGuard = 10003;
+	rBuildingRec tower;
+	tower.Id = kTower;
+	tower.GuardNpc = kGuard;
+	test::WriteTable(Dir(), TFBuilding::Spec, std::vector<rBuildingRec> { tower });
+	TFBuilding buildings;
+	ASSERT_TRUE(buildings.ReadFile());
+	FBuilding = &buildings;
+	struct Case {
+		const char *name;
+		std::uint8_t battleKind, kind;
+		std::uint32_t id, owner;
+		std::uint16_t building;
+		bool guard;
+	} cases[] = {
+		{ "the owned guard in a city war", 5, 7, kGuard, kFightLocalId, kTower, true },
+		{ "the owned guard in a guild war", 13, 7, kGuard, kFightLocalId, kTower, true },
+		{ "outside a war battle", 1, 7, kGuard, kFightLocalId, kTower, false },
+		{ "a guard without an owner", 5, 7, kGuard, 0, kTower, false },
+		{ "an owned monster of another kind", 5, 3, kGuard, kFightLocalId, kTower, false },
+		{ "another NPC", 5, 7, 21001, kFightLocalId, kTower, false },
+		{ "a building the table does not know", 5, 7, kGuard, kFightLocalId, 121, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		F().BattleKind = c.battleKind;
+		TFightHum f(20);
+		f.Kind = c.kind;
+		f.Id = c.id;
+		f.OwnerId = c.owner;
+		EXPECT_EQ(IsBuildingGuardFighter(f, c.building), c.guard);
+	}
+	FBuilding = nullptr;
 }
 
 TEST_F(FightManageTest, AFighterCannotActOnlyUnderItsHoldingStatuses)

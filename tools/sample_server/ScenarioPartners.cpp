@@ -6,7 +6,8 @@
 // organisation (86/13), whose rows show the partners' mini panels; "cage" shuts the Pony in
 // its cage and puts a sword in bag cell 5; "upgrade" gives two reborn scrolls for the Guard,
 // raised to level 35 and friendship 80 with attributes 11 to 15, and opens the upgrade
-// window; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
+// window; "gear" dresses the Guard in a straw hat and a battle charm, gives the player a charm
+// in its first extra slot and puts a second charm in bag cell 5; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -26,7 +27,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kPartnersPony = 10005, kPartnersGuard = 10001;
-constexpr std::uint16_t kDogbone = 34017, kSummonHorn = 34301;
+constexpr std::uint16_t kDogbone = 34017, kSummonHorn = 34301, kStrawHat = 1003;
 constexpr std::uint8_t kPartnerAttrKind = 8, kPartnerAttrSub = 2;
 
 std::string PartnersBytes(std::initializer_list<int> bytes)
@@ -35,6 +36,15 @@ std::string PartnersBytes(std::initializer_list<int> bytes)
 	for (const int b : bytes)
 		s.push_back(static_cast<char>(b));
 	return s;
+}
+
+// A partner's worn item as 23/24 and 23/207 carry it: the id, then 17 bytes of instance fields.
+std::string PartnersItem(std::uint16_t id)
+{
+	std::string b;
+	detail::PutU16(b, id);
+	b.append(17, '\0');
+	return b;
 }
 
 // 8/2: the partner's slot, the attribute code, sign 1, the value, no extra, quiet.
@@ -117,6 +127,15 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 			return { PartnersBytes({ 19, 12, 1, 1 }),
 				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
 				    { 4, kSummonHorn, 1 }, { 5, SampleWoodSword, 1 } }) };
+		// The Guard (partner 2) in a straw hat with a battle charm in its first extra slot
+		// (23/24, 23/207 slot 7), the player's own charm there too (23/204: slot byte 19,
+		// four extra bytes), and a second charm in bag cell 5.
+		if (line == "gear")
+			return { PartnersBytes({ SampleItemKind, 24, 2 }) + PartnersItem(kStrawHat),
+				PartnersBytes({ SampleItemKind, 207, 2 }) + PartnersItem(SampleBattleCharm) + '\7',
+				PartnersBytes({ SampleItemKind, 204 }) + PartnersItem(SampleBattleCharm) + '\7' + std::string(4, '\0'),
+				SampleBagBody({ { 1, SampleRedHerb, 5 }, { 2, SampleBlueHerb, 3 }, { 3, kDogbone, 1 },
+				    { 4, kSummonHorn, 1 }, { 5, SampleBattleCharm, 1 } }) };
 		if (line == "fight") return SlimeBattleBodies();
 		// Two reborn scrolls in bag cells 6 and 7, the Guard at level 35 with friendship 80
 		// and INT, STR, CON, AGI, WIS of 11 to 15, and the upgrade window opened (44/2).

@@ -24,6 +24,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "wiring/items/ItemSessionTest.h"
 
 namespace orvel {
 namespace {
@@ -42,23 +43,13 @@ rItemRec Tool(std::uint16_t id, const char *name, std::uint8_t subKind)
 	return r;
 }
 
-class ItemRepliesTest : public test::WorldWindowTest {
+class ItemRepliesTest : public test::ItemSessionTest {
 protected:
 	void SetUp() override
 	{
 		test::WriteTable<rItemRec>(
 		    dir, TFItem::Spec, std::vector<rItemRec> { Tool(kRepairKit, "Repair Kit", 130), Tool(kGemPliers, "Pliers", 0) });
-		Create(&loader);
-		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(server,
-		    { sample::SampleServerInfoBody(1001, "Sample server"),
-		        sample::PlayerRecordBody(3, sample::SampleOwnCharacter()) });
-		ASSERT_TRUE(Until([] { return Player != nullptr && Player->Id != 0; }));
-	}
-
-	template <class F> bool Until(F done)
-	{
-		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
+		SignIn();
 	}
 	// The hook stays with the receiver: it counts on the fixture, never on a caller's frame.
 	void Push(const std::string &body)
@@ -74,8 +65,6 @@ protected:
 		headless.RunFrames(1);
 	}
 
-	scripted::ScriptedServer server;
-	TStartupLoader loader;
 	bool hooked_ = false;
 	int handled_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "wiring/items/ItemSessionTest.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/SessionChecks.h"
@@ -37,27 +38,15 @@ rMarkRec Mark(std::uint16_t id, std::uint16_t flag)
 	return r;
 }
 
-class ItemRequestsTest : public test::WorldWindowTest {
+class ItemRequestsTest : public test::ItemSessionTest {
 protected:
-	~ItemRequestsTest() override { net::MaySend = 0; }
-
 	void SetUp() override
 	{
 		// The robot game (first in the menu), the whack-a-mole (sixth), the bees (a mark
 		// without a flag) and the ice cream (its flag not held).
 		test::WriteTable<rMarkRec>(dir, TFMark::Spec,
 		    std::vector<rMarkRec> { Mark(50023, 30), Mark(11001, 31), Mark(13075, 0), Mark(12003, 32) });
-		Create(&loader);
-		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(server,
-		    { sample::SampleServerInfoBody(1001, "Sample server"),
-		        sample::PlayerRecordBody(3, sample::SampleOwnCharacter()) });
-		ASSERT_TRUE(Until([] { return Player != nullptr && Player->Id != 0; }));
-	}
-
-	template <class F> bool Until(F done)
-	{
-		return test::PumpUntil([this] { headless.RunFrames(1); }, done);
+		SignIn();
 	}
 	// One hook counts the handled kind-23 messages: a hook stays installed for the session.
 	void Push(const std::string &body)
@@ -74,10 +63,6 @@ protected:
 	}
 	bool hooked = false;
 	std::uint64_t handled = 0;
-	bool Received(const std::string &bytes) { return test::ServerReceived(headless, server, bytes); }
-
-	scripted::ScriptedServer server;
-	TStartupLoader loader;
 };
 
 TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
