@@ -246,6 +246,25 @@ TEST_F(LoaderTest, WindowsOfTheListInOrderWithTheirHandlers)
 			EXPECT_TRUE(box->HideUIOnShow) << global;
 		}
 	}
+	// Every box of the list is made by a dialogue-box class: 38 of them, of which the
+	// notices, the share box and the talk boxes (30) leave the interface shown.
+	const std::set<int> keepInterface = [] {
+		std::set<int> entries { 403, 438, 439, 440 };
+		for (int e = 190; e <= 215; ++e) entries.insert(e);
+		return entries;
+	}();
+	int family = 0;
+	for (std::size_t i = 0; i < WindowCreationList.size(); ++i) {
+		const int entry = static_cast<int>(i) + 1;
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(WindowCreationList[i].GlobalName));
+		if (box == nullptr) {
+			EXPECT_EQ(keepInterface.count(entry), 0u) << entry;
+			continue;
+		}
+		++family;
+		if (keepInterface.count(entry) != 0) EXPECT_FALSE(box->HideUIOnShow) << entry;
+	}
+	EXPECT_EQ(family, 38);
 }
 
 TEST_F(LoaderTest, ShortMemoryLeavesOutTheMinimaps)
