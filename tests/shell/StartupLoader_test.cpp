@@ -277,6 +277,25 @@ TEST_F(LoaderTest, ShortMemoryLeavesOutTheMinimaps)
 	EXPECT_EQ(Windows().Entry("Fivra_TMiniMapForm"), nullptr);
 }
 
+// The loader's sets take their frame-block slots from the start-up memory setting.
+TEST_F(LoaderTest, SpriteSetSlotsFollowTheMemoryMode)
+{
+	for (const char *name : { "001", "006", "001w" })
+		dir.Write(std::string("jma/") + name + ".jma", "");
+	struct Case {
+		const char *memory;
+		std::size_t base, six, wide;
+	} cases[] = { { "FullMemory", 40, 3, 25 }, { "HalfMemory", 40, 3, 25 }, { "ShortMemory", 10, 2, 25 } };
+	for (const Case &c : cases) {
+		Start(c.memory);
+		for (const auto &[name, slots] : { std::pair { "001", c.base }, { "006", c.six }, { "001w", c.wide } }) {
+			ASSERT_NE(FindSpriteSet(name), nullptr) << name;
+			EXPECT_EQ(FindSpriteSet(name)->SlotCount(), slots) << c.memory << " " << name;
+		}
+		form.reset();
+	}
+}
+
 TEST_F(LoaderTest, RegisteredClassesAndSetUpsReplaceStandInsWithoutTouchingTheList)
 {
 	// The two mail readers of the list: one class, told apart by their set-up.
