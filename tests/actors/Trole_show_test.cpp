@@ -151,6 +151,18 @@ TEST_F(SpriteSetTest, StepFrameCountCaps)
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(show.StepFrameCount(c.id, c.motion, c.noCap, 0), c.expected) << c.id << " m" << int(c.motion);
+	// While a story holds the player, a cut-scene actor of a kind above 4 keeps the raw count;
+	// kinds up to 4 and the unlocked player stay capped.
+	struct Locked {
+		bool locked;
+		std::uint8_t kind;
+		std::uint8_t expected;
+	};
+	for (const Locked &c : { Locked { true, 5, 8 }, Locked { true, 4, 4 }, Locked { false, 5, 4 } }) {
+		world.actionLocked = c.locked;
+		EXPECT_EQ(show.StepFrameCount(1500, 10, false, c.kind), c.expected) << c.locked << " kind " << int(c.kind);
+	}
+	world.actionLocked = false;
 }
 
 TEST_F(SpriteSetTest, BrokenFilesGiveNoPixels)

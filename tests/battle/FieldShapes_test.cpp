@@ -1,4 +1,6 @@
 // The range and area walks of battle skills.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -72,6 +74,85 @@ TEST(FieldShapesTest, RangeKindsVisitTheirCellCounts)
 	EXPECT_TRUE(RangeCells({ 0, 0 }, { 25, 50 }).empty());
 }
 
+// Each range kind's set of cells, as offsets (h, v) from the fighter: s is the step distance
+// max(|h|, |v|), r the ring distance (|h| + |v|) / 2.
+TEST(FieldShapesTest, RangeKindsCoverTheirOffsetSets)
+{
+	using Offset = std::pair<int, int>;
+	using Rule = bool (*)(int h, int v, int n);
+	static const auto stepOf = [](int h, int v) { return std::max(std::abs(h), std::abs(v)); };
+	static const auto ringOf = [](int h, int v) { return (std::abs(h) + std::abs(v)) / 2; };
+	// On ring r the diagonal point (r, r) of each quarter and its two ring neighbours (on ring
+	// 1 these are the four straight neighbours, shared by two quarters).
+	static const auto bands = [](int h, int v, int first, int last) {
+		const int a = std::abs(h), b = std::abs(v), ring = (a + b) / 2;
+		return ring >= first && ring <= last && std::abs(a - b) <= 2;
+	};
+	struct Case {
+		std::uint8_t kind;
+		std::uint8_t minDistance;
+		Rule in;
+	};
+	const Case cases[] = {
+		{ 0, 0, [](int h, int v, int n) { return stepOf(h, v) >= 1 && stepOf(h, v) <= n; } },
+		{ 1, 0, [](int h, int v, int n) { return std::abs(h) == std::abs(v) && h != 0 && std::abs(h) <= n; } },
+		{ 2, 0, [](int h, int v, int n) { return ringOf(h, v) >= 1 && ringOf(h, v) <= n; } },
+		{ 3, 0, [](int h, int v, int n) { return stepOf(h, v) >= 3 && stepOf(h, v) <= n + 2; } },
+		{ 4, 0, [](int h, int v, int n) { return ringOf(h, v) >= 2 && ringOf(h, v) <= n + 1; } },
+		// Six rays: the diagonals and straight up and down, no ray to either side.
+		{ 5, 0,
+		    [](int h, int v, int n) {
+			    return (std::abs(h) == std::abs(v) && h != 0 && std::abs(h) <= n)
+			        || (h == 0 && v != 0 && v % 2 == 0 && std::abs(v) <= 2 * n);
+		    } },
+		{ 6, 0,
+		    [](int h, int v, int n) { return h % 2 == 0 && v % 2 == 0 && ringOf(h, v) >= 1 && ringOf(h, v) <= n; } },
+		{ 7, 0, [](int h, int v, int n) { return bands(h, v, 2, n + 1); } },
+		{ 8, 0, [](int h, int v, int n) { return bands(h, v, 1, n); } },
+		{ 10, 0,
+		    [](int h, int v, int n) {
+			    // LT j + LB i is (-(i + j), i - j); RT j + RB i is (i + j, i - j).
+			    const int i = (std::abs(h) + v) / 2, j = (std::abs(h) - v) / 2;
+			    return h != 0 && i >= 0 && j >= 0 && i <= n && j <= n;
+		    } },
+		{ 11, 2, [](int h, int v, int n) { return stepOf(h, v) >= 2 && stepOf(h, v) <= n; } },
+	};
+	for (const Case &c : cases)
+		for (const std::int32_t n : { 1, 2, 3 })
+			for (const GridCell from : { GridCell { 25, 50 }, GridCell { 25, 51 } }) {
+				const RangeWalk walk { c.kind, n, 1, c.minDistance };
+				const std::vector<Offset> visited = Offsets(RangeCells(walk, from), from);
+				const std::set<Offset> got(visited.begin(), visited.end());
+				std::set<Offset> expected;
+				for (int h = -12; h <= 12; ++h)
+					for (int v = -12; v <= 12; ++v)
+						if ((h + v) % 2 == 0 && c.in(h, v, n)) expected.insert({ h, v });
+				EXPECT_EQ(got, expected) << "kind " << int(c.kind) << " N " << n << " row " << from.Y;
+			}
+}
+
+// The walks' orders, which the target collection follows: kind 0 takes RT, LB, RB, LT at
+// each step before the arms; kind 1 RB, RT, LB, LT; kind 5 LT, T, RT, RB, B, LB; the rings
+// start straight above the fighter.
+TEST(FieldShapesTest, RangeWalksVisitInTheirOrder)
+{
+	using Offset = std::pair<int, int>;
+	const GridCell from { 25, 50 };
+	const auto first = [&](std::uint8_t kind, std::int32_t n, std::size_t count) {
+		std::vector<Offset> all = Offsets(RangeCells({ kind, n }, from), from);
+		all.resize(std::min(all.size(), count));
+		return all;
+	};
+	EXPECT_EQ(first(0, 2, 6), (std::vector<Offset> { { 1, -1 }, { -1, 1 }, { 1, 1 }, { -1, -1 }, { 0, -2 }, { 2, 0 } }));
+	EXPECT_EQ(first(1, 1, 4), (std::vector<Offset> { { 1, 1 }, { 1, -1 }, { -1, 1 }, { -1, -1 } }));
+	EXPECT_EQ(first(5, 1, 6),
+	    (std::vector<Offset> { { -1, -1 }, { 0, -2 }, { 1, -1 }, { 1, 1 }, { 0, 2 }, { -1, 1 } }));
+	EXPECT_EQ(first(2, 1, 2), (std::vector<Offset> { { 0, -2 }, { 1, -1 } }));
+	EXPECT_EQ(first(4, 1, 1), (std::vector<Offset> { { 0, -4 } }));
+	EXPECT_EQ(first(3, 1, 2), (std::vector<Offset> { { -3, -3 }, { -1, -3 } }));
+	EXPECT_EQ(first(7, 1, 3), (std::vector<Offset> { { 1, -3 }, { 2, -2 }, { 3, -1 } }));
+}
+
 TEST(FieldShapesTest, ShapesDoNotDependOnTheRowParity)
 {
 	for (std::uint8_t kind = 0; kind <= 11; ++kind) {
@@ -121,6 +202,39 @@ TEST(FieldShapesTest, AreaKindsAroundTheAimedCell)
 	// The vee draws nothing when aimed along a diagonal, two arms otherwise.
 	EXPECT_TRUE(AreaCells({ 99, 0, 2 }, f, aim).empty());
 	EXPECT_EQ(AreaCells({ 99, 0, 2 }, f, CellStepDir(25, 50, 3, GridDirT)).size(), 4u);
+}
+
+// The lines, bands and vee around the fighter as offsets, in their order. A cell straight
+// above the fighter counts as its right on an even row and its left on an odd one.
+TEST(FieldShapesTest, AreaBandsAndVeeAsOffsets)
+{
+	using Offsets_ = std::vector<std::pair<int, int>>;
+	struct Case {
+		std::uint8_t area;
+		std::int32_t size;
+		GridCell fighter;
+		std::uint8_t aimDir;
+		std::int32_t aimSteps;
+		Offsets_ cells;
+	} cases[] = {
+		{ 6, 2, { 25, 50 }, GridDirRT, 2, { { 1, -1 }, { -1, 1 }, { 2, -2 }, { -2, 2 } } },
+		{ 6, 2, { 25, 50 }, GridDirRB, 1, { { -1, -1 }, { 1, 1 }, { -2, -2 }, { 2, 2 } } },
+		{ 6, 1, { 25, 50 }, GridDirT, 2, { { 1, -1 }, { -1, 1 } } },
+		{ 6, 1, { 25, 51 }, GridDirT, 2, { { -1, -1 }, { 1, 1 } } },
+		{ 8, 2, { 25, 50 }, GridDirRT, 2, { { 1, -1 }, { 0, -2 }, { 2, 0 }, { 2, -2 }, { 1, -3 }, { 3, -1 } } },
+		{ 8, 1, { 25, 50 }, GridDirLB, 2, { { -1, 1 }, { -2, 0 }, { 0, 2 } } },
+		{ 10, 2, { 25, 50 }, GridDirRT, 1,
+		    { { 1, -1 }, { 0, -2 }, { 2, 0 }, { -1, -3 }, { 3, 1 }, { 2, -2 }, { 1, -3 }, { 3, -1 }, { 0, -4 }, { 4, 0 } } },
+		{ 99, 2, { 25, 50 }, GridDirT, 3, { { 1, -1 }, { -1, -1 }, { 2, -2 }, { -2, -2 } } },
+		{ 99, 1, { 25, 50 }, GridDirR, 3, { { 1, -1 }, { 1, 1 } } },
+		{ 99, 1, { 25, 50 }, GridDirB, 3, { { 1, 1 }, { -1, 1 } } },
+		{ 99, 1, { 25, 50 }, GridDirL, 3, { { -1, 1 }, { -1, -1 } } },
+	};
+	for (const Case &c : cases) {
+		const GridCell aim = CellStepDir(c.fighter.X, c.fighter.Y, c.aimSteps, c.aimDir);
+		EXPECT_EQ(Offsets(AreaCells({ c.area, 0, c.size }, c.fighter, aim), c.fighter), c.cells)
+		    << "area " << int(c.area) << " toward " << int(c.aimDir) << " row " << c.fighter.Y;
+	}
 }
 
 // The side area takes the quadrant (range kind 10) or the field half (range kind 9) on the

@@ -80,6 +80,13 @@ TEST_F(DigitFontsTest, NaturalSizeDigitsOfTheAbsoluteValue)
 	DrawNumber(-4, 0, 12, 1, 11, false, true);
 	EXPECT_EQ(At(0, 0), Untouched);
 	EXPECT_EQ(At(4, 0), GlyphPixel(1, 2));
+	// The right and bottom edges are the screen's too (200 x 60 here).
+	ClearBack();
+	DrawNumber(186, 0, 12, 1, 11, false, false);
+	EXPECT_EQ(At(186, 0), GlyphPixel(1, 1));
+	EXPECT_EQ(At(194, 0), Untouched);
+	DrawNumber(0, 51, 3, 1, 11, false, false);
+	EXPECT_EQ(At(0, 51), Untouched);
 }
 
 TEST_F(DigitFontsTest, LayoutCellsAndAlignment)
@@ -193,6 +200,12 @@ TEST_F(DigitFontsTest, CentredWordSkipsTheSpace)
 	DrawBigWord(100, 30, "AB", 0, 1.0f, 40, 0, true, true);
 	EXPECT_EQ(At(60, 30), GlyphPixel(6, 0));
 	EXPECT_EQ(At(100, 30), GlyphPixel(6, 1));
+	// Letters closer than their width overlap; the first is drawn last, so it shows on top.
+	ClearBack();
+	DrawBigWord(20, 30, "AB", 4, 1.0f, 2, 0, false, false);
+	EXPECT_EQ(At(20, 30), GlyphPixel(5, 0));
+	EXPECT_EQ(At(23, 30), GlyphPixel(5, 0));
+	EXPECT_EQ(At(24, 30), GlyphPixel(5, 1));
 }
 
 } // namespace

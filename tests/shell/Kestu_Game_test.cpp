@@ -18,6 +18,7 @@
 #include "battle/Fivra_MotionSkill.h"
 #include "features/sceneevents/Lorvi_Movie_Object.h"
 #include "features/social/PotoBookForm.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "data/DataTables.h"
 #include "gfx/FrameJournal.h"
 #include "hud/Jarvo_SystemForm.h"
@@ -29,6 +30,7 @@
 #include "platform/Files.h"
 #include "platform/Headless.h"
 #include "rules/ChatLog.h"
+#include "rules/InterfaceHooks.h"
 #include "rules/NumberDrawing.h"
 #include "scripted_server/ScriptedServer.h"
 #include "shell/CharacterStart.h"
@@ -122,6 +124,37 @@ TEST_F(MainWindowTest, CreationMakesEveryStepInOrder)
 	ASSERT_EQ(GameSendQueue(), form.get());
 	GameSendQueue()->Hobra_AddSedQueue("\x05\x01");
 	EXPECT_EQ(form->Connection().SendQueue().size(), 1u);
+}
+
+// The picture cache as the main window makes it, and the program's picture memory count
+// following what its registrations and releases hold.
+TEST_F(MainWindowTest, ThePictureCacheHasItsBudgetsSkinsAndStartPicture)
+{
+	const test::Rgb grey[6] = {};
+	dir.Write("pic/startup.bmp", test::BmpFile24(3, 2, grey));
+	dir.Write("pic/probe.bmp", test::BmpFile24(5, 4, std::vector<test::Rgb>(20)));
+	Create();
+	TJarvo_CachePicDB &pics = *form->PicCache;
+	EXPECT_GE(pics.GetSurfaceLimit(), MinSurfaceBudget);
+	EXPECT_EQ(pics.GetPixelLimit(), 15728640);
+	EXPECT_EQ(pics.GetSkinDir1(), "menu\\skins\\default\\");
+	EXPECT_EQ(pics.GetSkinDir2(), "menu\\skins\\white\\");
+	const TJarvo_BmpMem *startup = pics.GetEntry(pics.GetPicIndex("startup"));
+	ASSERT_NE(startup, nullptr);
+	EXPECT_TRUE(startup->LoadNow);
+	EXPECT_TRUE(startup->HasPixels());
+	EXPECT_EQ(startup->Dir, "pic\\");
+
+	const std::int32_t before = PictureMemoryCount();
+	pics.LoadPicFile("pic\\", "probe", 0, true);
+	const std::int32_t probe = pics.GetPicIndex("probe");
+	EXPECT_EQ(PictureMemoryCount() - before, 5 * 4 * 2 + 16);
+	pics.FreePicData(probe);
+	EXPECT_EQ(PictureMemoryCount(), before);
+	// Registered again, the released name keeps its index and is counted again.
+	pics.LoadPicFile("pic\\", "probe", 0, true);
+	EXPECT_EQ(pics.GetPicIndex("probe"), probe);
+	EXPECT_EQ(PictureMemoryCount() - before, 5 * 4 * 2 + 16);
 }
 
 TEST_F(MainWindowTest, TheGlueIsInstalledAtItsCreationStepsAndUndoneAtTheTeardown)

@@ -246,6 +246,25 @@ TEST_F(LoaderTest, WindowsOfTheListInOrderWithTheirHandlers)
 			EXPECT_TRUE(box->HideUIOnShow) << global;
 		}
 	}
+	// Every box of the list is made by a dialogue-box class: 38 of them, of which the
+	// notices, the share box and the talk boxes (30) leave the interface shown.
+	const std::set<int> keepInterface = [] {
+		std::set<int> entries { 403, 438, 439, 440 };
+		for (int e = 190; e <= 215; ++e) entries.insert(e);
+		return entries;
+	}();
+	int family = 0;
+	for (std::size_t i = 0; i < WindowCreationList.size(); ++i) {
+		const int entry = static_cast<int>(i) + 1;
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(WindowCreationList[i].GlobalName));
+		if (box == nullptr) {
+			EXPECT_EQ(keepInterface.count(entry), 0u) << entry;
+			continue;
+		}
+		++family;
+		if (keepInterface.count(entry) != 0) EXPECT_FALSE(box->HideUIOnShow) << entry;
+	}
+	EXPECT_EQ(family, 38);
 }
 
 TEST_F(LoaderTest, ShortMemoryLeavesOutTheMinimaps)
@@ -256,6 +275,25 @@ TEST_F(LoaderTest, ShortMemoryLeavesOutTheMinimaps)
 	EXPECT_EQ(Windows().Find("Fivra_TMiniMapForm"), nullptr);
 	EXPECT_EQ(Windows().Find("Fivra_TMiniMapForm_World"), nullptr);
 	EXPECT_EQ(Windows().Entry("Fivra_TMiniMapForm"), nullptr);
+}
+
+// The loader's sets take their frame-block slots from the start-up memory setting.
+TEST_F(LoaderTest, SpriteSetSlotsFollowTheMemoryMode)
+{
+	for (const char *name : { "001", "006", "001w" })
+		dir.Write(std::string("jma/") + name + ".jma", "");
+	struct Case {
+		const char *memory;
+		std::size_t base, six, wide;
+	} cases[] = { { "FullMemory", 40, 3, 25 }, { "HalfMemory", 40, 3, 25 }, { "ShortMemory", 10, 2, 25 } };
+	for (const Case &c : cases) {
+		Start(c.memory);
+		for (const auto &[name, slots] : { std::pair { "001", c.base }, { "006", c.six }, { "001w", c.wide } }) {
+			ASSERT_NE(FindSpriteSet(name), nullptr) << name;
+			EXPECT_EQ(FindSpriteSet(name)->SlotCount(), slots) << c.memory << " " << name;
+		}
+		form.reset();
+	}
 }
 
 TEST_F(LoaderTest, RegisteredClassesAndSetUpsReplaceStandInsWithoutTouchingTheList)

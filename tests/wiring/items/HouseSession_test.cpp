@@ -36,6 +36,8 @@
 #include "items/ItemHost.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_UtensilManage.h"
+#include "world/Kestu_Map.h"
+#include "shell/WorldScene.h"
 #include "items/windows/Jarvo_PopInfoForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
@@ -51,6 +53,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
@@ -696,6 +699,69 @@ TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.OwnerId == 5; }));
 	headless.RunFrames(2);
 	EXPECT_FALSE(HudWindows().MainBtnForm->PickupButton->Visible);
+}
+
+// The rooms of a house's upper layouts are drawn by the house's background picture, each
+// covered by the plain floor while it has no covering of its own; the main floor's own
+// plain covering draws nothing. Read back from the running client's frame buffer.
+TEST_F(HouseSessionTest, TheRoomsDrawnFollowTheHousesBackground)
+{
+	rItemRec plain = SessionItem(39062, "Plain floor");
+	plain.FurniturePic = 8062;
+	rItemRec carpet = plain;
+	carpet.Id = 39070; // the same picture under another covering
+	test::WriteTable<rItemRec>(
+	    dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest"), plain, carpet });
+	dir.Write("menu/skins/default/8062.bmp", test::BmpFile24(30, 30, test::SolidPixels(30, 30, { 200, 100, 40 })));
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40)));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.IndexOfId(1) != 0; }));
+	TJarvo_CachePicDB &pics = *GetPicCache();
+	const test::Rgb grey[4] = { { 90, 90, 90 }, { 90, 90, 90 }, { 90, 90, 90 }, { 90, 90, 90 } };
+	for (const char *name : { "10191", "10196", "10003", "10005" })
+		pics.LoadJpgFromStream(test::JpegFile(2, 2, grey), name);
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	const std::int32_t keptBackground = map->BackPicIndex[0];
+	const std::uint8_t keptArea = LocalPlayer().HouseArea;
+	const std::uint16_t tile = static_cast<std::uint16_t>((200 >> 3) << 11 | (100 >> 2) << 5 | (40 >> 3));
+	const auto back = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const MapPoint keptView = MapView();
+	struct Case {
+		const char *background;
+		bool rooms[4];
+	} cases[] = { { "10191", { true, false, false, false } }, { "10196", { true, true, true, false } },
+		{ "10003", { true, false, false, true } }, { "10005", { true, true, false, false } } };
+	// A map cell of each room that no other room covers (rooms 2 and 4 overlap, 3 and 4 too).
+	constexpr std::pair<int, int> kOwnCell[] = { { 36, 45 }, { 40, 32 }, { 36, 18 }, { 28, 30 } };
+	LocalPlayer().HouseArea = 5;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.background);
+		map->BackPicIndex[0] = pics.FindJpgPic(c.background);
+		ASSERT_GE(map->BackPicIndex[0], 0);
+		for (std::size_t room = 0; room < 4; ++room) {
+			// The view puts the room's own cell in the middle of the screen; a room's tiles
+			// stand 15 lower than their cells' points.
+			const HousePoint at = u.Furniture().CellToPixel(kOwnCell[room].first, kOwnCell[room].second, 1);
+			map->ViewLeft = at.X - 400;
+			map->ViewTop = at.Y - 300;
+			std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0 });
+			DrawHouseFloorsAndWalls();
+			EXPECT_EQ(back(400, 315) == tile, c.rooms[room]) << "room " << room + 1;
+		}
+	}
+	// The main floor's plain covering is no covering at all; another with its picture shows.
+	LocalPlayer().HouseArea = 1;
+	map->ViewLeft = keptView.X;
+	map->ViewTop = keptView.Y;
+	for (const auto &[covering, shown] : { std::pair { std::uint16_t { 39070 }, true }, { std::uint16_t { 39062 }, false } }) {
+		u.FloorItems[0] = covering;
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0 });
+		DrawHouseFloorsAndWalls();
+		EXPECT_EQ(std::count(form->BackBuffer.begin(), form->BackBuffer.end(), tile) > 0, shown) << covering;
+	}
+	map->BackPicIndex[0] = keptBackground;
+	LocalPlayer().HouseArea = keptArea;
 }
 
 // A wall piece dragged to hang on the top wall takes the picture its record names for that

@@ -1,6 +1,7 @@
 // Item requests of the running client: the minigame menu (the server's offer 23/254 lists
 // in the item model's dialogue box the games whose mark flags the player holds, and the line chosen
-// sends the code of the game shown on it, 23/155) and the tactics bag's cells (23/114, 116).
+// sends the code of the game shown on it, 23/155), the tactics bag's cells (23/114, 116) and
+// the server's warehouse and consignment lists (23/43 to 45, 23/60 to 62).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,17 @@ protected:
 		// without a flag) and the ice cream (its flag not held).
 		test::WriteTable<rMarkRec>(dir, TFMark::Spec,
 		    std::vector<rMarkRec> { Mark(50023, 30), Mark(11001, 31), Mark(13075, 0), Mark(12003, 32) });
+		rItemRec herb, sword;
+		herb.Id = kHerb;
+		herb.Kind = 9; // stacks
+		sword.Id = kSword;
+		sword.Kind = 1; // one to a slot
+		for (rItemRec *r : { &herb, &sword }) {
+			r->Class = 1;
+			r->BagCellsAcross = 1;
+			r->BagCellsDown = 1;
+		}
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { herb, sword });
 		SignIn();
 	}
 	// One hook counts the handled kind-23 messages: a hook stays installed for the session.
@@ -63,6 +75,7 @@ protected:
 	}
 	bool hooked = false;
 	std::uint64_t handled = 0;
+	static constexpr std::uint16_t kHerb = 30001, kSword = 30002;
 };
 
 TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
@@ -83,6 +96,57 @@ TEST_F(ItemRequestsTest, TheChosenLineSendsTheCodeOfItsGame)
 	EXPECT_EQ(box->ChoiceList->GetItem(1), platform::Utf8ToBig5("打地鼠"));
 	box->TakeChoice(1);
 	EXPECT_TRUE(Received("\x17\x9B\x03")) << "the whack-a-mole's code, not the second game of the table";
+}
+
+// With no game's flag held the box still opens, with nothing to choose.
+TEST_F(ItemRequestsTest, AnEmptyMenuStillOpensTheBox)
+{
+	Push("\x17\xFE");
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->Visible);
+	EXPECT_EQ(box->ChoiceList->GetCount(), 0);
+}
+
+// The warehouse's load takes whole 7-byte records into their slots (none past 50), its add
+// (a byte count) tops up a stack before a free slot; the consignment list has 10 slots,
+// its add (a word count) drops what finds no slot, and its clear empties a slot.
+TEST_F(ItemRequestsTest, TheServersWarehouseAndConsignmentListsReachThePlayer)
+{
+	TPlayerItems &lists = Items().Lists();
+	const auto ware = [&](int slot) { return *lists.List(TThingList::Ware, slot); };
+	const auto sale = [&](int slot) { return *lists.List(TThingList::Sale, slot); };
+	const auto u16 = [](std::uint16_t v) { return std::string { char(v & 0xFF), char(v >> 8) }; };
+	Push(std::string { 23, 43 } + std::string { 1 } + u16(kHerb) + std::string { 4, 0, 0, 0 } + std::string { 2 }
+	    + u16(kSword) + std::string { 1, 7, 0, 2 } + std::string { 51 } + u16(kHerb) + std::string { 9, 0, 0, 0 }
+	    + std::string { 3 });
+	EXPECT_EQ(ware(1).ItemId, kHerb);
+	EXPECT_EQ(ware(1).Count, 4);
+	EXPECT_EQ(ware(2).ItemId, kSword);
+	EXPECT_EQ(ware(2).Damage, 7);
+	EXPECT_EQ(ware(2).ForgeLevel, 2);
+	EXPECT_EQ(ware(3).Count, 0);
+	Push(std::string { 23, 44 } + u16(kHerb) + std::string { 60, 0, 0, 0 });
+	EXPECT_EQ(ware(1).Count, 50);
+	EXPECT_EQ(ware(3).ItemId, kHerb);
+	EXPECT_EQ(ware(3).Count, 14);
+	Push(std::string { 23, 45, 1 });
+	EXPECT_EQ(ware(1).Count, 0);
+	EXPECT_EQ(ware(3).Count, 14);
+
+	Push(std::string { 23, 61, 10 } + u16(kSword) + std::string { 1, 0, 0, 0 } + std::string { 11 } + u16(kSword)
+	    + std::string { 1, 0, 0, 0 });
+	EXPECT_EQ(sale(10).ItemId, kSword);
+	EXPECT_EQ(lists.List(TThingList::Sale, 11), nullptr);
+	Push(std::string { 23, 60 } + u16(kSword) + u16(12) + std::string { 5, 0, 0 });
+	for (int slot = 1; slot <= 9; ++slot) {
+		EXPECT_EQ(sale(slot).ItemId, kSword) << slot;
+		EXPECT_EQ(sale(slot).Count, 1) << slot;
+		EXPECT_EQ(sale(slot).Damage, 5) << slot;
+	}
+	Push(std::string { 23, 62, 10 });
+	EXPECT_EQ(sale(10).Count, 0);
+	EXPECT_EQ(sale(9).Count, 1);
 }
 
 // A put keeps the receiving cell a take-out set; a take-out clears both.
