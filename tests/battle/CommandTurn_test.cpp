@@ -1299,31 +1299,42 @@ TEST_F(WalkTest, ALeavingFighterWalksToItsSidesExitAndLeavesThere)
 		std::uint8_t side;
 		bool playerOnExit;
 		GridCell destination;
+		std::uint8_t kind = 7;
+		bool sideTwoMarked = true; // else its mark's row is 0
+		std::int32_t acting = 0;
+		bool cameraFollows = true;
 	} cases[] = {
 		{ "side 2 to its own exit", 2, false, CellStepRT(kHome, 2) },
 		{ "side 1 to the first exit", 1, false, CellStepLB(kHome, 2) },
 		{ "beside the player standing on the exit", 2, true, { CellStepRT(kHome, 2).X, CellStepRT(kHome, 2).Y + 1 } },
+		{ "side 2 without a whole mark of its own", 2, false, CellStepLB(kHome, 2), 7, false },
+		{ "a partner: the camera stays", 1, false, CellStepLB(kHome, 2), 4, true, 0, false },
+		{ "while a fighter acts: the camera stays", 1, false, CellStepLB(kHome, 2), 7, true, 3, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		SetUp();
+		host.hasGround = true;
 		field->InitCellCenters();
 		field->SideOneExitX = CellStepLB(kHome, 2).X;
 		field->SideOneExitY = CellStepLB(kHome, 2).Y;
 		field->SideTwoExitX = CellStepRT(kHome, 2).X;
-		field->SideTwoExitY = CellStepRT(kHome, 2).Y;
+		field->SideTwoExitY = c.sideTwoMarked ? CellStepRT(kHome, 2).Y : 0;
 		if (c.playerOnExit) {
 			TFightHum &me = Place(1, field->SideTwoExitX, field->SideTwoExitY, 1, 1);
 			me.Id = autoHost.playerId;
 		}
-		TFightHum &f = Place(5, kHome.X, kHome.Y, c.side, 7);
+		TFightHum &f = Place(5, kHome.X, kHome.Y, c.side, c.kind);
 		const rFightCell &home = field->Cells.At(kHome.X, kHome.Y);
 		f.PosX = f.TargetX = home.CenterX;
 		f.PosY = f.TargetY = home.CenterY;
 		field->LeaveMode = 1;
+		field->ActingSlot = c.acting;
+		field->FocusSlot = 0;
 		const std::string body { static_cast<char>(1), static_cast<char>(kHome.X), static_cast<char>(kHome.Y) };
 		net::BodyReader r(11, body);
 		FightManage->RevFighterLeave(r);
+		EXPECT_EQ(field->FocusSlot == 5, c.cameraFollows);
 		EXPECT_EQ(f.LeavingWalk, 1);
 		EXPECT_EQ(f.Walking, 1);
 		EXPECT_EQ(f.Moved + f.MoveDone + f.WalkPending, 3);
