@@ -414,7 +414,10 @@ TEST_F(FieldEventsTest, TheClockShowsItsStartWarnsOnceAfterASecondAndCountsDown)
 // mode back to the five-minute one and drops the player's own retreat mark.
 TEST_F(FieldEventsTest, TheResetStopsTheClockBackToFiveMinutesAndDropsTheOwnRetreatMark)
 {
+	FreeBattleField();
+	FH().pics["SC_F_1"] = 64;
 	Field();
+	EXPECT_EQ(F().ClockColonPicture, 64);
 	F().BattleMap = 59003;
 	Send(Body({ 81, 3, 1 }));
 	const std::string retreat = Body({ 11, 11, kLocalId & 0xFF, kLocalId >> 8, 0, 0 });
@@ -434,6 +437,7 @@ TEST_F(FieldEventsTest, TheResetStopsTheClockBackToFiveMinutesAndDropsTheOwnRetr
 	clock.Advance(1000);
 	F().RunBattleClock();
 	EXPECT_EQ(FH().notices, std::vector<std::string> { "Attention! 5 minutes left" });
+	EXPECT_EQ(FH().noticeMs, std::vector<std::int32_t> { 4000 });
 }
 
 TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
@@ -451,6 +455,9 @@ TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
 	}
 	EXPECT_EQ(FH().notices.size(), 1u);
 	EXPECT_EQ(F().BattleClockSeconds, 0);
+	ASSERT_GE(FH().fontNumbers.size(), 3u);
+	for (std::size_t i = FH().fontNumbers.size() - 3; i < FH().fontNumbers.size(); ++i)
+		EXPECT_EQ(FH().fontNumbers[i].value, 0) << "0:00 stays on screen";
 	FH().fontNumbers.clear();
 	FH().drawn.clear();
 	F().BattleClockSeconds = 125;
