@@ -1039,17 +1039,49 @@ TEST_F(FieldEventsTest, ASplinterStandsTenPixelsAboveItsCellInTheView)
 	EXPECT_EQ(FH().loaded, (std::vector<std::string> { "splinter01", "splinter02" }));
 }
 
-// A fighter whose action plays its entry shows no bars until the entry is over.
-TEST_F(FieldEventsTest, NoBarsShowOverAFighterPlayingItsEntry)
+// No bars over a fighter playing its entry or one the field hides; a goal's kill target gets
+// the goal mark with its bars.
+TEST_F(FieldEventsTest, BarsLeaveOutEntriesAndHiddenFightersAndMarkAGoalsTarget)
 {
-	Field();
-	Place(3, 10, 20);
-	F().Actions->Action(3)->Kind = 38;
-	F().DrawFighterBars();
-	EXPECT_TRUE(FH().bars.empty());
-	F().Actions->Action(3)->Kind = 0;
-	F().DrawFighterBars();
-	EXPECT_EQ(FH().bars.size(), 1u);
+	struct Case {
+		const char *name;
+		std::uint16_t action;
+		bool hidden, goal;
+		std::size_t bars, marks;
+	};
+	const Case cases[] = {
+		{ "a plain fighter", 0, false, false, 1, 0 },
+		{ "playing its entry", 38, false, false, 0, 0 },
+		{ "hidden by the field", 0, true, false, 0, 0 },
+		{ "a goal's kill target", 0, false, true, 1, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		FreeBattleField();
+		Field();
+		FH().pics["Win_Target"] = 77;
+		FH().bars.clear();
+		FH().drawn.clear();
+		TFightHum &f = Place(3, 10, 20, 10003);
+		F().Actions->Action(3)->Kind = c.action;
+		if (c.hidden) {
+			F().HiddenFighterSlot = 3;
+			F().HiddenFighterId = 10003;
+		}
+		if (c.goal) {
+			F().GoalCount = 1;
+			rBattleGoalRec &g = F().Goals[1];
+			g.GoalKind = 2;
+			g.SubKind = 2;
+			g.Value = 1;
+			g.TargetNpc = f.Id;
+		}
+		F().DrawFighterBars();
+		EXPECT_EQ(FH().bars.size(), c.bars);
+		EXPECT_EQ(static_cast<std::size_t>(std::count_if(FH().drawn.begin(), FH().drawn.end(),
+		              [](const test::DrawnPic &d) { return d.pic == 77; })),
+		    c.marks);
+	}
 }
 
 } // namespace
