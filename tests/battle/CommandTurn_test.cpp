@@ -597,6 +597,48 @@ TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePoint
 	EXPECT_EQ(field->CameraOnOwnMove, 1); // the own fighter's first move
 }
 
+// A move to the pointed cell once the move range is open: the own cell sends nothing, nor a
+// cell out of reach while the move is still owed; a fighter's cell sends the move to the cell
+// from which the chosen skill reaches it.
+TEST_F(CommandTest, APointedMoveSkipsTheOwnCellAndStopsBesideAFighter)
+{
+	const GridCell two = CellStepRB(kHome, 2);
+	struct Case {
+		const char *name;
+		GridCell pointed;
+		bool foe;
+		bool sent;
+		GridCell to;
+	} cases[] = {
+		{ "the own cell", kHome, false, false, {} },
+		{ "a foe's cell", two, true, true, CellStepRB(kHome, 1) },
+		{ "an empty cell", two, false, true, two },
+		{ "an empty cell out of reach", CellStepRB(kHome, 9), false, false, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		me.ChosenSkill = 10001;
+		if (c.foe) Place(3, two.X, two.Y, 2);
+		field->StartTurn();
+		const GridCell open = CellStepRT(kHome, 1);
+		ASSERT_TRUE(FightManage->CommandOnCell(open.X, open.Y));
+		ASSERT_TRUE(FightManage->HasPendingMove());
+		BattleClickTaken = 0;
+		const ScreenPoint p = CellToScreen(c.pointed.X, c.pointed.Y);
+		host.pointer = { p.X + 50 - field->ScrollX, p.Y + 25 - field->ScrollY };
+		ASSERT_EQ(field->MouseToCell(true, true), c.pointed);
+		EXPECT_EQ(FightManage->MoveCommandFighter(false, 0, 0), c.sent);
+		EXPECT_EQ(ports.sends.size(), c.sent ? 1u : 0u);
+		if (c.sent) {
+			EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), c.to);
+		}
+		TearDown();
+	}
+}
+
 // The idle slot-0 fighter stands in for the target of an attack on an empty cell only.
 TEST_F(CommandTest, TheIdleFighterStandsOnlyOnAnEmptyCell)
 {

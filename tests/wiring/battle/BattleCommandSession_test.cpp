@@ -958,6 +958,50 @@ TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
 	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
 }
 
+// A double click on the field makes another player's fighter under the pointer the chat
+// bar's whisper target; with a fighter selected, the selection becomes the chosen target and
+// the whisper follows only when the selection has a kind.
+TEST_F(BattleCommandSessionTest, ADoubleClickOnAPlayersFighterWhispersToIt)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(MainInputBar(), nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	TFightHum &other = field.Fighter(5);
+	other.Active = 1;
+	other.Id = 777;
+	other.Hp = 50;
+	field.EnterCell(5, 6, 14);
+	const ScreenPoint p = CellToScreen(6, 14);
+	battle.host.pointer = { p.X + 50 - field.ScrollX, p.Y + 25 - field.ScrollY };
+	struct Case {
+		const char *name;
+		std::uint8_t kind, selectedValid, selectedKind;
+		std::int32_t whisper;
+	} cases[] = {
+		{ "another player", 2, 0, 0, 777 },
+		{ "a monster", 7, 0, 0, 0 },
+		{ "selected with a kind", 2, 1, 2, 777 },
+		{ "selected without a kind", 2, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		other.Kind = c.kind;
+		MainInputBar()->WhisperTarget = 0;
+		FightManage->SelectedValid = c.selectedValid;
+		FightManage->SelectedSlot = 5;
+		FightManage->SelectedKind = c.selectedKind;
+		FightManage->DoubleClickField();
+		EXPECT_EQ(MainInputBar()->WhisperTarget, c.whisper);
+		EXPECT_EQ(FightManage->ChosenValid, c.selectedValid);
+		EXPECT_EQ(FightManage->ChosenSlot, c.selectedValid != 0 ? 5 : 0);
+	}
+	FightManage->SelectedValid = 0;
+	FightManage->SetChosenTarget(0);
+}
+
 TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
 {
 	scripted::ScriptedServer server;
