@@ -639,6 +639,29 @@ TEST_F(CommandTest, APointedMoveSkipsTheOwnCellAndStopsBesideAFighter)
 	}
 }
 
+// The own fighter's first move of the battle centres the camera on it even while it is in
+// view; later moves only follow it when it leaves the view.
+TEST_F(CommandTest, TheOwnFightersFirstMoveCentresTheCameraAndLaterOnesOnlyFollow)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	field->InitCellCenters();
+	field->StartTurn();
+	const GridCell empty = CellStepRB(kHome, 2);
+	ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+	const rFightCell &home = field->Cells.At(kHome.X, kHome.Y);
+	const ScreenPoint inView { home.CenterX - 200, home.CenterY - 200 }; // the fighter at (200, 200)
+	for (const bool first : { true, false }) {
+		SCOPED_TRACE(first ? "the first move" : "a later move");
+		me.Moved = 0;
+		field->ScrollX = inView.X;
+		field->ScrollY = inView.Y;
+		ASSERT_TRUE(FightManage->MoveCommandFighter(true, empty.X, empty.Y));
+		EXPECT_EQ(ScreenPoint(field->ScrollX, field->ScrollY) != inView, first);
+		EXPECT_EQ(field->CameraOnOwnMove, 1);
+	}
+}
+
 // The idle slot-0 fighter stands in for the target of an attack on an empty cell only.
 TEST_F(CommandTest, TheIdleFighterStandsOnlyOnAnEmptyCell)
 {
