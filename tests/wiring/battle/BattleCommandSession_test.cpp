@@ -855,6 +855,28 @@ TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
+// A target locked in the battle window's automatic settings leads automatic play past the
+// foe it would choose itself (the one with the smaller PosY at the same distance).
+TEST_F(BattleTurnSessionTest, ALockedTargetLeadsAutomaticPlayPastItsOwnChoice)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	OpenGround(field);
+	const std::int32_t me = PlayerFighter(field);
+	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	const std::int32_t locked = Npc(field, 10003, 3, 15, 3, 0, 2);
+	ASSERT_NE(locked, 0);
+	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
+	ShellFightFieldHost().SetAutoTarget(me, true, locked);
+	field.Update();
+	// The plain attack from 3,14 on the locked Slime's cell 3,15.
+	const std::string head = test::Hex("32 01 03 0E 03 0F 11 27");
+	EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	EXPECT_EQ(field.Fighter(me).AutoTargetFixed, 1);
+}
+
 TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
 {
 	scripted::ScriptedServer server;
