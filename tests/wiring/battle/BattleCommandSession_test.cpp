@@ -543,6 +543,14 @@ protected:
 		std::uint8_t entry = 1;
 		return field.AddNpcFighter(npc, x, y, kind, owner, false, v, entry, 0);
 	}
+	// On open ground, the player's fighter on 3,14 facing a Slime of the other side on 3,13.
+	std::int32_t FacingASlime(TFightField &field)
+	{
+		OpenGround(field);
+		const std::int32_t me = PlayerFighter(field);
+		EXPECT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+		return me;
+	}
 };
 
 TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
@@ -843,9 +851,7 @@ TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
 	EnterTurn(server);
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
-	OpenGround(field);
-	const std::int32_t me = PlayerFighter(field);
-	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	const std::int32_t me = FacingASlime(field);
 	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
 	ASSERT_EQ(field.IsFighterOnAuto(me), 3);
 	// The field's frame runs automatic play: the plain attack from 3,14 on the Slime's cell 3,13.
@@ -863,9 +869,7 @@ TEST_F(BattleTurnSessionTest, ALockedTargetLeadsAutomaticPlayPastItsOwnChoice)
 	EnterTurn(server);
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
-	OpenGround(field);
-	const std::int32_t me = PlayerFighter(field);
-	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	const std::int32_t me = FacingASlime(field);
 	const std::int32_t locked = Npc(field, 10003, 3, 15, 3, 0, 2);
 	ASSERT_NE(locked, 0);
 	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
