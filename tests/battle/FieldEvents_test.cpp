@@ -1015,6 +1015,24 @@ TEST_F(FieldEventsTest, AnItemFlightTravelsAtItsSpeedAndIsGoneAfterArriving)
 	EXPECT_TRUE(F().ItemFlights.empty());
 }
 
+// A fighter's waiting flights take off when its fallen state plays on and when it leaves the
+// field.
+TEST_F(FieldEventsTest, WaitingFlightsTakeOffWhenTheFighterLiesFallenOrLeaves)
+{
+	Field();
+	TFightHum &fallen = Place(3, 10, 20);
+	fallen.AddLightCell(12, 20, 2001);
+	fallen.PoseOverride = 0;
+	fallen.StepFallenState(false);
+	EXPECT_EQ(F().ItemFlights.size(), 1u);
+	EXPECT_TRUE(fallen.LightListA.empty());
+	Place(4, 14, 20).AddLightCell(16, 20, 2001);
+	F().RemoveFighter(4);
+	F().Update(); // the leaver is freed when the frame's update ends
+	ASSERT_EQ(F().ItemFlights.size(), 2u);
+	EXPECT_EQ(F().ItemFlights[1]->TargetX, F().Cell(16, 20)->CenterX);
+}
+
 // A collapsed cell's splinter picture stands on the cell's point less the view, 10 pixels
 // higher, frame after frame; each frame's picture is loaded once.
 TEST_F(FieldEventsTest, ASplinterStandsTenPixelsAboveItsCellInTheView)
