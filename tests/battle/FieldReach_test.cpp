@@ -627,6 +627,31 @@ TEST_F(FieldReachTest, AnAreaSkillsApproachWeighsTheFightersItAlsoHits)
 	}
 }
 
+// Under the field's remote flag a line skill's approach keeps to the target's diagonals: of
+// cells hitting as many, a cheaper one straight above the target is not taken.
+TEST_F(FieldReachTest, ALineSkillsApproachKeepsToTheTargetsDiagonals)
+{
+	const GridCell target = CellStepLB(CellStepRB(kHome, 2), 1); // two rows below RB(kHome, 1)
+	const GridCell diagonal = CellStepLT(target, 1), straight = CellStepRB(kHome, 1);
+	for (const std::uint8_t rule : { 0, 1 }) {
+		SCOPED_TRACE(int(rule));
+		SetUp();
+		rSkillRec &line = AddSkill(20030, 0, 2);
+		line.Byte116 = 1; // an area class
+		line.Byte114 = 1; // a line kind
+		TFightHum &a = Mover();
+		Place(2, target.X, target.Y, 2);
+		a.AutoTarget = 2;
+		// Walled: the one-step cell that reaches the target on a diagonal, taken first otherwise.
+		field->WalkMask.At(CellStepLB(kHome, 1).X, CellStepLB(kHome, 1).Y) = 255;
+		field->RemoteLineRule = rule;
+		host.roll = 99;
+		GridCell out;
+		field->SearchApproachCell(1, target, out, false, false, true, 20030);
+		EXPECT_EQ(out, rule != 0 ? diagonal : straight);
+	}
+}
+
 TEST_F(FieldReachTest, TheApproachCellIsTheCheapestCellInReach)
 {
 	TFightHum &a = Mover(); // three cells a turn
