@@ -693,6 +693,71 @@ TEST_F(CommandTest, WithTheClickTakenTheMoveGoesToThePreviewCellWhereverThePoint
 	EXPECT_EQ(field->CameraOnOwnMove, 1); // the own fighter's first move
 }
 
+// A move to the pointed cell once the move range is open: the own cell sends nothing, nor a
+// cell out of reach while the move is still owed; a fighter's cell sends the move to the cell
+// from which the chosen skill reaches it.
+TEST_F(CommandTest, APointedMoveSkipsTheOwnCellAndStopsBesideAFighter)
+{
+	const GridCell two = CellStepRB(kHome, 2);
+	struct Case {
+		const char *name;
+		GridCell pointed;
+		bool foe;
+		bool sent;
+		GridCell to;
+	} cases[] = {
+		{ "the own cell", kHome, false, false, {} },
+		{ "a foe's cell", two, true, true, CellStepRB(kHome, 1) },
+		{ "an empty cell", two, false, true, two },
+		{ "an empty cell out of reach", CellStepRB(kHome, 9), false, false, {} },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		LoadSkills();
+		TFightHum &me = Me();
+		me.ChosenSkill = 10001;
+		if (c.foe) Place(3, two.X, two.Y, 2);
+		field->StartTurn();
+		const GridCell open = CellStepRT(kHome, 1);
+		ASSERT_TRUE(FightManage->CommandOnCell(open.X, open.Y));
+		ASSERT_TRUE(FightManage->HasPendingMove());
+		BattleClickTaken = 0;
+		const ScreenPoint p = CellToScreen(c.pointed.X, c.pointed.Y);
+		host.pointer = { p.X + 50 - field->ScrollX, p.Y + 25 - field->ScrollY };
+		ASSERT_EQ(field->MouseToCell(true, true), c.pointed);
+		EXPECT_EQ(FightManage->MoveCommandFighter(false, 0, 0), c.sent);
+		EXPECT_EQ(ports.sends.size(), c.sent ? 1u : 0u);
+		if (c.sent) {
+			EXPECT_EQ(GridCell(me.MoveTargetX, me.MoveTargetY), c.to);
+		}
+		TearDown();
+	}
+}
+
+// The own fighter's first move of the battle centres the camera on it even while it is in
+// view; later moves only follow it when it leaves the view.
+TEST_F(CommandTest, TheOwnFightersFirstMoveCentresTheCameraAndLaterOnesOnlyFollow)
+{
+	LoadSkills();
+	TFightHum &me = Me();
+	field->InitCellCenters();
+	field->StartTurn();
+	const GridCell empty = CellStepRB(kHome, 2);
+	ASSERT_TRUE(FightManage->CommandOnCell(empty.X, empty.Y));
+	const rFightCell &home = field->Cells.At(kHome.X, kHome.Y);
+	const ScreenPoint inView { home.CenterX - 200, home.CenterY - 200 }; // the fighter at (200, 200)
+	for (const bool first : { true, false }) {
+		SCOPED_TRACE(first ? "the first move" : "a later move");
+		me.Moved = 0;
+		field->ScrollX = inView.X;
+		field->ScrollY = inView.Y;
+		ASSERT_TRUE(FightManage->MoveCommandFighter(true, empty.X, empty.Y));
+		EXPECT_EQ(ScreenPoint(field->ScrollX, field->ScrollY) != inView, first);
+		EXPECT_EQ(field->CameraOnOwnMove, 1);
+	}
+}
+
 // The idle slot-0 fighter stands in for the target of an attack on an empty cell only.
 TEST_F(CommandTest, TheIdleFighterStandsOnlyOnAnEmptyCell)
 {
@@ -1395,31 +1460,42 @@ TEST_F(WalkTest, ALeavingFighterWalksToItsSidesExitAndLeavesThere)
 		std::uint8_t side;
 		bool playerOnExit;
 		GridCell destination;
+		std::uint8_t kind = 7;
+		bool sideTwoMarked = true; // else its mark's row is 0
+		std::int32_t acting = 0;
+		bool cameraFollows = true;
 	} cases[] = {
 		{ "side 2 to its own exit", 2, false, CellStepRT(kHome, 2) },
 		{ "side 1 to the first exit", 1, false, CellStepLB(kHome, 2) },
 		{ "beside the player standing on the exit", 2, true, { CellStepRT(kHome, 2).X, CellStepRT(kHome, 2).Y + 1 } },
+		{ "side 2 without a whole mark of its own", 2, false, CellStepLB(kHome, 2), 7, false },
+		{ "a partner: the camera stays", 1, false, CellStepLB(kHome, 2), 4, true, 0, false },
+		{ "while a fighter acts: the camera stays", 1, false, CellStepLB(kHome, 2), 7, true, 3, false },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		SetUp();
+		host.hasGround = true;
 		field->InitCellCenters();
 		field->SideOneExitX = CellStepLB(kHome, 2).X;
 		field->SideOneExitY = CellStepLB(kHome, 2).Y;
 		field->SideTwoExitX = CellStepRT(kHome, 2).X;
-		field->SideTwoExitY = CellStepRT(kHome, 2).Y;
+		field->SideTwoExitY = c.sideTwoMarked ? CellStepRT(kHome, 2).Y : 0;
 		if (c.playerOnExit) {
 			TFightHum &me = Place(1, field->SideTwoExitX, field->SideTwoExitY, 1, 1);
 			me.Id = autoHost.playerId;
 		}
-		TFightHum &f = Place(5, kHome.X, kHome.Y, c.side, 7);
+		TFightHum &f = Place(5, kHome.X, kHome.Y, c.side, c.kind);
 		const rFightCell &home = field->Cells.At(kHome.X, kHome.Y);
 		f.PosX = f.TargetX = home.CenterX;
 		f.PosY = f.TargetY = home.CenterY;
 		field->LeaveMode = 1;
+		field->ActingSlot = c.acting;
+		field->FocusSlot = 0;
 		const std::string body { static_cast<char>(1), static_cast<char>(kHome.X), static_cast<char>(kHome.Y) };
 		net::BodyReader r(11, body);
 		FightManage->RevFighterLeave(r);
+		EXPECT_EQ(field->FocusSlot == 5, c.cameraFollows);
 		EXPECT_EQ(f.LeavingWalk, 1);
 		EXPECT_EQ(f.Walking, 1);
 		EXPECT_EQ(f.Moved + f.MoveDone + f.WalkPending, 3);

@@ -185,7 +185,11 @@ public:
 	{
 		return FieldCanHitStructure(*FightField, TargetKind, Slot, { X, Y });
 	}
-	std::int32_t FindRemoteLineTarget(const std::int32_t *, std::int32_t) override { return 0; }
+	std::int32_t FindRemoteLineTarget(const std::int32_t *Slots, std::int32_t Count) override
+	{
+		lineCandidates.assign(Slots, Slots + Count);
+		return remoteLineTarget;
+	}
 
 	struct Sent {
 		std::uint8_t sub, x, y;
@@ -236,6 +240,8 @@ public:
 	std::map<std::uint8_t, AutoPlaySetBytes> records;
 	std::map<std::int32_t, int> passedOver;
 	std::vector<std::int32_t> rotationRecords;
+	std::int32_t remoteLineTarget = 0; // what the line-target search names
+	std::vector<std::int32_t> lineCandidates; // the sorted hostile slots it was given
 	int sideBarFills = 0;
 	std::map<std::int32_t, std::uint8_t> autoModes;
 	std::map<std::pair<std::int32_t, std::uint8_t>, std::int32_t> settings;

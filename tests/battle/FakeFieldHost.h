@@ -131,7 +131,11 @@ public:
 		if (Pic != -1) seeThrough.push_back({ Pic, X, Y, Level });
 	}
 	double FrameTime() const override { return frameTime; }
-	void ShowNotice(std::string_view Text, std::int32_t) override { notices.emplace_back(Text); }
+	void ShowNotice(std::string_view Text, std::int32_t Ms) override
+	{
+		notices.emplace_back(Text);
+		noticeMs.push_back(Ms);
+	}
 	std::uint8_t SiegeNpcsAtCell(std::uint8_t X, std::uint8_t Y) const override
 	{
 		return X == siegeX && Y == siegeY ? siegeNpcs : 0;
@@ -318,6 +322,7 @@ public:
 	std::vector<std::int32_t> mapDrawn;
 	std::map<std::uint16_t, std::int32_t> itemIcons;
 	std::vector<std::string> loaded, chat;
+	std::vector<std::int32_t> noticeMs; // the notices' show times, in their order
 	// An archive load of the key makes the named picture known.
 	std::map<std::string, std::pair<std::string, std::int32_t>> archive;
 	std::vector<std::string> archiveLoads, teardown;

@@ -18,6 +18,8 @@
 #include "battle/TFightManage.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "platform/Clock.h"
+#include "support/NeutralLightHost.h"
+#include "world/CellGrid.h"
 
 namespace orvel {
 namespace {
@@ -408,6 +410,36 @@ TEST_F(FieldEventsTest, TheClockShowsItsStartWarnsOnceAfterASecondAndCountsDown)
 	}
 }
 
+// The field's reset (at its making and its going) stops a running short clock, puts the
+// mode back to the five-minute one and drops the player's own retreat mark.
+TEST_F(FieldEventsTest, TheResetStopsTheClockBackToFiveMinutesAndDropsTheOwnRetreatMark)
+{
+	FreeBattleField();
+	FH().pics["SC_F_1"] = 64;
+	Field();
+	EXPECT_EQ(F().ClockColonPicture, 64);
+	F().BattleMap = 59003;
+	Send(Body({ 81, 3, 1 }));
+	const std::string retreat = Body({ 11, 11, kLocalId & 0xFF, kLocalId >> 8, 0, 0 });
+	net::BodyReader r(11, std::string_view(retreat).substr(1));
+	M().RevRetreat(r);
+	ASSERT_EQ(F().BattleClockMode, 2);
+	ASSERT_EQ(F().LocalRetreat, 2);
+	F().ResetBattleClock();
+	EXPECT_EQ(F().BattleClockOn, 0);
+	EXPECT_EQ(F().BattleClockSeconds, 180);
+	EXPECT_EQ(F().LocalRetreat, 0);
+	FH().fontNumbers.clear();
+	F().RunBattleClock();
+	EXPECT_TRUE(FH().fontNumbers.empty()) << "a stopped clock is not drawn";
+	// A long clock after the reset warns of five minutes again.
+	Send(Body({ 81, 3, 0 }));
+	clock.Advance(1000);
+	F().RunBattleClock();
+	EXPECT_EQ(FH().notices, std::vector<std::string> { "Attention! 5 minutes left" });
+	EXPECT_EQ(FH().noticeMs, std::vector<std::int32_t> { 4000 });
+}
+
 TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
 {
 	Field();
@@ -423,6 +455,9 @@ TEST_F(FieldEventsTest, TheClockEndsOnceAtZeroAndDrawsItsDigits)
 	}
 	EXPECT_EQ(FH().notices.size(), 1u);
 	EXPECT_EQ(F().BattleClockSeconds, 0);
+	ASSERT_GE(FH().fontNumbers.size(), 3u);
+	for (std::size_t i = FH().fontNumbers.size() - 3; i < FH().fontNumbers.size(); ++i)
+		EXPECT_EQ(FH().fontNumbers[i].value, 0) << "0:00 stays on screen";
 	FH().fontNumbers.clear();
 	FH().drawn.clear();
 	F().BattleClockSeconds = 125;
@@ -881,6 +916,190 @@ TEST_F(FieldEventsTest, AMineOnAnEmptyCellWaitsForTheNextArrival)
 	f.Hp = 50;
 	f.BlowMines();
 	EXPECT_EQ(f.Hp, 50); // no mine cell: nothing
+}
+
+// Record 2 blows as record 1 does, on record 1's cell, also when record 1 holds no kind.
+TEST_F(FieldEventsTest, TheSecondMineRecordBlowsOnTheFirstRecordsCell)
+{
+	struct Case {
+		const char *name;
+		std::uint8_t first, second;
+		std::vector<std::int32_t> fonts;
+	};
+	const Case cases[] = {
+		{ "both records", 25, 26, { 8, 9 } },
+		{ "record 2 alone", 0, 26, { 9 } },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		FreeBattleField();
+		Field();
+		TFightHum &f = Place(3, 10, 20);
+		f.MineEffects[0] = { c.first, 12, 10, 20 };
+		f.MineEffects[1] = { c.second, 7, 0, 0 };
+		f.BlowMines();
+		EXPECT_EQ(f.Hp, c.first == 25 ? 0 : 50);
+		EXPECT_EQ(f.Sp, 0);
+		std::vector<std::int32_t> fonts;
+		for (const auto &n : f.NumberList)
+			fonts.push_back(n->FontStyle);
+		EXPECT_EQ(fonts, c.fonts);
+		EXPECT_EQ(f.MineBlown, 1);
+		EXPECT_EQ(f.MineEffects[1].Code, 0);
+	}
+}
+
+// The knock-down light sounds at its first frame; a victim drawn in its picture form (here a
+// robot body) also falls with the light "S10136", 13 frames of 80 ms from frame 1.
+TEST_F(FieldEventsTest, AMinesKnockDownSoundsAtOnceAndAPictureFormVictimFallsToo)
+{
+	struct Sounds : test::NeutralLightHost {
+		std::vector<std::string> played;
+		void PlaySound(std::string_view path) override { played.emplace_back(path); }
+	} sounds;
+	SetLightHost(&sounds);
+	for (const bool robot : { false, true }) {
+		SCOPED_TRACE(robot ? "robot form" : "plain figure");
+		FreeBattleField();
+		Field();
+		sounds.played.clear();
+		TFightHum &f = Place(3, 10, 20);
+		f.RobotForm = robot ? 1 : 0;
+		f.EquipSlotAt(12).ItemId = robot ? 19023 : 0;
+		f.MineEffects[0] = { 25, 12, 10, 20 };
+		f.BlowMines();
+		TMLight &knock = f.Light(FighterLight::KnockDown);
+		ASSERT_NE(knock.FrameCount, 0);
+		knock.Draw(0, 0);
+		EXPECT_EQ(sounds.played, std::vector<std::string> { "sound\\Seb0052.wav" });
+		const TMLight &fall = f.Light(FighterLight::Fall);
+		if (robot) {
+			EXPECT_EQ(fall.Code, "S10136");
+			EXPECT_EQ(fall.FrameCount, 13);
+			EXPECT_EQ(fall.FirstFrame, 1);
+			EXPECT_EQ(fall.Interval, 80);
+		} else {
+			EXPECT_EQ(fall.FrameCount, 0);
+		}
+	}
+	SetLightHost(nullptr);
+}
+
+// ---- Field overlays.
+
+// A flight starts at the fighter's cell and travels 0.36 pixels a millisecond; once there it
+// is gone on the next update. The drawing shifts it by the view without moving it.
+TEST_F(FieldEventsTest, AnItemFlightTravelsAtItsSpeedAndIsGoneAfterArriving)
+{
+	Field();
+	TFightHum &f = Place(3, 10, 20);
+	f.AddLightCell(10, 20, 2001);
+	f.StartItemFlights();
+	ASSERT_EQ(F().ItemFlights.size(), 1u);
+	const TLight &l = *F().ItemFlights[0];
+	const rFightCell &own = *F().Cell(10, 20);
+	EXPECT_EQ(ScreenPoint(l.X, l.Y), ScreenPoint(own.CenterX, own.CenterY));
+	EXPECT_EQ(l.Level, 255);
+	clock.Advance(100);
+	F().UpdateItemFlights();
+	EXPECT_EQ(ScreenPoint(l.X, l.Y), ScreenPoint(own.CenterX, own.CenterY - 36));
+	F().ScrollX = 30;
+	F().ScrollY = 20;
+	F().DrawItemFlights();
+	EXPECT_EQ(ScreenPoint(l.X, l.Y), ScreenPoint(own.CenterX, own.CenterY - 36));
+	clock.Advance(1000);
+	F().UpdateItemFlights();
+	EXPECT_EQ(ScreenPoint(l.X, l.Y), ScreenPoint(own.CenterX, own.CenterY - 100));
+	ASSERT_EQ(F().ItemFlights.size(), 1u);
+	F().UpdateItemFlights();
+	EXPECT_TRUE(F().ItemFlights.empty());
+}
+
+// A fighter's waiting flights take off when its fallen state plays on and when it leaves the
+// field.
+TEST_F(FieldEventsTest, WaitingFlightsTakeOffWhenTheFighterLiesFallenOrLeaves)
+{
+	Field();
+	TFightHum &fallen = Place(3, 10, 20);
+	fallen.AddLightCell(12, 20, 2001);
+	fallen.PoseOverride = 0;
+	fallen.StepFallenState(false);
+	EXPECT_EQ(F().ItemFlights.size(), 1u);
+	EXPECT_TRUE(fallen.LightListA.empty());
+	Place(4, 14, 20).AddLightCell(16, 20, 2001);
+	F().RemoveFighter(4);
+	F().Update(); // the leaver is freed when the frame's update ends
+	ASSERT_EQ(F().ItemFlights.size(), 2u);
+	EXPECT_EQ(F().ItemFlights[1]->TargetX, F().Cell(16, 20)->CenterX);
+}
+
+// A collapsed cell's splinter picture stands on the cell's point less the view, 10 pixels
+// higher, frame after frame; each frame's picture is loaded once.
+TEST_F(FieldEventsTest, ASplinterStandsTenPixelsAboveItsCellInTheView)
+{
+	Field();
+	F().BattleMap = 59004;
+	FH().battleState = 2;
+	FH().pics = { { "splinter01", 41 }, { "splinter02", 42 } };
+	F().ScrollX = 30;
+	F().ScrollY = 20;
+	const GridCell cell { 9, 17 };
+	F().TrapGrid.At(cell.X, cell.Y) = 1;
+	const ScreenPoint p = CellToScreen(cell.X, cell.Y);
+	FH().loaded.clear();
+	for (const std::int32_t pic : { 41, 42 }) {
+		FH().drawn.clear();
+		F().DrawCollapsedCells();
+		ASSERT_EQ(FH().drawn.size(), 1u);
+		EXPECT_EQ((std::array<std::int32_t, 3> { FH().drawn[0].pic, FH().drawn[0].x, FH().drawn[0].y }),
+		    (std::array<std::int32_t, 3> { pic, p.X - 30, p.Y - 20 - 10 }));
+	}
+	EXPECT_EQ(FH().loaded, (std::vector<std::string> { "splinter01", "splinter02" }));
+}
+
+// No bars over a fighter playing its entry or one the field hides; a goal's kill target gets
+// the goal mark with its bars.
+TEST_F(FieldEventsTest, BarsLeaveOutEntriesAndHiddenFightersAndMarkAGoalsTarget)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t action;
+		bool hidden, goal;
+		std::size_t bars, marks;
+	};
+	const Case cases[] = {
+		{ "a plain fighter", 0, false, false, 1, 0 },
+		{ "playing its entry", 38, false, false, 0, 0 },
+		{ "hidden by the field", 0, true, false, 0, 0 },
+		{ "a goal's kill target", 0, false, true, 1, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		FreeBattleField();
+		Field();
+		FH().pics["Win_Target"] = 77;
+		FH().bars.clear();
+		FH().drawn.clear();
+		TFightHum &f = Place(3, 10, 20, 10003);
+		F().Actions->Action(3)->Kind = c.action;
+		if (c.hidden) {
+			F().HiddenFighterSlot = 3;
+			F().HiddenFighterId = 10003;
+		}
+		if (c.goal) {
+			F().GoalCount = 1;
+			rBattleGoalRec &g = F().Goals[1];
+			g.GoalKind = 2;
+			g.SubKind = 2;
+			g.Value = 1;
+			g.TargetNpc = f.Id;
+		}
+		F().DrawFighterBars();
+		EXPECT_EQ(FH().bars.size(), c.bars);
+		EXPECT_EQ(static_cast<std::size_t>(std::count_if(FH().drawn.begin(), FH().drawn.end(),
+		              [](const test::DrawnPic &d) { return d.pic == 77; })),
+		    c.marks);
+	}
 }
 
 } // namespace

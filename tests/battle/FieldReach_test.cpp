@@ -498,6 +498,160 @@ TEST_F(FieldReachTest, AHostileStructureOfSideZeroEndsTheStructureSearch)
 	EXPECT_EQ(a.AutoTargetStructure, 1u);
 }
 
+// Under remote control in a map battle the line-target search picks among the hostile
+// fighters in PosY order; its target is stored and nothing else is chosen, not even a
+// structure.
+TEST_F(FieldReachTest, ARemoteLineTargetIsStoredAndEndsTheChoice)
+{
+	struct Case {
+		const char *name;
+		bool remote;
+		std::uint8_t lineRule, targetKind; // the field's remote flag, skill record byte 99
+		std::int32_t named;
+		std::uint32_t target, structure;
+	};
+	const Case cases[] = {
+		{ "the line target", true, 1, 0, 3, 3, 0 },
+		{ "without remote control", false, 1, 0, 3, 2, 1 },
+		{ "without the field's remote flag", true, 0, 0, 3, 2, 1 },
+		{ "a skill of another target kind", true, 1, 2, 3, 2, 1 },
+		{ "the search names nobody", true, 1, 0, 0, 2, 1 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &a = Mover();
+		const GridCell first = CellStepRT(kHome, 4), second = CellStepLB(kHome, 2);
+		Place(2, first.X, first.Y, 2).PosY = 10;
+		Place(3, second.X, second.Y, 2).PosY = 20;
+		Structure(1, 5, 2, { CellStepRB(kHome, 5) });
+		field->SideView = 1;
+		field->RemoteLineRule = c.lineRule;
+		autoHost.remote = c.remote;
+		autoHost.skills[10001].TargetKind = c.targetKind;
+		autoHost.remoteLineTarget = c.named;
+		field->ChooseAutoTarget(1, 10001);
+		EXPECT_EQ(a.AutoTarget, c.target);
+		EXPECT_EQ(a.AutoTargetStructure, c.structure);
+		EXPECT_EQ(autoHost.rotationRecords, std::vector<std::int32_t> { static_cast<std::int32_t>(c.target) });
+		if (c.named != 0 && autoHost.lineCandidates.size() == 2) {
+			EXPECT_EQ(autoHost.lineCandidates, (std::vector<std::int32_t> { 2, 3 }));
+		}
+	}
+}
+
+// Of two hostile structures at the same distance the later one wins a draw above 50 of 1..100.
+TEST_F(FieldReachTest, StructuresAtTheSameDistanceAreDrawnFor)
+{
+	for (const auto &[roll, chosen] : { std::pair { 49, 1u }, std::pair { 50, 2u } }) {
+		SCOPED_TRACE(roll);
+		SetUp();
+		TFightHum &a = Mover();
+		Structure(1, 5, 2, { CellStepRT(kHome, 3) });
+		Structure(2, 5, 2, { CellStepLB(kHome, 3) });
+		host.roll = roll;
+		field->ChooseNearestHostileStructure(1, 10001);
+		EXPECT_EQ(a.AutoTargetStructure, chosen);
+	}
+}
+
+// Where the approach search takes its target: the fighter or structure on the target cell,
+// the battle window's locked target, or the fighter's own automatic targets.
+TEST_F(FieldReachTest, TheApproachSearchTakesItsTargetFromTheCellTheLockOrTheFighter)
+{
+	const GridCell own = CellStepRB(kHome, 2), locked = CellStepLB(kHome, 2);
+	struct Case {
+		const char *name;
+		bool fromCell, useLock;
+		GridCell cell; // the target cell handed in
+		std::int32_t lockKind;
+		GridCell out;
+		std::uint32_t target; // the fighter's target afterwards
+	};
+	const Case cases[] = {
+		{ "the fighter's own target", false, false, {}, 0, CellStepRB(kHome, 1), 2 },
+		{ "the locked fighter", false, true, {}, 1, CellStepLB(kHome, 1), 2 },
+		{ "a lock of no kind", false, true, {}, 0, kHome, 2 },
+		{ "the fighter on the cell", true, false, locked, 0, CellStepLB(kHome, 1), 3 },
+		{ "an empty cell", true, false, CellStepRT(kHome, 2), 0, kHome, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &a = Mover();
+		Place(2, own.X, own.Y, 2);
+		Place(3, locked.X, locked.Y, 2);
+		a.AutoTarget = 2;
+		autoHost.settings[{ 1, 4 }] = c.lockKind;
+		autoHost.settings[{ 1, 3 }] = 3;
+		GridCell out;
+		field->SearchApproachCell(1, c.cell, out, c.fromCell, c.useLock, true, 10001);
+		EXPECT_EQ(out, c.out);
+		EXPECT_EQ(a.AutoTarget, c.target);
+	}
+}
+
+// An area skill counts the fighters it would also hit (the target's side within ten steps):
+// a cheaper cell that hits fewer is not taken, and of cells hitting as many a cheaper one
+// is taken on a draw of 50 or more.
+TEST_F(FieldReachTest, AnAreaSkillsApproachWeighsTheFightersItAlsoHits)
+{
+	const GridCell target = CellStepLB(kHome, 2);
+	const GridCell wide = CellStepLT(target, 1), near = CellStepRT(target, 1);
+	ASSERT_LT(wide.X, near.X) << "the wider cell comes first in the search";
+	struct Case {
+		const char *name;
+		std::uint8_t area; // skill record byte 116
+		bool beside; // a second foe beside the wider cell
+		std::int32_t roll;
+		GridCell out;
+	};
+	const Case cases[] = {
+		{ "no area: the cheapest", 0, true, 0, near },
+		{ "the cell hitting two", 1, true, 99, wide },
+		{ "as many hits, the draw below 50", 1, false, 49, wide },
+		{ "as many hits, the draw of 50", 1, false, 50, near },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		SetUp();
+		TFightHum &a = Mover();
+		Place(2, target.X, target.Y, 2);
+		if (c.beside) Place(3, CellStepLT(target, 2).X, CellStepLT(target, 2).Y, 2);
+		a.AutoTarget = 2;
+		autoHost.skills[10001].Byte116 = c.area;
+		host.roll = c.roll;
+		GridCell out;
+		field->SearchApproachCell(1, target, out, false, false, true, 10001);
+		EXPECT_EQ(out, c.out);
+	}
+}
+
+// Under the field's remote flag a line skill's approach keeps to the target's diagonals: of
+// cells hitting as many, a cheaper one straight above the target is not taken.
+TEST_F(FieldReachTest, ALineSkillsApproachKeepsToTheTargetsDiagonals)
+{
+	const GridCell target = CellStepLB(CellStepRB(kHome, 2), 1); // two rows below RB(kHome, 1)
+	const GridCell diagonal = CellStepLT(target, 1), straight = CellStepRB(kHome, 1);
+	for (const std::uint8_t rule : { 0, 1 }) {
+		SCOPED_TRACE(int(rule));
+		SetUp();
+		rSkillRec &line = AddSkill(20030, 0, 2);
+		line.Byte116 = 1; // an area class
+		line.Byte114 = 1; // a line kind
+		TFightHum &a = Mover();
+		Place(2, target.X, target.Y, 2);
+		a.AutoTarget = 2;
+		// Walled: the one-step cell that reaches the target on a diagonal, taken first otherwise.
+		field->WalkMask.At(CellStepLB(kHome, 1).X, CellStepLB(kHome, 1).Y) = 255;
+		field->RemoteLineRule = rule;
+		host.roll = 99;
+		GridCell out;
+		field->SearchApproachCell(1, target, out, false, false, true, 20030);
+		EXPECT_EQ(out, rule != 0 ? diagonal : straight);
+	}
+}
+
 TEST_F(FieldReachTest, TheApproachCellIsTheCheapestCellInReach)
 {
 	TFightHum &a = Mover(); // three cells a turn

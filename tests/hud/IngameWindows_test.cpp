@@ -989,5 +989,40 @@ TEST(SettingWindowsTest, TheShortMemoryModeHidesThePartnerSwitches)
 	}
 }
 
+// The fixed marks of the short memory mode stand where boxes 2 and 3 stood, at (19, 73) and
+// (19, 103) of the window; otherwise the boxes themselves show there.
+class HuminfoScreenTest : public uitest::UiFrameTest { };
+
+TEST_F(HuminfoScreenTest, TheShortMemoryModeDrawsFixedMarksInPlaceOfThePartnerBoxes)
+{
+	struct MemoryGame : test::FakeIngame {
+		std::uint8_t memory = 0;
+		std::uint8_t MemoryMode() const override { return memory; }
+	};
+	SolidPic("icon_check_1", 16, 16, uitest::Red);
+	SolidPic("btn_Check_1", 16, 16, uitest::Blue);
+	for (const std::uint8_t memory : { std::uint8_t { 0 }, std::uint8_t { 2 } }) {
+		SCOPED_TRACE(int(memory));
+		MemoryGame game;
+		game.memory = memory;
+		ClearBack();
+		TCirva_HuminfoForm *info = AddWindow<TCirva_HuminfoForm>();
+		info->Show();
+		Frame();
+		const std::uint16_t mark = memory == 2 ? uitest::Red : uitest::Blue;
+		for (const int top : { 73, 103 }) {
+			SCOPED_TRACE(top);
+			EXPECT_EQ(At(150 + 19, 100 + top), mark);
+			EXPECT_EQ(At(150 + 19 + 15, 100 + top + 6), mark);
+		}
+		if (memory == 2) {
+			EXPECT_NE(At(150 + 19, 100 + 72), uitest::Red) << "the mark's top row";
+			EXPECT_NE(At(150 + 18, 100 + 73), uitest::Red) << "the mark's left column";
+		}
+		EXPECT_EQ(At(150 + 19, 100 + 46 + 24 * 3), uitest::Blue) << "box 4 stays";
+		handler.FreeAllWindows();
+	}
+}
+
 } // namespace
 } // namespace orvel

@@ -93,10 +93,11 @@ bool WriteSolidSkinPictures(SampleFolder &folder, std::span<const SolidSkinPictu
 	return true;
 }
 
-bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &)
+bool WriteLaunchSettings(SampleFolder &folder, const SampleGameOptions &options)
 {
-	// A window rather than full screen, traditional texts, full memory.
-	return folder.Write("Sinfo.txt", test::SinfoFile({ true, false, "FullMemory" }));
+	// A window rather than full screen, traditional texts, full memory (short in its variant).
+	const char *memory = options.variant == "short-memory" ? "ShortMemory" : "FullMemory";
+	return folder.Write("Sinfo.txt", test::SinfoFile({ true, false, memory }));
 }
 
 bool WriteServerList(SampleFolder &folder, const SampleGameOptions &options)

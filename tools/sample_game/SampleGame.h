@@ -30,7 +30,7 @@ struct SampleGameOptions {
 	// The TrueType font button captions are drawn in (Debian package fonts-dejavu-core).
 	std::filesystem::path captionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 	std::string variant; // a changed copy for road tests ("bad-motion-record", "no-motion-file", "no-expansions",
-	                     // "damaged-login-picture")
+	                     // "damaged-login-picture", "short-memory")
 };
 
 // Writes files under the sample folder's root; names are Windows-style game names

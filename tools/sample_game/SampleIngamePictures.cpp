@@ -147,6 +147,11 @@ bool WriteIngamePictures(SampleFolder &folder, const SampleGameOptions &)
 	    || !folder.Write("menu\\skins\\default\\Btn_ComboBox_ArrowDn.bmp",
 	        test::BmpFile24(15, 45, DrawMarkedButton(15, false, false))))
 		return false;
+	// The fixed mark the display window shows for the partner switches in the short memory
+	// mode: one frame of the ticked box.
+	std::vector<test::Rgb> mark = DrawMarkedButton(16, true, true);
+	mark.resize(16 * 16);
+	if (!folder.Write("menu\\skins\\default\\icon_check_1.bmp", test::BmpFile24(16, 16, mark))) return false;
 	// The level's digits: ten bands of 11 rows, so the level reads as a number.
 	constexpr int LevelGlyphW = 9, LevelGlyphH = 11;
 	return folder.Write("menu\\skins\\default\\Num_White3_1.bmp",

@@ -543,6 +543,14 @@ protected:
 		std::uint8_t entry = 1;
 		return field.AddNpcFighter(npc, x, y, kind, owner, false, v, entry, 0);
 	}
+	// On open ground, the player's fighter on 3,14 facing a Slime of the other side on 3,13.
+	std::int32_t FacingASlime(TFightField &field)
+	{
+		OpenGround(field);
+		const std::int32_t me = PlayerFighter(field);
+		EXPECT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+		return me;
+	}
 };
 
 TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
@@ -843,9 +851,7 @@ TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
 	EnterTurn(server);
 	test::TestBattleField battle;
 	TFightField &field = battle.Field();
-	OpenGround(field);
-	const std::int32_t me = PlayerFighter(field);
-	ASSERT_NE(Npc(field, 10003, 3, 13, 3, 0, 2), 0);
+	const std::int32_t me = FacingASlime(field);
 	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
 	ASSERT_EQ(field.IsFighterOnAuto(me), 3);
 	// The field's frame runs automatic play: the plain attack from 3,14 on the Slime's cell 3,13.
@@ -853,6 +859,26 @@ TEST_F(BattleTurnSessionTest, AFighterOnAutomaticPlayCommandsItself)
 	const std::string head = test::Hex("32 01 03 0E 03 0D 11 27");
 	EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
+}
+
+// A target locked in the battle window's automatic settings leads automatic play past the
+// foe it would choose itself (the one with the smaller PosY at the same distance).
+TEST_F(BattleTurnSessionTest, ALockedTargetLeadsAutomaticPlayPastItsOwnChoice)
+{
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = FacingASlime(field);
+	const std::int32_t locked = Npc(field, 10003, 3, 15, 3, 0, 2);
+	ASSERT_NE(locked, 0);
+	Zello_BattleMainForm->SetEntryAutoMode(1, 0, 3);
+	ShellFightFieldHost().SetAutoTarget(me, true, locked);
+	field.Update();
+	// The plain attack from 3,14 on the locked Slime's cell 3,15.
+	const std::string head = test::Hex("32 01 03 0E 03 0F 11 27");
+	EXPECT_TRUE(ReceivedWhere(server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 8) == head; }));
+	EXPECT_EQ(field.Fighter(me).AutoTargetFixed, 1);
 }
 
 TEST_F(BattleTurnSessionTest, TheCountdownTicksItsLastTenSecondsAndEndsInput)
@@ -956,6 +982,50 @@ TEST_F(BattleCommandSessionTest, ALockedAutoTargetGoesToTheFightersBarEntry)
 	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 4), 2u);
 	host.SetAutoTarget(0, true, 9); // no fighter: nothing changes
 	EXPECT_EQ(Zello_BattleMainForm->GetFighterAutoSetting(me, 3), 12u);
+}
+
+// A double click on the field makes another player's fighter under the pointer the chat
+// bar's whisper target; with a fighter selected, the selection becomes the chosen target and
+// the whisper follows only when the selection has a kind.
+TEST_F(BattleCommandSessionTest, ADoubleClickOnAPlayersFighterWhispersToIt)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(MainInputBar(), nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	TFightHum &other = field.Fighter(5);
+	other.Active = 1;
+	other.Id = 777;
+	other.Hp = 50;
+	field.EnterCell(5, 6, 14);
+	const ScreenPoint p = CellToScreen(6, 14);
+	battle.host.pointer = { p.X + 50 - field.ScrollX, p.Y + 25 - field.ScrollY };
+	struct Case {
+		const char *name;
+		std::uint8_t kind, selectedValid, selectedKind;
+		std::int32_t whisper;
+	} cases[] = {
+		{ "another player", 2, 0, 0, 777 },
+		{ "a monster", 7, 0, 0, 0 },
+		{ "selected with a kind", 2, 1, 2, 777 },
+		{ "selected without a kind", 2, 1, 0, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		other.Kind = c.kind;
+		MainInputBar()->WhisperTarget = 0;
+		FightManage->SelectedValid = c.selectedValid;
+		FightManage->SelectedSlot = 5;
+		FightManage->SelectedKind = c.selectedKind;
+		FightManage->DoubleClickField();
+		EXPECT_EQ(MainInputBar()->WhisperTarget, c.whisper);
+		EXPECT_EQ(FightManage->ChosenValid, c.selectedValid);
+		EXPECT_EQ(FightManage->ChosenSlot, c.selectedValid != 0 ? 5 : 0);
+	}
+	FightManage->SelectedValid = 0;
+	FightManage->SetChosenTarget(0);
 }
 
 TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
