@@ -19,7 +19,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint16_t kCityPictures[] = { 2099, 2100, 2101, 2102, 2109, 2117, 2120, 2122, 2127, 2128, 2136, 2137, 2141, 2132,
-	2140, 2147, 2133 };
+	2140, 2147, 2133, 2114, 2131 };
 // The road pieces' pictures, chosen by each road's neighbours: flat grey diamonds of a
 // shade per kind (ends, straights, corners, approaches, the junction).
 constexpr std::uint16_t kRoadPictures[] = { 20240, 20241, 20250, 20251, 20260, 20261, 20270, 20271, 20280, 20281, 20290,
@@ -121,7 +121,8 @@ bool WriteCityPictures(SampleFolder &folder, const SampleGameOptions &)
 		    { "S106240" + std::to_string(frame), 40, 50, { 250, static_cast<std::uint8_t>(90 + 10 * frame), 20 } });
 	const test::Rgb colours[] = { { 170, 120, 80 }, { 200, 170, 60 }, { 110, 80, 60 }, { 120, 120, 120 }, { 200, 120, 160 },
 		{ 150, 110, 70 }, { 130, 130, 140 }, { 100, 100, 90 }, { 90, 140, 90 }, { 150, 150, 90 }, { 200, 60, 40 },
-		{ 70, 90, 160 }, { 60, 150, 170 }, { 180, 180, 200 }, { 120, 170, 60 }, { 230, 220, 180 }, { 160, 90, 60 } };
+		{ 70, 90, 160 }, { 60, 150, 170 }, { 180, 180, 200 }, { 120, 170, 60 }, { 230, 220, 180 }, { 160, 90, 60 },
+		{ 240, 40, 200 }, { 40, 220, 120 } };
 	for (std::size_t i = 0; i < std::size(kCityPictures); ++i)
 		pictures.push_back({ "FM" + std::to_string(kCityPictures[i] * 10), 80, 90, colours[i] });
 	for (const std::uint16_t number : kRoadPictures)

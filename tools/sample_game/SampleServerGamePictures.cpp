@@ -1,6 +1,7 @@
 // The sample folder's pictures of the games against the server and the quiz windows: the
 // five-in-a-row stones, badges, table buttons and stake window, the card-pairs cards and
 // the quiz marks. Buttons hold three frames one under the other.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -42,7 +43,6 @@ bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Gobang_N", 24, 24, mark },
 		{ "Gobang_C", 200, 40, panel },
 		{ "icon_Gobang_y", 22, 22, mark },
-		{ "Cursor4", 16, 32, mark },
 		{ "Icon_TimerBar", 172, 40, panel },
 		{ "Icon_SecondBar_1", 14, 10, mark },
 		{ "btn_Gobang_T", 120, 150, button },
@@ -76,7 +76,13 @@ bool WriteServerGamePictures(SampleFolder &folder, const SampleGameOptions &)
 		return folder.Write(std::string("menu\\skins\\default\\") + name + ".bmp",
 		    test::BmpFile24(size, size, QuizMark(size, ring, colour)));
 	};
-	return WriteSolidSkinPictures(folder, pictures) && writeMark("Icon_Currect_1", 60, true, mark)
+	// The last-move mark's two frames one above the other: yellow over red, so a dump tells
+	// which one shows.
+	std::vector<test::Rgb> lastMove(16 * 32, mark);
+	std::fill(lastMove.begin() + 16 * 16, lastMove.end(), test::Rgb { 200, 40, 40 });
+	return WriteSolidSkinPictures(folder, pictures)
+	    && folder.Write("menu\\skins\\default\\Cursor4.bmp", test::BmpFile24(16, 32, lastMove))
+	    && writeMark("Icon_Currect_1", 60, true, mark)
 	    && writeMark("Icon_O_1", 80, true, mark) && writeMark("Icon_X_1", 80, false, { 220, 50, 50 });
 }
 

@@ -293,7 +293,9 @@ std::vector<rBuildingRec> SampleCityBuildings()
 		{ 128, "Yard", 2128, 1, 0, SampleFort, 1 }, { 136, "Fire Station", 2136, 1, 0, SampleFort, 1 },
 		{ SampleBarracks, "Barracks", 2137, 2, 1, SampleFort, 1 }, { SampleTower, "Tower", 2141, 6, 1, SampleFort, 2 },
 		{ SampleRadar, "Radar", 2132, 1, 0, 0, 0 }, { SampleFarmField, "Farm", 2140, 50, 0, 0, 0 },
-		{ SampleMill, "Mill", 2147, 1, 0, 0, 0 }, { SampleCamp, "Camp", 2133, 1, 0, 0, 0 } };
+		{ SampleMill, "Mill", 2147, 1, 0, 0, 0 }, { SampleCamp, "Camp", 2133, 1, 0, 0, 0 },
+		// What the cart builds: two kinds whose list pictures are each other's.
+		{ 114, "Inn", 2114, 1, 0, SampleCart, 1 }, { 131, "Bank", 2131, 1, 0, SampleCart, 1 } };
 	std::vector<rBuildingRec> out;
 	for (const Kind &s : kinds) {
 		rBuildingRec r;

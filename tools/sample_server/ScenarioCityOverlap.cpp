@@ -1,7 +1,7 @@
 // "city-overlap": the own city on map 61001 with a fort and, one cell behind it, a mine
 // whose cell the fort's picture covers. "city-guide": a new own city there that holds only
-// its cart, so the beginner guide points at it. The building requests of both are answered
-// as in "city-build".
+// its cart, so the beginner guide points at it, until the first chat line brings a road.
+// The building requests of both are answered as in "city-build".
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -60,6 +60,9 @@ void InstallCityOverlapScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallCityGuideScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallOwnCity(server, config, GuideCityBodies);
+	// The first chat line answered with a road piece built below the cart (92/12: slot 1 at
+	// cell 30, 36).
+	server.Answer(scripted::Kind(2), { SampleBody(kOwnCityKind, 12, std::string { 1, 30, 36 }) }, 1);
 }
 
 } // namespace orvel::sample

@@ -1,6 +1,7 @@
 // The games played against the server (scenario "server-games", and the sample run's
 // answers): five-in-a-row, where the second player Echo sits down, plays a stone and
-// loses (or stands up mid-game at the chat line "rise"); the card-pairs payment with its
+// loses (or stands up mid-game at the chat line "rise"; "my stone" and "echo stone" place a
+// stone of either side); the card-pairs payment with its
 // balance and prize (the chat line "tokens" puts tokens into the bag); and the two quiz
 // events started by the chat lines "quiz" and "zone" ("transformed quiz" turns the player into
 // the elder first).
@@ -263,6 +264,10 @@ std::optional<std::vector<std::string>> ServerGamesChatAnswer(std::string_view b
 		    { { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kCardToken, 10 } }) };
 	// "leave": Echo leaves the duel's table.
 	if (line == "leave") return std::vector<std::string> { Duel({ 254 }) + Id32(kGameRivalId) };
+	// "my stone": the server places the player's own black stone on cell 0, which hands the
+	// turn to Echo; "echo stone": Echo's white one on cell 112 hands it back.
+	if (line == "my stone") return std::vector<std::string> { Gobang({ 6, 1, 1, 0 }) };
+	if (line == "echo stone") return std::vector<std::string> { Gobang({ 6, 1, 2, 112 }) };
 	// "rise": Echo stands up from the player's five-in-a-row table (seat 2) mid-game.
 	if (line == "rise") return std::vector<std::string> { Gobang({ 4, *gGobangTable, 2 }) };
 	if (line == "zone result")

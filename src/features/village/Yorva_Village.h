@@ -360,8 +360,10 @@ public:
 	void UpdateSeeThrough(std::int32_t X, std::int32_t Y);
 	ScreenPoint PreviewScreenPos(std::int32_t X, std::int32_t Y) const;
 	void DrawTargetCell(std::int32_t X, std::int32_t Y);
-	// The beginner guide's step 0..3; the production window's visibility comes from the caller.
-	int GuideStep(bool ProductionShown) const;
+	// The beginner guide's step 0..3; the production window's visibility and the road
+	// manager's count of roads come from the caller. The guide runs only while the own city
+	// holds its one building and no road.
+	int GuideStep(bool ProductionShown, int RoadCount) const;
 	// Places the guide for its step (by the cart's screen point on step 1, a fixed point on
 	// step 2, the pointer on step 3) and gives the arrow's top-left corner;
 	// nothing on step 0.

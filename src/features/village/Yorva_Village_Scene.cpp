@@ -213,9 +213,9 @@ void TStructManage::DrawTargetCell(std::int32_t X, std::int32_t Y)
 	pics.DrawPicKeyed(TargetPic, at.X - host_->ViewLeft(), at.Y - host_->ViewTop());
 }
 
-int TStructManage::GuideStep(bool ProductionShown) const
+int TStructManage::GuideStep(bool ProductionShown, int RoadCount) const
 {
-	if (!IsOwnCity() || StructCount != 1) return 0;
+	if (!IsOwnCity() || StructCount != 1 || RoadCount != 0) return 0;
 	if (PlaceMode == 1) return 3;
 	return PlaceMode == 0 && ProductionShown ? 2 : 1;
 }

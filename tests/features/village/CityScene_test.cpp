@@ -101,12 +101,13 @@ TEST_F(CityTest, AFiftyFirstRuinIsNotShown)
 TEST_F(CityTest, TheGuideLeadsTheFirstBuildingAndTheHintsFollowTheModes)
 {
 	Load(7, { { 1, PlacedBytes(kMarket, 30, 30, 1, 1, 100) } });
-	EXPECT_EQ(city.GuideStep(false), 1);
-	EXPECT_EQ(city.GuideStep(true), 2);
+	EXPECT_EQ(city.GuideStep(false, 0), 1);
+	EXPECT_EQ(city.GuideStep(true, 0), 2);
+	EXPECT_EQ(city.GuideStep(false, 1), 0) << "a road: the guide is done";
 	city.PlaceMode = 1;
-	EXPECT_EQ(city.GuideStep(false), 3);
+	EXPECT_EQ(city.GuideStep(false, 0), 3);
 	Place(2, kSmithy, 34, 30);
-	EXPECT_EQ(city.GuideStep(false), 0) << "two buildings: the guide is done";
+	EXPECT_EQ(city.GuideStep(false, 0), 0) << "two buildings: the guide is done";
 	city.PlaceMode = 7;
 	const auto hints = city.PlacementHints(100, 200, 0);
 	ASSERT_EQ(hints.size(), 2u);

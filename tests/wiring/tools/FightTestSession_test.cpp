@@ -3,7 +3,8 @@
 // 23/106 with the outcome and the slot and its Cancel clears the slot; a battle-only item's
 // question keeps its slot in the panel until its Cancel. An item pair result (23/82) marks
 // its bag slot and tells it; one cut short or past the bag marks and tells nothing and is
-// noted as a failing handler.
+// noted as a failing handler. The item list window's row drops one piece through the
+// inventory.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@
 #include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "sample_server/SampleItems.h"
+#include "tools/Hobra_DebugGetItem.h"
 #include "tools/Hobra_FightForm1.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -102,6 +106,54 @@ TEST_F(FightTestSessionTest, OnlyAWholeItemPairResultMarksItsSlot)
 		told.push_back(notice->Queue[i].Text);
 	ASSERT_EQ(told.size(), 1u) << "only the whole result is told";
 	EXPECT_TRUE(told[0].ends_with(" ]  -2  3")) << told[0];
+}
+
+// The item list window's row drops one piece of its item from the inventory slot that holds
+// it, through the inventory's own drop and its question; a row whose item is 0 or not held
+// does nothing.
+TEST_F(FightTestSessionTest, AnItemListRowDropsOnePieceFromItsInventorySlot)
+{
+	struct Case {
+		const char *name;
+		std::uint16_t item;
+		bool drops;
+	};
+	const std::vector<Case> cases {
+		{ "held in inventory slot 7", sample::SampleRedHerb, true },
+		{ "not held", 3333, false },
+		{ "item number 0", 0, false },
+	};
+	scripted::ScriptedServer server;
+	Enter(server);
+	server.SendBody(sample::SampleBagBody({ { 7, sample::SampleRedHerb, 5 } }));
+	ASSERT_TRUE(test::PumpUntil(
+	    [this] { headless.RunFrames(1); }, [] { return Items().Lists().Bag(7).ItemId == sample::SampleRedHerb; }));
+	ASSERT_NE(ThingMenu, nullptr);
+	THobra_ThingMenu &menu = *ThingMenu;
+	menu.List->AddItem("row");
+	menu.Show();
+	// The inventory asks in the second dialogue box.
+	auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+	ASSERT_NE(box, nullptr);
+	for (const Case &k : cases) {
+		SCOPED_TRACE(k.name);
+		menu.ItemNos[0] = k.item;
+		const std::size_t before = server.Bodies().size();
+		// The list's click on its first row.
+		menu.List->OnClick(0);
+		headless.RunFrames(2);
+		EXPECT_EQ(box->Visible && box->OnOk != nullptr, k.drops) << "the inventory's drop question";
+		if (k.drops) {
+			// OK drops one piece of slot 7 (23/3).
+			box->ClickOk();
+			EXPECT_TRUE(Received(server, "17 03 07 01 00 00 00"));
+			continue;
+		}
+		headless.RunFrames(3);
+		const std::vector<std::string> bodies = server.Bodies();
+		for (std::size_t i = before; i < bodies.size(); ++i)
+			EXPECT_FALSE(bodies[i].starts_with("\x17\x03")) << test::ToHex(bodies[i]);
+	}
 }
 
 } // namespace

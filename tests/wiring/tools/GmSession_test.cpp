@@ -2,7 +2,8 @@
 // 4 and then 2 (entry 3 another player's) go out as three 199/3 in entry order once the
 // server's 199/1 names player 2; each 199/7 frees its entry, one naming another player none.
 // An armed mute acts on every click and is logged; a question during a battle makes the
-// first side-2 fighter its speaker and sets the field's question flag.
+// first side-2 fighter its speaker and sets the field's question flag. A reply not yet taken
+// outlives the return to the login screen.
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "shell/FrameEffects.h"
 #include "shell/GameConnection.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/WorldSession.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
@@ -88,6 +90,33 @@ TEST_F(GmSessionTest, QueuedRepliesGoOutWhenTheServerNamesThePlayer)
 	EXPECT_EQ(manage.Mails[1].Id, 0);
 	EXPECT_EQ(manage.Mails[2].Id, 0);
 	EXPECT_EQ(manage.Mails[3].Id, 3); // player 5's, whose mail 1 was none of its
+}
+
+// A reply the server has not taken yet outlives the return to the login screen: the same
+// table holds it, and after the next sign-in the server's 199/1 for its player releases it.
+TEST_F(GmSessionTest, AQueuedReplyOutlivesTheReturnToLogin)
+{
+	scripted::ScriptedServer first;
+	Enter(first);
+	GmForm = &window;
+	TGmManage *manage = GmManage;
+	manage->StoreMail(2, "a", 46000.5);
+	ResetGameSession();
+	ASSERT_EQ(FCtrl->InGame, 0);
+	ASSERT_EQ(GmManage, manage);
+	EXPECT_EQ(manage->Mails[1].Id, 1);
+	EXPECT_EQ(manage->Mails[1].PlayerId, 2);
+	EXPECT_EQ(manage->Mails[1].Text, "a");
+	EXPECT_EQ(manage->FindFreeMail(), 2);
+
+	scripted::ScriptedServer second;
+	second.Answer(scripted::KindSub(199, 1), { test::Hex("C7 01 02 00 00 00") }, 1);
+	ASSERT_TRUE(second.Start()) << second.ErrorText();
+	ConnectAndSignIn(second, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return FCtrl->InGame != 0; }));
+	GMTargets->TargetId = 2;
+	net::FConnect->SendMessage(199, 1, 0);
+	EXPECT_TRUE(Received(second, GmRecordBytes(1, "a")));
 }
 
 // With every entry of the table in use, a reply still asks for its player (199/1); the

@@ -41,7 +41,8 @@ ScreenPoint DrawPoint(const TStructManage &city, const TGdStruct &s)
 
 int GuideStepOf(const TStructManage &city)
 {
-	return city.GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible);
+	const TRoadManage *roads = WiredRoads();
+	return city.GuideStep(StructProduceForm != nullptr && StructProduceForm->Visible, roads != nullptr ? roads->Count() : 0);
 }
 
 // A building's parts are its look's columns with a depth offset; a look without any is one

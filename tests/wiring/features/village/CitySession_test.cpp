@@ -32,7 +32,7 @@
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
-#include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
 
@@ -302,6 +302,103 @@ TEST_F(CitySessionTest, TaskAndUpgradeNewsReopenOnlyTheSelectedBuildingsWindows)
 		headless.RunFrames(2);
 		EXPECT_EQ(StructChgInfo->Visible, k.taskShown);
 		EXPECT_EQ(StructProduceForm->Visible, k.productionShown);
+	}
+}
+
+// The task window stands 3 pixels up into the lowest window above it: the production window,
+// else the troop-making window under the soldier window, either alone, and last the selected
+// building window. The real windows give their places.
+TEST_F(CitySessionTest, TheTaskWindowSitsUnderTheWindowAboveIt)
+{
+	struct Case {
+		const char *name;
+		bool production, soldier, making;
+		std::int32_t left, top;
+	};
+	// Production (650, 190) 205 high; soldier (600, 100) 120 high; troop making (610, 300) 80
+	// high; selected building (640, 0) 190 high.
+	const std::vector<Case> cases {
+		{ "the production window", true, true, true, 650, 190 + 205 - 3 },
+		{ "troop making under the soldier window", false, true, true, 650, 100 + 120 - 3 + 80 },
+		{ "the soldier window", false, true, false, 650, 100 + 120 - 3 },
+		{ "troop making", false, false, true, 650, 300 + 80 - 3 },
+		{ "the selected building window", false, false, false, 640, 190 - 3 },
+	};
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(StructChgInfo, nullptr);
+	ASSERT_NE(StructProduceForm, nullptr);
+	ASSERT_NE(SelectedStructForm, nullptr);
+	TJarvo_GrBasic *soldier = Windows().Find("SoldierInfoForm");
+	TJarvo_GrBasic *making = Windows().Find("MakeSoldierForm");
+	ASSERT_NE(soldier, nullptr);
+	ASSERT_NE(making, nullptr);
+	const auto place = [](TJarvo_GrBasic &w, std::int32_t left, std::int32_t top, std::int32_t height) {
+		w.Left = left;
+		w.Top = top;
+		w.Height = height;
+	};
+	place(*StructProduceForm, 650, 190, 205);
+	place(*soldier, 600, 100, 120);
+	place(*making, 610, 300, 80);
+	place(*SelectedStructForm, 640, 0, 190);
+	for (const Case &k : cases) {
+		SCOPED_TRACE(k.name);
+		StructChgInfo->Left = StructChgInfo->Top = 0;
+		StructProduceForm->Visible = k.production;
+		soldier->Visible = k.soldier;
+		making->Visible = k.making;
+		StructChgInfo->PlaceWindow();
+		EXPECT_EQ(StructChgInfo->Left, k.left);
+		EXPECT_EQ(StructChgInfo->Top, k.top);
+	}
+}
+
+// In a city battle finishing a task for points says so after the city's own notice and asks
+// nothing; cancelling it stops silently after the city's notice. Nothing is sent.
+TEST_F(CitySessionTest, TheTaskWindowsActionsRefuseInACityBattle)
+{
+	struct Case {
+		const char *name;
+		void (TStructChgInfo::*press)();
+		std::vector<std::pair<std::string, std::int32_t>> notices;
+	};
+	const std::vector<Case> cases {
+		{ "finish for points", &TStructChgInfo::AskInstantCompletion,
+		    { { "Can't do while in battle", 2000 }, { "Can't use in battle", 1200 } } },
+		{ "cancel the task", &TStructChgInfo::AskCancelTask, { { "Can't do while in battle", 2000 } } },
+	};
+	scripted::ScriptedServer server;
+	TStructManage *city = EnterOwnCity(server);
+	ASSERT_NE(city, nullptr);
+	ASSERT_NE(StructChgInfo, nullptr);
+	auto *notice = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(notice, nullptr);
+	city->RecordAt(1)->State = 6; // the fort upgrading
+	city->InBattle = 1;
+	StructChgInfo->Building = city->SlotOfPos(1);
+	StructChgInfo->TaskElapsed = 1;
+	StructChgInfo->TaskTotal = 5;
+	const std::size_t before = server.Bodies().size();
+	for (const Case &k : cases) {
+		SCOPED_TRACE(k.name);
+		notice->ClearQueue();
+		(StructChgInfo->*k.press)();
+		std::vector<std::pair<std::string, std::int32_t>> told;
+		for (std::uint8_t i = 1; i <= notice->QueueCount; ++i)
+			told.emplace_back(notice->Queue[i].Text, notice->Queue[i].DurationMs);
+		EXPECT_EQ(told, k.notices);
+		for (std::string_view global : { kStrategyDialog, kSecondDialogue, std::string_view("Jarvo_TalkMsgFormPlus24") })
+			if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global)); box != nullptr)
+				EXPECT_FALSE(box->Visible && box->OnOk) << global;
+		EXPECT_EQ(StructChgInfo->RunningTask, 0);
+	}
+	headless.RunFrames(3);
+	const std::vector<std::string> bodies = server.Bodies();
+	for (std::size_t i = before; i < bodies.size(); ++i) {
+		EXPECT_FALSE(bodies[i].starts_with("\x17\x93")) << "23/147";
+		EXPECT_FALSE(bodies[i].starts_with("\x5C\x07")) << "92/7";
 	}
 }
 
