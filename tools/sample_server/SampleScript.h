@@ -234,6 +234,9 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "alchemist" (ScenarioForge.cpp): a blade in the bag and 10 points; the alchemist's query
+// is answered with two numbers and three materials.
+void InstallAlchemistScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "service-tools" (ScenarioForge.cpp): a magic spar, a transfer tool, two blades and a ring
 // in the bag; the setting-in is only recorded, the forging transfer answered as done.
 void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -139,7 +139,7 @@ void TReferToMaterial::QueryClick()
 	const CraftingHost *h = CraftingHostOf();
 	if (h->PointBalance() < 2) return CraftNotice("Insufficient points", 1000);
 	if (ItemWindowHost *ask = CraftWindowHost())
-		ask->Ask("Price 2 pts. Sure to check?", [this] { SendQuery(); }, [this] { CancelQuery(); });
+		ask->AskInConfirmBox("Price 2 pts. Sure to check?", [this] { SendQuery(); }, [this] { CancelQuery(); });
 }
 
 void TReferToMaterial::SendQuery() { CraftSend(23, 103, 0); }

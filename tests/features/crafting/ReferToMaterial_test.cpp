@@ -72,7 +72,7 @@ TEST_F(AlchemistTest, ThePriceQuestionAndTheAnswer)
 	w.craft.points = 2;
 	form.QueryClick();
 	ASSERT_EQ(w.host.questions.size(), 1u);
-	EXPECT_EQ(w.host.questions[0], "Price 2 pts. Sure to check?");
+	EXPECT_EQ(w.windows.confirmBoxQuestions, std::vector<std::string> { "Price 2 pts. Sure to check?" });
 	w.host.ok();
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 103, 0 }));
 	// Three materials, then 0 ends the list.
