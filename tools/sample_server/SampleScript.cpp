@@ -329,6 +329,7 @@ constexpr std::array Scenarios {
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
 	Scenario { "alchemist", InstallAlchemistScenario },
+	Scenario { "pet-cage", InstallPetCageScenario },
 	Scenario { "service-tools", InstallServiceToolsScenario },
 	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "making", InstallMakingScenario },
