@@ -155,6 +155,7 @@ public:
 	std::uint8_t PartnerInUse = 0;
 	std::uint8_t Level = 0;
 	std::uint8_t Potential = 0; // 0..10, the same bonus to all five attributes
+	std::int32_t PotentialValue = 0; // the server's second potential value (23/235 mode 1)
 	std::uint8_t Element = 0;
 	std::uint8_t Job = 0;
 

@@ -82,11 +82,13 @@ void TPlayerSmall::RevPotential(net::BodyReader &body)
 {
 	if (!body.Has(2, 7)) return;
 	const std::uint8_t mode = body.U8(2);
-	PotentialOwner = body.I32(3);
-	PotentialTarget = body.U8(8);
-	if (mode == 1) PotentialValue = body.U8(7);
-	if (mode != 2) return;
-	if (THuman *holder = PotentialHolder(body.U32(3), PotentialTarget)) holder->Potential = body.U8(7);
+	if (mode != 1 && mode != 2) return;
+	THuman *holder = PotentialHolder(body.U32(3), body.U8(8));
+	if (holder == nullptr) return;
+	if (mode == 1)
+		holder->PotentialValue = body.U8(7);
+	else
+		holder->Potential = body.U8(7);
 }
 
 void TPlayerSmall::RevPropUse(net::BodyReader &body)

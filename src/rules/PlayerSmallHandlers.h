@@ -62,11 +62,6 @@ public:
 	std::array<std::uint16_t, UseQueueSize + 1> UseQueueCounts {};
 	std::uint8_t PropInUse = 0;
 	std::uint8_t CityAttacked = 0;
-	// The potential value (mode 1 of 23/235) is kept here: the characters carry no field for
-	// it. The potential itself (mode 2) goes to the character.
-	std::int32_t PotentialValue = 0;
-	std::int32_t PotentialOwner = 0; // the id the last potential was meant for
-	std::uint8_t PotentialTarget = 0; // 2 the character, 4 its active partner
 
 private:
 	void RevBookItem(net::BodyReader &body, std::array<std::uint16_t, BookPlaces + 1> &places, bool desk);

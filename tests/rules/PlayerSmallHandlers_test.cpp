@@ -87,8 +87,9 @@ TEST_F(SmallHandlerTest, ThePropInUseAndItsNotices)
 	EXPECT_EQ(notice.shown.back(), (std::pair<std::string, int> { "Use prop success", 2000 }));
 }
 
-// The potential lands on the character the message names: the player or its active partner,
-// another player on the map or that player's shown partner (partner 1).
+// The potential and the second potential value land on the character the message names: the
+// player or its active partner, another player on the map or that player's shown partner
+// (partner 1).
 TEST_F(SmallHandlerTest, ThePotentialGoesToTheNamedCharacterOrItsPartner)
 {
 	THumManage manage;
@@ -115,17 +116,23 @@ TEST_F(SmallHandlerTest, ThePotentialGoesToTheNamedCharacterOrItsPartner)
 		{ 40, 2, 7, &other },
 		{ 40, 4, 8, &shown },
 	};
+	// Mode 2 sets the potential, mode 1 the second potential value, each alone.
 	for (const Case &c : cases) {
 		Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, c.id, 0, 0, 0, c.potential, c.target }));
 		EXPECT_EQ(c.holder->Potential, c.potential) << int(c.id) << "/" << int(c.target);
+		EXPECT_EQ(c.holder->PotentialValue, 0) << int(c.id) << "/" << int(c.target);
+		Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 1, c.id, 0, 0, 0, 200, c.target }));
+		EXPECT_EQ(c.holder->PotentialValue, 200) << int(c.id) << "/" << int(c.target);
+		EXPECT_EQ(c.holder->Potential, c.potential) << int(c.id) << "/" << int(c.target);
 	}
 	EXPECT_EQ(first.Potential, 0);
-	// The value of mode 1, an unknown id and an unknown target leave every potential as it is.
-	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 1, 7, 0, 0, 0, 9, 2 }));
+	EXPECT_EQ(first.PotentialValue, 0);
+	// An unknown id, an unknown target and another mode change nothing.
 	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 41, 0, 0, 0, 9, 2 }));
-	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 2, 7, 0, 0, 0, 9, 3 }));
-	EXPECT_EQ(small.PotentialValue, 9);
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 1, 7, 0, 0, 0, 9, 3 }));
+	Feed(&TPlayerSmall::RevPotential, test::SubBody(235, { 3, 7, 0, 0, 0, 9, 2 }));
 	EXPECT_EQ(player->Potential, 5);
+	EXPECT_EQ(player->PotentialValue, 200);
 	EXPECT_EQ(own.Potential, 6);
 	Players.FreeAll();
 	HumManage = nullptr;

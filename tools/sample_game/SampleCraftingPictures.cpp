@@ -1,7 +1,8 @@
 // The sample folder's pictures of the item-service windows: the repair, forging, recovery,
 // gem removal, packing, vehicle repair, sewing kit, copy, restore, reset, washer, magic
-// spar, forging transfer, equipment restore, potential recovery, point forging and equipment set
-// windows, the material frame, the compounding window with its quantity window, and the tactics bags.
+// spar, forging transfer, equipment restore, alchemist, potential recovery, point forging
+// and equipment set windows, the material frame, the compounding window with its quantity
+// window, and the tactics bags.
 #include <cstdint>
 
 #include "SampleGame.h"
@@ -31,6 +32,8 @@ bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Form_MagicSpar", 237, 288, repair },
 		{ "Form_ElementChange", 237, 288, forge },
 		{ "Form_EquipRestore", 211, 369, repair },
+		{ "Form_Alchemist", 221, 372, forge },
+		{ "Btn_Query", 56, 60, frame },
 		{ "Form_PotentialRecover_1", 232, 293, forge },
 		{ "Form_Strengthen", 306, 222, repair },
 		{ "Icon_ImageFrame", 36, 36, frame },

@@ -226,6 +226,7 @@ std::vector<rItemRec> SampleItems()
 	items.push_back(SampleItem(SampleRentalHat, "Rental Hat", 1, 1, 1003));
 	items.back().TimeLimit = 48;
 	items.push_back(SampleItem(SampleFurnitureCrate, "Furniture Crate", 3, 9, 2001));
+	items.push_back(SampleItem(SamplePetCage, "Pet Cage", 3, 0, 2002));
 	return items;
 }
 
@@ -430,6 +431,14 @@ std::vector<rNpcRec> SampleNpcs()
 		npcs.push_back(std::move(player));
 	for (rNpcRec &teller : SampleStoryNpcs())
 		npcs.push_back(std::move(teller));
+	// The two partners that may go into the pet cage, drawn as the Guard.
+	for (const auto &[id, name] : { std::pair { SampleRabbit, "Rabbit" }, std::pair { SampleHare, "Hare" } }) {
+		rNpcRec caged = npcs[0];
+		caged.Id = id;
+		caged.Name = name;
+		caged.Byte89 = 1;
+		npcs.push_back(caged);
+	}
 	// Colour digit 4 leaves a palette channel as drawn (each step from it moves the channel
 	// by 25; digit 0 would darken every NPC by 100): the NPCs keep their sprites' colours.
 	for (rNpcRec &r : npcs)

@@ -127,6 +127,9 @@ std::vector<rNpcRec> SampleNpcs();
 
 // A mount (NPC type 9) that another player's partner can be; the riding skill that rides it.
 inline constexpr std::uint16_t SampleSteed = 10013, SampleRidingSkill = 14023;
+// The pet cage and the two partners that may go into it (NPC byte 89 set): the Rabbit and
+// the Hare.
+inline constexpr std::uint16_t SamplePetCage = 34413, SampleRabbit = 10014, SampleHare = 10015;
 // A learned battle skill of one cell's reach (skill table key 7) with the basic attack's
 // motion: the skill memory can remember it and a click on a foe uses it.
 inline constexpr std::uint16_t SampleCleave = 10105, SampleCleaveKey = 7;

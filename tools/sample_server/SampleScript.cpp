@@ -328,6 +328,8 @@ constexpr std::array Scenarios {
 	Scenario { "social", InstallSocialScenario },
 	Scenario { "forge", InstallForgeScenario },
 	Scenario { "potential-reset", InstallPotentialResetScenario },
+	Scenario { "alchemist", InstallAlchemistScenario },
+	Scenario { "pet-cage", InstallPetCageScenario },
 	Scenario { "service-tools", InstallServiceToolsScenario },
 	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "making", InstallMakingScenario },

@@ -218,6 +218,9 @@ void InstallBlessingScenario(scripted::ScriptedServer &server, const SampleServe
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.
 void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "pet-cage" (ScenarioPartners.cpp): a pet cage in the bag, the Rabbit and the Hare joined,
+// the Rabbit with only the second potential value; a request to cage a partner is done.
+void InstallPetCageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // 15/1: a partner of that NPC id joins the sample character.
 std::string PartnerJoins(std::uint16_t npc);
 // 8/2: the lives of the partner in slot 1..10 (a partner with none may not fight or craft).
@@ -234,6 +237,9 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 // one failure.
 void InstallForgeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallPotentialResetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "alchemist" (ScenarioForge.cpp): a blade in the bag and 10 points; the alchemist's query
+// is answered with two numbers and three materials.
+void InstallAlchemistScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "service-tools" (ScenarioForge.cpp): a magic spar, a transfer tool, two blades and a ring
 // in the bag; the setting-in is only recorded, the forging transfer answered as done.
 void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -8,6 +8,9 @@
 // spar (slot 5) and the restore tool (slot 6). The setting-in (94/7) and the restoring
 // (94/17) are only recorded; a forging transfer (94/21) is done (104/18 with 100), the
 // source left at 0 and the target at its level less 1.
+// "alchemist": the bag holds the iron blade (slot 1) and the account 10 points (35/12); the
+// alchemist's query (23/103) is answered with 3 and 12 and the materials Meat, Iron and
+// Wood.
 // "potential-reset": the bag holds a reset tool (slot 1) and the Pony joins at potential 4;
 // the reset (23/163) is only recorded: the partner messages that follow it are not its own.
 #include <cstdint>
@@ -74,7 +77,19 @@ std::vector<std::string> ServiceToolsAfterEntry()
 	return { bag, SampleServerTimeBody() };
 }
 
+std::vector<std::string> AlchemistAfterEntry()
+{
+	return { SampleBagBody({ { 1, SampleIronBlade, 1 } }), SampleServerTimeBody(), ForgeBytes({ 35, 12, 10, 0, 0, 0 }) };
+}
+
 } // namespace
+
+void InstallAlchemistScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, AlchemistAfterEntry);
+	server.Answer(scripted::KindSub(SampleItemKind, 103), { ForgeBytes({ SampleItemKind, 166, 1, 3, 12, 1, 17, 18 }) });
+}
 
 void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

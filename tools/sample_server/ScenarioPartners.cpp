@@ -8,6 +8,8 @@
 // raised to level 35 and friendship 80 with attributes 11 to 15, and opens the upgrade
 // window; "gear" dresses the Guard in a straw hat and a battle charm, gives the player a charm
 // in its first extra slot and puts a second charm in bag cell 5; "fight" opens a battle against a Slime, and a summon (86/16) is answered with "Reached max players" (86/20).
+// "pet-cage": a pet cage in bag cell 1; the Rabbit and the Hare join, the Rabbit brought out
+// for its second potential value and back; a cage request (19/7) is done (19/12).
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -70,6 +72,21 @@ struct ForageRun {
 	std::mutex lock;
 	std::vector<std::uint16_t> sought; // the searches not yet answered, in order
 };
+
+// The Rabbit and the Hare joined with 3 lives each, at potential 0; the Rabbit, brought out,
+// gets the second potential value 7 (23/235 mode 1 for the player's partner out) and goes
+// back.
+std::vector<std::string> PetCageAfterEntry()
+{
+	std::string value = PartnersBytes({ SampleItemKind, 235, 1 });
+	detail::PutU32(value, static_cast<std::uint32_t>(SampleOwnCharacter().id));
+	value += PartnersBytes({ 7, 4 });
+	std::string out = PartnersBytes({ 19, 1 }), back = out;
+	detail::PutU32(out, SampleRabbit);
+	detail::PutU32(back, 0);
+	return { SampleBagBody({ { 1, SamplePetCage, 1 } }), SampleServerTimeBody(), PartnerJoins(SampleRabbit),
+		PartnerJoins(SampleHare), PartnerAttr(1, 65, 3), PartnerAttr(2, 65, 3), out, value, back };
+}
 
 } // namespace
 
@@ -145,6 +162,17 @@ void InstallPartnersScenario(scripted::ScriptedServer &server, const SampleServe
 				PartnerAttr(2, 35, 35), PartnerAttr(2, 64, 80), PartnerAttr(2, 27, 11), PartnerAttr(2, 28, 12),
 				PartnerAttr(2, 29, 13), PartnerAttr(2, 30, 14), PartnerAttr(2, 33, 15), PartnersBytes({ 44, 2 }) };
 		return {};
+	});
+}
+
+void InstallPetCageScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, PetCageAfterEntry);
+	// 19/7: the partner slot and the cage's bag slot; the partner goes into the cage.
+	server.Respond(scripted::KindSub(19, 7), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 4) return {};
+		return { PartnersBytes({ 19, 12, 1, static_cast<std::uint8_t>(body[2]) }) };
 	});
 }
 

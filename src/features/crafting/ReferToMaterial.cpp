@@ -119,11 +119,11 @@ void TReferToMaterial::DropQueryItem(int Slot, std::uint16_t ItemId)
 	if (CraftPlayerInBattle()) return CraftNotice("Cant repair inbattle", 1000);
 	if (ItemId == 0 || !BagHolds(ItemId)) return;
 	const TFItem *items = CraftItems();
-	if (items == nullptr || items->IndexOfId(ItemId) == 0 || !IsBagSlot(Slot) || BagThing(Slot).ItemId != ItemId)
-		return CraftNotice("Can't place", 1000);
+	if (items == nullptr) return;
 	if ((items->GetItemFlags(ItemId) & (4 | 8)) != 0) return CraftNotice("Can't put in query", 2000);
 	const rItemRec &rec = items->GetItemRecord(ItemId);
-	if (items->IsOversized(ItemId) || (rec.BagCellsAcross >= 2 && rec.BagCellsDown >= 2))
+	if (items->IndexOfId(ItemId) == 0 || !IsBagSlot(Slot) || BagThing(Slot).ItemId != ItemId || items->IsOversized(ItemId)
+	    || (rec.BagCellsAcross >= 2 && rec.BagCellsDown >= 2))
 		return CraftNotice("Can't place", 1000);
 	if (QuerySlot != 0) ClearAll();
 	QuerySlot = static_cast<std::uint8_t>(Slot);
@@ -139,7 +139,7 @@ void TReferToMaterial::QueryClick()
 	const CraftingHost *h = CraftingHostOf();
 	if (h->PointBalance() < 2) return CraftNotice("Insufficient points", 1000);
 	if (ItemWindowHost *ask = CraftWindowHost())
-		ask->Ask("Price 2 pts. Sure to check?", [this] { SendQuery(); }, [this] { CancelQuery(); });
+		ask->AskInConfirmBox("Price 2 pts. Sure to check?", [this] { SendQuery(); }, [this] { CancelQuery(); });
 }
 
 void TReferToMaterial::SendQuery() { CraftSend(23, 103, 0); }

@@ -29,7 +29,7 @@ std::string CageRefusal(const CagePartnerFacts &p)
 	if (p.isRidden) return "Cant use when partner riding";
 	if (p.npcByte89 == 0 || p.npcByte105 != 0 || p.blockState != 0) return "Cant be applied";
 	if (p.id == 17767 || p.id == 17768 || p.id == 17615 || p.id == 17626) return "Partner cant use this";
-	if (p.potential == 0 && p.potentialPoints == 0) return "Partner doesnt have potential";
+	if (p.potential == 0 && p.potentialValue == 0) return "Partner doesnt have potential";
 	if (p.caged) return "Pet in cage";
 	if (p.lives == 0) return "No Life, cant use Cage";
 	for (std::size_t s = 1; s <= 6; ++s)

@@ -25,7 +25,7 @@ struct CagePartnerFacts {
 	std::uint8_t blockState = 0;
 	std::uint32_t id = 0;
 	std::uint8_t potential = 0;
-	std::uint16_t potentialPoints = 0;
+	std::int32_t potentialValue = 0;
 	bool caged = false;
 	std::int32_t lives = 0;
 	std::array<CageItemFacts, 7> worn {}; // 1..6 tested

@@ -282,8 +282,8 @@ void TWenki_NPCCageForm::CagePartner(std::int32_t Index)
 	}
 	f.blockState = p->EffectsBlocked;
 	f.id = npc;
-	// The partner model keeps one potential value; the second counts as none.
 	f.potential = p->Potential;
+	f.potentialValue = p->PotentialValue;
 	f.caged = p->Caged != 0;
 	f.lives = PartnerLives(*p);
 	for (std::size_t s = 1; s <= 6; ++s) f.worn[s] = CageItem(p->LookSlotAt(s));

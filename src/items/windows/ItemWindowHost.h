@@ -278,6 +278,10 @@ public:
 	// box's talk standing.
 	virtual void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel)
 	    = 0;
+	// The same in the confirmation box without a display time, holding the rest of the screen
+	// until answered.
+	virtual void AskInConfirmBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel)
+	    = 0;
 	// Lines separated by line feeds; the chosen handler gets the 0-based line.
 	virtual void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()> closed)

@@ -73,6 +73,7 @@ enum CraftItem : std::uint16_t {
 	BlueBottle = 34286,
 	WideChest = 1311, // 2 x 2 cells
 	Pole = 1312, // 1 x 2 cells
+	QueryBarredChest = 1313, // flag 8: kept out of the alchemist's query
 };
 
 inline rItemRec CraftRecord(std::uint16_t id, const char *name, std::uint8_t cls, std::uint8_t kind,
@@ -140,6 +141,7 @@ public:
 			CraftRecord(BlueBottle, "Blue Bottle", 3, 9),
 			CraftRecord(WideChest, "Chest", 3, 9),
 			CraftRecord(Pole, "Pole", 3, 9),
+			CraftRecord(QueryBarredChest, "Barred Chest", 3, 9),
 		};
 		for (rItemRec &r : records) {
 			if (r.Id == BoundBlade) r.Flags = 2;
@@ -157,6 +159,7 @@ public:
 			if (r.Id == FineGem) r.Grade = 26;
 			if (r.Id == WideChest) r.BagCellsAcross = r.BagCellsDown = 2;
 			if (r.Id == Pole) r.BagCellsDown = 2;
+			if (r.Id == QueryBarredChest) r.Flags = 8, r.BagCellsAcross = r.BagCellsDown = 2;
 			if (r.Id == GeneralKit || r.Id == GunKit || r.Id == FineKit || r.Id == PlainKit) r.SubKind = 130;
 		}
 		Write(records);

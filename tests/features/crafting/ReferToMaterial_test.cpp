@@ -32,6 +32,7 @@ protected:
 		w.Hold(2, WideChest);
 		w.Hold(3, Pole);
 		w.Hold(4, BoundBlade);
+		w.Hold(5, QueryBarredChest);
 		w.craft.points = 2;
 		form.Show();
 	}
@@ -55,6 +56,11 @@ TEST_F(AlchemistTest, WhatMayBePlaced)
 	form.DropQueryItem(1, Blade); // a new item clears the old one
 	EXPECT_EQ(form.QueryItemId, Blade);
 	EXPECT_EQ(form.QueryIcon->HolderKind, 27);
+	// The flags are asked before the place: a barred 2 x 2 chest is refused for its flag.
+	form.DropQueryItem(5, QueryBarredChest);
+	EXPECT_EQ(w.host.notices.back().text, "Can't put in query");
+	EXPECT_EQ(w.host.notices.back().ms, 2000);
+	EXPECT_EQ(form.QuerySlot, 1);
 	w.windows.player.InBattle = true;
 	form.DropQueryItem(3, Pole);
 	EXPECT_EQ(w.host.notices.back().text, "Cant repair inbattle");
@@ -72,7 +78,7 @@ TEST_F(AlchemistTest, ThePriceQuestionAndTheAnswer)
 	w.craft.points = 2;
 	form.QueryClick();
 	ASSERT_EQ(w.host.questions.size(), 1u);
-	EXPECT_EQ(w.host.questions[0], "Price 2 pts. Sure to check?");
+	EXPECT_EQ(w.windows.confirmBoxQuestions, std::vector<std::string> { "Price 2 pts. Sure to check?" });
 	w.host.ok();
 	EXPECT_EQ(w.host.sent.back(), (SentMessage { 23, 103, 0 }));
 	// Three materials, then 0 ends the list.

@@ -44,7 +44,7 @@ TEST(CageCheckTest, FirstFailingCheckIsTold)
 		{ "blocked", [](CagePartnerFacts &p) { p.blockState = 1; }, "Cant be applied" },
 		{ "special id and caged", [](CagePartnerFacts &p) { p.id = 17615, p.caged = true; }, "Partner cant use this" },
 		{ "no potential", [](CagePartnerFacts &p) { p.potential = 0; }, "Partner doesnt have potential" },
-		{ "points only", [](CagePartnerFacts &p) { p.potential = 0, p.potentialPoints = 5; }, "" },
+		{ "second value only", [](CagePartnerFacts &p) { p.potential = 0, p.potentialValue = 5; }, "" },
 		{ "caged and lifeless", [](CagePartnerFacts &p) { p.caged = true, p.lives = 0; }, "Pet in cage" },
 		{ "lifeless", [](CagePartnerFacts &p) { p.lives = 0; }, "No Life, cant use Cage" },
 	};

@@ -183,9 +183,15 @@ public:
 		Ask(text, std::move(onOk), std::move(onCancel));
 		secondBoxQuestions.emplace_back(text);
 	}
+	void AskInConfirmBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		Ask(text, std::move(onOk), std::move(onCancel));
+		confirmBoxQuestions.emplace_back(text);
+	}
 	// Each question's display time, 0 for an untimed one.
 	std::vector<int> askTimes;
 	std::vector<std::string> secondBoxQuestions;
+	std::vector<std::string> confirmBoxQuestions;
 	void Choose(
 	    std::string_view text, std::string_view lines, std::function<void(int)> chosen, std::function<void()>) override
 	{

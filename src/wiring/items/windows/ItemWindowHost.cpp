@@ -219,12 +219,20 @@ public:
 		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue)
 			box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
 	}
-	// The confirmation box is the one the loader makes right after Jarvo_TalkMsgFormPlus18.
 	void Confirm(std::string_view text, int ms, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		ConfirmBox().ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
+	}
+	void AskInConfirmBox(std::string_view text, std::function<void()> onOk, std::function<void()> onCancel) override
+	{
+		ConfirmBox().ShowMessage(text, true, std::move(onOk), std::move(onCancel));
+	}
+	// The confirmation box is the one the loader makes right after Jarvo_TalkMsgFormPlus18.
+	static TJarvo_TalkMsgFormPlus &ConfirmBox()
 	{
 		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus19"));
 		if (box == nullptr) throw std::logic_error("the confirmation box Jarvo_TalkMsgFormPlus19 was never made");
-		box->ShowMessageEx(text, ms, std::move(onOk), std::move(onCancel), [] {}, false);
+		return *box;
 	}
 	void Choose(std::string_view text, std::string_view lines, std::function<void(int)> chosen,
 	    std::function<void()> closed) override

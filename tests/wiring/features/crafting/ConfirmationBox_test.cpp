@@ -1,7 +1,8 @@
 // The item services' questions as the running client asks them (every window made): a repair
-// or forging confirmation and the magnet's pull question stand in the confirmation box, the
-// inlaid-gem question in the notice box, and each leaves the main box's talk standing; a
-// magnet result closes only its question, and one left to close unanswered tells the server.
+// or forging confirmation, the alchemist's price and the magnet's pull question stand in the
+// confirmation box, the inlaid-gem question in the notice box, and each leaves the main box's
+// talk standing; a magnet result closes only its question, and one left to close unanswered
+// tells the server.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -64,6 +65,8 @@ TEST_F(ConfirmationBoxTest, ItemServiceQuestionsLeaveTheTalkStanding)
 	const Case cases[] {
 		{ "[Cart] Require to repair: 4pts", Box("Jarvo_TalkMsgFormPlus19"),
 		    [&host](std::function<void()> ok) { host.Confirm("[Cart] Require to repair: 4pts", 10000, std::move(ok), [] {}); } },
+		{ "Price 2 pts. Sure to check?", Box("Jarvo_TalkMsgFormPlus19"),
+		    [&host](std::function<void()> ok) { host.AskInConfirmBox("Price 2 pts. Sure to check?", std::move(ok), [] {}); } },
 		{ "Item has inlaid magic gem. Continue?", TalkBoxes().Notice,
 		    [&host](std::function<void()> ok) { host.AskInNotice("Item has inlaid magic gem. Continue?", std::move(ok), [] {}); } },
 	};
