@@ -1,6 +1,7 @@
 // The life-skill window's paint pass in the running client: the row under the pointer is
 // found from the main window's pointer, relative to where the window stands.
 #include "actors/Kestu_HumManage.h"
+#include "data/DataTables.h"
 #include "data/TFSkill.h"
 #include "features/crafting/LiveSkillForm.h"
 #include "shell/CharacterStart.h"
