@@ -397,6 +397,10 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		    "5C 03 66 00 22 24 00" },
 		{ "right while placing cancels it", 1, 0, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
 		{ "right with the move item armed cancels it", 0, 5, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
+		// The mine picked with the move item: the free cell sends the item's slot, the
+		// mine's position and the cell.
+		{ "left while moving by item sends slot, position and cell", 5, 0, platform::MouseButton::Left, At::FreeCell, 5,
+		    0, "5C 28 01 05 22 24" },
 	};
 	SetUpCity();
 	scripted::ScriptedServer server;
@@ -430,8 +434,10 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		                                              : platform::Point { free.X - vx, free.Y - vy + 25 };
 		c->PlaceMode = k.placeMode;
 		c->ItemMode = k.itemMode;
-		c->ItemSlot = k.itemMode != 0 ? 1 : 0;
-		c->PlaceRec = { kQuarry, 1, 0 };
+		c->ItemSlot = k.itemMode != 0 || k.placeMode == 5 ? 1 : 0;
+		c->MovingPos = k.placeMode == 5 ? static_cast<std::uint8_t>(position) : 0;
+		c->PlaceRec = k.placeMode == 5 ? TStructManage::PlaceRecord { r->Id, r->Level, r->Variant }
+		                               : TStructManage::PlaceRecord { kQuarry, 1, 0 };
 		headless.MoveMouse(p);
 		headless.RunFrames(2);
 		// The scene is not drawn here: the hover scan's find is set as it would leave it.
@@ -467,12 +473,13 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		int requests = 0; // placings, demolitions and cancels
 		for (std::size_t i = before; i < bodies.size(); ++i)
 			if (bodies[i].size() >= 2 && bodies[i][0] == '\x5C'
-			    && (bodies[i][1] == 3 || bodies[i][1] == 4 || bodies[i][1] == 7))
+			    && (bodies[i][1] == 3 || bodies[i][1] == 4 || bodies[i][1] == 7 || bodies[i][1] == 40))
 				++requests;
 		EXPECT_EQ(requests, k.request.empty() ? 0 : 1);
 		// A placing sent or cancelled and an armed item cancelled leave no mode behind.
 		EXPECT_EQ(c->PlaceMode, 0);
 		EXPECT_EQ(c->ItemMode, 0);
+		EXPECT_EQ(c->MovingPos, 0);
 		if (k.button == platform::MouseButton::Left && k.placeMode == 0) {
 			EXPECT_EQ(c->ClickedSlot, c->SlotOfPos(position));
 		}
