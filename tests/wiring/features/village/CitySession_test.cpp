@@ -42,6 +42,7 @@ namespace {
 constexpr std::uint16_t kFort = 100, kMine = 101, kQuarry = 102, kTower = 141, kBarracks = 137;
 // A yard whose picture gives no footprint rows.
 constexpr std::uint16_t kYard = 128;
+constexpr std::uint16_t kTraining = 133; // the soldier building
 constexpr std::uint16_t kWaitsForMine = 150;
 
 std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t state)
@@ -70,7 +71,7 @@ protected:
 	void SetUpCity()
 	{
 		std::vector<rBuildingRec> buildings;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard, kTraining }) {
 			rBuildingRec r;
 			r.Id = id;
 			r.Name = "B" + std::to_string(id);
@@ -90,7 +91,7 @@ protected:
 		buildings.push_back(waiting);
 		test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
 		std::vector<test::PackMember> looks;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard, kTraining }) {
 			test::SwmSpec s;
 			s.pictureNumber = (2000 + id) * 10;
 			s.footprint = { { 0, 0 } };
@@ -375,6 +376,44 @@ TEST_F(CitySessionTest, APressOnThePlacementBarsPictureSoundsAndStartsPlacing)
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
 // building, not the cell under the pointer; a placement takes the press wherever it lies.
+// The soldier window follows the training the server tells (92/22): shown by the selected
+// soldier building while troops are queued, docked under the selected building window, and
+// gone once the queue is empty.
+TEST_F(CitySessionTest, TheSoldierWindowFollowsTheQueuedTroops)
+{
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	std::string withTraining = City(1) + '\x03' + Placed(kTraining, 30, 38, 1);
+	withTraining[6] = 5; // the count after kind, sub-code and owner
+	Connect(server, { withTraining });
+	TStructManage *city = WiredCity();
+	ASSERT_NE(city, nullptr);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 5; }));
+	ASSERT_TRUE(SelectedStructForm != nullptr && MakeSoldierForm != nullptr && StructProduceForm != nullptr);
+	const auto training = [](std::uint8_t queued) {
+		return base::ByteWriter().U8(92).U8(22).U8(queued).Take() + std::string(7, '\0') + '\0'
+		    + base::ByteWriter().I32(3).Take();
+	};
+	server.SendBody(training(5));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->Training[0] == 5; }));
+	StructProduceForm->Hide();
+	SelectedStructForm->SelectedSlot = city->SlotOfPos(3);
+	SelectedStructForm->Show();
+	// The windows' paint of a frame (the test's frames skip it).
+	MainUIHandler()->Paint();
+	ASSERT_TRUE(MakeSoldierForm->Visible);
+	MainUIHandler()->Paint();
+	EXPECT_EQ(MakeSoldierForm->Left, SelectedStructForm->Left);
+	EXPECT_EQ(MakeSoldierForm->Top, SelectedStructForm->Height - 3);
+	EXPECT_EQ(MakeSoldierForm->TrainingProgress().Waiting, 4);
+
+	server.SendBody(training(0));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->Training[0] == 0; }));
+	MainUIHandler()->Paint();
+	EXPECT_FALSE(MakeSoldierForm->Visible);
+}
+
 TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 {
 	enum class At { Picture, FreeCell };
