@@ -59,6 +59,7 @@ bool WriteBattleOrgPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Icon_Blessing", 40, 40, fight },
 		{ "form_module_1", 223, 223, panel },
 		{ "btn_module_1", 56, 60, button },
+		{ "btn_module_2", 75, 60, button },
 		{ "Form_Computer_1", 287, 338, panel },
 	};
 	return WriteSolidSkinPictures(folder, pictures);

@@ -97,10 +97,15 @@ void TTownTacticForm::CancelClick()
 void TTownTacticForm::RefreshInBattle()
 {
 	InBattle.fill(0);
-	for (int i = 1; i <= kTownUnits; ++i) {
-		const std::uint16_t id = UnitBuildingIds[static_cast<std::size_t>(i)];
-		if (id != 0 && TacticWindowHost().SoldiersOfBuildingFight(id)) InBattle[static_cast<std::size_t>(i)] = 1;
-	}
+	// A fighter counts for the first unit whose building's soldiers it belongs to only.
+	const TownTacticHost &host = TacticWindowHost();
+	for (const std::int32_t slot : host.OwnActiveFighters())
+		for (int i = 1; i <= kTownUnits; ++i) {
+			const std::uint16_t id = UnitBuildingIds[static_cast<std::size_t>(i)];
+			if (id == 0 || !host.IsSoldierOfBuilding(slot, id)) continue;
+			InBattle[static_cast<std::size_t>(i)] = 1;
+			break;
+		}
 }
 
 std::vector<int> TTownTacticForm::ListedUnits() const

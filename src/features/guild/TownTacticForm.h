@@ -22,8 +22,11 @@ class TownTacticHost {
 public:
 	virtual ~TownTacticHost() = default;
 	virtual std::uint8_t PlayerBattleState() const = 0;
-	// Whether the local player's soldiers of the building fight in the present battle.
-	virtual bool SoldiersOfBuildingFight(std::uint16_t BuildingId) const = 0;
+	// The battle field's slots of the active fighters the local player owns; none without
+	// a battle field.
+	virtual std::vector<std::int32_t> OwnActiveFighters() const = 0;
+	// Whether the fighter of that slot is a soldier of the building in a war battle.
+	virtual bool IsSoldierOfBuilding(std::int32_t Slot, std::uint16_t BuildingId) const = 0;
 	// Cursor kind 7 and the battle manager's target pick pending.
 	virtual void StartTargetPick() = 0;
 	virtual void Send(std::uint8_t Kind, std::uint8_t Sub) = 0;

@@ -8,6 +8,7 @@
 #include "data/TFItem.h"
 #include "features/mall/MallHost.h"
 #include "features/mall/MallWindows.h"
+#include "features/mall/Morla_ShoppingForm.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Mall.h"
 #include "ui/UiServices.h"
@@ -553,7 +554,24 @@ std::string DescribeMall()
 	if (m == nullptr) return {};
 	return "mall loaded " + std::to_string(m->CatalogueLoaded) + " page " + std::to_string(m->Page) + " points "
 	    + std::to_string(m->PointsBalance) + " cart " + std::to_string(m->CartCount) + " awaiting "
-	    + std::to_string(m->AwaitingPoints) + " saved " + std::to_string(m->SavedOrder.size()) + "\n";
+	    + std::to_string(m->AwaitingPoints) + " saved " + std::to_string(m->SavedOrder.size()) + "\n"
+	    + DescribeMallView();
+}
+
+// The mall window's view: its mode and tab, its background, and the side button and tab
+// that keep their pressed look ("-" none).
+std::string DescribeMallView()
+{
+	const TMorla_ShoppingForm *f = Morla_ShoppingForm;
+	if (f == nullptr || !f->Visible) return {};
+	const auto down = [](const auto &buttons) {
+		std::string held;
+		for (std::size_t i = 1; i < buttons.size(); ++i)
+			if (buttons[i] != nullptr && buttons[i]->Sticky) held += (held.empty() ? "" : ",") + std::to_string(i);
+		return held.empty() ? std::string("-") : held;
+	};
+	return "mall-view mode " + std::to_string(f->Mode) + " tab " + std::to_string(f->Tab) + " background \""
+	    + f->PicName + "\" down side " + down(f->SideButtons) + " tab " + down(f->TabButtons) + "\n";
 }
 
 } // namespace orvel

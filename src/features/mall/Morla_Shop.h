@@ -159,7 +159,9 @@ private:
 
 extern TMorla_ShoppingManager *Morla_ShoppingManager;
 
-// The state dump's lines of the mall: "mall loaded L page P points B cart C awaiting A saved S".
+// The state dump's lines of the mall: "mall loaded L page P points B cart C awaiting A saved S",
+// and while the window shows, "mall-view mode M tab T background "P" down side S tab D".
 std::string DescribeMall();
+std::string DescribeMallView();
 
 } // namespace orvel

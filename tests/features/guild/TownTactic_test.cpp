@@ -2,7 +2,9 @@
 // question and the close buttons putting the saved tactics back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/guild/TownTacticForm.h"
@@ -14,14 +16,25 @@ namespace {
 class FakeTacticHost : public TownTacticHost {
 public:
 	std::uint8_t battle = 0;
-	std::vector<std::uint16_t> fighting;
+	std::vector<std::uint16_t> fighting; // one fighter each, a soldier of that building
+	// Two buildings whose soldiers are the same NPC.
+	std::pair<std::uint16_t, std::uint16_t> sameSoldiers {};
 	std::vector<std::string> bodies;
 	std::function<void()> ok, cancel;
 	int picks = 0;
 	std::uint8_t PlayerBattleState() const override { return battle; }
-	bool SoldiersOfBuildingFight(std::uint16_t id) const override
+	std::vector<std::int32_t> OwnActiveFighters() const override
 	{
-		return std::find(fighting.begin(), fighting.end(), id) != fighting.end();
+		std::vector<std::int32_t> slots;
+		for (std::size_t i = 1; i <= fighting.size(); ++i)
+			slots.push_back(static_cast<std::int32_t>(i));
+		return slots;
+	}
+	bool IsSoldierOfBuilding(std::int32_t slot, std::uint16_t id) const override
+	{
+		const std::uint16_t own = fighting[static_cast<std::size_t>(slot - 1)];
+		const auto [a, b] = sameSoldiers;
+		return own == id || (a != 0 && ((own == a && id == b) || (own == b && id == a)));
 	}
 	void StartTargetPick() override { ++picks; }
 	void Send(std::uint8_t, std::uint8_t) override { bodies.push_back(TownTacticForm->Body); }
@@ -84,6 +97,12 @@ TEST_F(TownTacticTest, OutsideABattleAllFiveUnitsOnTwoPages)
 	EXPECT_FALSE(form.NextPageButton->Visible);
 	EXPECT_EQ(form.SlotButtons[2]->Top, 88);
 	EXPECT_EQ(form.SlotButtons[5]->Top, 171);
+	// A soldier shared by two buildings counts for the first unit of the two only.
+	host.fighting = { 145 };
+	host.sameSoldiers = { 141, 145 };
+	form.RefreshInBattle();
+	EXPECT_EQ(form.InBattle, (std::array<std::uint8_t, kTownUnits + 1> { 0, 0, 1, 0, 0, 0 }));
+	host.sameSoldiers = {};
 	// None fighting: nothing listed, still one page.
 	host.fighting.clear();
 	form.RefreshInBattle();

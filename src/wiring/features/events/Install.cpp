@@ -1,6 +1,10 @@
 // Installs the glue of events, quests and story scenes at the main window's start-up steps.
 #include "wiring/features/events/Install.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "features/events/Events_Recv.h"
 #include "features/events/Gormi_MixItem.h"
 #include "features/events/Gormi_TaskView.h"
@@ -24,6 +28,25 @@
 
 namespace orvel::wiring::events {
 
+namespace {
+
+// One failed read gives several messages in a row (the section's fault, the step, the
+// closing text, the caller's own); shown one over the other only the last would stay, so
+// while the box still shows the earlier ones a message joins them on a line of its own.
+void ShowReaderFailure(std::string_view text)
+{
+	static std::string joined;
+	static std::vector<std::string> shownLines;
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	if (box == nullptr) return;
+	const bool stillShown = box->Visible && !joined.empty() && box->Lines == shownLines;
+	joined = stillShown ? joined + "\r" + std::string(text) : std::string(text);
+	box->ShowMessage(joined, false, {}, {});
+	shownLines = box->Lines;
+}
+
+} // namespace
+
 void Install(StartupWiring &wiring)
 {
 	wiring.attach.push_back([](TForm1 &, ManagerSet &) {
@@ -32,9 +55,7 @@ void Install(StartupWiring &wiring)
 		InstallQuestWindowHost();
 		SetEventPictureSource(EventPicture);
 		// The readers' failures show in the main dialogue box, so the frame goes on.
-		SetReaderMessageBox([](std::string_view text) {
-			if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(text, false, {}, {});
-		});
+		SetReaderMessageBox(ShowReaderFailure);
 	});
 	wiring.detach.push_back([](TForm1 &) {
 		UninstallQuestHost();

@@ -13,6 +13,7 @@
 #include "rules/NumberDrawing.h"
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "ui/UiServices.h"
 
@@ -23,15 +24,21 @@ namespace {
 class WiredTownTacticHost final : public TownTacticHost {
 public:
 	std::uint8_t PlayerBattleState() const override { return LocalFightState(); }
-	bool SoldiersOfBuildingFight(std::uint16_t BuildingId) const override
+	std::vector<std::int32_t> OwnActiveFighters() const override
 	{
-		if (FightField == nullptr || Player == nullptr) return false;
+		std::vector<std::int32_t> slots;
+		if (FightField == nullptr || Player == nullptr) return slots;
 		for (std::int32_t slot = 1; slot <= 100; ++slot) {
 			const TFightHum *f = FightField->Fighters[static_cast<std::size_t>(slot)].get();
-			if (f != nullptr && f->Active != 0 && f->OwnerId == Player->Id && IsBuildingGuardFighter(*f, BuildingId))
-				return true;
+			if (f != nullptr && f->Active != 0 && f->OwnerId == Player->Id) slots.push_back(slot);
 		}
-		return false;
+		return slots;
+	}
+	bool IsSoldierOfBuilding(std::int32_t Slot, std::uint16_t BuildingId) const override
+	{
+		if (FightField == nullptr || Slot < 1 || Slot > 100) return false;
+		const TFightHum *f = FightField->Fighters[static_cast<std::size_t>(Slot)].get();
+		return f != nullptr && IsBuildingGuardFighter(*f, BuildingId);
 	}
 	void StartTargetPick() override
 	{
@@ -43,7 +50,8 @@ public:
 	}
 	void Ask(const std::string &Text, std::function<void()> OnOk, std::function<void()> OnCancel) override
 	{
-		if (TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue) box->ShowMessage(Text, false, OnOk, OnCancel);
+		if (auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18")))
+			box->ShowMessage(Text, false, OnOk, OnCancel);
 	}
 	// The unit's building at level 0, fitted into 60 by 60; nothing without a picture.
 	void DrawBuilding(std::uint16_t BuildingId, std::int32_t X, std::int32_t Y) override

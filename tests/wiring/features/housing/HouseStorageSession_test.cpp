@@ -1,7 +1,8 @@
 // The storage pieces against the scripted server: the client enters its house with a
 // cupboard, a bookcase, a book desk, a display case, a teleport piece, an oven, a beer
 // barrel, a bed and the home computer; the windows' requests reach the server with their
-// bytes, and a computer order runs over 64/2, 64/10 and 64/4 to its end.
+// bytes, and a computer order runs over 64/2, 64/10 and 64/4 to its end; the egg machine's
+// owner and visitor requests go out likewise.
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
@@ -9,10 +10,11 @@
 #include "data/TFCompound2.h"
 #include "data/TFItem.h"
 #include "features/housing/Cirva_ComputerForm.h"
+#include "features/housing/Cirva_EggMachineForms.h"
 #include "features/housing/Cirva_StorageForms.h"
-#include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TChangeBody.h"
 #include "features/housing/TChangeCampForm.h"
+#include "features/housing/TCirva_UseBedForm.h"
 #include "features/housing/TOvenForm.h"
 #include "features/housing/TParkForm.h"
 #include "features/housing/TTransmitFurForm.h"
@@ -30,11 +32,14 @@
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -54,6 +59,8 @@ enum StorageSessionItem : std::uint16_t {
 	kDesign = 2502,
 	kShapeItem = 34160,
 	kCart = 2201,
+	kEggMachine = 39057,
+	kEgg = 2001,
 };
 
 rItemRec StorageSessionItem(std::uint16_t id, const char *name, std::uint8_t cls = 29)
@@ -217,6 +224,95 @@ TEST_F(HouseStorageSessionTest, TheStorageWindowsRequestsAndAComputerOrderToItsE
 	// The crafting entry set above stays with the utensil manager, which outlives the test.
 	u.Player().CurrentCraftEntry = 0;
 	u.CraftEntries[1] = {};
+}
+
+
+// The egg machine: the server fills its ten places (62/31); the owner's start, stop,
+// give-back and new prize and the visitor's opening and game go out with their bytes, the
+// questions stand in the second dialogue box, and the owner's price change closes the
+// visitor's window.
+TEST_F(HouseStorageSessionTest, TheEggMachinesOwnerAndVisitorRequests)
+{
+	test::WriteTable<rItemRec>(dir, TFItem::Spec,
+	    std::vector<rItemRec> { StorageSessionItem(kEggMachine, "Egg machine"), StorageSessionItem(kEgg, "Egg", 3) });
+	dir.Write(
+	    "Data/Ground.MMG", test::PackFile(std::vector<test::PackMember> { { "63501.Map", test::MapEntryBytes({}) } }));
+	Create(&loader);
+	sample::SamplePlayerRecord self = sample::SampleOwnCharacter();
+	self.map = 63501;
+	std::vector<std::string> bodies { sample::SampleServerInfoBody(1001, "Sample server"),
+		sample::PlayerRecordBody(3, self), std::string("\x3E\x04", 2) + test::Hex("01 00 00 00") + StoragePiece(1, kEggMachine, 30, 40) };
+	// The ten places, ten eggs each.
+	for (std::uint8_t place = 1; place <= 10; ++place)
+		bodies.push_back(base::ByteWriter().U8(62).U8(31).I32(1).U16(1).U8(place).U16(kEgg).U8(10).U8(place).Take());
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	ConnectAndSignIn(server, bodies);
+	const auto Received = [&](const char *hex) {
+		const std::string bytes = test::Hex(hex);
+		return test::PumpUntil([this] { headless.RunFrames(1); },
+		    [&] {
+			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1)).has_value();
+		    });
+	};
+	const auto Question = [] {
+		auto *box = dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find("Jarvo_TalkMsgFormPlus18"));
+		return box != nullptr && box->Visible ? box : nullptr;
+	};
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] {
+		return u.IndexOfId(1) != 0 && u.Utensil(u.IndexOfId(1)).Goods[10] != 0;
+	}));
+	ASSERT_TRUE(Cirva_SellEggMachineForm != nullptr && Cirva_BuyEggMachineForm != nullptr && Player != nullptr);
+
+	// The owner starts the machine at 50 after the question.
+	TCirva_SellEggMachineForm &owner = *Cirva_SellEggMachineForm;
+	owner.UtensilId = 1;
+	owner.Show();
+	owner.Price->SetText("50");
+	owner.SetupClick();
+	TJarvo_TalkMsgFormPlus *asked = Question();
+	ASSERT_NE(asked, nullptr);
+	ASSERT_FALSE(asked->Lines.empty());
+	EXPECT_EQ(asked->Lines.front(), "For one try next amount will be used 50");
+	asked->ClickOk();
+	EXPECT_TRUE(Received("3E 20 01 00 32 00 00 00"));
+	EXPECT_FALSE(owner.Visible);
+	server.SendBody(test::Hex("3E 20 01 00 32 00 00 00"));
+	server.SendBody(test::Hex("3E 22 01 00 05"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&u] { return u.Utensil(u.IndexOfId(1)).MachinePrice == 50 && u.Utensil(u.IndexOfId(1)).MachineCount == 5; }));
+
+	// A visitor's window opens (62/36 with the owner's id) and plays one game (62/33).
+	TCirva_BuyEggMachineForm &visitor = *Cirva_BuyEggMachineForm;
+	visitor.UtensilId = 1;
+	visitor.Show();
+	EXPECT_TRUE(Received("3E 24 01 00 01 00 00 00"));
+	EXPECT_EQ(visitor.Price->Text, "50");
+	Player->Gold = 1000;
+	visitor.OkClick();
+	asked = Question();
+	ASSERT_NE(asked, nullptr);
+	ASSERT_FALSE(asked->Lines.empty());
+	EXPECT_EQ(asked->Lines.front(), "Price per 1 game 50");
+	asked->ClickOk();
+	EXPECT_TRUE(Received("3E 21 01 00 00 00 01 00 32 00 00 00"));
+	EXPECT_TRUE(visitor.Visible) << "the window stays for more games";
+
+	// The owner stops the machine; the price change closes the visitor's window.
+	owner.StopClick();
+	EXPECT_TRUE(Received("3E 20 01 00 00 00 00 00"));
+	server.SendBody(test::Hex("3E 20 01 00 00 00 00 00"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&visitor] { return !visitor.Visible; }));
+
+	// Stopped, a prize comes back (62/35) and a new one goes in (62/31).
+	owner.Show();
+	EXPECT_EQ(owner.Price->Text, "0");
+	owner.PrizeRightPress(3);
+	EXPECT_TRUE(Received("3E 23 01 00 03"));
+	owner.AddPrize(4, 2);
+	EXPECT_TRUE(Received("3E 1F 01 00 04 02"));
+	owner.Hide();
 }
 
 } // namespace

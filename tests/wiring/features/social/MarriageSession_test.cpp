@@ -316,12 +316,15 @@ TEST_F(MarriageSessionTest, CeremonyStepsSpeakAndTurnTheOtherPlayers)
 		std::string story; // a part of the story box's line; empty: not checked
 		std::string chat;
 		std::uint8_t visitorMotion;
+		bool visitorGroom = false;
 	};
 	const std::vector<Case> cases {
 		{ 5, true, "Sample, are you here by own will?", "", 9 },
 		// Two characters: the names of the last couple.
 		{ 7, false, "Visitor, are you here by own will?", "", 9 },
 		{ 13, true, "", "", 11 },
+		// The groom faces the other way from the bride.
+		{ 13, true, "", "", 15, true },
 		{ 23, true, "", std::string("Grats!Sample") + "\xBB\x50" + "Visitor married!", 13 },
 	};
 	for (const Case &c : cases) {
@@ -329,7 +332,7 @@ TEST_F(MarriageSessionTest, CeremonyStepsSpeakAndTurnTheOtherPlayers)
 		ASSERT_NE(visitor, nullptr);
 		visitor->Motion = 0;
 		std::string body = Bytes({ 45, 21, c.step });
-		if (c.couple) body += I32(kOwnId) + I32(kVisitorId);
+		if (c.couple) body += c.visitorGroom ? I32(kVisitorId) + I32(kOwnId) : I32(kOwnId) + I32(kVisitorId);
 		Push(body);
 		if (!c.story.empty()) {
 			EXPECT_NE(StoryText().find(c.story), std::string::npos) << int(c.step) << StoryText();
@@ -349,16 +352,19 @@ TEST_F(MarriageSessionTest, CeremonyLinesHaveTheirSpeakerAndSomeReachTheChat)
 		std::int32_t speaker; // the story box's speaker id; 0: the box is left as it was
 		std::string story;
 		bool chat;
+		std::int32_t ms = 0; // how long the line shows
 	};
 	const std::vector<Case> cases {
 		{ 1, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc),
-		    std::string("Sample") + "\xA1\x42" + "Visitor today you've come", false },
-		{ 6, kOwnId, "Yes", false },
-		{ 8, kVisitorId, "Yes", false },
-		{ 24, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Application timeout 2 mins", true },
-		{ 99, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Interrupted!", false },
-		// Steps without a line leave the box to the previous one.
+		    std::string("Sample") + "\xA1\x42" + "Visitor today you've come", false, 3500 },
+		{ 6, kOwnId, "Yes", false, 1500 },
+		{ 8, kVisitorId, "Yes", false, 2500 },
+		{ 24, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Application timeout 2 mins", true, 2000 },
+		{ 99, static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc), "Interrupted!", false, 2000 },
+		// Steps without a line leave the box to the previous one; step 23 only writes its
+		// chat line.
 		{ 20, 0, "", false },
+		{ 23, 0, "", false },
 	};
 	for (const Case &c : cases) {
 		const std::string before = StoryText();
@@ -370,6 +376,7 @@ TEST_F(MarriageSessionTest, CeremonyLinesHaveTheirSpeakerAndSomeReachTheChat)
 			continue;
 		}
 		EXPECT_NE(StoryText().find(c.story), std::string::npos) << int(c.step) << StoryText();
+		EXPECT_EQ(story->DurationMs, c.ms) << int(c.step);
 		ASSERT_NE(story->SpeakerFigure, nullptr) << int(c.step);
 		EXPECT_EQ(story->SpeakerFigure->Id, c.speaker) << int(c.step);
 		if (c.speaker == static_cast<std::int32_t>(TMarryApplication::kOfficiantNpc))

@@ -42,6 +42,7 @@ namespace {
 constexpr std::uint16_t kFort = 100, kMine = 101, kQuarry = 102, kTower = 141, kBarracks = 137;
 // A yard whose picture gives no footprint rows.
 constexpr std::uint16_t kYard = 128;
+constexpr std::uint16_t kTraining = 133; // the soldier building
 constexpr std::uint16_t kWaitsForMine = 150;
 
 std::string Placed(std::uint16_t id, std::uint8_t x, std::uint8_t y, std::uint8_t state)
@@ -70,7 +71,7 @@ protected:
 	void SetUpCity()
 	{
 		std::vector<rBuildingRec> buildings;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard, kTraining }) {
 			rBuildingRec r;
 			r.Id = id;
 			r.Name = "B" + std::to_string(id);
@@ -90,7 +91,7 @@ protected:
 		buildings.push_back(waiting);
 		test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
 		std::vector<test::PackMember> looks;
-		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard }) {
+		for (const std::uint16_t id : { kFort, kMine, kQuarry, kTower, kBarracks, kYard, kTraining }) {
 			test::SwmSpec s;
 			s.pictureNumber = (2000 + id) * 10;
 			s.footprint = { { 0, 0 } };
@@ -472,6 +473,44 @@ TEST_F(CitySessionTest, APressOnThePlacementBarsPictureSoundsAndStartsPlacing)
 
 // A press on a building's picture, which stands above its one-cell footprint, reaches that
 // building, not the cell under the pointer; a placement takes the press wherever it lies.
+// The soldier window follows the training the server tells (92/22): shown by the selected
+// soldier building while troops are queued, docked under the selected building window, and
+// gone once the queue is empty.
+TEST_F(CitySessionTest, TheSoldierWindowFollowsTheQueuedTroops)
+{
+	SetUpCity();
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	std::string withTraining = City(1) + '\x03' + Placed(kTraining, 30, 38, 1);
+	withTraining[6] = 5; // the count after kind, sub-code and owner
+	Connect(server, { withTraining });
+	TStructManage *city = WiredCity();
+	ASSERT_NE(city, nullptr);
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->StructCount == 5; }));
+	ASSERT_TRUE(SelectedStructForm != nullptr && MakeSoldierForm != nullptr && StructProduceForm != nullptr);
+	const auto training = [](std::uint8_t queued) {
+		return base::ByteWriter().U8(92).U8(22).U8(queued).Take() + std::string(7, '\0') + '\0'
+		    + base::ByteWriter().I32(3).Take();
+	};
+	server.SendBody(training(5));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->Training[0] == 5; }));
+	StructProduceForm->Hide();
+	SelectedStructForm->SelectedSlot = city->SlotOfPos(3);
+	SelectedStructForm->Show();
+	// The windows' paint of a frame (the test's frames skip it).
+	MainUIHandler()->Paint();
+	ASSERT_TRUE(MakeSoldierForm->Visible);
+	MainUIHandler()->Paint();
+	EXPECT_EQ(MakeSoldierForm->Left, SelectedStructForm->Left);
+	EXPECT_EQ(MakeSoldierForm->Top, SelectedStructForm->Height - 3);
+	EXPECT_EQ(MakeSoldierForm->TrainingProgress().Waiting, 4);
+
+	server.SendBody(training(0));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [city] { return city->Training[0] == 0; }));
+	MainUIHandler()->Paint();
+	EXPECT_FALSE(MakeSoldierForm->Visible);
+}
+
 TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 {
 	enum class At { Picture, FreeCell };
@@ -494,6 +533,10 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		    "5C 03 66 00 22 24 00" },
 		{ "right while placing cancels it", 1, 0, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
 		{ "right with the move item armed cancels it", 0, 5, platform::MouseButton::Right, At::FreeCell, 0, 0, "" },
+		// The mine picked with the move item: the free cell sends the item's slot, the
+		// mine's position and the cell.
+		{ "left while moving by item sends slot, position and cell", 5, 0, platform::MouseButton::Left, At::FreeCell, 5,
+		    0, "5C 28 01 05 22 24" },
 	};
 	SetUpCity();
 	scripted::ScriptedServer server;
@@ -527,8 +570,10 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		                                              : platform::Point { free.X - vx, free.Y - vy + 25 };
 		c->PlaceMode = k.placeMode;
 		c->ItemMode = k.itemMode;
-		c->ItemSlot = k.itemMode != 0 ? 1 : 0;
-		c->PlaceRec = { kQuarry, 1, 0 };
+		c->ItemSlot = k.itemMode != 0 || k.placeMode == 5 ? 1 : 0;
+		c->MovingPos = k.placeMode == 5 ? static_cast<std::uint8_t>(position) : 0;
+		c->PlaceRec = k.placeMode == 5 ? TStructManage::PlaceRecord { r->Id, r->Level, r->Variant }
+		                               : TStructManage::PlaceRecord { kQuarry, 1, 0 };
 		headless.MoveMouse(p);
 		headless.RunFrames(2);
 		// The scene is not drawn here: the hover scan's find is set as it would leave it.
@@ -564,12 +609,13 @@ TEST_F(CitySessionTest, PressesReachTheCityByModeAndButton)
 		int requests = 0; // placings, demolitions and cancels
 		for (std::size_t i = before; i < bodies.size(); ++i)
 			if (bodies[i].size() >= 2 && bodies[i][0] == '\x5C'
-			    && (bodies[i][1] == 3 || bodies[i][1] == 4 || bodies[i][1] == 7))
+			    && (bodies[i][1] == 3 || bodies[i][1] == 4 || bodies[i][1] == 7 || bodies[i][1] == 40))
 				++requests;
 		EXPECT_EQ(requests, k.request.empty() ? 0 : 1);
 		// A placing sent or cancelled and an armed item cancelled leave no mode behind.
 		EXPECT_EQ(c->PlaceMode, 0);
 		EXPECT_EQ(c->ItemMode, 0);
+		EXPECT_EQ(c->MovingPos, 0);
 		if (k.button == platform::MouseButton::Left && k.placeMode == 0) {
 			EXPECT_EQ(c->ClickedSlot, c->SlotOfPos(position));
 		}
