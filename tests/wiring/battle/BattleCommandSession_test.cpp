@@ -41,6 +41,7 @@
 #include "hud/HudWindows.h"
 #include "hud/IngameWindows.h"
 #include "hud/Jarvo_HotKeyForm.h"
+#include "hud/Jarvo_InputBar.h"
 #include "hud/Jarvo_MainStatus.h"
 #include "hud/Jarvo_SystemForm.h"
 #include "hud/ToolWindows.h"
