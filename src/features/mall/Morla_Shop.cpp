@@ -11,6 +11,7 @@
 #include "features/mall/Morla_ShoppingForm.h"
 #include "net/BodyReader.h"
 #include "net/Kestu_Connect_Send_Mall.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
