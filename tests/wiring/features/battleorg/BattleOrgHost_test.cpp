@@ -1,6 +1,7 @@
 // The battle organisation window as the running client answers it: showing it lets the next
 // double click on the game screen work again, and the guide reads the flags the marks name;
-// its questions and the status bar's, and the memory card drive's worth of a card.
+// its questions and the status bar's, the memory card drive's worth of a card, and the minimap
+// status icons put out on entering the world.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -141,6 +142,21 @@ TEST_F(BattleOrgHostTest, TheBlessingDaysShowInRedWithoutTheirMarks)
 	}
 	EXPECT_EQ(drawn.find('#'), std::string::npos) << drawn;
 	EXPECT_EQ(red, (std::vector<std::string> { "3", "4", " 5", "7" })) << drawn;
+}
+
+// Entering the world puts out the blessing and the auto-teach icons a 104/19 or 104/25 lit
+// in an earlier session: the icon neither draws nor asks until the server lights it again.
+TEST_F(BattleOrgHostTest, EnteringTheWorldPutsOutTheMinimapStatusIcons)
+{
+	Create(&loader);
+	ASSERT_TRUE(BlessingInfo != nullptr && AutoTeachInfo != nullptr);
+	BlessingInfo->HandleMessage(std::string { '\x13', '\x01' });
+	AutoTeachInfo->HandleAutoTeachMessage(std::string { '\x19', '\x01' });
+	ASSERT_EQ(BlessingInfo->Active, 1);
+	ASSERT_EQ(AutoTeachInfo->Active, 1);
+	form->EnterWorld();
+	EXPECT_EQ(BlessingInfo->Active, 0);
+	EXPECT_EQ(AutoTeachInfo->Active, 0);
 }
 
 // An ally announced at another level than its record's is the NPC grown to that level: its
