@@ -50,6 +50,9 @@ TEST_F(LiveSkillFrameTest, TheFrameStretchesThePicturesSquareOverTheWindow)
 {
 	TZello_LiveSkillForm *live = Zello_LiveSkillForm;
 	ASSERT_NE(live, nullptr);
+	// Wherever an earlier screen width put it: the frame is read on the screen.
+	live->Left = 100;
+	live->Top = 100;
 	std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0 });
 	live->Visible = true;
 	live->Draw();
