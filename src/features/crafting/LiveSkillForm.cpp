@@ -56,7 +56,8 @@ private:
 TZello_LiveSkillForm::TZello_LiveSkillForm()
 {
 	ClassText = "TZello_LiveSkillForm";
-	Setup("Form_Module_1", ScreenWidth - 223, 100, 223, 327);
+	// The module picture's 223 x 223 part, stretched over the taller window by its borders.
+	Setup("Form_Module_1", ScreenWidth - 223, 100, 223, 327, true, 0, 0, 223, 223);
 	BorderLeft = 75;
 	BorderTop = 90;
 	BorderRight = 80;

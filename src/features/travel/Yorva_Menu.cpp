@@ -173,15 +173,22 @@ void TDupMisForm::SelectTab(std::int32_t n)
 	PrevRooms->Visible = list;
 	NextRooms->Visible = list;
 	RoomList->Visible = list;
-	if (!list)
+	if (!list) {
+		InfoPanel->Visible = false;
 		for (std::size_t i = 1; i <= 5; ++i) JoinButtons[i]->Visible = false;
+	}
 	LeaveButton->Visible = info;
 	EnterButton->Visible = info && DupState == 2 && !OnInstanceMap();
 	StartButton->Visible = info && DupState != 2;
 	PrevMembers->Visible = members;
 	NextMembers->Visible = members;
+	// The member rows' icons are shown by the member page's painting; the other pages hide them.
 	if (!members)
-		for (std::size_t i = 1; i <= 5; ++i) KickButtons[i]->Visible = false;
+		for (std::size_t i = 1; i <= 5; ++i) {
+			KickButtons[i]->Visible = false;
+			ElementIcons[i]->Visible = false;
+			JobIcons[i]->Visible = false;
+		}
 	if (members && Tab != 2 && TravelRooms() != nullptr) TravelRooms()->Send(85, 10, 0);
 	Tab = n;
 }

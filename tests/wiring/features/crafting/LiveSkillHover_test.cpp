@@ -1,12 +1,19 @@
 // The life-skill window's paint pass in the running client: the row under the pointer is
-// found from the main window's pointer, relative to where the window stands.
+// found from the main window's pointer, relative to where the window stands; its frame is
+// drawn on the client's back buffer.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "actors/Kestu_HumManage.h"
 #include "data/DataTables.h"
 #include "data/TFSkill.h"
 #include "features/crafting/LiveSkillForm.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "shell/CharacterStart.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Input.h"
 
@@ -18,6 +25,50 @@ protected:
 	void SetUp() override { Create(&loader); }
 	TStartupLoader loader;
 };
+
+// Every pixel of the frame picture tells its column (low nine bits, never the colour key 0)
+// and its row (the top seven bits).
+std::uint16_t FramePixel(int x, int y) { return static_cast<std::uint16_t>(((x + 1) & 0x1FF) | ((y & 0x7F) << 9)); }
+
+class LiveSkillFrameTest : public test::WorldWindowTest {
+protected:
+	void SetUp() override
+	{
+		std::vector<std::uint16_t> pixels;
+		for (int y = 0; y < 223; ++y)
+			for (int x = 0; x < 223; ++x)
+				pixels.push_back(FramePixel(x, y));
+		dir.Write("menu/skins/default/Form_Module_1.bmp", test::BmpFile16(223, 223, pixels));
+		Create(&loader);
+	}
+	TStartupLoader loader;
+};
+
+// The 327-high window takes its frame from the 223 x 223 picture: the 80-row middle of the
+// left edge repeats, and the bottom corner's 53 rows close the window.
+TEST_F(LiveSkillFrameTest, TheFrameStretchesThePicturesSquareOverTheWindow)
+{
+	TZello_LiveSkillForm *live = Zello_LiveSkillForm;
+	ASSERT_NE(live, nullptr);
+	// Wherever an earlier screen width put it: the frame is read on the screen.
+	live->Left = 100;
+	live->Top = 100;
+	std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), std::uint16_t { 0 });
+	live->Visible = true;
+	live->Draw();
+	live->Visible = false;
+	const std::int32_t pitch = form->PicCache->ScreenWidth();
+	const auto shown = [&](int dx, int dy) {
+		return form->BackBuffer[static_cast<std::size_t>((live->Top + dy) * pitch + live->Left + dx)];
+	};
+	struct Row {
+		int at, pic;
+	};
+	for (const Row &r : { Row { 0, 0 }, Row { 89, 89 }, Row { 169, 169 }, Row { 170, 90 }, Row { 250, 90 },
+	         Row { 273, 113 }, Row { 274, 170 }, Row { 326, 222 } })
+		EXPECT_EQ(shown(10, r.at), FramePixel(10, r.pic)) << "row " << r.at;
+	EXPECT_EQ(shown(222, 326), FramePixel(222, 222));
+}
 
 TEST_F(LiveSkillHoverTest, ThePaintPassTakesTheRowUnderThePointer)
 {
