@@ -1,5 +1,5 @@
 // A figure's scale as the running client answers for it: half size while the player walks
-// the map, the figure's own drawing scale while the player works, actions are locked, a
+// the map (natural on the sky map), the figure's own drawing scale while the player works, actions are locked, a
 // minigame runs or the quiz window shows, and natural size in a window preview whatever
 // holds; a preview of a lit figure while the equipment window shows draws only its light.
 #include <algorithm>
@@ -89,6 +89,12 @@ TEST_F(FigureScaleTest, TheScaleFollowsWhatHoldsThePlayer)
 	};
 	const Case cases[] = {
 		{ "walking the map", [](bool on) { Player->MoveMode = on ? 0 : 1; }, half },
+		{ "walking the sky map",
+		    [](bool on) {
+			    Player->MoveMode = on ? 0 : 1;
+			    Player->MapNo = on ? 58002 : 0;
+		    },
+		    natural },
 		{ "at work", [](bool on) { Player->WorkState = on ? 2 : 0; }, own },
 		{ "actions locked", [](bool on) { FCtrl->DisplayMode = on ? 1 : 0; }, own },
 		{ "a minigame", [](bool on) { SportManage->GameNo = on ? 3 : 0; }, own },
