@@ -1,7 +1,8 @@
-// A figure's scale as the running client answers for it: half size while the player walks
+// A figure's scale and its light as the running client answers for them: half size while the player walks
 // the map (natural on the sky map), the figure's own drawing scale while the player works, actions are locked, a
 // minigame runs or the quiz window shows, and natural size in a window preview whatever
-// holds; a preview of a lit figure while the equipment window shows draws only its light.
+// holds; a preview of a lit figure while the equipment window shows draws only its light; a
+// pointed fighter is lit while the battle waits for no fighter's command.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -13,10 +14,16 @@
 #include "actors/Kestu_Player.h"
 #include "actors/SpriteCatalogue.h"
 #include "actors/Trole_show.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "minigames/Conundrum.h"
 #include "minigames/TSportManage.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/CharacterStart.h"
 #include "shell/Kestu_Ctrl.h"
+#include "shell/ShellBattleField.h"
+#include "shell/ShellHelpers.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureBmp.h"
@@ -126,6 +133,39 @@ TEST_F(FigureScaleTest, ALitPreviewWhileTheEquipmentWindowShowsDrawsOnlyItsLight
 	EXPECT_EQ(Draw(0), none);
 	EXPECT_NE(form->BackBuffer[static_cast<std::size_t>(129) * 800 + 111], 0); // the light
 	Jarvo_EquipForm2->Visible = false;
+}
+
+// A fighter under the pointer is lit (an additive pass over its colour) only while a battle
+// field runs and no fighter stands ready for its command.
+TEST_F(FigureScaleTest, APointedFighterIsLitWhileNoFighterAwaitsItsCommand)
+{
+	ASSERT_TRUE(show != nullptr && Player != nullptr && fMouse != nullptr);
+	Player->MoveMode = 1;
+	figure.FighterSlot = 2;
+	fMouse->X = 111;
+	fMouse->Y = 129;
+	const std::uint16_t colour = test::Rgb565(40, 100, 100);
+	const auto pixel = [this] { return form->BackBuffer[static_cast<std::size_t>(129) * 800 + 111]; };
+	Draw(1);
+	EXPECT_EQ(pixel(), colour); // no battle field: the figure alone
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	Draw(1);
+	EXPECT_NE(pixel(), colour);
+	EXPECT_NE(pixel(), 0);
+	const std::int32_t slot = test::AddLocalFighter(field, LocalPlayer());
+	ASSERT_GE(slot, 1);
+	field.ActingSlot = slot;
+	TFightHum &acting = field.Fighter(slot);
+	acting.Active = 1;
+	acting.ActionBusy = 0;
+	acting.Commanded = 0;
+	Draw(1);
+	EXPECT_EQ(pixel(), colour); // the acting fighter awaits its command
+	acting.Commanded = 1;
+	Draw(1);
+	EXPECT_NE(pixel(), colour);
+	FightField = nullptr;
 }
 
 } // namespace
