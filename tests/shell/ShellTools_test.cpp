@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/DataTables.h"
+#include "features/events/SceneTitle.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "tools/Brelo_Question.h"
 #include "WorldTestSupport.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureTables.h"
 #include "platform/Files.h"
 #include "rules/RouteWalk.h"
 #include "shell/CharacterStart.h"
@@ -16,6 +19,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WindowGroups.h"
 #include "ui/Jarvo_UI_Form.h"
+#include "world/Kestu_Light.h"
 
 namespace orvel {
 namespace {
@@ -196,6 +200,42 @@ TEST_F(ShellToolsTest, TheWinLoseButtonHidesTheFightTestWindowOnlyOnADeveloperMa
 		panel.Control("Button55")->PressClick();
 		EXPECT_EQ(fight.Visible, !c.hidden);
 	}
+}
+
+// The village button shows the map's title picture only on a map the developer rule
+// allows; a developer's id on another map shows nothing.
+TEST_F(ShellToolsTest, TheVillageButtonShowsTheMapsTitleOnlyOnADeveloperMap)
+{
+	TDevPanel &panel = MakeDevPanel(*form);
+	rSceneRec developerMap, otherMap;
+	developerMap.Id = 42;
+	developerMap.TitlePic1 = 7;
+	otherMap.Id = 10001;
+	otherMap.TitlePic1 = 7;
+	test::WriteTable(dir, TFSceneData::Spec, std::vector<rSceneRec> { developerMap, otherMap });
+	TFSceneData scenes;
+	ASSERT_TRUE(scenes.ReadFile());
+	TFSceneData *const kept = FSceneData;
+	FSceneData = &scenes;
+	dir.Write("pic/T7.bmp", test::BmpFile24(40, 40, test::SolidPixels(40, 40, { 200, 0, 0 })));
+	form->PicCache->LoadPicFile("pic\\", "T7", 0, true);
+	ASSERT_GE(form->PicCache->GetPicIndex("T7"), 0);
+	struct Case {
+		std::uint32_t id;
+		std::uint16_t map;
+		bool shown;
+	};
+	for (const Case c : { Case { 42, 10001, false }, Case { 50000, 42, true } }) {
+		SCOPED_TRACE(c.map);
+		FreeSceneTitle();
+		LocalPlayer().Id = c.id;
+		LocalPlayer().MapNo = c.map;
+		panel.Control("Button52")->PressClick();
+		const TLight *title = SceneTitleLight();
+		EXPECT_EQ(title != nullptr && title->Active != 0, c.shown);
+	}
+	FreeSceneTitle();
+	FSceneData = kept;
 }
 
 TEST_F(ShellToolsTest, DeveloperPanelGateAndControls)

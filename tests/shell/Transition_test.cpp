@@ -8,11 +8,15 @@
 #include "WorldTestSupport.h"
 #include "actors/Kestu_Player.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "gfx/PixelRun.h"
 #include "rules/RulesLinks.h"
 #include "rules/RulesTestKit.h"
 #include "shell/CharacterStart.h"
 #include "shell/FrameEffects.h"
+#include "support/FixtureArchive.h"
 #include "support/FixtureBmp.h"
+#include "support/FixtureJpeg.h"
+#include "support/FixturePixelRuns.h"
 #include "world/Kestu_Map.h"
 
 namespace orvel {
@@ -295,6 +299,48 @@ TEST_F(TransitionTest, TheSkyBandMovesAgainstTheLocalPlayersSteps)
 		form->PicCache->DrawFlyingMapView(map, 0, 0, 0);
 		EXPECT_EQ(form->PicCache->GetSkyOffset(), c.offset);
 	}
+}
+
+// The flying view is reshaped by the pixel-run table only while the local player is in
+// robot form: the map tile's top row, where the map buffer holds it (600 rows down, 300
+// across), is copied as it stands into view row 10 and doubled into view row 20.
+TEST_F(TransitionTest, ThePixelRunsShapeTheFlyingViewOnlyInRobotForm)
+{
+	const std::vector<test::Rgb> grey(64 * 64, test::Rgb { 90, 90, 90 });
+	dir.Write("pic/Fly.JMg", test::FixtureArchive(1).Add("Fly.jpg", test::JpegFile(64, 64, grey)).Build());
+	form->PicCache->AddArchiveFile("pic\\Fly.JMg");
+	form->PicCache->LoadPicFromArchives("Fly", 1, 0, false);
+	const std::int32_t map = form->PicCache->FindJpgPic("Fly");
+	ASSERT_GE(map, 0);
+	test::FixturePixelRuns runs(FlyMapWidth, 800);
+	runs.AddUniform(600, 10, 5);
+	runs.AddUniform(600, 20, 10);
+	dir.Write("Data/pxlbits.dat", runs.Bytes());
+	LoadPixelRuns();
+	ASSERT_EQ(PixelRunHeader.RecordCount, 2);
+	ASSERT_NE(Player, nullptr);
+	struct Case {
+		const char *what;
+		std::uint8_t robot;
+		bool shaped;
+	} cases[] = { { "walking", 0, false }, { "in robot form", 1, true } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		Player->RobotForm = c.robot;
+		Player->MapX += 20; // a new view position redraws the map buffer
+		FillBack(0xFFFF);
+		form->PicCache->DrawFlyingMapView(map, 0, 0, 0);
+		const std::uint16_t tile = Back(300, 10);
+		EXPECT_EQ(tile != 0, c.shaped);
+		EXPECT_EQ(Back(363, 10), tile);
+		EXPECT_EQ(Back(299, 10), 0); // left and right of the tile the map buffer is empty
+		EXPECT_EQ(Back(364, 10), 0);
+		EXPECT_EQ(Back(600, 20), tile);
+		EXPECT_EQ(Back(727, 20), tile);
+		EXPECT_EQ(Back(728, 20), 0);
+	}
+	Player->RobotForm = 0;
+	FreePixelRuns();
 }
 
 } // namespace
