@@ -360,59 +360,6 @@ bool THuman::FrameElapsed(double now, std::uint32_t intervalMs) const
 
 bool THuman::FrameDueNow() const { return FrameElapsed(platform::Now(), FrameInterval()); }
 
-std::uint32_t FollowerFrameInterval(std::uint16_t lookNo, std::uint8_t npcType)
-{
-	switch (lookNo) {
-	case 0:
-		return 100;
-	case 10:
-		return 50;
-	case 91:
-	case 92:
-	case 93:
-	case 94:
-	case 102:
-	case 118:
-	case 122:
-	case 123:
-	case 124:
-	case 128:
-	case 129:
-	case 131:
-	case 132:
-	case 133:
-		return 40;
-	default:
-		break;
-	}
-	switch (npcType) {
-	case 1:
-	case 2:
-	case 4:
-	case 5:
-	case 6:
-	case 7:
-	case 8:
-	case 10:
-	case 15:
-	case 16:
-	case 17:
-	case 20:
-		return 200;
-	case 3:
-	case 9:
-	case 11:
-	case 12:
-	case 13:
-	case 14:
-	case 18:
-	case 19:
-		return 300;
-	default:
-		return 100;
-	}
-}
-
 std::uint32_t THuman::FrameInterval() const
 {
 	std::uint32_t interval = Standing != 0 ? 230 : 100;
@@ -433,7 +380,7 @@ std::uint32_t THuman::FrameInterval() const
 		const auto *follower = dynamic_cast<const TFollowNpc *>(this);
 		if (follower != nullptr && follower->Ridden != 0) {
 			const TBasePlayer *owner = MotionOwnerOf(follower->OwnerId);
-			if (owner != nullptr && owner->Standing == 0) interval = FollowerFrameInterval(LookNo, NpcType);
+			if (owner != nullptr && owner->Standing == 0) interval = static_cast<std::uint32_t>(MountFrameInterval(LookNo, NpcType));
 		}
 	}
 	return interval;

@@ -219,6 +219,19 @@ TEST_F(CharacterQueries, MountSpeedsAndFrameIntervals)
 	    = { { 0, 3, 100 }, { 91, 3, 40 }, { 133, 0, 40 }, { 10, 3, 50 }, { 5, 1, 200 }, { 5, 9, 300 }, { 5, 21, 100 } };
 	for (const Interval &c : intervals)
 		EXPECT_EQ(THuman::MountFrameInterval(c.figure, c.kind), c.ms) << c.figure << " kind " << int(c.kind);
+
+	// A ridden mount steps at that interval while its rider walks, at its own while the rider stands.
+	TFollowNpc mount(0, 4);
+	mount.Kind = KindFollower;
+	mount.Ridden = 1;
+	mount.OwnerId = me.Id;
+	mount.LookNo = 91;
+	mount.NpcType = 3;
+	mount.Standing = 1;
+	me.Standing = 0;
+	EXPECT_EQ(mount.FrameInterval(), 40u);
+	me.Standing = 1;
+	EXPECT_EQ(mount.FrameInterval(), 230u);
 }
 
 TEST_F(CharacterQueries, EquipmentChangeReportsCompareWithTheSavedAttributes)

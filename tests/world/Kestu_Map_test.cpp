@@ -100,6 +100,7 @@ struct LoadCase {
 	MapPoint firstPicAt;
 	std::uint8_t cell11;
 	int robotReports;
+	std::uint8_t map10500Look = 0;
 };
 
 std::string Entry(test::MapEntrySpec spec) { return test::MapEntryBytes(spec); }
@@ -139,6 +140,14 @@ TEST_F(MapTest, LoadRules)
 		    { -173, -139 }, 2, 0 },
 		{ "the house look picks the picture", "10000.Map", whole, 10000, 1, 2, true, 10000, { 10004 }, { 0, 0 }, 2, 0 },
 		{ "a look of 0 keeps it", "10000.Map", whole, 10000, 1, 0, true, 10000, { 10 }, { 0, 0 }, 2, 0 },
+		{ "house look 1", "10000.Map", whole, 10000, 4, 1, true, 10000, { 10005 }, { 0, 0 }, 2, 0 },
+		{ "house look 3", "10000.Map", whole, 10000, 0, 3, true, 10000, { 10000 }, { 0, 0 }, 2, 0 },
+		{ "another map keeps its picture whatever the house look", "10002.Map", whole, 10002, 1, 2, true, 10002,
+		    { 10 }, { 0, 0 }, 2, 0 },
+		{ "map 10500's look 1", "10500.Map", whole, 10500, 0, 0, true, 10500, { 59250 }, { 0, 0 }, 2, 0, 1 },
+		{ "map 10500's look 3", "10500.Map", whole, 10500, 0, 0, true, 10500, { 59252 }, { 0, 0 }, 2, 0, 3 },
+		{ "map 10500's look 4 keeps it", "10500.Map", whole, 10500, 0, 0, true, 10500, { 10 }, { 0, 0 }, 2, 0, 4 },
+		{ "11099 reports the form too", "11099.Map", whole, 11099, 0, 0, true, 11099, { 10 }, { 0, 0 }, 2, 1 },
 		{ "robot maps report the form", "58002.Map", whole, 58002, 0, 0, true, 58002, { 10 }, { 0, 0 }, 2, 1 },
 		{ "a cut entry", "10003.Map", whole.substr(0, whole.size() - 5), 10003, 0, 0, false, 999, {}, {}, 1, 0 },
 		{ "901 columns", "10004.Map", Entry(WideGrid()), 10004, 0, 0, false, 999, {}, {}, 1, 0 },
@@ -156,6 +165,7 @@ TEST_F(MapTest, LoadRules)
 			SCOPED_TRACE(split ? "read on another thread" : "at once");
 			host.houseArea = c.houseArea;
 			host.houseLook = c.houseLook;
+			host.map10500Look = c.map10500Look;
 			host.robotReports = 0;
 			Write({ { c.entryName, c.entry } });
 			map->MapNo = 999;
@@ -183,6 +193,47 @@ TEST_F(MapTest, LoadRules)
 			EXPECT_EQ(map->Cell(1, 1), c.cell11);
 			EXPECT_EQ(host.robotReports, c.robotReports);
 		}
+	}
+}
+
+// A load frees the big pictures unless minigame 18 runs or the caller keeps them; on
+// scenes of class 4 and 6 the ground objects' pictures take the new key colour.
+TEST_F(MapTest, BigPicturesAndGroundObjectColours)
+{
+	test::MapEntrySpec spec = OnePlacement(10);
+	spec.groundObjs = { { 501, 10, 10 } };
+	spec.keyR = 1;
+	spec.keyG = 2;
+	spec.keyB = 3;
+	Write({ { "10002.Map", Entry(spec) } });
+	host.mapNumber = 10002;
+	const std::string reload = "reload 501 key " + std::to_string(1 | 2 << 8 | 3 << 16);
+	const struct Case {
+		const char *what;
+		std::uint8_t minigame;
+		bool keep;
+		std::uint8_t sceneClass;
+		bool freed, recoloured;
+	} cases[] = {
+		{ "a plain load", 0, false, 1, true, false },
+		{ "minigame 18 keeps the big pictures", 18, false, 1, false, false },
+		{ "another minigame does not", 17, false, 1, true, false },
+		{ "the caller keeps them", 0, true, 1, false, false },
+		{ "scene class 4", 0, false, 4, true, true },
+		{ "scene class 6", 0, true, 6, false, true },
+		{ "scene class 5", 0, false, 5, true, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.minigame = c.minigame;
+		host.sceneClasses[10002] = c.sceneClass;
+		pics.calls.clear();
+		ASSERT_TRUE(map->LoadMap(map->MapFileName(10002), c.keep));
+		const auto called = [this](const std::string &call) {
+			return std::find(pics.calls.begin(), pics.calls.end(), call) != pics.calls.end();
+		};
+		EXPECT_EQ(called("free big pictures"), c.freed);
+		EXPECT_EQ(called(reload), c.recoloured);
 	}
 }
 

@@ -12,6 +12,7 @@
 #include "battle/TFightManage.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "gfx/Kilpa_texmgr.h"
+#include "gfx/TextRecord.h"
 #include "items/Kestu_GdThing.h"
 #include "net/Kestu_Connect.h"
 #include "platform/Forms.h"
@@ -42,6 +43,21 @@
 namespace orvel {
 namespace {
 
+// A map for the developer overlays: a few cells of each kind, a region and a sound area.
+test::MapEntrySpec DeveloperMap()
+{
+	test::MapEntrySpec spec;
+	spec.width = 1300;
+	spec.height = 700;
+	spec.placements = { { 10001, 0, 0 } };
+	spec.cols = 4;
+	spec.rows = 3;
+	spec.cells = { 1, 1, 1, 4, 8, 0, 16, 2, 3, 0, 0, 0 }; // column by column
+	spec.regions = { { 3, 100, 100, 200, 150 } };
+	spec.soundAreas = { { 20, 20, 7, 2 } };
+	return spec;
+}
+
 class WorldSceneTest : public test::WorldWindowTest {
 protected:
 	void SetUp() override
@@ -55,7 +71,7 @@ protected:
 		snowfield.height = 1300;
 		const std::vector<test::PackMember> maps { { "10001.Map", test::MapEntryBytes(harbour) },
 			{ "10002.Map", test::MapEntryBytes(snowfield) }, { "58002.Map", test::MapEntryBytes(snowfield) },
-			{ "11099.Map", test::MapEntryBytes(harbour) } };
+			{ "11099.Map", test::MapEntryBytes(harbour) }, { "10005.Map", test::MapEntryBytes(DeveloperMap()) } };
 		dir.Write("Data/Ground.MMG", test::PackFile(maps));
 		CreateBare();
 		// The bare loader makes no windows; the creation list's cloud layer is made here.
@@ -403,6 +419,83 @@ TEST_F(WorldSceneTest, TheFocusAnswersFollowTheFocusedElement)
 		EXPECT_EQ(GetMapHost().AnyElementFocused(), s.any);
 		EXPECT_EQ(GetMapHost().TextEditorFocused(), s.textBox);
 	}
+}
+
+// The developer panel's "Button11" switches the map overlays on; the main window's hook
+// then draws them for a developer's character only: each cell by its byte (a byte the
+// table lacks takes the colour of the cell before it), the regions' yellow frames and the
+// sound areas' magenta squares, all moved by the view.
+TEST_F(WorldSceneTest, TheDeveloperOverlaysShowTheMapsHiddenParts)
+{
+	EnterMap(0, 10005, 400, 300);
+	TMap *map = SceneMap();
+	ASSERT_NE(map, nullptr);
+	ASSERT_EQ(map->MapNo, 10005);
+	const bool made = DevPanel() != nullptr;
+	TDevPanel &panel = made ? *DevPanel() : MakeDevPanel(*form);
+	auto at = [this](int x, int y) { return form->BackBuffer[static_cast<std::size_t>(y) * 800 + x]; };
+	const std::uint16_t ground = 0x1234, red = 0xF800, blue = 0x001F, yellow = 0xFFE0, aqua = 0x07FF,
+	                    silver = 0xC618, magenta = 0xF81F;
+	const auto draw = [&] {
+		std::fill(form->BackBuffer.begin(), form->BackBuffer.end(), ground);
+		map->ViewLeft = 30;
+		map->ViewTop = 0;
+		form->AboutTest();
+	};
+	const auto keptId = LocalPlayer().Id;
+	LocalPlayer().Id = 42; // a developer
+	draw();
+	EXPECT_EQ(at(5, 5), ground) << "the overlays start switched off";
+	panel.Control("Button11")->PressClick();
+	ASSERT_TRUE(map->DevOverlay);
+	LocalPlayer().Id = 50000; // an ordinary player
+	draw();
+	EXPECT_EQ(at(5, 5), ground) << "nothing for an ordinary player";
+	LocalPlayer().Id = 42;
+	SetTextRecording(true);
+	TakeDrawnTexts();
+	draw();
+	std::vector<std::string> texts;
+	for (const DrawnText &t : TakeDrawnTexts())
+		texts.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + " " + t.Text);
+	SetTextRecording(false);
+	// The region's number, then its scene record's name (this folder has no scene table) and
+	// number; the area's four lines 15 pixels apart at its square's corner.
+	EXPECT_EQ(texts, (std::vector<std::string> { "70,100 1-59003", "330,360 SFX number:1", "330,375 SFX:7",
+	                     "330,390 SFX range:40", "330,405 Sound name:" }));
+	const struct Pixel {
+		const char *what;
+		int x, y;
+		std::uint16_t colour;
+	} pixels[] = {
+		{ "view 30: column 2 starts at x -8", 0, 2, yellow },
+		{ "byte 4 up to x 9", 9, 19, yellow },
+		{ "the cell's own margin", 5, 1, ground },
+		{ "between two columns", 10, 5, ground },
+		{ "byte 8", 5, 30, aqua },
+		{ "byte 0 draws nothing", 5, 50, ground },
+		{ "byte 16", 12, 2, silver },
+		{ "byte 2", 29, 39, blue },
+		{ "byte 3 takes the colour before it", 20, 50, blue },
+		{ "the cleared grid beyond the file's", 60, 10, red },
+		{ "the region's left line", 70, 125, yellow },
+		{ "two pixels wide", 71, 125, yellow },
+		{ "inside the region the cells show", 72, 125, red },
+		{ "the region's bottom line", 120, 150, yellow },
+		{ "the sound square's bottom line", 370, 440, magenta },
+		{ "two pixels up", 370, 439, magenta },
+		{ "inside the square", 375, 438, red },
+		{ "below it", 370, 441, ground },
+		{ "its right line", 410, 420, magenta },
+	};
+	for (const Pixel &p : pixels)
+		EXPECT_EQ(at(p.x, p.y), p.colour) << p.what;
+	panel.Control("Button11")->PressClick();
+	EXPECT_FALSE(map->DevOverlay);
+	draw();
+	EXPECT_EQ(at(5, 5), ground) << "switched off again";
+	LocalPlayer().Id = keptId;
+	if (!made) FreeDevPanel();
 }
 
 } // namespace
