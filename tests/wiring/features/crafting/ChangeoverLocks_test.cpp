@@ -34,9 +34,12 @@ TEST_F(ChangeoverLocksTest, AHeldSetItemStopsTheChangeover)
 	form.CurrentSet = 1;
 	form.PartnerView = false;
 	TThing &bagItem = lists->Bag(7);
+	// The bag outlives the test: its slot numbers are put back with the cells afterwards.
+	const TThing savedBag = bagItem;
 	bagItem.ItemId = 1002;
 	bagItem.Count = 1;
 	TThing &packItem = Zello_MiniThingGridForm->Things[4];
+	const TThing savedPack = packItem;
 	packItem.ItemId = 1003;
 	packItem.Count = 1;
 	THobra_EquipImage &packCell = *Zello_MiniThingGridForm->Cells[4];
@@ -76,8 +79,8 @@ TEST_F(ChangeoverLocksTest, AHeldSetItemStopsTheChangeover)
 	}
 	lists->SlotState(7) = {};
 	packCell.LockCode = packCell.ServiceMark = 0;
-	bagItem = TThing {};
-	packItem = TThing {};
+	bagItem = savedBag;
+	packItem = savedPack;
 }
 
 // The panel's current HP and SP are the character's, its maxima the dressed preview's plus
