@@ -57,6 +57,7 @@
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "support/HeardEffects.h"
 
 namespace orvel {
 namespace {
@@ -451,15 +452,7 @@ TEST_F(HouseSessionTest, TheRoomsOfTheBigHouseFollowThePlayersCell)
 
 	// The pose held at a spot of the house.
 	ASSERT_NE(SoundPlayer, nullptr);
-	const auto heard = [] {
-		std::vector<std::string> files;
-		for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i) {
-			auto &channel = *SoundPlayer->Channels[static_cast<std::size_t>(i)];
-			if (!channel.FileName().empty()) files.push_back(channel.FileName());
-			channel.SetFileName({});
-		}
-		return files;
-	};
+	const auto heard = test::TakeHeardEffects;
 	heard();
 	Player->HousePoseFlag = 1;
 	HumManage->DrawScene();
