@@ -281,7 +281,9 @@ void RegisterKBoomGame(SportRegistry &games)
 		    k.Missiles.begin(), k.Missiles.end(), [](const TSport_KBoom::Missile &m) { return m.Exploded != 0; });
 		return "started " + std::to_string(k.Started ? 1 : 0) + " hp " + std::to_string(k.Bot.HP) + " hits "
 		    + std::to_string(k.Hits) + " time " + std::to_string(k.TimeLeft) + " launched " + std::to_string(k.Launched)
-		    + " exploded " + std::to_string(exploded);
+		    + " exploded " + std::to_string(exploded) + " frames " + std::to_string(k.FrameCount) + " robot "
+		    + std::to_string(k.Bot.X) + ","
+		    + std::to_string(k.Bot.Y);
 	};
 	row.startLayout = SportFixedLayout({ .Picture = "Form_Exp_TuskelBoom", .Left = 206, .Top = 59, .Width = 388,
 	    .Height = 512 });

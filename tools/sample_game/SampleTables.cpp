@@ -410,6 +410,11 @@ std::vector<rNpcRec> SampleNpcs()
 		army.Name = name;
 		npcs.push_back(army);
 	}
+	// The missile defence game's robot, drawn as the sample figure so a click can hit it.
+	rNpcRec robot = figure;
+	robot.Id = 17013;
+	robot.Name = "Robot";
+	npcs.push_back(robot);
 	// The two mercenaries a guild may summon for a castle battle, drawn as the sample figure.
 	for (const auto &[id, name] : { std::pair { 17927, "Rockman" }, std::pair { 17929, "Archer" } }) {
 		rNpcRec mercenary = figure;

@@ -32,6 +32,7 @@
 #include "ui/Jarvo_UI_Base.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
 namespace {

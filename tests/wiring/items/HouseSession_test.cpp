@@ -28,6 +28,7 @@
 #include "world/Kestu_Map.h"
 #include "sound/Pulvi_sound.h"
 #include "features/housing/Zello_Furniture.h"
+#include "features/housing/Cirva_BuyitemFOrm.h"
 #include "features/housing/HousingHost.h"
 #include "platform/Audio.h"
 #include "items/Jarvo_ItemImage.h"
@@ -57,6 +58,7 @@
 #include "support/FixtureSound.h"
 #include "support/FixtureTables.h"
 #include "support/FixtureWorld.h"
+#include "support/HeardEffects.h"
 
 namespace orvel {
 namespace {
@@ -451,15 +453,7 @@ TEST_F(HouseSessionTest, TheRoomsOfTheBigHouseFollowThePlayersCell)
 
 	// The pose held at a spot of the house.
 	ASSERT_NE(SoundPlayer, nullptr);
-	const auto heard = [] {
-		std::vector<std::string> files;
-		for (int i = FirstEffectChannel; i <= LastEffectChannel; ++i) {
-			auto &channel = *SoundPlayer->Channels[static_cast<std::size_t>(i)];
-			if (!channel.FileName().empty()) files.push_back(channel.FileName());
-			channel.SetFileName({});
-		}
-		return files;
-	};
+	const auto heard = test::TakeHeardEffects;
 	heard();
 	Player->HousePoseFlag = 1;
 	HumManage->DrawScene();
@@ -605,6 +599,66 @@ TEST_F(HouseSessionTest, HoveredGoodsFillTheItemInformationBox)
 	ASSERT_FALSE(PopInfoForm->Lines.empty());
 	EXPECT_NE(PopInfoForm->Lines.front().find("Herb"), std::string::npos) << PopInfoForm->Lines.front();
 	goods.Hover = 0;
+}
+
+// The purchase window for another player's exhibit goods, opened by a click on the goods:
+// goods that fit no free bag cell are refused with "Inv. is full" and nothing is sent; goods
+// that fit go out as 62/23 and the window closes; off a house map the open window goes by itself.
+TEST_F(HouseSessionTest, APurchaseNeedsRoomInTheBagAndTheHouseFloor)
+{
+	constexpr std::uint16_t kMachine = 39060, kCrate = 2002;
+	rItemRec machine = SessionItem(kMachine, "Machine");
+	machine.SubKind = 110; // exhibit furniture: N grade 1
+	machine.Grade = 1;
+	rItemRec crate = SessionItem(kCrate, "Crate");
+	crate.BagCellsAcross = crate.BagCellsDown = 20; // wider than the bag
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { machine, SessionItem(kHouseHerb, "Herb"), crate });
+	const auto offer = [](std::uint16_t goods, std::uint8_t place, std::uint16_t item) {
+		base::ByteWriter w; // seller, goods on piece 1 at the place, no bag slot, 3 for 0
+		w.I32(999).U16(goods).U16(1).U8(place).U8(0).U8(3).I32(0);
+		w.U8(0).U16(item).U8(3).Zeros(46);
+		return Message(62, 21, w);
+	};
+	ASSERT_NO_FATAL_FAILURE(
+	    EnterOwnHouse(Piece(1, kMachine, 30, 40), { offer(1, 1, kCrate), offer(2, 2, kHouseHerb) }));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.SaleGoods[2]->ItemId == kHouseHerb; }));
+	u.OwnerId = 5; // another player's house: its goods are for sale
+	ASSERT_NE(Cirva_BuyitemFOrm, nullptr);
+	TCirva_BuyitemFOrm &buy = *Cirva_BuyitemFOrm;
+	const auto noticed = [](std::string_view text) {
+		if (TalkBoxes().Notice != nullptr)
+			for (const std::string &line : TalkBoxes().Notice->Lines)
+				if (line == text) return true;
+		return false;
+	};
+
+	u.SaleGoods[1]->Click();
+	ASSERT_TRUE(buy.Visible);
+	EXPECT_EQ(buy.Mode, 0);
+	buy.Quantity->SetText("1");
+	buy.OkClick();
+	EXPECT_TRUE(noticed("Inv. is full"));
+	EXPECT_TRUE(buy.Visible) << "a refusal keeps the window";
+
+	u.SaleGoods[2]->Click();
+	buy.Quantity->SetText("1");
+	buy.OkClick();
+	EXPECT_FALSE(buy.Visible);
+	const std::string bought = test::Hex("3E 17 05 00 00 00 02 00 01 D1 07 00 00 00 00");
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return houseServer.WaitForBody([&](std::string_view b) { return b == bought; }, scripted::Millis(1)).has_value(); }));
+	EXPECT_FALSE(houseServer.WaitForBody([](std::string_view b) { return b.substr(0, 2) == "\x3E\x17" && b[6] == 1; },
+	    scripted::Millis(1)).has_value()) << "the crate never went out";
+
+	u.SaleGoods[2]->Click();
+	buy.Draw();
+	EXPECT_TRUE(buy.Visible) << "on the house floor the window stays";
+	const std::uint16_t houseMapNo = LocalPlayer().MapNo;
+	LocalPlayer().MapNo = 10001;
+	buy.Draw();
+	EXPECT_FALSE(buy.Visible);
+	LocalPlayer().MapNo = houseMapNo;
 }
 
 TEST_F(HouseSessionTest, TheHouseWindowsFollowTheServer)

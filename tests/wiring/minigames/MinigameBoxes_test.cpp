@@ -35,28 +35,18 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/minigames/MinigameWindowTest.h"
 
 namespace orvel {
 namespace {
 
-class MinigameBoxTest : public test::WorldWindowTest {
+class MinigameBoxTest : public test::MinigameWindowTest {
 protected:
 	void SetUp() override { Create(&loader); }
-	void TearDown() override
-	{
-		if (SportManage != nullptr) SportManage->EndSport();
-	}
-	static void Start(std::uint8_t game)
-	{
-		ASSERT_NE(SportManage, nullptr);
-		const std::uint8_t start[] = { 57, 1, game, 0, 0, 0, 0 };
-		SportManage->StartSport(start);
-	}
 	static TJarvo_TalkMsgFormPlus *Box(const char *global)
 	{
 		return dynamic_cast<TJarvo_TalkMsgFormPlus *>(Windows().Find(global));
 	}
-	TStartupLoader loader;
 };
 
 TEST_F(MinigameBoxTest, ATableTakenMeanwhileIsToldInTheHallsDialogueBox)

@@ -1,6 +1,12 @@
 // The town tactics window against the scripted server: a tactic goes out as 90/33 with the
-// unit's building and code, and retreat asks first in the main window's dialogue box.
+// unit's building and code, and retreat asks first in the main window's dialogue box; in a
+// war the units listed follow the guards fighting for the player.
 #include <string>
+#include <vector>
+
+#include "actors/Kestu_Player.h"
+#include "battle/TFightField.h"
+#include "data/TFBuilding.h"
 
 #include "features/guild/TownTacticForm.h"
 #include "net/Kestu_Connect.h"
@@ -11,7 +17,9 @@
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "support/ByteString.h"
+#include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -55,6 +63,41 @@ TEST_F(TownTacticSessionTest, TacticsGoOutAndRetreatAsksInTheDialogueBox)
 	EXPECT_FALSE(TalkBoxes().MainDialogue != asked && TalkBoxes().MainDialogue->Visible) << "one box asks";
 	asked->ClickOk();
 	EXPECT_TRUE(Received(server, test::Hex("5a 21 01 89 00 04")));
+}
+
+// In a war a unit is listed while a guard of its building fights for the player; a guard
+// that the inn (141) and the hall (145) share lists the inn's unit only, and another
+// owner's guard lists nothing.
+TEST_F(TownTacticSessionTest, AWarListsTheFirstUnitWhoseGuardFightsForThePlayer)
+{
+	constexpr std::uint16_t kSharedGuard = 12083, kOtherGuard = 12084;
+	std::vector<rBuildingRec> buildings;
+	for (const std::uint16_t id : { 137, 141, 142, 143, 145 }) {
+		rBuildingRec r;
+		r.Id = id;
+		r.Name = "B" + std::to_string(id);
+		r.GuardNpc = id == 141 || id == 145 ? kSharedGuard : id == 142 ? kOtherGuard : 0;
+		buildings.push_back(r);
+	}
+	test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, buildings);
+	scripted::ScriptedServer server;
+	ASSERT_TRUE(server.Start()) << server.ErrorText();
+	Create(&loader);
+	ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] { return FCtrl != nullptr && FCtrl->InGame == 1 && TownTacticForm != nullptr && Player != nullptr; }));
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	field.BattleKind = 5;
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	ASSERT_NE(field.AddNpcFighter(kSharedGuard, 3, 10, 7, Player->Id, false, v, entry), 0);
+	ASSERT_NE(field.AddNpcFighter(kOtherGuard, 4, 10, 7, Player->Id + 1, false, v, entry), 0);
+	TTownTacticForm &form = *TownTacticForm;
+	form.RefreshInBattle();
+	EXPECT_EQ(form.InBattle, (std::array<std::uint8_t, kTownUnits + 1> { 0, 0, 1, 0, 0, 0 }));
 }
 
 } // namespace

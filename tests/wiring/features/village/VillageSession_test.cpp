@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "data/TFBuilding.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/village/WorldVillageHost.h"
 #include "features/village/Yorva_CityWindows.h"
@@ -26,6 +27,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/guild/GuildAnswers.h"
@@ -143,6 +145,11 @@ TEST_F(VillageSessionTest, ListsAndBasesArriveThroughTheDispatcher)
 
 TEST_F(VillageSessionTest, VerdictCodesShowTheirNotices)
 {
+	// The fort's verdict names the fort as the building table has it.
+	rBuildingRec fort;
+	fort.Id = 100;
+	fort.Name = "Fort";
+	test::WriteTable<rBuildingRec>(dir, TFBuilding::Spec, { fort });
 	scripted::ScriptedServer server;
 	ASSERT_TRUE(server.Start()) << server.ErrorText();
 	SignIn(server);
@@ -151,7 +158,9 @@ TEST_F(VillageSessionTest, VerdictCodesShowTheirNotices)
 		const char *text;
 	};
 	for (const Case &c : std::vector<Case> { { 5, 13, "Troops dispatched" }, { 5, 21, "Target City is protected" },
-	         { 45, 2, "Area reserved" }, { 45, 4, "City has been robbed" }, { 112, 2, "Send troops off" } }) {
+	         { 45, 2, "Area reserved" }, { 45, 4, "City has been robbed" }, { 112, 2, "Send troops off" },
+	         // "Fort", then "no upgrade open".
+	         { 112, 1, "Fort\xAA\x40\xAF\xC5\xA4\xA3\xB6\x7D\xA9\xF1" } }) {
 		Deliver(server, { V90(c.sub).U8(c.code).Take() });
 		EXPECT_NE(NoticeText().find(c.text), std::string::npos) << int(c.sub) << "/" << int(c.code) << ": " << NoticeText();
 	}
