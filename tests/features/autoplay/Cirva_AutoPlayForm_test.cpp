@@ -318,6 +318,73 @@ TEST_F(AutoPlayTest, ItemSlots)
 	EXPECT_EQ(tool->ExpItemIds[1], 0);
 }
 
+TEST_F(AutoPlayTest, DiscardSlotRefusalsAndHints)
+{
+	using test::autoplay_detail::AutoTestItem;
+	const auto item = [](std::uint16_t id, auto &&change) {
+		rItemRec r = AutoTestItem(id, 1, 25, 130);
+		change(r);
+		return r;
+	};
+	struct Case {
+		rItemRec rec;
+		const char *hint; // nullptr: refused
+	};
+	const Case cases[] = {
+		{ item(31001, [](rItemRec &r) { r.Class = 29; }), nullptr }, // furniture
+		{ item(31002, [](rItemRec &r) { r.Class = 30; }), nullptr }, // a tool
+		{ item(31003, [](rItemRec &r) { r.BagCellsAcross = 2; }), nullptr },
+		{ item(31004, [](rItemRec &r) { r.Flags = 0x0001; }), nullptr },
+		{ item(31005, [](rItemRec &r) { r.Flags = 0x0002; }), nullptr },
+		{ item(31006, [](rItemRec &r) { r.Flags = 0x0080; }), nullptr },
+		{ item(31007, [](rItemRec &r) { r.SubKind = 104; }), nullptr },
+		{ item(31008, [](rItemRec &r) { r.SubKind = 152; }), nullptr },
+		{ item(31009, [](rItemRec &r) { r.SubKind = 153; }), nullptr },
+		{ item(34058, [](rItemRec &) { }), nullptr },
+		{ item(31010, [](rItemRec &r) { r.Flags = 0x0004; }), "item31010 Hp+30" }, // other flag bits pass
+		{ item(31011, [](rItemRec &r) { r.EffectValue[0] = 150; }), "item31011 Hp+50" },
+		{ item(31012, [](rItemRec &r) { r.EffectValue[0] = 80; }), "item31012 Hp-20" },
+		{ item(31013, [](rItemRec &r) { r.SubKind = 123; }), "item31013 Hp/Sp: Max" },
+		{ item(31014, [](rItemRec &r) { r.EffectKind[1] = 26, r.EffectValue[1] = 120; }), "item31014 Hp+30, Sp+20" },
+		// A skipped first effect still leaves the comma before a named second one.
+		{ item(31015, [](rItemRec &r) { r.EffectKind = { 73, 26 }, r.EffectValue[1] = 120; }), "item31015, Sp+20" },
+		{ item(31016, [](rItemRec &r) { r.EffectKind[0] = 250; }), "item31016" },
+		{ item(31017, [](rItemRec &r) { r.EffectKind[0] = 99; }), "item31017 +30" }, // unnamed kind
+		{ item(31018, [](rItemRec &r) { r.EffectKind[0] = 107; }), "item31018 MaxHp+30" },
+		{ item(31019, [](rItemRec &r) { r.EffectKind[0] = 207; }), "item31019 +30" },
+		{ item(31020, [](rItemRec &r) { r.EffectKind = { 25, 72 }, r.EffectValue[1] = 100; }), "item31020 Hp+30," },
+		{ AutoTestItem(30002, 154, 25, 5000), "item30002" }, // a magic bottle shows no value
+	};
+	std::vector<rItemRec> table;
+	for (const Case &c : cases)
+		table.push_back(c.rec);
+	WriteTable(folder.Dir(), TFItem::Spec, table);
+	ASSERT_TRUE(itemTable.ReadFile());
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.rec.Id);
+		tool->ClearDiscardItem(3);
+		host.notices.clear();
+		tool->SetDiscardItem(3, c.rec.Id);
+		if (c.hint == nullptr) {
+			EXPECT_EQ(host.notices, (std::vector<std::string> { "Unable to set this item" }));
+			EXPECT_EQ(tool->DiscardItemIds[3], 0);
+			EXPECT_EQ(tool->DiscardSlots[3]->ItemId, 0);
+		} else {
+			EXPECT_TRUE(host.notices.empty());
+			EXPECT_EQ(tool->DiscardItemIds[3], c.rec.Id);
+			EXPECT_EQ(tool->DiscardSlots[3]->Hint, c.hint);
+		}
+	}
+
+	// The online-time check comes before the item's own.
+	player->OnlineTimeReached = 0;
+	host.notices.clear();
+	tool->ClearDiscardItem(3);
+	tool->SetDiscardItem(3, 31004);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Not enough time online" }));
+	EXPECT_EQ(tool->DiscardItemIds[3], 0);
+}
+
 TEST_F(AutoPlayTest, ProfilesThroughTheWindow)
 {
 	tool->CheckState[5] = true;

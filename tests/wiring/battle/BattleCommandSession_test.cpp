@@ -1509,5 +1509,53 @@ TEST_F(BattleCommandSessionTest, TheConditionsBannersSlideInAtEachBattlesOpening
 	}
 }
 
+
+// Putting a fighter on auto reads the player: the auto-fight option picks the mode, the
+// partner's entry needs an active partner and an extra partner's one a partner the player
+// really has among the extras.
+TEST_F(BattleCommandSessionTest, AutoModeFollowsTheAutoFightOptionAndThePlayersPartners)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	Player->FightState = 1;
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+
+	bar.ApplyAutoMode(kCmdPlayer, 0);
+	EXPECT_EQ(bar.IsFighterOnAuto(me), 3);
+	Player->AutoPlay.AutoOptions[1] = 1;
+	bar.ApplyAutoMode(kCmdPlayer, 0);
+	EXPECT_EQ(bar.IsFighterOnAuto(me), 5);
+
+	const std::uint8_t active = Player->AddPartner(kPartnerNpc);
+	const std::uint8_t extra = Player->AddPartner(kPartnerNpc + 1);
+	ASSERT_NE(active, 0);
+	ASSERT_NE(extra, 0);
+	const std::uint8_t extraNo = Player->PartnerSlot[extra]->PartnerNo;
+	ASSERT_NE(extraNo, 0);
+	bar.ApplyAutoMode(kCmdPartner, 0);
+	bar.ApplyAutoMode(kCmdExtra, extraNo);
+	EXPECT_EQ(bar.GetEntryAutoFlag(kCmdPartner, 0), 0); // no partner is active yet
+	EXPECT_EQ(bar.FindFighterEntry(kCmdExtra, extraNo), 0); // not among the extras
+
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	Player->ExtraPartners[1] = extra;
+	bar.ApplyAutoMode(kCmdPartner, 0);
+	bar.ApplyAutoMode(kCmdExtra, extraNo);
+	EXPECT_EQ(bar.GetEntryAutoFlag(kCmdPartner, 0), 5);
+	EXPECT_EQ(bar.FindFighterEntry(kCmdExtra, extraNo), 3);
+	EXPECT_EQ(bar.GetEntryAutoFlag(kCmdExtra, extraNo), 5);
+
+	// Taking a partner off by its number clears the entry it has: the active one's, then
+	// the extra's, whose number goes with it.
+	bar.ClearPartnerEntry(Player->PartnerSlot[active]->PartnerNo);
+	EXPECT_EQ(bar.GetEntryAutoFlag(kCmdPartner, 0), 0);
+	bar.ClearPartnerEntry(extraNo);
+	EXPECT_EQ(bar.FindFighterEntry(kCmdExtra, extraNo), 0);
+	EXPECT_EQ(bar.IsFighterOnAuto(me), 5);
+}
+
 } // namespace
 } // namespace orvel
