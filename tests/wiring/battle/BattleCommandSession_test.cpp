@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,8 +140,16 @@ protected:
 		Zello_BattleMainForm->ShowFighterCommands(slot);
 		return slot;
 	}
+	// Signed in, the player fighting on a test field.
+	TFightField &EnterBattle(scripted::ScriptedServer &server)
+	{
+		Enter(server);
+		Player->FightState = 1;
+		return enteredBattle.emplace().Field();
+	}
 	TStartupLoader loader;
 	std::vector<rSkillRec> extraSkills; // written into the skill table by Enter
+	std::optional<test::TestBattleField> enteredBattle;
 };
 
 TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
@@ -1032,10 +1041,7 @@ TEST_F(BattleCommandSessionTest, ADoubleClickOnAPlayersFighterWhispersToIt)
 TEST_F(BattleCommandSessionTest, TheFieldsHoldAndNoMoveGateTheBar)
 {
 	scripted::ScriptedServer server;
-	Enter(server);
-	Player->FightState = 1;
-	test::TestBattleField battle;
-	TFightField &field = battle.Field();
+	TFightField &field = EnterBattle(server);
 	const std::int32_t me = PlayerFighter(field);
 	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
 
@@ -1294,11 +1300,8 @@ TEST_F(BattleTurnSessionTest, TheRetreatButtonsActOnTheFieldsSoldiers)
 TEST_F(BattleCommandSessionTest, TheRunAwayButtonFollowsTheCommandBar)
 {
 	scripted::ScriptedServer server;
-	Enter(server);
+	TFightField &field = EnterBattle(server);
 	ASSERT_NE(TimeEffectStatusForm, nullptr);
-	Player->FightState = 1;
-	test::TestBattleField battle;
-	TFightField &field = battle.Field();
 	const std::int32_t me = PlayerFighter(field);
 	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
 	field.Fighter(me).Commanded = 1;
@@ -1459,10 +1462,7 @@ TEST_F(BattleCommandSessionTest, TheShareCardFollowsThePartnersRecordAndCharm)
 TEST_F(BattleCommandSessionTest, TheSkillWindowSeesTheFieldsSeal)
 {
 	scripted::ScriptedServer server;
-	Enter(server);
-	Player->FightState = 1;
-	test::TestBattleField battle;
-	TFightField &field = battle.Field();
+	TFightField &field = EnterBattle(server);
 	const std::int32_t me = PlayerFighter(field);
 	field.Fighter(me).Statuses[3].Code = 178;
 	const auto sealed = CmdWorld()->Fighter(me);
@@ -1516,10 +1516,7 @@ TEST_F(BattleCommandSessionTest, TheConditionsBannersSlideInAtEachBattlesOpening
 TEST_F(BattleCommandSessionTest, AutoModeFollowsTheAutoFightOptionAndThePlayersPartners)
 {
 	scripted::ScriptedServer server;
-	Enter(server);
-	Player->FightState = 1;
-	test::TestBattleField battle;
-	TFightField &field = battle.Field();
+	TFightField &field = EnterBattle(server);
 	const std::int32_t me = PlayerFighter(field);
 	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
 
