@@ -21,22 +21,13 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
+#include "wiring/SignedInSessionTest.h"
 
 namespace orvel {
 namespace {
 
-class WindowSendsTest : public test::WorldWindowTest {
+class WindowSendsTest : public test::SignedInSessionTest {
 protected:
-	~WindowSendsTest() override { net::MaySend = 0; }
-	void SignIn()
-	{
-		Create(&loader);
-		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(
-		    server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
-		ASSERT_TRUE(
-		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
-	}
 	// The bodies of kinds 5, 8, 13 and 14 the server has received, in order, until `count`;
 	// the presence (5/7) that entering the world sends is left out.
 	std::vector<std::string> Received(std::size_t count)
@@ -52,8 +43,6 @@ protected:
 		});
 		return got;
 	}
-	TStartupLoader loader;
-	scripted::ScriptedServer server;
 };
 
 // The timed-effect bar sets its switch to 1 before 5/14 and 5/20; the system window's

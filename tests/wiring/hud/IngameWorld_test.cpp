@@ -49,6 +49,7 @@
 #include "tools/Brelo_Question.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "wiring/SignedInSessionTest.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_TalkHost.h"
 #include "ui/Jarvo_UI_Notice.h"
@@ -547,21 +548,7 @@ TEST_F(IngameStoryTest, CtrlF8PlaysTheDebugStoryWithTheWindowClosed)
 
 // The debug window's raw bodies reach the wire through the protocol layer: "DC " with the
 // editor's number as one byte after 67/1, "Add bloo" the player's values after 8/2.
-class DebugSendsTest : public test::WorldWindowTest {
-protected:
-	~DebugSendsTest() override { net::MaySend = 0; }
-	void SignIn()
-	{
-		Create(&loader);
-		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(
-		    server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
-		ASSERT_TRUE(
-		    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Player != nullptr && Player->Id == 1; }));
-	}
-	TStartupLoader loader;
-	scripted::ScriptedServer server;
-};
+class DebugSendsTest : public test::SignedInSessionTest {};
 
 TEST_F(DebugSendsTest, TheDebugWindowsBodiesFollowTheirKinds)
 {

@@ -15,7 +15,7 @@
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "shell/ItemShell.h"
 #include "support/FixtureTables.h"
-#include "wiring/items/ItemSessionTest.h"
+#include "wiring/SignedInSessionTest.h"
 
 namespace orvel {
 namespace {
@@ -67,7 +67,7 @@ std::string DropRobotRecord(std::uint16_t id, std::uint8_t slot)
 	return b;
 }
 
-class EquipRequestsTest : public test::ItemSessionTest {
+class EquipRequestsTest : public test::SignedInSessionTest {
 protected:
 	void SetUp() override
 	{

@@ -24,7 +24,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
-#include "wiring/items/ItemSessionTest.h"
+#include "wiring/SignedInSessionTest.h"
 
 namespace orvel {
 namespace {
@@ -43,7 +43,7 @@ rItemRec Tool(std::uint16_t id, const char *name, std::uint8_t subKind)
 	return r;
 }
 
-class ItemRepliesTest : public test::ItemSessionTest {
+class ItemRepliesTest : public test::SignedInSessionTest {
 protected:
 	void SetUp() override
 	{

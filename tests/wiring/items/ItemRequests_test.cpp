@@ -23,7 +23,7 @@
 #include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
-#include "wiring/items/ItemSessionTest.h"
+#include "wiring/SignedInSessionTest.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/SessionChecks.h"
@@ -39,7 +39,7 @@ rMarkRec Mark(std::uint16_t id, std::uint16_t flag)
 	return r;
 }
 
-class ItemRequestsTest : public test::ItemSessionTest {
+class ItemRequestsTest : public test::SignedInSessionTest {
 protected:
 	void SetUp() override
 	{

@@ -1,5 +1,5 @@
 // The running client signed in against a scripted server with the sample's own character,
-// for the item session tests: the fixture writes its tables, then signs in.
+// for the session tests: the fixture writes its tables, then signs in.
 #pragma once
 
 #include <string>
@@ -15,17 +15,16 @@
 
 namespace orvel::test {
 
-class ItemSessionTest : public WorldWindowTest {
+class SignedInSessionTest : public WorldWindowTest {
 protected:
-	~ItemSessionTest() override { net::MaySend = 0; }
+	~SignedInSessionTest() override { net::MaySend = 0; }
 
 	void SignIn()
 	{
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
-		ConnectAndSignIn(server,
-		    { sample::SampleServerInfoBody(1001, "Sample server"),
-		        sample::PlayerRecordBody(3, sample::SampleOwnCharacter()) });
+		ConnectAndSignIn(
+		    server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
 		ASSERT_TRUE(Until([] { return Player != nullptr && Player->Id != 0; }));
 	}
 	template <class F> bool Until(F done)
