@@ -1,7 +1,9 @@
 // The set window in the running client: a set item held anywhere the bag or the pack
 // window knows of stops the changeover with that item's name, and an item outside the set
 // never does; the stat panel reads the character's own HP and SP and the set's maxima. A pack
-// item dropped on the window through the pack window's drop routine marks it for the set.
+// item dropped on the window through the pack window's drop routine marks it for the set; a
+// partner's preview leaves off what the partner cannot wear.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +182,51 @@ TEST_F(ChangeoverLocksTest, APackItemDroppedOnTheSetWindowJoinsTheSet)
 	packed = savedPack;
 	worn = savedWorn;
 	Player->ActivePartner = savedPartner;
+	FItem = savedItems;
+}
+
+// The partner's set: a bag hat made for another NPC takes the head icon from the hat the
+// partner wears in the set, while the partner's preview keeps the worn one.
+TEST_F(ChangeoverLocksTest, APartnersPreviewKeepsItsHatWhereTheSetShowsOneItCannotWear)
+{
+	ASSERT_NE(Ruvo_EQChgForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TPlayerItems *lists = ItemWindows().Lists;
+	ASSERT_NE(lists, nullptr);
+	const std::uint16_t ownHat = 1003, otherHat = 1004;
+	rItemRec own;
+	own.Id = ownHat;
+	own.Kind = 1;
+	own.Class = 1;
+	rItemRec other = own;
+	other.Id = otherHat;
+	other.NpcWord = 999; // another NPC's
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { own, other });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	TFItem *const savedItems = std::exchange(FItem, &items);
+	Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &partner = *Player->PartnerSlot[1];
+	partner.Id = 700;
+	partner.LookSlotAt(1).ItemId = ownHat;
+	partner.LookSlotAt(1).PartnerSet = 100;
+	Player->ActivePartner = 1;
+	TThing &bagItem = lists->Bag(7);
+	const TThing savedBag = bagItem;
+	bagItem.ItemId = otherHat;
+	bagItem.Count = 1;
+	bagItem.PartnerSet = 100;
+	TRuvo_EQChgForm &sets = *Ruvo_EQChgForm;
+	sets.CurrentSet = 1;
+	sets.PartnerView = true;
+	sets.GatherSet();
+	EXPECT_EQ(sets.LookIcons[1]->ItemId, otherHat);
+	EXPECT_EQ(sets.LookIcons[1]->PartnerSlotCode, 7);
+	EXPECT_EQ(sets.Preview[1].ItemId, ownHat);
+	sets.PartnerView = false;
+	bagItem = savedBag;
+	Player->ActivePartner = 0;
+	Player->PartnerSlot[1].reset();
 	FItem = savedItems;
 }
 
