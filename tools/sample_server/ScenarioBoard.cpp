@@ -1,7 +1,7 @@
 // The "board" scenario: the message board opens with the first keep-alive in the world
 // (36/4 with no rows, 36/3). A message left (36/1) comes back as the player's own row
 // (36/5); the chat line "look" changes the player's first look code (23/53), which the
-// own row's figure follows.
+// own row's figure follows. The chat line "news" sets an announcement (36/2) and shows it (36/1).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +32,9 @@ void InstallBoardScenario(scripted::ScriptedServer &server, const SampleServerCo
 		return { row };
 	});
 	server.Respond(scripted::Kind(2), [](std::string_view body) -> std::vector<std::string> {
-		if (body.substr(std::min<std::size_t>(2, body.size())) != "look") return {};
+		const std::string_view said = body.substr(std::min<std::size_t>(2, body.size()));
+		if (said == "news") return { SampleBody(36, 2) + "Harbour closed at dusk", SampleBody(36, 1) };
+		if (said != "look") return {};
 		std::string change = SampleBody(23, 53);
 		detail::PutU32(change, static_cast<std::uint32_t>(SampleOwnCharacter().id));
 		detail::PutU32(change, 111111111);

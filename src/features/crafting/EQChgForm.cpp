@@ -56,8 +56,10 @@ namespace equipset {
 
 std::int32_t BarWidth(std::int32_t pictureWidth, std::int32_t cur, std::int32_t max)
 {
-	if (max <= 0 || cur <= 0 || pictureWidth <= 0) return 0;
-	if (cur >= max) return pictureWidth;
+	if (pictureWidth <= 0) return 0;
+	// More than the set's maximum fills the bar, a maximum of 0 included.
+	if (cur >= max && cur > 0) return pictureWidth;
+	if (max <= 0 || cur <= 0) return 0;
 	return static_cast<std::int32_t>(std::ceil(static_cast<double>(pictureWidth) * cur / max));
 }
 
@@ -371,13 +373,12 @@ void TRuvo_EQChgForm::GatherSet()
 	ClearPreview();
 	const int holder = EditedHolder();
 	const auto inSet = [this](std::uint8_t value) { return equipset::Digit(value, CurrentSet) != 0; };
+	// A partner's preview leaves what it cannot wear off, keeping what it wore in that place.
 	const auto wear = [&](int place, const TEquip &item) {
+		if (PartnerView && !h->CanWear(holder, item.ItemId, false)) return;
 		TEquip &dressed = Preview[static_cast<std::size_t>(place)];
-		dressed = TEquip(static_cast<std::uint8_t>(place));
-		if (!PartnerView || h->CanWear(holder, item.ItemId, false)) {
-			dressed = item;
-			dressed.Position = static_cast<std::uint8_t>(place);
-		}
+		dressed = item;
+		dressed.Position = static_cast<std::uint8_t>(place);
 	};
 	const auto freeEquipIcon = [this](bool needNoCode) -> TRuvo_EquipImage * {
 		for (int i = kFirstEquipIcon; i <= kLastEquipIcon; ++i) {

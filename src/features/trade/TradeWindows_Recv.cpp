@@ -15,6 +15,7 @@
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Memo.h"
 
 namespace orvel {
 
@@ -147,6 +148,8 @@ void DescribeTradeWindows(std::string &out)
 			    + std::to_string(looks[i].Figure) + " codes " + std::to_string(looks[i].LookCode1) + " "
 			    + std::to_string(looks[i].LookCode2) + "\n";
 	}
+	if (const TDoska_AnnounceForm *a = Doska_AnnounceForm; a != nullptr && a->Visible)
+		for (const std::string &line : a->TextMemo->Lines) out += "announce-text " + line + "\n";
 	if (const TINNAnsForm *inn = INNAnsForm; inn != nullptr && (inn->Resting != 0 || inn->RestSeconds != 0))
 		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "
 		    + std::to_string(inn->RestSeconds) + "\n";

@@ -155,12 +155,12 @@ TEST(EquipSetBytes, DigitsAndCodes)
 	EXPECT_EQ(equipset::PackCode(4), 66);
 }
 
-TEST(EquipSetBytes, BarsNeverDivideByZero)
+TEST(EquipSetBytes, BarsFillByTheCurrentShareAndWholeAboveTheMaximum)
 {
 	const struct {
 		int cur, max, width;
-	} cases[] = { { 50, 100, 40 }, { 1, 3, 27 }, { 150, 100, 80 }, { 0, 100, 0 }, { 10, 0, 0 }, { 10, -5, 0 },
-		{ -3, 100, 0 } };
+	} cases[] = { { 50, 100, 40 }, { 1, 3, 27 }, { 150, 100, 80 }, { 100, 100, 80 }, { 0, 100, 0 }, { 10, 0, 80 },
+		{ 10, -5, 80 }, { 0, 0, 0 }, { -3, 100, 0 }, { -3, -5, 0 } };
 	for (const auto &c : cases) EXPECT_EQ(equipset::BarWidth(80, c.cur, c.max), c.width) << c.cur << "/" << c.max;
 }
 
@@ -368,6 +368,12 @@ TEST_F(EquipSetTest, ThePartnerPreviewWearsOnlyWhatThePartnerCan)
 	EXPECT_EQ(form.LookIcons[2]->PlayerSlotCode, 0);
 	EXPECT_EQ(form.Preview[2].ItemId, 0);
 	EXPECT_EQ(form.Preview[1].ItemId, SetHat);
+	// The coat it cannot wear takes the icon from its worn one; the preview keeps the worn one.
+	h.Wear(5, 2, ThirdCoat, 0, 100);
+	form.Draw();
+	EXPECT_EQ(form.LookIcons[2]->ItemId, Coat);
+	EXPECT_EQ(form.Preview[2].ItemId, ThirdCoat);
+	EXPECT_EQ(h.dressed[2].ItemId, ThirdCoat);
 }
 
 class ChangeoverTest : public EquipSetTest {

@@ -1,6 +1,13 @@
 // The set window in the running client: a set item held anywhere the bag or the pack
 // window knows of stops the changeover with that item's name, and an item outside the set
-// never does; the stat panel reads the character's own HP and SP and the set's maxima.
+// never does; the stat panel reads the character's own HP and SP and the set's maxima. A pack
+// item dropped on the window through the pack window's drop routine marks it for the set; a
+// partner's preview leaves off what the partner cannot wear.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
@@ -10,9 +17,15 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
+#include "net/Kestu_Connect.h"
+#include "net/WireFrame.h"
+#include "items/Jarvo_item.h"
+#include "data/DataTables.h"
+#include "data/TFItem.h"
 #include "platform/Clock.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
 #include "wiring/SessionChecks.h"
 
 namespace orvel {
@@ -108,6 +121,113 @@ TEST_F(ChangeoverLocksTest, TheStatPanelReadsTheCharacterAndTheDressedPreview)
 	for (std::size_t i = 0; i < 5; ++i)
 		EXPECT_EQ(bonus.Base[i], static_cast<std::int32_t>(11 * (i + 1))) << i;
 	Player->AttrValues[48] = Player->AttrValues[49] = 0;
+}
+
+// The pack window hands a cell dropped on a set icon to the set window: the player's worn
+// item of that kind in the set loses its digit first, then the pack item (code 62 + slot)
+// gains it, in one 23/166; in the partner view with no partner the drop sends nothing.
+TEST_F(ChangeoverLocksTest, APackItemDroppedOnTheSetWindowJoinsTheSet)
+{
+	ASSERT_NE(Ruvo_EQChgForm, nullptr);
+	ASSERT_NE(Zello_MiniThingGridForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	const std::uint16_t hat = 1003;
+	constexpr std::uint8_t kind = 1; // worn in look slot 1
+	rItemRec record;
+	record.Id = hat;
+	record.Name = "Straw Hat";
+	record.Kind = kind;
+	record.Class = 1;
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { record });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	TFItem *const savedItems = std::exchange(FItem, &items);
+	TJarvo_DragItem *drag = ItemWindows().Drag;
+	ASSERT_NE(drag, nullptr);
+	TRuvo_EQChgForm &sets = *Ruvo_EQChgForm;
+	TZello_MiniThingGridForm &pack = *Zello_MiniThingGridForm;
+	TThing &packed = pack.Things[3];
+	const TThing savedPack = packed;
+	TEquip &worn = Player->LookSlotAt(kind);
+	const TEquip savedWorn = worn;
+	const std::uint8_t savedPartner = Player->ActivePartner;
+	const auto drop = [&] {
+		packed.ItemId = hat;
+		packed.Count = 1;
+		packed.PlayerSet = 1;
+		packed.PartnerSet = 0;
+		worn.ItemId = hat;
+		worn.PlayerSet = 111;
+		worn.PartnerSet = 10;
+		form->Connection().SendQueue().clear();
+		drag->ItemId = hat;
+		drag->Visible = true;
+		drag->Source = pack.Cells[3];
+		pack.DropItem(*drag, sets.LookIcons[1]);
+		std::vector<std::string> sent;
+		for (const std::string &frame : form->Connection().SendQueue()) sent.push_back(frame.substr(FrameHeaderSize));
+		form->Connection().SendQueue().clear();
+		return sent;
+	};
+	sets.CurrentSet = 2;
+	sets.PartnerView = false;
+	const std::string marked { 23, static_cast<char>(166), 0, static_cast<char>(50 + kind), 101, 65, 11 };
+	EXPECT_EQ(drop(), std::vector<std::string> { marked });
+	EXPECT_EQ(worn.PlayerSet, 101);
+	EXPECT_EQ(packed.PlayerSet, 11);
+	sets.PartnerView = true;
+	Player->ActivePartner = 0;
+	EXPECT_EQ(drop(), std::vector<std::string> {});
+	EXPECT_EQ(packed.PartnerSet, 0);
+	packed = savedPack;
+	worn = savedWorn;
+	Player->ActivePartner = savedPartner;
+	FItem = savedItems;
+}
+
+// The partner's set: a bag hat made for another NPC takes the head icon from the hat the
+// partner wears in the set, while the partner's preview keeps the worn one.
+TEST_F(ChangeoverLocksTest, APartnersPreviewKeepsItsHatWhereTheSetShowsOneItCannotWear)
+{
+	ASSERT_NE(Ruvo_EQChgForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TPlayerItems *lists = ItemWindows().Lists;
+	ASSERT_NE(lists, nullptr);
+	const std::uint16_t ownHat = 1003, otherHat = 1004;
+	rItemRec own;
+	own.Id = ownHat;
+	own.Kind = 1;
+	own.Class = 1;
+	rItemRec other = own;
+	other.Id = otherHat;
+	other.NpcWord = 999; // another NPC's
+	test::WriteTable(dir, TFItem::Spec, std::vector<rItemRec> { own, other });
+	TFItem items;
+	ASSERT_TRUE(items.ReadFile());
+	TFItem *const savedItems = std::exchange(FItem, &items);
+	Player->PartnerSlot[1] = std::make_unique<TFollowNpc>(1, 0);
+	TFollowNpc &partner = *Player->PartnerSlot[1];
+	partner.Id = 700;
+	partner.LookSlotAt(1).ItemId = ownHat;
+	partner.LookSlotAt(1).PartnerSet = 100;
+	Player->ActivePartner = 1;
+	TThing &bagItem = lists->Bag(7);
+	const TThing savedBag = bagItem;
+	bagItem.ItemId = otherHat;
+	bagItem.Count = 1;
+	bagItem.PartnerSet = 100;
+	TRuvo_EQChgForm &sets = *Ruvo_EQChgForm;
+	sets.CurrentSet = 1;
+	sets.PartnerView = true;
+	sets.GatherSet();
+	EXPECT_EQ(sets.LookIcons[1]->ItemId, otherHat);
+	EXPECT_EQ(sets.LookIcons[1]->PartnerSlotCode, 7);
+	EXPECT_EQ(sets.Preview[1].ItemId, ownHat);
+	sets.PartnerView = false;
+	bagItem = savedBag;
+	Player->ActivePartner = 0;
+	Player->PartnerSlot[1].reset();
+	FItem = savedItems;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "actors/Kestu_WorldPlayer.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/trade/Doska_ChartForms.h"
 #include "features/social/FriendTable.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
@@ -26,6 +27,7 @@
 #include "items/windows/CtrlPressCases.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/Hobra_ThrowThingNumMenu.h"
+#include "net/Kestu_Connect.h"
 #include "shell/Kestu_Game.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
@@ -36,6 +38,8 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -154,6 +158,43 @@ TEST_F(TradeWiredTest, ClosingAServiceWindowStopsTheWaitOnlyWhereItsRulesSaySo)
 		EXPECT_EQ(events.NextResultDue, 1) << c.name;
 		EXPECT_EQ(events.WaitingServer, c.waitStopped ? 0 : 1) << c.name;
 	}
+	EventManage = before;
+}
+
+// The announcement through the installed routes: the window opened before any text shows
+// an empty box; a text replaces the shown one at once and is kept while the window is
+// hidden; either close button hides it and holds the NPC events.
+TEST_F(TradeWiredTest, TheAnnouncementShowsTheLastTextAndClosingHoldsTheEvents)
+{
+	TEventManage *const before = EventManage;
+	TEventManage events(false);
+	EventManage = &events;
+	ASSERT_NE(Doska_AnnounceForm, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	TDoska_AnnounceForm &w = *Doska_AnnounceForm;
+	EXPECT_FALSE(w.Visible);
+	EXPECT_EQ(w.CloseButton->Left, 112);
+	EXPECT_EQ(w.CloseButton->Top, 266);
+	EXPECT_EQ(w.CloseButton->Hint, "[ESC]");
+	net::FConnect->ReceiveMessage(36, std::string(1, '\x01'));
+	EXPECT_TRUE(w.Visible);
+	EXPECT_EQ(w.TextMemo->Lines, (std::vector<std::string> { "" }));
+	net::FConnect->ReceiveMessage(36, std::string(1, '\x02') + "Market day");
+	net::FConnect->ReceiveMessage(36, std::string(1, '\x02') + "Harbour closed");
+	EXPECT_EQ(w.TextMemo->Lines, (std::vector<std::string> { "Harbour closed" }));
+	for (TJarvo_FixedButton *close : { w.CloseSmallButton, w.CloseButton }) {
+		net::FConnect->ReceiveMessage(36, std::string(1, '\x01'));
+		ASSERT_TRUE(w.Visible);
+		events.EventRunning = 1;
+		events.NextResultDue = 0;
+		close->OnMouseUp();
+		EXPECT_FALSE(w.Visible);
+		EXPECT_EQ(events.NextResultDue, 1);
+	}
+	net::FConnect->ReceiveMessage(36, std::string(1, '\x02') + "Fair tomorrow");
+	EXPECT_FALSE(w.Visible);
+	net::FConnect->ReceiveMessage(36, std::string(1, '\x01'));
+	EXPECT_EQ(w.TextMemo->Lines, (std::vector<std::string> { "Fair tomorrow" }));
 	EventManage = before;
 }
 
