@@ -154,24 +154,27 @@ TEST_F(PartnerEquipTotalsTest, ThreeHighSetPiecesGiveTheirPetTheLargerPairBonus)
 	EXPECT_EQ(partner.Attr(attr::DefBonus), 3 * (10 + 8));
 }
 
+// A partner, the pieces it wears and the defence they give it.
+struct WornCase {
+	const char *what;
+	std::uint16_t npc;
+	std::vector<std::uint16_t> worn;
+	int def;
+};
+
 // Group-6 pieces give another partner the group-6 value of their count in place of the set
 // bonus; their own pet 12009 gets the set bonus raised by that count, doubled for the one
 // bonus-code effect.
 TEST_F(PartnerEquipTotalsTest, GroupSixPiecesGiveTheValueOfTheirCount)
 {
-	struct Case {
-		const char *what;
-		std::uint16_t npc;
-		std::vector<std::uint16_t> worn;
-		int def;
-	} cases[] = {
+	const WornCase cases[] = {
 		{ "two on another pet", kPetNpc, { 21110, 23079 }, 2 * (10 + 2) },
 		{ "three on another pet", kPetNpc, { 21110, 23079, 24127 }, 3 * (10 + 4) },
 		{ "four on another pet: 8, not the set bonus 3 doubled", kPetNpc, { 21110, 23079, 24127, 10052 }, 4 * (10 + 8) },
 		{ "four on their pet: (3 + 2 + 11) doubled", 12009, { 21110, 23079, 24127, 10052 }, 4 * (10 + 32) },
 		{ "one alone", kPetNpc, { 21110 }, 10 },
 	};
-	for (const Case &c : cases)
+	for (const WornCase &c : cases)
 		EXPECT_EQ(DefenceWearing(c.npc, c.worn), c.def) << c.what;
 }
 
@@ -179,18 +182,13 @@ TEST_F(PartnerEquipTotalsTest, GroupSixPiecesGiveTheValueOfTheirCount)
 // gets 6 and a shoe 4 for it, another kind the count; on another pet nothing.
 TEST_F(PartnerEquipTotalsTest, APetsPairedPiecesGiveThePairingBonus)
 {
-	struct Case {
-		const char *what;
-		std::uint16_t npc;
-		std::vector<std::uint16_t> worn;
-		int def;
-	} cases[] = {
+	const WornCase cases[] = {
 		{ "a body and a shoe of the pair", 12004, { 21156, 24137 }, 10 + 6 + 10 + 4 },
 		{ "the pair on another pet", kPetNpc, { 21156, 24137 }, 20 },
 		{ "a weapon and a hat keep the count", kPetNpc, { 21157, 24138 }, 11 + 11 },
 		{ "one of the pair alone", 12004, { 21156 }, 10 },
 	};
-	for (const Case &c : cases)
+	for (const WornCase &c : cases)
 		EXPECT_EQ(DefenceWearing(c.npc, c.worn), c.def) << c.what;
 }
 
