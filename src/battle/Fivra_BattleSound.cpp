@@ -6,6 +6,7 @@
 
 #include "battle/MotionGeometry.h"
 #include "battle/PresentationPorts.h"
+#include "battle/TZello_Skill_Sounds.h"
 #include "platform/Clock.h"
 
 namespace orvel {
@@ -142,8 +143,9 @@ void FillBattleCues(Fivra_TBattleSound &sound, const TSkillMotionRec &rec, const
 		const SkillSoundCue &c = rec.SoundCues[static_cast<std::size_t>(k)];
 		BattleSoundCue &cue = sound.Cues[static_cast<std::size_t>(k)];
 		cue.Trigger = c.SoundTrigger;
-		const unsigned kind = c.SoundCode / 10000;
-		const unsigned number = c.SoundCode % 10000;
+		const SoundCode code = SplitSoundCode(c.SoundCode);
+		const unsigned kind = code.Kind;
+		const unsigned number = code.Number;
 		if (kind == 1) {
 			cue.Name = effectSound(number);
 			const std::string voice = from.gameDir + "Voice\\SEB" + FourDigits(number) + ".WAV";

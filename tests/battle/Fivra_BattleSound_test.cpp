@@ -95,10 +95,11 @@ TEST(BattleSound, NothingWhileTheDeviceIsNotReady)
 TEST(BattleSound, CuesFilledFromARecord)
 {
 	TSkillMotionRec rec;
-	rec.SoundCueCount = 2;
-	rec.SoundCues.resize(3);
+	rec.SoundCueCount = 3;
+	rec.SoundCues.resize(4);
 	rec.SoundCues[1] = { 10012, 3, 0 };
 	rec.SoundCues[2] = { 40007, 150, 0 };
+	rec.SoundCues[3] = { 1234, 40, 0 }; // four digits: its first digit is still the kind
 	rec.ClassSoundNos[2][1] = 10020;
 	rec.ClassSoundTriggers[1] = 2;
 	BattleCueSources from;
@@ -109,9 +110,10 @@ TEST(BattleSound, CuesFilledFromARecord)
 	from.voiceExists = [](const std::string &) { return true; };
 	Fivra_TBattleSound sound;
 	FillBattleCues(sound, rec, from);
-	EXPECT_EQ(sound.CueCount, 2);
+	EXPECT_EQ(sound.CueCount, 3);
 	EXPECT_EQ(sound.Cues[1].Name, "G\\Voice\\SEB0012.WAV"); // not under Sound: the voice folder's
 	EXPECT_EQ(sound.Cues[1].Trigger, 3);
+	EXPECT_EQ(sound.Cues[3].Name, "G\\Sound\\SEB1234.WAV");
 	EXPECT_EQ(sound.MoreCues[1].Name, "kw_0007.ogg");
 	EXPECT_EQ(sound.MoreCues[1].Trigger, 150);
 	EXPECT_EQ(sound.ExtraCues[1].Name, "G\\Sound\\SEB0020.WAV");

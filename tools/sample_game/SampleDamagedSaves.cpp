@@ -9,6 +9,8 @@
 // The variant "unwritable-server-list": the same for the server list's top line alone.
 // The variant "bottom-row-bar": the player's command bar layout file chooses the bottom-row
 // layout, with no points of its own (all zero) and the option off.
+// The variant "old-remote-profile": the player's auto-play options profile was written by
+// an older version (3006), so entering the world drops it.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +23,15 @@ namespace {
 
 constexpr std::uint32_t kOwnCharacterId = 1; // the sample player's own character
 constexpr std::uint16_t kPowerSlash = 20001;
+
+// An auto-play profile of the sample player: "sd" the options, "adv" the battle profile.
+// The folder as the client spells it: the sample holds both "User" and "user", and the
+// profile read from "User" would otherwise find none.
+std::string OwnProfileName(const char *kind)
+{
+	return std::string("User\\") + kind + std::to_string(static_cast<std::int32_t>(kOwnCharacterId ^ ProfileNumberMask))
+	    + ".asd";
+}
 
 std::string HalfBattleProfile()
 {
@@ -40,10 +51,7 @@ std::string HalfBattleProfile()
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options)
 {
 	if (options.variant != "damaged-saves") return true;
-	// The folder as the client spells it: the sample holds both "User" and "user", and the
-	// profile read from "User" would otherwise find none.
-	const std::string profile = "User\\adv"
-	    + std::to_string(static_cast<std::int32_t>(kOwnCharacterId ^ ProfileNumberMask)) + ".asd";
+	const std::string profile = OwnProfileName("adv");
 	// Garbled where the chat layout's section and the recent logins' names stood; one key of
 	// another window and one account name survived.
 	const std::string garbledLayout = std::string("\x8F\x01[Ta\xE3k]\r\nUs\x05r=1\r\nFormMode\r\nmusicOn=1\r\n");
@@ -70,6 +78,17 @@ bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options)
 	std::string layout(114, '\0');
 	layout[0] = 2;
 	return folder.Write("user\\" + std::to_string(kOwnCharacterId) + "MethodBtn", layout);
+}
+
+bool WriteOldRemoteProfile(SampleFolder &folder, const SampleGameOptions &options)
+{
+	if (options.variant != "old-remote-profile") return true;
+	// One entry, the version: its length byte, then its two bytes under the file's key.
+	constexpr std::uint16_t kOlderVersion = OptionsProfileVersion - 1;
+	std::string bytes(1, '\2');
+	bytes.push_back(static_cast<char>((kOlderVersion & 0xFF) ^ OptionsProfileKey));
+	bytes.push_back(static_cast<char>((kOlderVersion >> 8) ^ OptionsProfileKey));
+	return folder.Write(OwnProfileName("sd"), bytes);
 }
 
 } // namespace orvel::sample

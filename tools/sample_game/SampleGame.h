@@ -158,6 +158,7 @@ bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &option
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
 bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variants "unwritable-saves", "unwritable-server-list"
 bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options); // variant "bottom-row-bar"
+bool WriteOldRemoteProfile(SampleFolder &folder, const SampleGameOptions &options); // variant "old-remote-profile"
 // The pictures the windows, figures and scenes look up that no step above makes.
 bool WriteMissingPictures(SampleFolder &folder, const SampleGameOptions &options);
 // Every button picture the steps before wrote gets the caption its name says, and the windows
@@ -227,6 +228,7 @@ inline constexpr SampleStep SampleSteps[] = {
 	{ "damaged saves", WriteDamagedSaves },
 	{ "unwritable saves", WriteUnwritableSaves },
 	{ "bottom-row bar", WriteBottomRowBar },
+	{ "old auto-play options profile", WriteOldRemoteProfile },
 	{ "minigame explanations, big letters, crane machine", WriteMinigameExplainTexts },
 	{ "pictures the other steps leave out", WriteMissingPictures },
 	{ "button captions and window labels", WriteButtonCaptions },
