@@ -90,6 +90,9 @@ TRuvo_EQChgForm::TRuvo_EQChgForm()
 		TJarvo_FixedButton *b = EqChgButton(this, setPics[s], 16 + 48 * (s - 1), 51, 49, 22);
 		b->Tag = s;
 		b->Sticky = true;
+		// They click when let go and leave the keyboard where it was.
+		b->FocusCandidate = false;
+		b->ReleaseSound = true;
 		b->OnMouseUpTag = [this](int tag) { SetButtonClick(tag); };
 		SetButtons[static_cast<std::size_t>(s)] = b;
 	}

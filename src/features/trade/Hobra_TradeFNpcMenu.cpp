@@ -41,6 +41,11 @@ constexpr std::int32_t kOwnCellAt[7][2] { {}, { 251, 127 }, { 392, 231 }, { 251,
 	{ 392, 127 } };
 constexpr std::int32_t kOtherCellAt[7][2] { {}, { 36, 127 }, { 177, 231 }, { 36, 179 }, { 177, 179 }, { 36, 231 },
 	{ 177, 127 } };
+// The extra cells' places 1..6, hidden: only 7..11 stand in the row at y 300.
+constexpr std::int32_t kOwnExtraAt[7][2] { {}, { 251, 179 }, { 251, 127 }, { 392, 127 }, { 392, 179 }, { 251, 231 },
+	{ 392, 231 } };
+constexpr std::int32_t kOtherExtraAt[7][2] { {}, { 36, 179 }, { 36, 127 }, { 177, 127 }, { 177, 179 }, { 36, 231 },
+	{ 177, 231 } };
 constexpr std::uint16_t kPartnerModelExempt = 34194;
 constexpr std::size_t kOfferItemRecord = 19;
 
@@ -150,6 +155,7 @@ THobra_TradeFNpcMenu::THobra_TradeFNpcMenu()
 	Visible = false;
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 436, 22, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { CancelTrade(); };
+	CloseSmallButton->ReleaseSound = true;
 	OtherNameEditor = MoneyEditor(this, 93, 20, 160, 50, false, 0, "");
 	OtherNameEditor->ReadOnly = true;
 	OwnNameEditor = MoneyEditor(this, 310, 20, 160, 50, false, 0, "");
@@ -162,7 +168,12 @@ THobra_TradeFNpcMenu::THobra_TradeFNpcMenu()
 	for (int i = 1; i <= 12; ++i) {
 		const auto k = static_cast<std::size_t>(i);
 		const std::uint8_t kind = i <= 6 ? 31 : 32;
-		const std::int32_t x = i >= 7 && i <= 11 ? 36 * (i - 7) : 0;
+		if (i <= 6) {
+			OtherExtraCells[k] = PartnerCell(this, kind, i, kOtherExtraAt[i][0], kOtherExtraAt[i][1]);
+			OwnExtraCells[k] = PartnerCell(this, kind, i, kOwnExtraAt[i][0], kOwnExtraAt[i][1]);
+			continue;
+		}
+		const std::int32_t x = i <= 11 ? 36 * (i - 7) : 0;
 		OtherExtraCells[k] = PartnerCell(this, kind, i, 35 + x, 300);
 		OwnExtraCells[k] = PartnerCell(this, kind, i, 250 + x, 300);
 	}
@@ -185,6 +196,7 @@ THobra_TradeFNpcMenu::THobra_TradeFNpcMenu()
 	TradeButton->Visible = false;
 	CancelButton = MoneyButton(this, "Btn_close_2", 280, 411, 67, 25);
 	CancelButton->OnMouseUp = [this] { CancelTrade(); };
+	CancelButton->ReleaseSound = true;
 	OtherElement = PartnerElementPanel(this, 35, 81);
 	OwnElement = PartnerElementPanel(this, 250, 81);
 	ExpMarks[1] = PartnerExpMark(this, 198, 358);

@@ -120,7 +120,7 @@ TInterForm::TInterForm()
 	ItemList->SetCellOptions(0, 0, 50);
 	ItemList->SecondOffset = 118;
 	ItemList->SecondWidthAdjust = -70;
-	ItemList->SelectedColor = 255 + 256 * 50 + 65536 * 46;
+	// The row colours stay the list's own: yellow chosen, RGB(255, 50, 46) under the pointer.
 	ItemList->OnSelect = [this](std::int32_t row) { ListClick(row); };
 	ScrollBar = ServiceBar(this, 420, 20, 210);
 	ItemList->SetScrollBar(ScrollBar);
@@ -412,6 +412,7 @@ TDoska_SendLoverForm::TDoska_SendLoverForm()
 	Visible = false;
 	NameIcon = UiPicIndex("icon_LoverName");
 	NameEdit = MoneyEditor(this, 60, 60, 120, 22, false, 14, "");
+	NameEdit->Setup("editorBG", 60, 60, 120, 22);
 	NameEdit->FontColor = kServiceWhite;
 	CloseSmallButton = MoneyButton(this, "Btn_Close_s_1", 216, 5, 17, 17);
 	CloseSmallButton->OnMouseUp = [this] { CloseClick(); };
@@ -466,7 +467,6 @@ TDoska_AttrRegressForm::TDoska_AttrRegressForm()
 	SkillList = new TDoska_BiImgList(this);
 	SkillList->SetBounds(18, 91, 180, 162);
 	SkillList->FontColor = 0xC0C0C0;
-	SkillList->SelectedColor = 255 + 256 * 50 + 65536 * 46;
 	SkillList->Outline = true;
 	SkillList->SetCellOptions(0, 0, 50);
 	SkillList->RowHeight = 36;

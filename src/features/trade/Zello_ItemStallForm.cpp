@@ -70,7 +70,7 @@ TZello_SelectImage *RowImage(TJarvo_GrBasic *parent, const char *classText, int 
 	image->ClassText = classText;
 	image->Setup("", 24, 91 + 34 * (row - 1), 32, 32, true, 0, 0, 32, 32);
 	image->Tag = row;
-	image->CardTerms = card;
+	image->CardTerms = card; // only the goods rows name the card's terms
 	return image;
 }
 
@@ -127,7 +127,7 @@ TZello_ItemStallForm::TZello_ItemStallForm()
 	for (int row = 1; row <= 5; ++row) {
 		const auto r = static_cast<std::size_t>(row);
 		for (const bool supply : { false, true }) {
-			TZello_SelectImage *image = RowImage(this, supply ? "SupplyItemImage" : "VenderItemImage", row, &Card);
+			TZello_SelectImage *image = RowImage(this, supply ? "SupplyItemImage" : "VenderItemImage", row, supply ? nullptr : &Card);
 			image->OnRightMouseUpTag = [this, supply](std::int32_t tag) {
 				supply ? TakeOffSupplyRow(tag) : TakeOffVendingRow(tag);
 			};

@@ -228,6 +228,10 @@ TEST_F(EquipSetTest, ViewAndSetResetOnShow)
 	form.Draw();
 	EXPECT_FALSE(form.PartnerView);
 	EXPECT_EQ(form.CurrentSet, 1);
+	for (int s = 1; s <= 3; ++s) {
+		EXPECT_FALSE(form.SetButtons[static_cast<std::size_t>(s)]->FocusCandidate) << s;
+		EXPECT_TRUE(form.SetButtons[static_cast<std::size_t>(s)]->ReleaseSound) << s;
+	}
 }
 
 TEST_F(EquipSetTest, PlacingALookItemUnmarksWhatItReplacesInOrder)

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "features/trade/StallGoodsText.h"
+#include "features/trade/MoneyCommon.h"
 #include "features/trade/StallHost.h"
 #include "features/trade/Zello_BuyItemStallForm.h"
 #include "features/trade/Zello_ItemStallForm.h"
+#include "features/trade/Zello_SelectImage.h"
 #include "items/ItemTestSupport.h"
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "support/FullDiskSave.h"
@@ -17,6 +19,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
+#include "ui/UiServices.h"
 
 namespace orvel::test {
 namespace {
@@ -598,6 +601,57 @@ TEST_F(BuyItemStallTest, GoodsFollowTheCardAndShowTheirTexts)
 	EXPECT_EQ(buy->CountLabels[1], "( 1 pcs )");
 	EXPECT_EQ(buy->CountLabels[2], "( 1 pcs )");
 	EXPECT_EQ(buy->OwnerId, 2001);
+}
+
+// The goods image: the card's hint from the window's terms, the look item's picture and
+// what Clear leaves.
+TEST_F(BuyItemStallTest, TheGoodsImageShowsTheCardTermsAndTheLookItem)
+{
+	struct Case {
+		const char *name;
+		StallCardTerms terms;
+		bool terms_read;
+		const char *hint;
+	};
+	const Case cases[] {
+		{ "days", { 30, 0 }, true, "Points card30Day " },
+		{ "points", { 0, 500 }, true, "Points card500pts" },
+		{ "neither", { 0, 0 }, true, "before" },
+		{ "an image that reads no terms", { 30, 0 }, false, "before" },
+	};
+	for (const Case &c : cases) {
+		TZello_SelectImage image;
+		image.CardTerms = c.terms_read ? &c.terms : nullptr;
+		image.Hint = "before";
+		StallGoods g;
+		g.ModelItem = WoodSword;
+		image.SetItem(7, kStallPointsCard, 5, g, 99);
+		EXPECT_EQ(image.Hint, c.hint) << c.name;
+		EXPECT_EQ(image.Count, 1) << c.name;
+		EXPECT_EQ(image.ModelItemId, 0) << c.name;
+		EXPECT_EQ(image.PicIndex, UiPicIndex("icon_Card")) << c.name;
+	}
+	const TFItem &items = *ItemWindows().Items;
+	w.host.pictures[std::to_string(items.IconNumber(items.IndexOfId(WoodSword), 0))] = 101;
+	w.host.pictures[std::to_string(items.IconNumber(items.IndexOfId(RedHerb50), 0))] = 102;
+	TZello_SelectImage image;
+	StallGoods g;
+	g.ModelItem = WoodSword;
+	g.SocketItem = 5;
+	image.SetItem(4, RedHerb50, 3, g, 0);
+	ASSERT_NE(ItemIconOf(WoodSword), ItemIconOf(RedHerb50));
+	EXPECT_EQ(image.PicIndex, ItemIconOf(WoodSword)) << "the look item's picture";
+	EXPECT_EQ(image.Hint, "Red Herb");
+	image.SetItem(4, 34194, 1, g, 0);
+	ASSERT_NE(ItemIconOf(34194), ItemIconOf(WoodSword));
+	EXPECT_EQ(image.PicIndex, ItemIconOf(34194)) << "34194 keeps its own picture";
+	image.Selected = true;
+	image.Clear();
+	EXPECT_EQ(image.ItemId, 0);
+	EXPECT_EQ(image.PicIndex, -1);
+	EXPECT_FALSE(image.Selected);
+	EXPECT_EQ(image.ModelItemId, WoodSword) << "Clear keeps the look item";
+	EXPECT_EQ(image.SocketItemId, 5);
 }
 
 TEST_F(BuyItemStallTest, TakingPiecesAndBuyingSendsTheChoice)

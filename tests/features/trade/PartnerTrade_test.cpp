@@ -483,6 +483,10 @@ TEST_F(PartnerTradeTest, EscapeClosesQuietlyTheButtonsCancel)
 	EXPECT_EQ(trade->TradeAnswer, 2);
 	EXPECT_EQ(w.TakeSent(), (std::vector<SentMessage> { { 25, 12, 0 } }));
 	EXPECT_FALSE(trade->Visible);
+	// Both cancel buttons click when let go, not when pressed.
+	EXPECT_TRUE(trade->CloseSmallButton->ReleaseSound);
+	EXPECT_TRUE(trade->CancelButton->ReleaseSound);
+	EXPECT_FALSE(trade->OkButton->ReleaseSound);
 }
 
 TEST_F(PartnerTradeTest, ABattleCancelsOnTheNextFrame)

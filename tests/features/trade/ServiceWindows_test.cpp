@@ -3,6 +3,7 @@
 // window's old purchase or sale.
 #include "TradeWindowKit.h"
 
+#include "features/trade/Doska_LeaveWordForm.h"
 #include "features/trade/ServiceWindows.h"
 #include "ui/Jarvo_UI_Edit.h"
 
@@ -47,6 +48,18 @@ TEST_F(ServiceTest, TheInteractionWindowsQuantityArrows)
 	EXPECT_EQ(inter->BuyQuantity, 0) << "no list in use";
 }
 
+// Both lists take yellow for the chosen row and RGB(255, 50, 46) under the pointer; the
+// selection bar keeps the list's own colour.
+TEST_F(ServiceTest, TheListsKeepTheirRowColours)
+{
+	TDoska_AttrRegressForm regress;
+	for (const TDoska_BiImgList *list : { inter->ItemList, regress.SkillList }) {
+		EXPECT_EQ(list->SelectColor, 0xFFFF00u);
+		EXPECT_EQ(list->HoverColor, 0x2E32FFu);
+		EXPECT_EQ(list->SelectedColor, 0xC10101u);
+	}
+}
+
 TEST_F(ServiceTest, TheItemSaleWindowFollowsTheChosenSlot)
 {
 	w.Hold(3, RedHerb50, 6);
@@ -79,6 +92,8 @@ TEST_F(ServiceTest, TheBuyQuantityWindowNotesItsRequestOnly)
 TEST_F(ServiceTest, TheGiftRecipientIsLookedUpInTheWorldList)
 {
 	EXPECT_FALSE(lover->PixelHitTest); // the frame is hit by its rectangle
+	EXPECT_EQ(lover->NameEdit->PicName, "editorBG") << "the name box stands on the editor background";
+	EXPECT_FALSE(lover->NameEdit->PixelHitTest);
 	inter->ListMode = 1;
 	lover->Show();
 	lover->NameEdit->SetText("Nobody");

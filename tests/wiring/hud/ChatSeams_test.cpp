@@ -45,6 +45,7 @@
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Memo.h"
 #include "wiring/hud/HudWorldHotKeys.h"
@@ -583,6 +584,20 @@ TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
 	EXPECT_EQ(world->DressSpeakerFigure(701, 10), nullptr) << "a notice's line";
 	WHumManage->Remove(701);
 	GuildMembers[1] = {};
+}
+
+// The strip is a top-most overlay: a question box that hides the interface does not stop it.
+TEST_F(ChatSeamTest, TheTickerScrollsWhileTheInterfaceIsHidden)
+{
+	ASSERT_NE(ShopSysMsgForm, nullptr);
+	ASSERT_FALSE(ShopSysMsgForm->Visible) << "hidden until a text comes";
+	MainUIHandler()->SetHideUI(true);
+	ShopSysMsgForm->AddMessage("Sale at the harbour", 0);
+	MainUIHandler()->Paint();
+	MainUIHandler()->SetHideUI(false);
+	EXPECT_TRUE(ShopSysMsgForm->Visible);
+	EXPECT_NE(ShopSysMsgForm->DisplayText.find("Sale at the harbour"), std::string::npos);
+	Box().ClearAll();
 }
 
 TEST_F(ChatSeamTest, ClearingTheChatBoxEmptiesTheTicker)
