@@ -303,6 +303,7 @@ constexpr std::array Scenarios {
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
+	Scenario { "story-door", InstallStoryDoorScenario },
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },

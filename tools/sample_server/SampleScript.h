@@ -392,6 +392,8 @@ void InstallMoviePartnersScenario(scripted::ScriptedServer &server, const Sample
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-faces" (ScenarioStoryScene.cpp): the Storyteller's pose and two of his faces.
 void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-door" (ScenarioStoryScene.cpp): a pick area that leads into the glade's gate.
+void InstallStoryDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "star-gain" (ScenarioStarGain.cpp): the glade's talking NPC gives a star with its line, which
 // holds the event.
 void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
