@@ -274,6 +274,7 @@ constexpr std::array Scenarios {
 	Scenario { "mall-egg", InstallMallEggScenario },
 	Scenario { "points-store", InstallPointsStoreScenario },
 	Scenario { "mall-gift", InstallMallGiftScenario },
+	Scenario { "mall-gold", InstallMallGoldScenario },
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },

@@ -316,6 +316,9 @@ void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServer
 void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "mall-gift": the "mall" scenario whose entry also shows Mira; her gifts find no space (75/9).
 void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "mall-gold": the "mall" scenario whose entry also replaces the catalogue with three offers
+// of the first category: one with gold and bonus prices, one only to be looked at, one sold out.
+void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
