@@ -317,7 +317,8 @@ void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleSe
 // "mall-gift": the "mall" scenario whose entry also shows Mira; her gifts find no space (75/9).
 void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "mall-gold": the "mall" scenario whose entry also replaces the catalogue with three offers
-// of the first category: one with gold and bonus prices, one only to be looked at, one sold out.
+// of the first category (one with gold and bonus prices, one only to be looked at, one sold
+// out) and a showcase offer for 1 point.
 void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -6,7 +6,8 @@
 // named as a gift's receiver; a gift (75/7) is answered as having no space for it (75/9).
 // "mall-gold": a second catalogue (75/1) after the entry's holds three offers of the first
 // category: the straw hat, also for 20 gold coins and 30 bonus points; the cloth coat, whose
-// gold price 9999 marks it as only to be looked at; the iron blade, limited and sold out.
+// gold price 9999 marks it as only to be looked at; the iron blade, limited and sold out;
+// and on the showcase a blue herb for 1 point.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -66,12 +67,13 @@ void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServe
 {
 	struct Offer {
 		std::uint16_t item, points, bonus, gold, offer, stock;
-		std::uint8_t badge;
+		std::uint8_t badge, category;
 	};
 	constexpr Offer kOffers[] = {
-		{ 1003, 100, 30, 20, 21, 0, 1 },
-		{ 1002, 50, 0, 9999, 22, 0, 0 },
-		{ SampleIronBlade, 40, 0, 0, 23, 0, 4 },
+		{ 1003, 100, 30, 20, 21, 0, 1, 1 },
+		{ 1002, 50, 0, 9999, 22, 0, 0, 1 },
+		{ SampleIronBlade, 40, 0, 0, 23, 0, 4, 1 },
+		{ SampleBlueHerb, 1, 0, 0, 24, 0, 0, 7 },
 	};
 	// 17-byte records: item, pieces, points price, percent, badge, category, bonus and gold
 	// prices, offer number, stock, the buy-two mark.
@@ -83,7 +85,7 @@ void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServe
 		word(o.item);
 		catalogue += static_cast<char>(1);
 		word(o.points);
-		catalogue += { 100, static_cast<char>(o.badge), 1 };
+		catalogue += { 100, static_cast<char>(o.badge), static_cast<char>(o.category) };
 		word(o.bonus);
 		word(o.gold);
 		word(o.offer);

@@ -88,8 +88,13 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 	} else if (!sendOne && Entry.Badge != 6 && Entry.Badge != 7) {
 		DrawCellBadge(Entry, a, dy, mode);
 	}
-	DrawCellPriceBlock(Entry, a, dy, mode);
+	// The window's own currency pictures, one over the other, before the price: a price of
+	// one is no sale here, only the one-point offers are.
+	UiDrawPic(UiPicIndex("Icon_Shop_Price"), a.X + 71, a.Y + 35);
+	if (mode == 3) UiDrawPic(UiPicIndex("Icon_Shop_Bonus"), a.X + 71, a.Y + 35);
+	if (mode == 4) UiDrawPic(UiPicIndex("Icon_Shop_Gold"), a.X + 71, a.Y + 35);
 	if (Entry.Category == 8) UiDrawPic(UiPicIndex("Icon_OnSale"), a.X + 71, a.Y + 35);
+	DrawCellPrices(Entry, a, dy, mode);
 	DrawExtraBadges(Entry, a);
 	const std::uint8_t c = Entry.Category;
 	const bool layoutB = c == 2 || c == 3 || c == 4 || c == 7 || c == 8 || c == 9;
