@@ -221,6 +221,39 @@ TEST_F(MallFrameTest, TheInformationWindowsCurrencyPictureIsItsOwn)
 	EXPECT_NE(drawn(4, 100, 1), drawn(2, 100, 8));
 }
 
+// On the information window the two-for-one badge stands in for the one-point badge and its
+// buy picture, as it does for every other badge.
+TEST_F(MallFrameTest, TheTwoForOneBadgeHidesTheOnePointBadge)
+{
+	dir.Write("menu/skins/default/Icon_SendOne.bmp", testkit::SolidBmp(16, 12, { 40, 200, 40 }));
+	dir.Write("menu/skins/default/Icon_OneDollar3.bmp", testkit::SolidBmp(16, 12, { 200, 40, 40 }));
+	dir.Write("menu/skins/default/btn_ShopBuy2.bmp", testkit::SolidBmp(16, 12, { 40, 40, 200 }));
+	PictureSurface surface;
+	UseItems({ { 35033, "Twin Pack" } });
+	Catalogue({ { 35033, 1, 10, 100, 8, 1, 0, 0, 7, 0 } }); // the one-point badge
+	TWenki_ShoppingIndexItemForm info;
+	info.Visible = true;
+	info.MaxQuantity = 0;
+	info.SetEntry(*manager.PointsSection.List(MallListKind::Cat1).At(1));
+	window->Tab = 1;
+	window->Mode = 2;
+	TJarvo_HInputDevice input;
+	const std::int32_t ax = info.Left + 18, ay = info.Top + 49;
+	const auto at = [&surface](std::int32_t x, std::int32_t y) {
+		return surface.back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)];
+	};
+	info.Paint(input);
+	const std::uint16_t onePoint = at(ax + 135, ay + 20);
+	EXPECT_NE(onePoint, testkit::Untouched);
+	EXPECT_NE(at(ax + 197, ay + 12), testkit::Untouched) << "the one-point buy picture";
+	std::fill(surface.back.begin(), surface.back.end(), testkit::Untouched);
+	host.twoForOne = true;
+	info.Paint(input);
+	EXPECT_NE(at(ax + 135, ay + 20), testkit::Untouched);
+	EXPECT_NE(at(ax + 135, ay + 20), onePoint) << "the two-for-one badge alone";
+	EXPECT_EQ(at(ax + 197, ay + 12), testkit::Untouched);
+}
+
 TEST_F(MallFrameTest, TheBannerIntervalMustBePassedStrictly)
 {
 	double last = 0;
