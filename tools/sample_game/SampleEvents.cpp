@@ -6,7 +6,7 @@
 // own map seen through a movie with the Guard (once more at double size) and the player
 // standing in it, "sty\9002.sty", and again with a partner's line, "sty\9003.sty"; the
 // story scene 9101's background and its pick area over the glade
-// ("data\CgEve.dat").
+// ("data\CgEve.dat"; the variant "story-door" adds one leading into the glade's gate).
 #include <string>
 #include <string_view>
 #include <utility>
@@ -185,10 +185,14 @@ std::vector<test::Rgb> StoryWellPicture()
 // map NPC in slot 1 (the Elder) as the target, one area over the well with message value 7.
 constexpr std::string_view kStoryPickAreas = "10005\r\n1\r\n700\r\n300\r\n0\r\n1\r\n1\r\n"
                                              "560\r\n300\r\n120\r\n100\r\n7\r\n";
+// The variant "story-door" adds group 2: the marker at the picture's left, the glade's gate
+// (door 1) as the target, one area west of the well with message value 9.
+constexpr std::string_view kStoryDoorPickAreas = "10005\r\n2\r\n150\r\n300\r\n1\r\n1\r\n1\r\n"
+                                                 "200\r\n300\r\n120\r\n100\r\n9\r\n";
 
 } // namespace
 
-bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
+bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options)
 {
 	const std::string empty = test::EveFileWriter().Build();
 	// The house's, its floor map's and the city's scenes are empty; the meadow (the instances'
@@ -200,7 +204,8 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &)
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });
 	if (!folder.Write("pic\\StoryGlade.jpg", test::JpegFile(832, 640, blue))) return false;
 	if (!folder.Write("pic\\bgp9101.jpg", test::JpegFile(832, 640, StoryWellPicture()))
-	    || !folder.Write("data\\CgEve.dat", std::string(kStoryPickAreas)))
+	    || !folder.Write("data\\CgEve.dat",
+	        std::string(kStoryPickAreas) + std::string(options.variant == "story-door" ? kStoryDoorPickAreas : "")))
 		return false;
 	return folder.Write("sty\\9001.sty", ThreeStepMovie("StoryGlade", true))
 	    && folder.Write("sty\\9002.sty",

@@ -316,6 +316,10 @@ void InstallMallEggScenario(scripted::ScriptedServer &server, const SampleServer
 void InstallPointsStoreScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "mall-gift": the "mall" scenario whose entry also shows Mira; her gifts find no space (75/9).
 void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "mall-gold": the "mall" scenario whose entry also replaces the catalogue with three offers
+// of the first category (one with gold and bonus prices, one only to be looked at, one sold
+// out) and a showcase offer for 1 point.
+void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -392,6 +396,8 @@ void InstallMoviePartnersScenario(scripted::ScriptedServer &server, const Sample
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-faces" (ScenarioStoryScene.cpp): the Storyteller's pose and two of his faces.
 void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-door" (ScenarioStoryScene.cpp): a pick area that leads into the glade's gate.
+void InstallStoryDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "star-gain" (ScenarioStarGain.cpp): the glade's talking NPC gives a star with its line, which
 // holds the event.
 void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -4,7 +4,13 @@
 // opens the points store with its catalogue (80/1): two blue herbs as a bundle for 10
 // points, a red herb for 3. "mall-gift": its entry also shows another player, Mira, who is
 // named as a gift's receiver; a gift (75/7) is answered as having no space for it (75/9).
+// "mall-gold": a second catalogue (75/1) after the entry's holds three offers of the first
+// category: the straw hat, also for 20 gold coins and 30 bonus points; the cloth coat, whose
+// gold price 9999 marks it as only to be looked at; the iron blade, limited and sold out;
+// and on the showcase a blue herb for 1 point.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -55,6 +61,38 @@ void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServe
 	server.Respond(scripted::KindSub(75, 7), [](std::string_view) -> std::vector<std::string> {
 		return { Bytes({ 75, 9, 4, 'M', 'i', 'r', 'a' }) };
 	});
+}
+
+void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	struct Offer {
+		std::uint16_t item, points, bonus, gold, offer, stock;
+		std::uint8_t badge, category;
+	};
+	constexpr Offer kOffers[] = {
+		{ 1003, 100, 30, 20, 21, 0, 1, 1 },
+		{ 1002, 50, 0, 9999, 22, 0, 0, 1 },
+		{ SampleIronBlade, 40, 0, 0, 23, 0, 4, 1 },
+		{ SampleBlueHerb, 1, 0, 0, 24, 0, 0, 7 },
+	};
+	// 17-byte records: item, pieces, points price, percent, badge, category, bonus and gold
+	// prices, offer number, stock, the buy-two mark.
+	std::string catalogue { 75, 1, static_cast<char>(std::size(kOffers)), 0 };
+	const auto word = [&catalogue](std::uint16_t v) {
+		catalogue += { static_cast<char>(v & 0xFF), static_cast<char>(v >> 8) };
+	};
+	for (const Offer &o : kOffers) {
+		word(o.item);
+		catalogue += static_cast<char>(1);
+		word(o.points);
+		catalogue += { 100, static_cast<char>(o.badge), static_cast<char>(o.category) };
+		word(o.bonus);
+		word(o.gold);
+		word(o.offer);
+		word(o.stock);
+		catalogue += static_cast<char>(0);
+	}
+	InstallMallScenarioWith(server, config, { catalogue });
 }
 
 } // namespace orvel::sample

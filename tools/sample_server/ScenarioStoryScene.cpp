@@ -4,7 +4,8 @@
 // the pick mode on over the well and waits for a click. The click on the well asks for the
 // next result again: the pick mode ends, the scene closes and the event ends (20/8). The
 // "story-faces" scenario opens the same scene with the word "faces" for the Storyteller's
-// pose and faces.
+// pose and faces; the "story-door" scenario, with the word "door", turns the pick mode on
+// over the glade's gate instead.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +83,22 @@ void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleSer
 	        { kStoryLine, kNpcSpeaks, SampleStoryteller, 4, 0, 10004 }, // from place 4: face 3
 	        StoryResult(2, 0), // the scene closes
 	    });
+}
+
+// "story-door": the chat line "door" opens the scene and turns the pick mode on for pick
+// group 2, whose area leads into the glade's gate (door 1); the gate's trigger (20/4) that
+// the click sends is answered by ending the pick mode, and the next result closes the scene.
+void InstallStoryDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallStoryRun(server, "door",
+	    {
+	        StoryResult(12, 1, 2), // pick group 2, pick mode on
+	        StoryResult(8, 3), // no effect: the event waits for a click
+	        StoryResult(2, 0), // the scene closes
+	    });
+	server.Respond(scripted::KindSub(kEventsKind, 4), [](std::string_view) -> std::vector<std::string> {
+		return { EventsResultBody(2, StoryResult(12, 2, 2)) }; // pick mode off
+	});
 }
 
 } // namespace orvel::sample

@@ -28,7 +28,7 @@ constexpr std::size_t kEggEntrySize = 6;
 TEggInfoForm::TEggInfoForm()
 {
 	ClassText = "TEggInfoForm";
-	Setup("form_module_1", 0, 0, FormWidth, FormHeight);
+	SetupFrame();
 	BorderLeft = 75;
 	BorderTop = 90;
 	BorderRight = 53;
@@ -128,10 +128,14 @@ void TEggInfoForm::Resize(std::int32_t Count)
 	BaseWidth = 293;
 	FormHeight = 437;
 	FormWidth = ((Count - 1) / 10) * 130 + 293;
-	Setup("form_module_1", 0, 0, FormWidth, FormHeight);
+	SetupFrame();
 	SmallCloseButton->SetPosition(FormWidth - 22, 5);
 	CloseButton->SetPosition(FormWidth / 2 - 44, FormHeight - 18);
 }
+
+// The frame is stretched from the whole 223 x 223 picture; read at the window's own size,
+// its right and bottom borders would lie outside the picture and draw nothing.
+void TEggInfoForm::SetupFrame() { Setup("form_module_1", 0, 0, FormWidth, FormHeight, true, 0, 0, 223, 223); }
 
 void TEggInfoForm::ShowAtTop()
 {

@@ -42,6 +42,7 @@ public:
 	void Draw() override;
 
 private:
+	void SetupFrame();
 	void DrawEntries();
 };
 

@@ -19,6 +19,8 @@ void DrawExtraBadges(const MallOffer &entry, TPoint anchor);
 void DrawCellBadge(const MallOffer &entry, TPoint anchor, std::int32_t dy, std::uint8_t mode);
 // The currency picture, the price and the discount with its mark.
 void DrawCellPriceBlock(const MallOffer &entry, TPoint anchor, std::int32_t dy, std::uint8_t mode);
+// The same without the currency picture.
+void DrawCellPrices(const MallOffer &entry, TPoint anchor, std::int32_t dy, std::uint8_t mode);
 // Layout A (the name, the pieces of a stackable item, uses and the level line) or B.
 void DrawCellNameAndCounts(const MallOffer &entry, TPoint anchor, bool layoutB, std::int32_t playerLevel);
 // The item text at a point: whole up to 28 characters, else cut to 26 and "..", the whole

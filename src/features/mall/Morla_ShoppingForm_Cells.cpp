@@ -114,6 +114,12 @@ void DrawCellPriceBlock(const MallOffer &entry, TPoint a, std::int32_t dy, std::
 		CellPic("Icon_OnSale", a.X + 71, a.Y + 35);
 	else
 		CellPic("Icon_Shop_Price", a.X + 71, a.Y + 35);
+	DrawCellPrices(entry, a, dy, mode);
+}
+
+void DrawCellPrices(const MallOffer &entry, TPoint a, std::int32_t dy, std::uint8_t mode)
+{
+	const std::int32_t price = MallPriceOfMode(entry, mode);
 	CellPrice(price, a.X + 120, a.Y + 35);
 	if (entry.PricePercent >= 100) return;
 	CellPic("Icon_NotThis", a.X + 96, a.Y + 37);

@@ -82,14 +82,21 @@ void TWenki_ShoppingIndexItemForm::DrawInfo()
 	const bool sendOne = mode == 2 && MallTwoForOne(*h) && IsSendOneItem(Entry.ItemId);
 	if (sendOne) UiDrawPic(UiPicIndex("Icon_SendOne"), a.X + 133, a.Y + 18);
 	const std::int32_t dy = MatchesWeekTop(Entry) || Entry.BuyTwoMark != 0 ? 8 : 18;
-	if (Entry.Badge == 8) {
+	// The two-for-one badge stands in for the offer's own badge, the one-point badge too.
+	if (sendOne) {
+	} else if (Entry.Badge == 8) {
 		UiDrawPic(UiPicIndex(MaxQuantity > 0 ? "Icon_OneDollar2" : "Icon_OneDollar3"), a.X + 133, a.Y + dy);
 		if (MaxQuantity <= 0) UiDrawPic(UiPicIndex("btn_ShopBuy2"), a.X + 195, a.Y + 10);
-	} else if (!sendOne && Entry.Badge != 6 && Entry.Badge != 7) {
+	} else if (Entry.Badge != 6 && Entry.Badge != 7) {
 		DrawCellBadge(Entry, a, dy, mode);
 	}
-	DrawCellPriceBlock(Entry, a, dy, mode);
+	// The window's own currency pictures, one over the other, before the price: a price of
+	// one is no sale here, only the one-point offers are.
+	UiDrawPic(UiPicIndex("Icon_Shop_Price"), a.X + 71, a.Y + 35);
+	if (mode == 3) UiDrawPic(UiPicIndex("Icon_Shop_Bonus"), a.X + 71, a.Y + 35);
+	if (mode == 4) UiDrawPic(UiPicIndex("Icon_Shop_Gold"), a.X + 71, a.Y + 35);
 	if (Entry.Category == 8) UiDrawPic(UiPicIndex("Icon_OnSale"), a.X + 71, a.Y + 35);
+	DrawCellPrices(Entry, a, dy, mode);
 	DrawExtraBadges(Entry, a);
 	const std::uint8_t c = Entry.Category;
 	const bool layoutB = c == 2 || c == 3 || c == 4 || c == 7 || c == 8 || c == 9;

@@ -426,7 +426,6 @@ void TEventManage::EnterDoor(std::uint16_t Slot)
 	if (Scene.Door(Slot) == nullptr) return;
 	StartDoor(Slot);
 	DoorTriggerKind = 4;
-	EventHosts().Send(20, 4);
 }
 
 void TEventManage::RunSavedResult(const std::uint8_t *Record)

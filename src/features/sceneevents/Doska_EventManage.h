@@ -80,7 +80,8 @@ public:
 	void ClickNpc();
 	bool ClickDoor(std::int32_t ScreenX, std::int32_t ScreenY);
 	bool IsOnEventDoor() const;
-	// A door entered by a pick-area click of a story scene: the click trigger sent.
+	// A door entered by a pick-area click of a story scene; the story player sends the
+	// door trigger itself.
 	void EnterDoor(std::uint16_t Slot);
 	// The story-scene pointer window's leave: its saved result runs again.
 	void RunSavedResult(const std::uint8_t *Record);

@@ -5,9 +5,29 @@
 
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
 #include "gfx/PicCacheTestKit.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
 namespace {
+
+// The picture cache drawing into an 800 x 600 back buffer, the skins read from the game folder.
+struct PictureSurface {
+	PictureSurface()
+	{
+		pictures.screenWidth = 800;
+		pictures.screenHeight = 600;
+		cache.SetDrawControl(&control);
+		cache.SetBackBuffer(back.data());
+		cache.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
+		cache.SetPixelLimit(DefaultPixelLimit);
+		SetPicCache(&cache);
+	}
+	~PictureSurface() { SetPicCache(nullptr); }
+	testkit::FakeHost pictures;
+	testkit::FakeDrawControl control { 800, 600 };
+	std::vector<std::uint16_t> back = std::vector<std::uint16_t>(800 * 600 + 8, testkit::Untouched);
+	TJarvo_CachePicDB cache { &pictures };
+};
 
 class MallFrameTest : public MallTest {
 protected:
@@ -141,17 +161,8 @@ TEST_F(MallFrameTest, AFrontPageRowPastItsLastPageShowsThatPageCentred)
 TEST_F(MallFrameTest, TheSoldOutMarkIsForNormalGoodsOnly)
 {
 	dir.Write("menu/skins/default/Icon_SoldOut.bmp", testkit::SolidBmp(4, 4, { 200, 40, 40 }));
-	testkit::FakeHost pictures;
-	pictures.screenWidth = 800;
-	pictures.screenHeight = 600;
-	testkit::FakeDrawControl control(800, 600);
-	std::vector<std::uint16_t> back(800 * 600 + 8, testkit::Untouched);
-	TJarvo_CachePicDB cache { &pictures };
-	cache.SetDrawControl(&control);
-	cache.SetBackBuffer(back.data());
-	cache.SetSkinDirs("menu\\skins\\default\\", "menu\\skins\\white\\");
-	cache.SetPixelLimit(DefaultPixelLimit);
-	SetPicCache(&cache);
+	PictureSurface surface;
+	std::vector<std::uint16_t> &back = surface.back;
 	UseItems({ { 401, "Cap" } });
 	Catalogue({ { 401, 1, 10, 100, 4, 1, 0, 0, 7, 0 } }); // limited, category 1, none left
 	manager.AddToSavedList(401, 7, false, 1, 1);
@@ -173,7 +184,74 @@ TEST_F(MallFrameTest, TheSoldOutMarkIsForNormalGoodsOnly)
 		EXPECT_EQ(back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)] != testkit::Untouched, c.marked)
 		    << c.what;
 	}
-	SetPicCache(nullptr);
+}
+
+// The information window's currency picture is its own: the price picture, the gold or
+// bonus picture over it, and the on-sale picture for the one-point offers only; a price of
+// one draws the price picture, as any other price does.
+TEST_F(MallFrameTest, TheInformationWindowsCurrencyPictureIsItsOwn)
+{
+	dir.Write("menu/skins/default/Icon_Shop_Price.bmp", testkit::SolidBmp(16, 12, { 230, 200, 60 }));
+	dir.Write("menu/skins/default/Icon_OnSale.bmp", testkit::SolidBmp(16, 12, { 200, 40, 40 }));
+	dir.Write("menu/skins/default/Icon_Shop_Gold.bmp", testkit::SolidBmp(16, 12, { 40, 200, 40 }));
+	PictureSurface surface;
+	std::vector<std::uint16_t> &back = surface.back;
+	UseItems({ { 401, "Cap" } });
+	TWenki_ShoppingIndexItemForm info;
+	info.Visible = true;
+	window->Tab = 1;
+	TJarvo_HInputDevice input;
+	// The pixel at the anchor + (71, 35), where the currency pictures go.
+	const auto drawn = [&](std::uint8_t mode, std::uint16_t points, std::uint8_t category) {
+		Catalogue({ { 401, 1, points, 100, 0, 1, 0, 30, 7, 0 } });
+		MallOffer entry = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+		entry.Category = category;
+		info.SetEntry(entry);
+		window->Mode = mode;
+		std::fill(back.begin(), back.end(), testkit::Untouched);
+		info.Paint(input);
+		const std::int32_t x = info.Left + 18 + 71 + 2, y = info.Top + 49 + 35 + 2;
+		return back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)];
+	};
+	const std::uint16_t price = drawn(2, 100, 1);
+	EXPECT_NE(price, testkit::Untouched);
+	EXPECT_EQ(drawn(2, 1, 1), price) << "a price of one";
+	EXPECT_NE(drawn(2, 100, 8), price) << "a one-point offer";
+	EXPECT_NE(drawn(4, 100, 1), price) << "gold goods";
+	EXPECT_NE(drawn(4, 100, 1), drawn(2, 100, 8));
+}
+
+// On the information window the two-for-one badge stands in for the one-point badge and its
+// buy picture, as it does for every other badge.
+TEST_F(MallFrameTest, TheTwoForOneBadgeHidesTheOnePointBadge)
+{
+	dir.Write("menu/skins/default/Icon_SendOne.bmp", testkit::SolidBmp(16, 12, { 40, 200, 40 }));
+	dir.Write("menu/skins/default/Icon_OneDollar3.bmp", testkit::SolidBmp(16, 12, { 200, 40, 40 }));
+	dir.Write("menu/skins/default/btn_ShopBuy2.bmp", testkit::SolidBmp(16, 12, { 40, 40, 200 }));
+	PictureSurface surface;
+	UseItems({ { 35033, "Twin Pack" } });
+	Catalogue({ { 35033, 1, 10, 100, 8, 1, 0, 0, 7, 0 } }); // the one-point badge
+	TWenki_ShoppingIndexItemForm info;
+	info.Visible = true;
+	info.MaxQuantity = 0;
+	info.SetEntry(*manager.PointsSection.List(MallListKind::Cat1).At(1));
+	window->Tab = 1;
+	window->Mode = 2;
+	TJarvo_HInputDevice input;
+	const std::int32_t ax = info.Left + 18, ay = info.Top + 49;
+	const auto at = [&surface](std::int32_t x, std::int32_t y) {
+		return surface.back[static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)];
+	};
+	info.Paint(input);
+	const std::uint16_t onePoint = at(ax + 135, ay + 20);
+	EXPECT_NE(onePoint, testkit::Untouched);
+	EXPECT_NE(at(ax + 197, ay + 12), testkit::Untouched) << "the one-point buy picture";
+	std::fill(surface.back.begin(), surface.back.end(), testkit::Untouched);
+	host.twoForOne = true;
+	info.Paint(input);
+	EXPECT_NE(at(ax + 135, ay + 20), testkit::Untouched);
+	EXPECT_NE(at(ax + 135, ay + 20), onePoint) << "the two-for-one badge alone";
+	EXPECT_EQ(at(ax + 197, ay + 12), testkit::Untouched);
 }
 
 TEST_F(MallFrameTest, TheBannerIntervalMustBePassedStrictly)

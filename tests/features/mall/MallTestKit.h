@@ -173,7 +173,8 @@ public:
 	bool InBattle() const override { return battle; }
 	std::uint8_t TeamState() const override { return 0; }
 	std::uint16_t MapNumber() const override { return 0; }
-	bool SpecialAction(int) const override { return false; }
+	bool twoForOne = false; // the special-action flags of the two-for-one events
+	bool SpecialAction(int) const override { return twoForOne; }
 	bool MallBuyLocked(bool) override { return locked; }
 	bool CanEquipItem(std::uint16_t) override { return true; }
 	MallPlayerCard Card() const override { return {}; }
