@@ -302,6 +302,7 @@ constexpr std::array Scenarios {
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
+	Scenario { "event-notices", InstallEventNoticesScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
