@@ -303,6 +303,7 @@ constexpr std::array Scenarios {
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
+	Scenario { "event-notices", InstallEventNoticesScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
 	Scenario { "story-door", InstallStoryDoorScenario },
 	Scenario { "star-gain", InstallStarGainScenario },

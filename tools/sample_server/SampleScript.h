@@ -394,6 +394,9 @@ void InstallMoviePartnersScenario(scripted::ScriptedServer &server, const Sample
 // "story-scene" (ScenarioStoryScene.cpp): the chat line "story" opens a story scene over the
 // glade whose pick area over the well is clicked; the scene then closes and the event ends.
 void InstallStorySceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "event-notices" (ScenarioEventNotices.cpp): chat lines bring an NPC's treasure hop, two
+// event notices and the forum button's blink.
+void InstallEventNoticesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-faces" (ScenarioStoryScene.cpp): the Storyteller's pose and two of his faces.
 void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-door" (ScenarioStoryScene.cpp): a pick area that leads into the glade's gate.

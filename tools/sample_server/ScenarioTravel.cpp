@@ -4,7 +4,8 @@
 // holds two meadow rooms, a room's details (85/4) name its creator, the join (85/5) is
 // taken (85/3 code 0, 85/5 mode 1), the start (85/7) starts the instance (85/5 mode 3) and
 // the entry (85/9) moves the player into the instance map 63001 with 30 minutes left (85/9)
-// and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off.
+// and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off and "done"
+// completes the instance (85/2 code 4).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -133,6 +134,8 @@ void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerC
 		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
 		if (text.find("instance") != std::string_view::npos) return { Bytes(kRoomKind, 2, { 0 }) };
 		if (text.find("beat") != std::string_view::npos) return { beaten };
+		// "done": the instance is complete and its room clears in ten minutes (85/2 code 4).
+		if (text.find("done") != std::string_view::npos) return { Bytes(kRoomKind, 2, { 4 }) };
 		return {};
 	});
 	server.Answer(scripted::KindSub(kRoomKind, 1), { RoomList() });

@@ -190,8 +190,10 @@ void TWenki_MissionList::TabClick(std::uint8_t tag)
 	Tab = tag;
 	SetupPages();
 	StoryTabButton->Sticky = tag == kStoryTab;
-	MissionTabPressed->Visible = tag == kMissionTab;
-	MissionTabPlain->Visible = tag != kMissionTab;
+	// On the MiniMission tab the staying Mission button stands in for the plain one, released.
+	MissionTabPressed->Visible = tag != kStoryTab;
+	MissionTabPressed->Sticky = tag == kMissionTab;
+	MissionTabPlain->Visible = tag == kStoryTab;
 	MiniTabPressed->Visible = tag == kMiniMissionTab;
 	MiniTabPlain->Visible = tag != kMiniMissionTab;
 }

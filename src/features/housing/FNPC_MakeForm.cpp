@@ -14,6 +14,7 @@
 #include "items/Gd_Utensil.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/UtensilHost.h"
+#include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "ui/UiServices.h"
 
@@ -140,7 +141,7 @@ void TFNPC_MakeForm::SelectRow(std::int32_t Row)
 	if (ComputerMode != 0 || !CraftWipesMaterials(product)) return StartCraft(Row);
 	HousingContext &c = HousingWindows();
 	if (c.Host == nullptr || c.Items == nullptr) return;
-	const std::string named = ("Craft " + c.Items->GetItemName(product)).substr(0, 18);
+	const std::string named = CutBig5("Craft " + c.Items->GetItemName(product), 18);
 	c.Host->Ask(named + kWipeWarning + "\r" + kSureQuestion, [this] { ConfirmedCraft(); }, [this] { Hide(); });
 }
 

@@ -8,6 +8,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "features/sceneevents/EventHost.h"
 #include "platform/Clock.h"
+#include "text/Big5Cut.h"
 
 namespace orvel {
 
@@ -103,7 +104,8 @@ void TEventManage::RevEventNotice(std::uint8_t Code, std::int32_t V, std::uint8_
 	EventHost &host = EventHosts();
 	if (Player == nullptr) return;
 	const std::string v = std::to_string(V);
-	const auto cut = [](std::string s, std::size_t n) { return s.substr(0, n); };
+	// Names are Big5: a cut keeps whole characters.
+	const auto cut = [](const std::string &s, std::size_t n) { return CutBig5(s, n); };
 	const std::uint8_t result = static_cast<std::uint8_t>(V & 0xFF);
 	switch (Code) {
 	case 1:

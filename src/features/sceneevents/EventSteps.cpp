@@ -124,6 +124,14 @@ void DescribeEvents(std::string &Out)
 		Out += "event-scene " + std::to_string(m.EventFileNo) + " npcs " + std::to_string(m.Scene.NpcCount) + " doors "
 		    + std::to_string(m.Scene.DoorCount) + "\n";
 		if (!m.SceneMusic.empty()) Out += "scene-music " + m.SceneMusic + "\n";
+		if (m.TreasureFlag != 0)
+			Out += "treasure-hop npc " + std::to_string(m.TreasureNpc) + " frame " + std::to_string(m.TreasureFrame) + "\n";
+		for (std::size_t s = 1; s < m.TreasureLights.size(); ++s) {
+			const TEventManage::TEveTreasureLight &t = m.TreasureLights[s];
+			if (t.Light.Active == 0) continue;
+			Out += "treasure-light " + std::to_string(s) + " kind " + std::to_string(t.Kind) + " at " + std::to_string(t.X)
+			    + "," + std::to_string(t.Y) + " picture " + t.Light.PicName + "\n";
+		}
 	}
 	if (!CurrentMusicName.empty())
 		Out += "music " + CurrentMusicName + " position " + std::to_string(MusicChannelPosition()) + "\n";

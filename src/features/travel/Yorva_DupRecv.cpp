@@ -341,14 +341,14 @@ void TDupMisForm::RevResult(std::string_view Body)
 	case 3: return RoomNotice("Already completed", 1500);
 	case 4:
 		if (onInstance) {
-			RoomNotice("Instance complete, get the reward\nRoom will clear in 10m", 5000);
+			RoomNotice("Instance complete, get the reward\rRoom will clear in 10m", 5000); // the notice breaks lines at CR
 			RoomChat("Instance complete, get rewarded");
 			RoomChat("Room clears in 10 mins");
 		}
 		return clearing(10);
 	case 5:
 		if (onInstance) {
-			RoomNotice("System clear the room in 5 mintues\nLeave instance", 5000);
+			RoomNotice("System clear the room in 5 mintues\rLeave instance", 5000);
 			RoomChat("Room clears in 5 mins");
 			RoomChat("Leave the instance ASAP");
 		}

@@ -138,18 +138,21 @@ TEST_F(QuestList, TheTabButtonsShowTheSelectedTab)
 	Open();
 	struct Case {
 		std::uint8_t tab;
-		bool storyPressed, missionPressed, missionPlain, miniPressed, miniPlain;
+		bool storyPressed, missionStaying, missionHeld, missionPlain, miniPressed, miniPlain;
 	};
+	// The MiniMission tab shows the staying Mission button, no longer held down.
 	const Case cases[] {
-		{ TWenki_MissionList::kMissionTab, false, true, false, false, true },
-		{ TWenki_MissionList::kMiniMissionTab, false, false, true, true, false },
-		{ TWenki_MissionList::kStoryTab, true, false, true, false, true },
+		{ TWenki_MissionList::kMissionTab, false, true, true, false, false, true },
+		{ TWenki_MissionList::kMiniMissionTab, false, true, false, false, true, false },
+		{ TWenki_MissionList::kStoryTab, true, false, false, true, false, true },
+		{ TWenki_MissionList::kMissionTab, false, true, true, false, false, true },
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(int(c.tab));
 		list->TabClick(c.tab);
 		EXPECT_EQ(list->StoryTabButton->Sticky, c.storyPressed);
-		EXPECT_EQ(static_cast<bool>(list->MissionTabPressed->Visible), c.missionPressed);
+		EXPECT_EQ(static_cast<bool>(list->MissionTabPressed->Visible), c.missionStaying);
+		EXPECT_EQ(list->MissionTabPressed->Sticky, c.missionHeld);
 		EXPECT_EQ(static_cast<bool>(list->MissionTabPlain->Visible), c.missionPlain);
 		EXPECT_EQ(static_cast<bool>(list->MiniTabPressed->Visible), c.miniPressed);
 		EXPECT_EQ(static_cast<bool>(list->MiniTabPlain->Visible), c.miniPlain);

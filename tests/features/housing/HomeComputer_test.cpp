@@ -33,7 +33,11 @@ enum ComputerItem : std::uint16_t {
 	Cider = 2403,
 	Hammer = 2404, // Cider's tool
 	Blade = 11041, // its making wipes the materials' forging
+	Sword = 11062, // wipes too; its Big5 name runs past the question's cut
 };
+
+// "X" and six two-byte characters: "Craft " and the name reach 19 bytes.
+constexpr const char *kSwordName = "X\xBC\x43\xBC\x43\xBC\x43\xBC\x43\xBC\x43\xBC\x43";
 
 std::vector<rItemRec> ComputerItems()
 {
@@ -41,10 +45,12 @@ std::vector<rItemRec> ComputerItems()
 	soup.FurniturePic = 7001;
 	rItemRec blade = test::TestRecord(Blade, "Blade", 0);
 	blade.FurniturePic = 7002;
+	rItemRec sword = test::TestRecord(Sword, kSwordName, 0);
+	sword.FurniturePic = 7003;
 	return { test::FurnitureRecord(Computer, "Computer", 5001), test::FurnitureRecord(Stove, "Stove", 5011),
 		test::FurnitureRecord(Kiln, "Kiln", 5021), test::FurnitureRecord(Press, "Press", 5031), soup,
 		test::TestRecord(Cake, "Cake", 0), test::TestRecord(Cider, "Cider", 0), test::TestRecord(Hammer, "Hammer", 0),
-		blade };
+		blade, sword };
 }
 
 // The crafter choice's partners and formula window.
@@ -98,7 +104,8 @@ protected:
 	{
 		test::WriteTable<rCompound2Rec>(recipeDir, TFCompound2::Spec,
 		    std::vector<rCompound2Rec> { Recipe(Soup, Stove, 50), Recipe(Cake, Kiln, 20), Recipe(Cake, Stove, 20),
-		        Recipe(Cider, Press, 30, Hammer), Recipe(Cider, Stove, 30, Hammer), Recipe(Blade, Stove, 10) });
+		        Recipe(Cider, Press, 30, Hammer), Recipe(Cider, Stove, 30, Hammer), Recipe(Blade, Stove, 10),
+		        Recipe(Sword, Stove, 10) });
 		{
 			test::ScopedGameFolder scope(recipeDir.Path());
 			recipes.ReadFile();
@@ -450,6 +457,17 @@ TEST_F(HomeComputerTest, AWipingProductAsksFirstAndCancelClosesTheWindow)
 	host.lastOk();
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0].sub, 1);
+}
+
+// The cut before the warning never leaves half a character to swallow the warning's first.
+TEST_F(HomeComputerTest, TheWipeQuestionCutsTheNameOnAWholeCharacter)
+{
+	partners.Formula = 7; // the sword
+	ShowChoice();
+	partners.SelectRow(0);
+	ASSERT_EQ(host.questions.size(), 1u);
+	const std::string named = std::string("Craft ") + kSwordName;
+	EXPECT_EQ(host.questions[0].substr(0, 18), named.substr(0, 17) + "\xAB");
 }
 
 } // namespace

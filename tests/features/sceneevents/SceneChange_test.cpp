@@ -296,6 +296,13 @@ TEST_F(SceneChangeTest, EventNoticesByCode)
 	host.notices.clear();
 	events.RevEventNotice(5, 9, 0);
 	EXPECT_EQ(host.notices, (std::vector<std::string> { std::string(28, 'n') + "9 LV" }));
+	// A two-byte character across the cut goes whole, never its lead byte alone.
+	Player->Name = "n";
+	for (int k = 0; k < 14; ++k)
+		Player->Name += "\xAD\x78";
+	host.notices.clear();
+	events.RevEventNotice(5, 9, 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { Player->Name.substr(0, 27) + "9 LV" }));
 }
 
 TEST_F(SceneChangeTest, TheTreasureHopRisesFallsAndLands)

@@ -95,7 +95,7 @@ TEST_F(InstanceTest, ResultCodesOnAndOffTheInstanceMap)
 	const Case cases[] = {
 		{ 0, false, { "Instance created" }, {}, 0, true },
 		{ 4, false, {}, {}, 10, false },
-		{ 4, true, { "Instance complete, get the reward\nRoom will clear in 10m" },
+		{ 4, true, { "Instance complete, get the reward\rRoom will clear in 10m" },
 		    { "Instance complete, get rewarded", "Room clears in 10 mins" }, 10, false },
 		{ 8, false, {}, { "Can't teleport from this map", "Enter instance from menu" }, 0, false },
 		{ 15, false, {}, {}, 0, false }, // no such code
