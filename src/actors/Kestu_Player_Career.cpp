@@ -38,8 +38,9 @@ void TPlayer::UseJobMirror()
 TPlayer::AutoPlaySet TPlayer::GetAutoPlaySet(std::uint8_t Number, bool BySlot) const
 {
 	if (Number == 0) return OwnAutoPlaySet;
+	// A slot is read as it stands, with or without a partner in it; a number needs its slot.
 	const std::uint8_t slot = BySlot ? Number : PartnerSlotByNo(Number);
-	if (slot < 1 || slot > 10 || !PartnerSlot[slot]) return {};
+	if (slot < 1 || slot > 10) return {};
 	return PartnerAutoPlaySets[slot];
 }
 

@@ -90,6 +90,9 @@ TEST_F(CareerTest, AutoPlaySettingsByNumberOrSlot)
 	EXPECT_EQ(ToBytes(Player->GetAutoPlaySet(5, false))[8], 1);
 	EXPECT_EQ(Player->GetAutoPlaySet(3, true).Options[2], 1);
 	EXPECT_EQ(Player->GetAutoPlaySet(6, false), TPlayer::AutoPlaySet {}); // no such partner
+	// An empty slot keeps its defaults when read by slot; a slot past 10 reads as zeros.
+	EXPECT_EQ(Player->GetAutoPlaySet(7, true), DefaultAutoPlaySet());
+	EXPECT_EQ(Player->GetAutoPlaySet(11, true), TPlayer::AutoPlaySet {});
 }
 
 TEST_F(CareerTest, AutoTargetsIgnoreTheMembersOwn)

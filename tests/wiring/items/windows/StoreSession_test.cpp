@@ -17,6 +17,7 @@
 #include "features/crafting/BalanceForm.h"
 #include "features/crafting/ChangeColorForm.h"
 #include "features/sceneevents/Doska_EventManage.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/autoplay/MagicBottleForm.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/Kestu_ThingManage.h"
@@ -94,7 +95,7 @@ constexpr std::uint16_t kTransfusion = 34619;
 // Items used on a character clicked after: the first two variants and the third.
 constexpr std::uint16_t kTargetItem = 34245, kThirdTargetItem = 34517;
 // Wood of grade 2 (material 7): two units a piece for the guild's first resource.
-constexpr std::uint16_t kTimber = 2009;
+constexpr std::uint16_t kTimber = 2009, kRemote = 2010;
 // The puppet box, and the item that exchanges for 100 gold.
 constexpr std::uint16_t kPuppetBox = 34453, kGoldToken = 30276;
 
@@ -135,6 +136,8 @@ protected:
 		rod.Grade = 3;
 		rItemRec rest = SessionItem(kRestPill, "Rest pill", 9);
 		rItemRec timber = SessionItem(kTimber, "Timber", 9);
+		rItemRec remote = SessionItem(kRemote, "Remote", 9);
+		remote.SubKind = 105;
 		timber.MaterialWord = 7;
 		timber.Grade = 2;
 		rest.EffectKind[0] = 70;
@@ -156,7 +159,7 @@ protected:
 		        SessionItem(kSummonCard, "Summon card", 9), partnerItems[0], partnerItems[1], partnerItems[2],
 		        partnerItems[3], SessionItem(kTransfusion, "Transfusion", 9),
 		        SessionItem(kTargetItem, "Flower", 9), SessionItem(kThirdTargetItem, "Snowball", 9), rod, timber,
-		        SessionItem(kPuppetBox, "Puppet box", 9), SessionItem(kGoldToken, "Gold token", 9) });
+		        SessionItem(kPuppetBox, "Puppet box", 9), SessionItem(kGoldToken, "Gold token", 9), remote });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		ConnectAndSignIn(server, { sample::SampleServerInfoBody(1001, "Sample server"), sample::SampleOwnRecordBody() });
@@ -1242,6 +1245,55 @@ TEST_F(StoreSessionTest, ThePuppetStripStoresAndExchangesThroughTheServer)
 	server.SendBody(test::Hex("17 B2 FF FF"));
 	EXPECT_TRUE(
 	    test::PumpUntil([this] { headless.RunFrames(1); }, [] { return PuppetStoreForm->StoredCount == 40000; }));
+}
+
+// The remote control used from the bag: in a vehicle and while a stall is open it is
+// refused with a notice and nothing is sent; otherwise its cell becomes the remote slot,
+// 23/76 goes out with it, the auto-play tool window opens and the equipment window closes.
+TEST_F(StoreSessionTest, TheRemoteControlOpensTheToolWindowOutsideAVehicleAndAStall)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ASSERT_NE(Cirva_AutoPlayForm, nullptr);
+	net::MaySend = 1;
+	struct Case {
+		const char *what;
+		int slot;
+		std::uint8_t vehicle, stall;
+		const char *notice; // nullptr: the tool window opens
+	};
+	const Case cases[] = {
+		{ "in a vehicle", 4, 2, 0, "In vehicle, cant use remote" },
+		{ "with a stall open", 5, 0, 1, "Close stall to perform this" },
+		{ "on foot", 6, 0, 0, nullptr },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		TalkBoxes().Notice->Lines.clear();
+		Hold(c.slot, kRemote);
+		Player->VehicleState = c.vehicle;
+		Player->ItemStallOpen = c.stall;
+		Jarvo_EquipForm2->Show();
+		Jarvo_EquipForm2->UseCellItem(c.slot);
+		if (c.notice != nullptr) {
+			EXPECT_NE(NoticeLines().find(c.notice), std::string::npos) << NoticeLines();
+			EXPECT_FALSE(Cirva_AutoPlayForm->Visible);
+			EXPECT_EQ(LocalAutoPlay()->RemoteSlot, 0);
+			continue;
+		}
+		EXPECT_EQ(NoticeLines(), "");
+		EXPECT_TRUE(Received(server, "17 4C 06"));
+		EXPECT_EQ(LocalAutoPlay()->RemoteSlot, 6);
+		EXPECT_TRUE(Cirva_AutoPlayForm->Visible);
+		EXPECT_FALSE(Jarvo_EquipForm2->Visible);
+	}
+	for (const std::string &body : server.Bodies())
+		EXPECT_TRUE(body.size() < 2 || body.substr(0, 2) != "\x17\x4C" || body == test::Hex("17 4C 06")) << test::ToHex(body);
+	Cirva_AutoPlayForm->Hide();
+	LocalAutoPlay()->RemoteSlot = 0;
+	Player->VehicleState = 0;
+	Player->ItemStallOpen = 0;
 }
 
 } // namespace
