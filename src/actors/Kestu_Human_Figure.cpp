@@ -745,7 +745,8 @@ bool BattleRoyaleHidesPlayer(const THuman &c)
 	constexpr std::uint16_t kBattleRoyaleMap = 10072;
 	if (Player == nullptr || Player->MapNo != kBattleRoyaleMap || ActorsWorld().BattleRoyaleState() != 1) return false;
 	const auto *other = c.IsMadeAs(THuman::MadeBasePlayer) ? static_cast<const TBasePlayer *>(&c) : nullptr;
-	return other != nullptr && other != Player && c.Kind == KindOtherPlayer && c.WorkState == 0
+	// Another player's battle state is what the battle messages keep for it (11/4, 11/11).
+	return other != nullptr && other != Player && c.Kind == KindOtherPlayer && c.FightState == 0
 	    && other->TeamLeaderId != 0 && other->TeamLeaderId != c.Id && other->TeamLeaderId != Player->TeamLeaderId;
 }
 

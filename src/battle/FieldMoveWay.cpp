@@ -122,9 +122,9 @@ void TFieldPlayerMoveWay::MenuClick(std::int32_t Tag)
 			break;
 		}
 		if (Tag >= 1 && Tag <= 5) {
-			char voice[16];
-			std::snprintf(voice, sizeof voice, "10%.2d_bt21", static_cast<int>(w->PlayerVoiceNo()) % 100);
-			if (w->VoiceInPacks(std::string(voice) + ".ogg")) w->PlayVoice(std::string(voice) + ".ogg");
+			char voice[32];
+			std::snprintf(voice, sizeof voice, "10%.2d_bt21.ogg", static_cast<int>(w->PlayerVoiceNo()));
+			if (w->VoiceInPacks(voice)) w->PlayVoice(voice);
 		}
 	}
 	Hide();

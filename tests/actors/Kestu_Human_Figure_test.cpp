@@ -254,7 +254,7 @@ TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 		std::uint16_t map;
 		std::uint8_t state;
 		std::uint32_t leader; // the other player's team leader
-		std::uint8_t workState;
+		std::uint8_t fightState;
 		std::string drawn;
 	} cases[] = {
 		{ "another team during the event", 10072, 1, 7, 0, "" },
@@ -263,7 +263,7 @@ TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 		{ "in no team", 10072, 1, 0, 0, "B" },
 		{ "leading its own team", 10072, 1, 44, 0, "B" },
 		{ "in the local player's team", 10072, 1, 9, 0, "B" },
-		{ "in a battle", 10072, 1, 7, 2, "M" },
+		{ "in a battle", 10072, 1, 7, 2, "B" },
 	};
 	player->TeamLeaderId = 9;
 	for (const Case &c : cases) {
@@ -271,14 +271,14 @@ TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 		player->MapNo = c.map;
 		figures.royale = c.state;
 		other->TeamLeaderId = c.leader;
-		other->WorkState = c.workState;
+		other->FightState = c.fightState;
 		EXPECT_EQ(Drawn(*other), c.drawn) << c.what;
 		EXPECT_EQ(BattleRoyaleHidesPlayer(*other), c.drawn.empty()) << c.what;
 	}
 	// The local player is never hidden from itself.
 	player->TeamLeaderId = 7;
 	EXPECT_FALSE(BattleRoyaleHidesPlayer(*player));
-	other->WorkState = 0;
+	other->FightState = 0;
 }
 
 TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)

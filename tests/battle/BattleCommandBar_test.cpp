@@ -446,7 +446,7 @@ TEST_F(CommandBarTest, MoveWayMenusSetTheFightersWay)
 	playerMenu->MenuClick(4);
 	EXPECT_TRUE(world.allAuto);
 	EXPECT_EQ(world.recordCodes, (std::vector<std::uint8_t> { 4, 4, 4 }));
-	EXPECT_EQ(world.voices.size(), 3u);
+	EXPECT_EQ(world.voices, std::vector<std::string>(3, "1001_bt21.ogg"));
 	playerMenu->FighterSlot = 1;
 	playerMenu->MenuClick(6); // cancel: no voice
 	EXPECT_EQ(world.voices.size(), 3u);

@@ -132,6 +132,19 @@ std::string DescribePetTraining()
 		for (std::size_t c = 1; c <= 6; ++c)
 			out += " " + std::to_string(m->CourseLevels[c]);
 		out += " fatigue " + std::to_string(m->Fatigue) + "\n";
+		// The plan board's cells 1..35 by their pictures, a run of equal cells as NAME*COUNT.
+		out += "training plan";
+		for (std::size_t i = 1; i <= 35;) {
+			std::size_t end = i;
+			while (end + 1 <= 35 && m->PlanCells[end + 1] == m->PlanCells[i])
+				++end;
+			const std::int32_t pic = m->PlanCells[i];
+			const TJarvo_CachePicDB *cache = GetPicCache();
+			out += " " + (pic >= 0 && cache != nullptr ? cache->GetPicName(pic) : std::string("-")) + "*"
+			    + std::to_string(end - i + 1);
+			i = end + 1;
+		}
+		out += "\n";
 	}
 	if (const TPotentialForm *f = PotentialForm; f != nullptr && f->Visible)
 		out += "potential pos " + std::to_string(f->SelectedPos) + " shown " + std::to_string(f->ShownPotential) + " mode "

@@ -8,6 +8,7 @@
 #include "actors/Kestu_Player.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "hud/HudWindows.h"
 #include "hud/Jarvo_CharMsg.h"

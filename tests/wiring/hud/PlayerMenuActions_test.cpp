@@ -10,6 +10,8 @@
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "items/Kestu_ThingLists.h"
+#include "net/Kestu_Connect.h"
+#include "shell/GameConnection.h"
 #include "shell/ItemShell.h"
 #include "support/FixtureTables.h"
 #include "features/battleorg/SmallStatusWindows.h"
@@ -90,6 +92,33 @@ TEST_F(TeamBottleTest, ASupplyBottleServesOnlyWhatIsLeftInIt)
 	const std::vector<std::string> noticed = Noticed();
 	ASSERT_FALSE(noticed.empty());
 	EXPECT_EQ(noticed.back(), "HP Bottle empty");
+}
+
+// The HP magic bottle item (34284) pours from the player's bottle store through the magic
+// bottles window: 94/2 names the member (0, the player) and the kind (1, HP); the store
+// holds more than the player misses, so the whole team is served.
+TEST_F(MenuRoutineTest, AMagicBottleItemPoursThroughTheBottlesWindow)
+{
+	ASSERT_NE(Tuskel_TestForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	net::MaySend = 1;
+	TThing &slot = Items().Lists().Bag(1);
+	slot.ItemId = 34284;
+	slot.Count = 1;
+	Player->HpBottle = 500;
+	Player->Hp = 900;
+	Player->MaxHp = 1000;
+	Tuskel_TestForm->UseTeamHpBottle();
+	std::size_t sent = 0;
+	for (const std::string &frame : form->Connection().SendQueue())
+		if (frame.find(std::string("\x5e\x02\x00\x01", 4)) != std::string::npos) ++sent;
+	EXPECT_EQ(sent, 1u);
+	const std::vector<std::string> noticed = Noticed();
+	ASSERT_FALSE(noticed.empty());
+	EXPECT_EQ(noticed.back(), "Team's HP restored");
+	slot.Clear();
+	Player->HpBottle = 0;
+	net::MaySend = 0;
 }
 
 // The debug menu's team reset clears each listed member's team state, then the local

@@ -170,7 +170,7 @@ public:
 	{
 		TimeEffectBattleFacts b;
 		const TPlayer &p = LocalPlayer();
-		b.teamLeaderOther = p.TeamState != 0 && p.TeamState != 1;
+		b.teamLeaderOther = p.TeamState != 0 && p.TeamLeaderId != p.Id;
 		b.remoteControl = p.RemoteControl != 0;
 		if (const TZello_BattleMainForm *bar = Zello_BattleMainForm)
 			for (std::size_t e = 1; e < bar->Entries.size(); ++e)
@@ -418,6 +418,14 @@ void DescribeTimeEffectBar(std::string &out)
 		    + std::to_string(icon->Left) + " " + std::to_string(icon->Top)
 		    + (icon->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
 	}
+	// The context buttons by their picture, where the frame's layout put them.
+	for (const TEffectIcon *button : { f->BtnExitGuest, f->BtnJoinFight, f->BtnBattle3, f->BtnBattle15, f->BtnBattle16,
+	         f->BtnBattle18, f->BtnBattle17, f->BtnBattle19, f->BtnBattle20, f->BtnFastFinish }) {
+		if (button == nullptr || !button->Visible) continue;
+		out += "effect-bar button \"" + button->PicName + "\" at " + std::to_string(button->Left) + " "
+		    + std::to_string(button->Top) + (button->PicIndex >= 0 ? " drawn" : " no-picture") + "\n";
+	}
+	if (f->ShowBattleGrid == 1) out += "effect-bar grid on\n";
 }
 
 std::uint8_t TimeEffectBonusExpMark()

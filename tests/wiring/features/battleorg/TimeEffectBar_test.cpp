@@ -1,12 +1,16 @@
 // The timed-effect bar of the running client told of an EXP potion by the server (5/17): a
 // potion renewed as another while its icon shows gives that icon the new potion's picture,
-// and the icon goes when the potion expires.
+// and the icon goes when the potion expires. Its context buttons through the client's own
+// hosts: "Join" while watching, refused to a team member, and the cancel of every auto mode.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "actors/Kestu_Player.h"
+#include "battle/TFightManage.h"
+#include "battle/Zello_BattleMainForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
@@ -17,6 +21,8 @@
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureBmp.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
 namespace {
@@ -72,6 +78,49 @@ TEST_F(TimeEffectBarTest, ARenewedPotionGivesItsShownIconTheNewPicture)
 	// Expired, the icon goes.
 	Receive({ 4, 0 });
 	EXPECT_EQ(PotionIconPicture(), "none");
+}
+
+TEST_F(TimeEffectBarTest, JoinIsRefusedToATeamMemberAndCancelAutoClearsEveryEntry)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FightManage, nullptr);
+	ASSERT_NE(Zello_BattleMainForm, nullptr);
+	const auto noticed = [] {
+		std::vector<std::string> texts;
+		if (const auto *box = dynamic_cast<const TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice))
+			for (std::uint8_t i = 1; i <= box->QueueCount; ++i)
+				texts.push_back(box->Queue[i].Text);
+		return texts;
+	};
+	Player->FightState = 4;
+	Player->TeamState = 2;
+	Player->TeamLeaderId = Player->Id + 1;
+	FightManage->ApplyKind = 0;
+	TimeEffectStatusForm->BtnJoinFight->OnMouseUp();
+	ASSERT_FALSE(noticed().empty());
+	EXPECT_EQ(noticed().back(), "Can't attack");
+	EXPECT_EQ(FightManage->ApplyKind, 0);
+	// Leading the team, the player applies to join (kind 5).
+	Player->TeamState = 1;
+	Player->TeamLeaderId = Player->Id;
+	TimeEffectStatusForm->BtnJoinFight->OnMouseUp();
+	EXPECT_EQ(FightManage->ApplyKind, 5);
+
+	Zello_BattleMainForm->Entries[1].AutoMode = 3;
+	Zello_BattleMainForm->Entries[11] = { 1, 77, 1, 5, 9, 1 };
+	TimeEffectStatusForm->BtnBattle15->Visible = true;
+	TimeEffectStatusForm->BtnBattle15->OnMouseUp();
+	for (std::size_t e = 1; e <= 11; ++e) {
+		const FighterEntry &entry = Zello_BattleMainForm->Entries[e];
+		EXPECT_EQ(entry.AutoMode, 0) << e;
+		EXPECT_EQ(entry.PartnerNo, 0) << e;
+		EXPECT_EQ(entry.LockTarget, 0u) << e;
+	}
+	EXPECT_FALSE(TimeEffectStatusForm->BtnBattle15->Visible);
+	Player->FightState = 0;
+	Player->TeamState = 0;
+	Player->TeamLeaderId = 0;
+	FightManage->ApplyKind = 0;
 }
 
 } // namespace
