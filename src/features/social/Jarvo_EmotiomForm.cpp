@@ -196,6 +196,8 @@ void TJarvo_EmotiomForm::OpenPrivateSetPage()
 		w->Left = x;
 		w->Top = y;
 		w->Visible = true;
+		// An editor keeps where its text starts: it moves with the box.
+		if (auto *e = dynamic_cast<TJarvo_Editor *>(w)) e->Refresh();
 	};
 	place(ProfileText, 86, 113);
 	place(YearField, 121, 89);
@@ -337,9 +339,11 @@ void TJarvo_EmotiomForm::Draw()
 		// The friend list in view: no reader holds a message, so the new-mail blink stops.
 		if (host != nullptr && host->MailReadersEmpty()) host->SetMailNoticeBlink(false);
 	}
-	ProfileOk->Visible = ProfileCancel->Visible = ProfileChanged != 0 && (onFriends || PrivateSetSubButton->Pressed);
+	// A tab or sub-button is held down by its stay-pressed flag; Pressed only follows the mouse.
+	const bool privateSet = PrivateSetSubButton->Visible && PrivateSetSubButton->Sticky;
+	ProfileOk->Visible = ProfileCancel->Visible = ProfileChanged != 0 && (onFriends || privateSet);
 	SocialSetSunSign(SunSignPanel, SunSign);
-	if (EmoteTabB->Visible && EmoteTabB->Pressed && PrivateSetSubButton->Pressed) DrawPrivateSettings();
+	if (EmoteTabB->Visible && EmoteTabB->Sticky && privateSet) DrawPrivateSettings();
 	if (GuildPageOpen == 0) return;
 	if (GuildPageNo == 1) DrawGuildInfo();
 	if (GuildPageNo == 2) DrawMemberPage();

@@ -34,7 +34,7 @@ TNewGpsForm::TNewGpsForm(TJarvo_GrBasic *AParent)
 	TeleportTab = TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, [this] { TeleportTabClick(); });
 	GpsTab = TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, [this] { GpsTabClick(); });
 	GotoTab = TravelButton(this, "Btn_Goto_Tab", 220, 13, 86, 31, [] {});
-	GotoTab->Pressed = true;
+	GotoTab->Sticky = true; // this page's tab, held down
 	for (int i = 1; i <= 2; ++i) {
 		FilterBoxes[static_cast<std::size_t>(i)]
 		    = TravelButton(this, GpsBoxPicture(true), 23 + 68 * (i - 1), 57, 16, 16, [this, i] { FilterClick(i); });

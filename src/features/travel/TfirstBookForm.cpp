@@ -71,7 +71,8 @@ TfirstBookForm::TfirstBookForm()
 	CloseButton = TravelButton(this, "Btn_BookClose", kGuideBookSize - 52, 47, 22, 22, [this] { Hide(); });
 	PrevButton = TravelButton(this, "Btn_BookUp", 300, 517, 67, 26, [this] { PrevPage(); });
 	NextButton = TravelButton(this, "Btn_BookDown", 424, 517, 67, 26, [this] { NextPage(); });
-	CloseButton2 = TravelButton(this, "Btn_BookClose1", 372, 517, 48, 26, [this] { Hide(); });
+	// The only button of the book without a size of its own: as large as its picture.
+	CloseButton2 = TravelPictureButton(this, "Btn_BookClose1", 372, 517, 48, 26, [this] { Hide(); });
 	for (int side = 0; side < 2; ++side) {
 		const auto s = static_cast<std::size_t>(side);
 		JumpButtons[s] = TravelButton(this, "Btn_BookJump", side == 0 ? 280 : 617, 275, 78, 26, [this, side] { Jump(side); });

@@ -13,6 +13,8 @@
 #include "gfx/PicCacheTestKit.h"
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_SelectText.h"
 
 namespace orvel {
@@ -60,6 +62,18 @@ TEST_F(NewGpsTest, TheListHoldsFriendsAndGuildMembersOnce)
 	EXPECT_TRUE(Rows().empty());
 	gps.FilterClick(2);
 	EXPECT_EQ(Rows(), (std::vector<std::string> { "Dan", "Cara" }));
+}
+
+// The page's own tab stays drawn held down with the pointer anywhere; the other two not.
+TEST_F(NewGpsTest, TheGoToTabIsDrawnAsTheSelectedTab)
+{
+	gps.Show();
+	TJarvo_HInputDevice input; // the pointer at the screen's corner, off every tab
+	for (int frame = 0; frame < 2; ++frame)
+		gps.Paint(input);
+	EXPECT_EQ(gps.GotoTab->State, 2);
+	EXPECT_EQ(gps.GpsTab->State, 0);
+	EXPECT_EQ(gps.TeleportTab->State, 0);
 }
 
 TEST_F(NewGpsTest, ChoosingANameFromTheListOrTyped)

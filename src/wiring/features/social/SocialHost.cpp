@@ -277,8 +277,10 @@ public:
 		card.rankValue = Player->GetAttr(kAttrExploit);
 		if (Player->GuildId != 0 && Hobra_OrganManage != nullptr) {
 			card.guildName = Hobra_OrganManage->GuildName;
-			// Guild places 1 and 2..5 of the member table: the leader and the vices.
-			const int k = Hobra_OrganManage->FindMember(static_cast<std::int32_t>(Player->Id));
+			// The player's name among the member records: place 1 is the leader's, 2..5 the vices'.
+			int k = 0;
+			for (int r = 1; r <= kGuildRows && k == 0 && !Player->Name.empty(); ++r)
+				if (GuildMembers[static_cast<std::size_t>(r)].Name == Player->Name) k = r;
 			card.guildPosition = k == 1 ? "Leader" : (k >= 2 && k <= 5 ? "Vice" : "");
 		}
 		return card;

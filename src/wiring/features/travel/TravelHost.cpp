@@ -450,7 +450,8 @@ public:
 			const TFightHum *h = f->Fighters[static_cast<std::size_t>(slot)].get();
 			if (h == nullptr || h->Id == 0) continue;
 			const rFightCell &cell = f->Cells.At(h->CellX, h->CellY);
-			out.push_back({ h->Side, cell.CenterX, cell.CenterY, 0 });
+			// A raised cell lifts its sign as it lifts the fighter on the field.
+			out.push_back({ h->Side, cell.CenterX, cell.CenterY, f->GetCellLift(h->CellX, h->CellY) });
 		}
 		return out;
 	}

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/SocialHost.h"
 #include "features/travel/Fivra_PetStatusForm.h"
 #include "net/Kestu_Connect.h"
 #include "shell/GameConnection.h"
@@ -80,6 +82,32 @@ TEST_F(SocialWindowHostTest, TheGameButtonsTestTheLevelTheRulesCount)
 		EXPECT_EQ(sent() - before, c.sent) << "job " << int { c.job };
 	}
 	net::MaySend = 0;
+}
+
+
+// The private-settings page names the player's guild post by the place of the player's
+// name in the member records, whatever ids the records carry.
+TEST_F(SocialWindowHostTest, TheGuildPostIsThePlaceOfThePlayersNameAmongTheMembers)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Hobra_OrganManage, nullptr);
+	SocialHost *host = GetSocialHost();
+	ASSERT_NE(host, nullptr);
+	Player->Id = 4321;
+	Player->Name = "Mia";
+	Player->GuildId = 9;
+	struct Case {
+		int place;
+		const char *post;
+	};
+	for (const Case &c : { Case { 1, "Leader" }, Case { 5, "Vice" }, Case { 6, "" }, Case { 100, "" } }) {
+		GuildMembers.fill(rGuildMemberRec {});
+		GuildMembers[1] = { .Id = 4321, .Name = "Ari" }; // the player's id under another name
+		GuildMembers[static_cast<std::size_t>(c.place)].Name = "Mia";
+		EXPECT_EQ(host->PlayerCard().guildPosition, c.post) << "place " << c.place;
+	}
+	GuildMembers.fill(rGuildMemberRec {});
+	Player->GuildId = 0;
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "actors/Kestu_HumManage.h"
+#include "battle/TFightField.h"
 #include "actors/Kestu_Player.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
@@ -24,6 +27,8 @@
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
+#include "shell/BattleFieldTestSupport.h"
+#include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -223,6 +228,28 @@ TEST_F(TravelInWorldTest, TheSceneBonusGoToEndsAFollowAndWalksTheStoredRoute)
 	EXPECT_EQ(route.FollowMode, 0);
 	EXPECT_EQ(route.RouteStep, 1);
 	EXPECT_EQ(route.RouteStartPoint, 1);
+}
+
+// The battle small map's signs stand where the field draws its fighters: a raised cell
+// lifts a fighter's sign with it.
+TEST_F(TravelInWorldTest, AFightersSignTakesItsCellsLift)
+{
+	ASSERT_NE(Player, nullptr);
+	TFightField field(ShellFightFieldHost(), 0, false, false, 0);
+	FightField = &field;
+	const std::int32_t slot = test::AddLocalFighter(field, *Player);
+	ASSERT_GE(slot, 1);
+	field.Fighter(slot).Id = 7; // the signed-in fixture's player has no id of its own
+	rFightCell &cell = field.Cells.At(3, 14);
+	const std::pair<int, int> heightsAndLifts[] = { { 0, 0 }, { 2, -100 }, { -1, 50 } };
+	for (const auto &[height, lift] : heightsAndLifts) {
+		cell.Height = static_cast<std::int8_t>(height);
+		const std::vector<TravelFighter> fighters = TravelWiringHost().Fighters();
+		ASSERT_EQ(fighters.size(), 1u);
+		EXPECT_EQ(fighters[0].cellY, cell.CenterY);
+		EXPECT_EQ(fighters[0].heightOffset, lift) << "height " << height;
+	}
+	FightField = nullptr;
 }
 
 // The recorded-point window's two questions in the running client: the upgrade question
