@@ -40,6 +40,7 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/SessionChecks.h"
@@ -386,6 +387,25 @@ TEST_F(MarriageSessionTest, CeremonyLinesHaveTheirSpeakerAndSomeReachTheChat)
 }
 
 // ---- The couple card.
+
+// A spouse whose gender byte is 0 still gets a card: the byte only picks the items' looks.
+TEST_F(MarriageSessionTest, TheCardFillsForAGenderByteOfZeroAndItsButtonsSoundOnRelease)
+{
+	std::string card = Bytes({ 45, 3 }) + I32(kVisitorId) + Bytes({ 0, 1, 0, 1, 2 });
+	for (int i = 0; i < 6; ++i)
+		card += U16(0);
+	card += I32(444444444) + I32(444444444) + U16(0) + U16(0);
+	for (const std::uint16_t v : { 1, 2, 3, 4, 5 })
+		card += U16(v);
+	card += Bytes({ 35 }) + I32(0) + Bytes({ 0, 8 }) + U16(10001) + Long("Visitor") + Long("") + Long("Sweet") + I32(0);
+	Push(card);
+	ASSERT_NE(MarryCard, nullptr);
+	EXPECT_EQ(Player->MarryToken, kVisitorId);
+	EXPECT_EQ(MarryCard->Spouse->Name, "Visitor");
+	EXPECT_EQ(MarryCard->Values[4], 5);
+	for (TJarvo_GrBasic *child : MarryCard->Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(child)) EXPECT_TRUE(b->ReleaseSound) << b->PicName;
+}
 
 TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
 {
