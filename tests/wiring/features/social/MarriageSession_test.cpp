@@ -250,6 +250,26 @@ TEST_F(MarriageSessionTest, ThePickersAnswersNameThePartner)
 }
 
 // 45/30 poses the partner's or the own figure of the confirmation window.
+// A partner in another figure (an NPC's) stands in the confirmation window with his
+// own gender byte and look, which the transformation kept aside.
+TEST_F(MarriageSessionTest, AProposingPartnerInAnotherFigureShowsHisOwnLook)
+{
+	THuman *visitor = Players.At(HumManage->IndexOfId(kVisitorId));
+	ASSERT_NE(visitor, nullptr);
+	std::array<std::uint8_t, 45> own {};
+	own.fill(3);
+	visitor->TransformNpcId = 14786;
+	visitor->TransformBodyType = 2;
+	visitor->TransformLook = own;
+	visitor->BodyType = 0;
+	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
+	ASSERT_TRUE(MarryApplication != nullptr && MarryApplication->Visible);
+	EXPECT_EQ(MarryApplication->PartnerFigure->BodyType, 2);
+	EXPECT_EQ(MarryApplication->PartnerFigure->PartColour2, own);
+	visitor->TransformNpcId = 0;
+	MarryApplication->Decline();
+}
+
 TEST_F(MarriageSessionTest, PoseChangesGoToTheFigureTheyName)
 {
 	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
