@@ -5,7 +5,8 @@
 // brings the spouse's divorce (45/23); the agreement (45/12) is answered with "Divorced"
 // (45/24 code 2) and the spouse id cleared (code 9). "board" opens the notice board (82/9);
 // its page request (82/2) is answered with two rows (82/1) and the page (82/4), the
-// request to write (82/5) with the permission (82/8). The default run answers the board
+// request to write (82/5) with the permission (82/8), a notice asked for (82/3) with the
+// Visitor's notice (82/2). The default run answers the board
 // the same way.
 #include <algorithm>
 #include <cstdint>
@@ -154,6 +155,16 @@ void InstallBoardAnswers(scripted::ScriptedServer &server)
 	std::string permission = Head(kBoardKind, 8);
 	permission.push_back(1);
 	server.Answer(scripted::KindSub(kBoardKind, 5), { permission });
+	// A notice asked for (82/3) is the Visitor's: its author, title, date, body and author id.
+	std::string notice = Head(kBoardKind, 2);
+	PutLong(notice, "Visitor");
+	PutLong(notice, "Fish for sale");
+	PutDate(notice, 45000.75);
+	const std::string_view text = "Fresh carp at the harbour";
+	detail::PutU32(notice, static_cast<std::uint32_t>(text.size()));
+	detail::PutU32(notice, kMarriageVisitorId);
+	notice += text;
+	server.Answer(scripted::KindSub(kBoardKind, 3), { notice });
 }
 
 void InstallMarriageScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

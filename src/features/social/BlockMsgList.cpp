@@ -42,6 +42,8 @@ TJarvo_BlockMsgList::TJarvo_BlockMsgList()
 {
 	ClassText = "TJarvo_BlockMsgList";
 	Setup("form_modulePlus", 510, 0, 228, 350, true, 0, 0, 200, 206);
+	// The frame's nine parts: the title row's 70 and the corners' 64, 14 and 44.
+	SetBorder(64, 70, 14, 44);
 	Visible = false;
 	TitleIcon = UiPicIndex("icon_block");
 	iconPic_ = UiPicIndex("icon_BlockMsg");

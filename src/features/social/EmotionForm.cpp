@@ -71,6 +71,9 @@ TEmotionForm::TEmotionForm()
 	NextButton = social_widgets::ReleaseButton(this, "Btn_EmotionrR", 164, 51, 12, 21);
 	NextButton->ReleaseSound = false;
 	NextButton->OnMouseUp = [this] { NextPet(); };
+	// None of the window's buttons holds the keyboard.
+	for (TJarvo_GrBasic *child : Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(child)) b->FocusCandidate = false;
 }
 
 TEmotionForm::~TEmotionForm()

@@ -69,9 +69,14 @@ TGiftForm::TGiftForm(TJarvo_GrBasic *AParent)
 	CandidateList->OnClick = [this](std::int32_t line) { ChooseTarget(line); };
 	GiftButton(this, "Btn_ArrowL_1", 94, 291, 17, 27)->OnMouseUp = [this] { PrevPage(); };
 	GiftButton(this, "Btn_ArrowR_1", 150, 291, 17, 27)->OnMouseUp = [this] { NextPage(); };
-	GiftButton(this, "Btn_Ok_2", 46, 319, 67, 25)->OnMouseUp = [this] { SendGift(); };
-	GiftButton(this, "Btn_Close_2", 142, 319, 67, 25)->OnMouseUp = [this] { Hide(); };
-	GiftButton(this, "Btn_Close_s_1", 231, 19, 17, 17)->OnMouseUp = [this] { Hide(); };
+	OkButton = GiftButton(this, "Btn_Ok_2", 46, 319, 67, 25);
+	OkButton->OnMouseUp = [this] { SendGift(); };
+	CloseButton = GiftButton(this, "Btn_Close_2", 142, 319, 67, 25);
+	CloseButton->OnMouseUp = [this] { Hide(); };
+	SmallCloseButton = GiftButton(this, "Btn_Close_s_1", 231, 19, 17, 17);
+	SmallCloseButton->OnMouseUp = [this] { Hide(); };
+	for (TJarvo_FixedButton *b : { OkButton, CloseButton, SmallCloseButton })
+		b->ReleaseSound = true;
 	if (GiftForm == nullptr) GiftForm = this;
 }
 

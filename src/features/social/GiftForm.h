@@ -69,6 +69,7 @@ public:
 	TJarvo_Editor *ReceiverEdit = nullptr;
 	TJarvo_SelectText *CandidateList = nullptr;
 	TJarvo_FixedButton *GuildBox = nullptr, *FriendBox = nullptr;
+	TJarvo_FixedButton *OkButton = nullptr, *CloseButton = nullptr, *SmallCloseButton = nullptr;
 	std::uint8_t ListGuild = 1, ListFriends = 1;
 	std::int32_t ReceiverId = 0;
 	std::string RequestBody; // read by the send builder of 94/27

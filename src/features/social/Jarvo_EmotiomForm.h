@@ -23,6 +23,7 @@ class BodyReader;
 }
 
 class TJarvo_Editor;
+class TJarvo_Memo;
 class TJarvo_FixedButton;
 class TJarvo_panel;
 
@@ -112,7 +113,7 @@ public:
 	std::array<std::uint8_t, kFriendSlots> GuildPresence {};
 	std::int32_t FriendMarkCount = 0;
 	std::array<std::uint8_t, 11> RideMarks {}; // partner slots 1..10
-	std::string GuildDeclaration; // the guild page's declaration memo
+	TJarvo_Memo *GuildRulesMemo = nullptr; // the guild rules on the information tab
 	TJarvo_FixedButton *FriendTab = nullptr;
 	TJarvo_FixedButton *EmoteTabA = nullptr, *EmoteTabB = nullptr;
 	TJarvo_FixedButton *GuildTabA = nullptr, *GuildTabB = nullptr;

@@ -27,6 +27,7 @@
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/MainInfoDigits.h"
 #include "ui/UiServices.h"
 
@@ -41,20 +42,21 @@ constexpr std::uint8_t kNoticeBoardKind = 82, kGuildNoticeListSub = 8;
 constexpr TColor kGuildPageWhite = 0xFFFFFF;
 using social_widgets::kUnchecked;
 
-// The tab's buttons and grey twins, in GuildTabWidgets order.
+// The tab's buttons and grey twins, in GuildTabWidgets order; a grey twin is a plain picture.
 struct GuildTabButtonDef {
 	const char *picture;
 	std::int32_t x, y, w, h;
+	bool grey = false;
 };
 constexpr GuildTabButtonDef kGuildTabButtons[] {
-	{ "Btn_InviteJoin_1", 18, 473, 74, 25 }, { "Btn_InviteJoin_gary_1", 18, 473, 74, 25 },
-	{ "Btn_myauthority_1", 94, 473, 74, 25 }, { "Btn_GoStronghold", 170, 473, 74, 25 },
-	{ "Btn_GoStronghold_g", 170, 473, 74, 25 }, { "btn_exitgroup_1", 246, 473, 74, 25 },
-	{ "btn_exitgroup_gary_1", 246, 473, 74, 25 }, { "Btn_dismiss_1", 77, 440, 74, 25 },
-	{ "Btn_edit_Rule_1", 175, 440, 74, 25 }, { "Btn_groupMail_1", 17, 447, 74, 25 },
-	{ "Btn_setauthority_1", 94, 447, 74, 25 }, { "Btn_setauthority_gary_1", 94, 447, 74, 25 },
-	{ "Btn_Abdicate", 170, 447, 74, 25 }, { "Btn_Abdicate_Gary", 170, 447, 74, 25 },
-	{ "Btn_fireMember_1", 246, 447, 74, 25 }, { "Btn_fireMember_gary_1", 246, 447, 74, 25 },
+	{ "Btn_InviteJoin_1", 18, 473, 75, 25 }, { "Btn_InviteJoin_gary_1", 18, 473, 75, 25, true },
+	{ "Btn_myauthority_1", 94, 473, 75, 25 }, { "Btn_GoStronghold", 170, 473, 75, 25 },
+	{ "Btn_GoStronghold_g", 170, 473, 75, 25, true }, { "btn_exitgroup_1", 246, 473, 75, 25 },
+	{ "btn_exitgroup_gary_1", 246, 473, 75, 25, true }, { "Btn_dismiss_1", 77, 440, 88, 25 },
+	{ "Btn_edit_Rule_1", 175, 440, 88, 25 }, { "Btn_groupMail_1", 17, 447, 75, 25 },
+	{ "Btn_setauthority_1", 94, 447, 75, 25 }, { "Btn_setauthority_gary_1", 94, 447, 75, 25, true },
+	{ "Btn_Abdicate", 170, 447, 75, 25 }, { "Btn_Abdicate_Gary", 170, 447, 75, 25, true },
+	{ "Btn_fireMember_1", 246, 447, 75, 25 }, { "Btn_fireMember_gary_1", 246, 447, 75, 25, true },
 };
 constexpr std::size_t kGuildTabButtonCount = std::size(kGuildTabButtons);
 static_assert(kGuildTabButtonCount <= 20);
@@ -105,6 +107,17 @@ TJarvo_FixedButton *TabButton(TJarvo_GrBasic *parent, std::string_view picture, 
 	return b;
 }
 
+// A grey twin: the barred form of a button, a picture without hover rows or a handler of its own.
+TJarvo_panel *GreyTwin(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h)
+{
+	auto *p = Make<TJarvo_panel>(parent);
+	p->Setup(picture, x, y, w, h);
+	p->HoverHighlight = false;
+	p->Visible = false;
+	return p;
+}
+
 // A name with its trailing blanks and control characters cut, compared without case.
 bool SameGuildName(std::string_view entry, std::string_view own)
 {
@@ -121,9 +134,18 @@ bool SameGuildName(std::string_view entry, std::string_view own)
 
 void TJarvo_EmotiomForm::BuildGuildTab()
 {
+	// The guild rules, made first so that the buttons over its lower part stay on top.
+	GuildRulesMemo = Make<TJarvo_Memo>(this);
+	GuildRulesMemo->SetBounds(28, 173, 284, 316);
+	GuildRulesMemo->ReadOnly = true;
+	GuildRulesMemo->HitTestOn = false;
+	GuildRulesMemo->FontColor = kGuildPageWhite;
+	GuildRulesMemo->MaxChars = 200;
+	GuildRulesMemo->Visible = false;
 	for (std::size_t i = 0; i < kGuildTabButtonCount; ++i) {
 		const GuildTabButtonDef &d = kGuildTabButtons[i];
-		GuildTabWidgets[i] = TabButton(this, d.picture, d.x, d.y, d.w, d.h);
+		GuildTabWidgets[i] = d.grey ? static_cast<TJarvo_GrBasic *>(GreyTwin(this, d.picture, d.x, d.y, d.w, d.h))
+		                            : TabButton(this, d.picture, d.x, d.y, d.w, d.h);
 	}
 	auto bind = [this](std::string_view picture, std::function<void()> handler) {
 		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(GuildTabWidget(picture))) b->OnMouseUp = std::move(handler);
@@ -138,57 +160,58 @@ void TJarvo_EmotiomForm::BuildGuildTab()
 	bind("Btn_dismiss_1", [this] { AskDisbandGuild(); });
 	bind("Btn_edit_Rule_1", [this] { ToggleNoticeEditor(); });
 	for (std::int32_t p = 1; p <= 6; ++p) {
-		auto *b = TabButton(this, kGuildPagePictures[p], 16 + 50 * (p - 1), 52, 50, 22);
+		auto *b = TabButton(this, kGuildPagePictures[p], 16 + 44 * (p - 1), 52, p == 6 ? 49 : 44, 22);
 		// The tabs act on the press.
 		b->OnMouseDown = [this, p] { ShowGuildPage(static_cast<std::uint8_t>(p)); };
 		GuildPageButtons[static_cast<std::size_t>(p)] = b;
 	}
 	for (std::int32_t r = 1; r <= kMemberRows; ++r) {
-		const std::int32_t y = 97 + 65 * (r - 1);
+		const std::int32_t dy = 65 * (r - 1);
 		MemberRow &row = MemberRows[static_cast<std::size_t>(r)];
-		row.StateIcon = Make<TJarvo_panel>(this);
-		row.StateIcon->Setup("", 20, y + 3, 16, 16);
-		row.StateIcon->HoverHighlight = false;
-		row.Name = Make<TJarvo_Editor>(this);
-		row.Name->Setup("", 80, y, 96, 16);
-		row.ShortText = Make<TJarvo_Editor>(this);
-		row.ShortText->Setup("", 80, y + 20, 110, 16);
-		row.Rank = Make<TJarvo_Editor>(this);
-		row.Rank->Setup("", 232, y, 60, 16);
-		for (TJarvo_Editor *e : { row.Name, row.ShortText, row.Rank })
+		auto panel = [this, r](std::string_view picture, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+			auto *p = Make<TJarvo_panel>(this);
+			p->Setup(picture, x, y, w, h);
+			p->HoverHighlight = false;
+			p->Tag = r;
+			return p;
+		};
+		auto editor = [this, r](std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+			auto *e = Make<TJarvo_Editor>(this);
+			e->Setup("", x, y, w, h);
 			e->ReadOnly = true;
-		row.JobIcon = Make<TJarvo_panel>(this);
-		row.JobIcon->Setup("", 177, y, 22, 22);
-		row.JobIcon->HoverHighlight = false;
-		row.ElementIcon = Make<TJarvo_panel>(this);
-		row.ElementIcon->Setup("", 232, y + 20, 30, 30);
-		row.ElementIcon->HoverHighlight = false;
-		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + 65 * (r - 1), 54, 19);
+			e->SetFontColor(kGuildPageWhite);
+			e->Tag = r;
+			return e;
+		};
+		row.Name = editor(90, 88 + dy, 90, 40);
+		row.ElementIcon = panel("", 260, 98 + dy, 30, 30);
+		row.ShortText = editor(128, 118 + dy, 130, 10);
+		row.Rank = editor(129, 139 + dy, 80, 10);
+		row.StateIcon = panel("", 258, 133 + dy, 32, 16);
+		row.JobIcon = panel("", 177, 97 + dy, 22, 22);
+		row.Contribution = TabButton(this, "btn_Contribution", 200, 134 + dy, 54, 19);
 		row.Contribution->SetHint("Contribution");
 		row.Contribution->Tag = r;
 		row.Contribution->OnMouseUpTag = [this](std::int32_t tag) { ContributionClick(tag); };
-		row.MailIcon = Make<TJarvo_panel>(this);
-		row.MailIcon->Setup("icon_mail_1", 270, y + 24, 20, 15);
-		row.MailIcon->HoverHighlight = false;
-		row.MailIcon->Tag = r;
+		row.MailIcon = panel("icon_mail_1", 296, 100 + dy, 20, 15);
 		row.MailIcon->OnMouseUpTag = [this](std::int32_t tag) { MailMemberClick(tag); };
-		row.GreyMail = Make<TJarvo_panel>(this);
-		row.GreyMail->Setup("icon_mailGary_1", 270, y + 24, 20, 15);
-		row.GreyMail->HoverHighlight = false;
-		row.Check = TabButton(this, kUnchecked, 300, y + 24, 16, 16);
+		row.GreyMail = panel("icon_mailGary_1", 296, 100 + dy, 20, 15);
+		row.Check = TabButton(this, kUnchecked, 298, 134 + dy, 16, 16);
+		row.Check->Tag = r;
 		row.Check->OnMouseUp = [this, r] { ToggleMemberCheck(r); };
 	}
-	CheckAllBox = TabButton(this, kUnchecked, 300, 80, 16, 16);
+	CheckAllBox = TabButton(this, kUnchecked, 242, 77, 16, 16);
 	CheckAllBox->OnMouseUp = [this] { ToggleCheckAll(); };
 	MemberPrev = TabButton(this, "Btn_ArrowL_1", 120, 418, 17, 27);
 	MemberPrev->OnMouseUp = [this] { MemberPageArrow(-1); };
-	MemberNext = TabButton(this, "Btn_ArrowR_1", 200, 418, 17, 27);
+	MemberNext = TabButton(this, "Btn_ArrowR_1", 204, 418, 17, 27);
 	MemberNext->OnMouseUp = [this] { MemberPageArrow(1); };
 	BuildEmblemPage();
 	BuildNoticePage();
 	BuildBattleButtons();
 	HideGuildPageWidgets();
 	ClearBattleEntries();
+	MarkGuildPageButton(1);
 }
 
 TJarvo_GrBasic *TJarvo_EmotiomForm::GuildTabWidget(std::string_view picture) const
@@ -245,7 +268,7 @@ void TJarvo_EmotiomForm::HideGuildPageWidgets()
 		         row.Rank, row.JobIcon, row.MailIcon, row.GreyMail, row.Check, row.Contribution, row.ElementIcon })
 			w->Visible = false;
 	}
-	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext })
+	for (TJarvo_GrBasic *w : std::initializer_list<TJarvo_GrBasic *> { CheckAllBox, MemberPrev, MemberNext, GuildRulesMemo })
 		w->Visible = false;
 	for (TJarvo_GrBasic *w : EmblemWidgets)
 		w->Visible = false;
@@ -275,13 +298,21 @@ void TJarvo_EmotiomForm::ShowGuildPage(std::uint8_t page)
 	ShowGuildPageButtons();
 	MarkGuildPageButton(page);
 	SetPagePicture(kGuildPageForms[page]);
-	if (page == 1)
-		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_dismiss_1",
-		         "Btn_edit_Rule_1" })
+	// The first three tabs share the invite, own-rights, stronghold and leave buttons.
+	if (page <= 3) {
+		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1" })
 			ShowTabWidget(b, true);
+		const bool stronghold = Hobra_OrganManage != nullptr && Hobra_OrganManage->GuildLevelExtra != 0;
+		ShowTabWidget("Btn_GoStronghold", stronghold);
+		ShowTabWidget("Btn_GoStronghold_g", !stronghold);
+	}
+	if (page == 1) {
+		for (const char *b : { "Btn_dismiss_1", "Btn_edit_Rule_1" })
+			ShowTabWidget(b, true);
+		GuildRulesMemo->Visible = true;
+	}
 	if (page == 2) {
-		for (const char *b : { "Btn_InviteJoin_1", "Btn_myauthority_1", "btn_exitgroup_1", "Btn_groupMail_1",
-		         "Btn_setauthority_1", "Btn_Abdicate", "Btn_fireMember_1" })
+		for (const char *b : { "Btn_groupMail_1", "Btn_setauthority_1", "Btn_Abdicate", "Btn_fireMember_1" })
 			ShowTabWidget(b, true);
 		MemberPrev->Visible = MemberNext->Visible = true;
 		ListMembers();
@@ -435,6 +466,9 @@ void TJarvo_EmotiomForm::DrawMemberPage()
 		ShowTabWidget("Btn_InviteJoin_1", true);
 		ShowTabWidget("Btn_InviteJoin_gary_1", false);
 	}
+	const bool stronghold = guild->GuildLevelExtra != 0;
+	ShowTabWidget("Btn_GoStronghold", stronghold);
+	ShowTabWidget("Btn_GoStronghold_g", !stronghold);
 	CheckAllBox->Visible = true;
 	// The online count and the page numbers.
 	std::int32_t online = 0;
@@ -900,7 +934,8 @@ void TJarvo_EmotiomForm::GuildGroupMailClick()
 
 std::string TJarvo_EmotiomForm::GuildWarScheduleText(std::uint8_t weekday, std::uint16_t start, std::uint16_t length)
 {
-	if (weekday < 1 || weekday > 7) return {};
+	// Weekday 0 is no schedule at all; any other day outside 1..7 keeps its times.
+	if (weekday == 0) return {};
 	auto clock = [](std::int32_t t) {
 		char text[8];
 		std::snprintf(text, sizeof text, "%02d:%02d", (t / 100) % 100, t % 100);
@@ -908,7 +943,7 @@ std::string TJarvo_EmotiomForm::GuildWarScheduleText(std::uint8_t weekday, std::
 	};
 	std::int32_t end = start + (length / 60) * 100 + length % 60;
 	if (end % 100 >= 60) end = end - 60 + 100;
-	return std::to_string(weekday) + clock(start) + "-" + clock(end);
+	return (weekday <= 7 ? std::to_string(weekday) : std::string()) + clock(start) + "-" + clock(end);
 }
 
 void TJarvo_EmotiomForm::ShowGuildWarSchedule()

@@ -14,6 +14,7 @@
 #include "features/social/SocialHost.h"
 #include "platform/TextCodec.h"
 #include "rules/EquipChecks.h"
+#include "ui/Jarvo_UI_Memo.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -72,7 +73,6 @@ void TJarvo_EmotiomForm::DrawGuildInfo()
 	InfoText(sx + 275, sy + 148, std::to_string(guild->GuildPoints));
 	if (GuildHost *host = guild->Host())
 		InfoText(sx + 103, sy + 148, std::to_string(host->CountGuildVillages(guild->Host()->PlayerGuildId())), kInfoWhite, 176);
-	InfoText(sx + 25, sy + 180, GuildDeclaration, kInfoWhite, 280);
 	// The buttons: disband and the notice editor by post, the rest as every guild page has them.
 	const bool leader = guild->IsGuildLeader();
 	ShowTabWidget("Btn_dismiss_1", leader);
@@ -80,7 +80,13 @@ void TJarvo_EmotiomForm::DrawGuildInfo()
 	ShowTripLeaveInviteButtons(leader);
 }
 
-void TJarvo_EmotiomForm::SetGuildNotice(std::string_view Text) { GuildDeclaration = std::string(Text); }
+void TJarvo_EmotiomForm::SetGuildNotice(std::string_view Text)
+{
+	if (GuildRulesMemo == nullptr) return;
+	GuildRulesMemo->Clear(false);
+	GuildRulesMemo->AddLine(Text);
+	GuildRulesMemo->TopLine = 0;
+}
 
 void TJarvo_EmotiomForm::StartInvite()
 {

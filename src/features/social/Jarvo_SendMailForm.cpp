@@ -224,6 +224,10 @@ void TJarvo_SendMailForm::Draw()
 	default: return;
 	}
 	UiTextBox(Left + 51, Top + 63, 2, 0xFFFFFF, FontColor2, 200, 16, name);
+	if (Mode == kModeNoticeWriter && NoticeIcon >= 0) {
+		const TPoint p = GetScreenPos();
+		UiDrawPic(NoticeIcon, p.X + 160, p.Y + 210);
+	}
 	if (Mode == kModeFriend && IsGmId(TargetId) && h != nullptr) {
 		const TPoint p = GetScreenPos();
 		h->DrawGmFigure(p.X + 189, p.Y + 272);

@@ -34,6 +34,8 @@ public:
 	std::uint8_t Mode = 0;
 	std::int32_t TargetId = 0;
 	std::string RecipientName;
+	// The notice-reply mode's icon (item 39109's, kept by the notice reading window), -1 none.
+	std::int32_t NoticeIcon = -1;
 	// The recipient part of the body the send built.
 	std::string Prefix;
 	// The text the last send took from the memo, for the send builder.

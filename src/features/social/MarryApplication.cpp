@@ -189,9 +189,11 @@ void CopyPlayerFigure(THuman &to, const THuman &from)
 {
 	to.CopyFrom(from);
 	to.Name = from.Name.substr(0, 17);
-	if (from.AltLookNo != 0) {
-		to.BodyType = static_cast<std::uint8_t>(from.AltBodyType);
-		to.LookNo = from.AltLookNo;
+	// A player in another figure shows his own: the gender byte and the look the
+	// transformation keeps aside.
+	if (from.TransformNpcId != 0) {
+		to.BodyType = from.TransformBodyType;
+		to.PartColour2 = from.TransformLook;
 	}
 	to.MapObjectCode = -2;
 	to.Kind = KindOtherPlayer;

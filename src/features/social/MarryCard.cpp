@@ -1,13 +1,16 @@
 // The couple card with the teleport to the spouse, and the divorce window.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "actors/Kestu_Human.h"
 #include "actors/LookDigits.h"
 #include "data/ItemRecord.h"
+#include "features/social/FriendHost.h"
 #include "features/social/MarriageHost.h"
 #include "features/social/MarryForms.h"
 #include "features/social/MarryText.h"
+#include "features/social/SocialHost.h"
 #include "features/social/SocialWidgets.h"
 #include "net/BodyReader.h"
 #include "rules/MapNumberRules.h"
@@ -53,6 +56,17 @@ TJarvo_FixedButton *CardButton(TJarvo_GrBasic *parent, std::string_view picture,
 	return b;
 }
 
+// The couple card's buttons all sound on release.
+TJarvo_FixedButton *SoundingCardButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x,
+    std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	TJarvo_FixedButton *b = CardButton(parent, picture, x, y, w, h);
+	b->ReleaseSound = true;
+	return b;
+}
+
+constexpr std::int32_t kPortraitX = 88, kPortraitY = 156, kPortraitReach = 30;
+
 TJarvo_panel *CardPicture(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
     std::int32_t w, std::int32_t h)
 {
@@ -80,32 +94,32 @@ TMarryCard::TMarryCard(TJarvo_GrBasic *AParent)
 	ClassText = "TMarryCard";
 	Setup("Form_Lover", (ScreenWidth - 334) / 2, (ScreenHeight - 538) / 2, 334, 538);
 	Visible = false;
-	CardButton(this, "Btn_Close_S_1", 312, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
-	CardButton(this, "Btn_Close_1", 127, 509, 88, 25)->OnMouseUp = [this] { Hide(); };
+	SoundingCardButton(this, "Btn_Close_S_1", 312, 23, 17, 17)->OnMouseUp = [this] { Hide(); };
+	SoundingCardButton(this, "Btn_Close_1", 127, 509, 88, 25)->OnMouseUp = [this] { Hide(); };
 	const auto toSocial = [this](std::uint8_t page) {
 		if (MarriageHost *h = CardHost()) {
 			Hide();
 			h->SocialOpenPage(page, Left, Top);
 		}
 	};
-	CardButton(this, "btn_friend_tab", 110, 13, 86, 31)->OnMouseUp = [toSocial] { toSocial(2); };
-	GuildTab = CardButton(this, "btn_Army_tab", 210, 13, 86, 31);
+	SoundingCardButton(this, "btn_friend_tab", 110, 13, 86, 31)->OnMouseUp = [toSocial] { toSocial(2); };
+	GuildTab = SoundingCardButton(this, "btn_Army_tab", 210, 13, 86, 31);
 	GuildTab->OnMouseUp = [toSocial] { toSocial(5); };
-	ActionTab = CardButton(this, "btn_Action_tab_2", 161, 13, 86, 31);
+	ActionTab = SoundingCardButton(this, "btn_Action_tab_2", 161, 13, 86, 31);
 	ActionTab->OnMouseUp = [toSocial] { toSocial(1); };
-	CardButton(this, "Btn_FriendIcon_1", 16, 52, 66, 22)->OnMouseUp = [toSocial] { toSocial(0); };
-	MarryButton = CardButton(this, "Btn_Marry", 82, 52, 66, 22);
+	SoundingCardButton(this, "Btn_FriendIcon_1", 16, 52, 66, 22)->OnMouseUp = [toSocial] { toSocial(0); };
+	MarryButton = SoundingCardButton(this, "Btn_Marry", 82, 52, 66, 22);
 	MarryButton->OnMouseUp = [] { CardSend(kCardSub); };
 	CardPicture(this, "icon_mail_1", 295, 80, 20, 15)->OnMouseUp = [this] {
 		if (MarriageHost *h = CardHost()) h->OpenSpouseMail(static_cast<std::int32_t>(Spouse->Id), Spouse->Name);
 	};
-	TeleportButton = CardButton(this, "Btn_LoveGo", 82, 469, 88, 25);
+	TeleportButton = SoundingCardButton(this, "Btn_LoveGo", 82, 469, 88, 25);
 	TeleportButton->OnMouseUp = [this] { TeleportClick(); };
 	TeleportButton->Visible = false;
 	TeleportGrey = CardPicture(this, "Btn_LoveGo_G", 82, 469, 88, 25);
 	TeleportGrey->Tag = 2;
 	TeleportGrey->OnMouseUp = [this] { GreyTeleportClick(); };
-	CardButton(this, "Btn_Divorice", 174, 469, 88, 25)->OnMouseUp = [] {
+	SoundingCardButton(this, "Btn_Divorice", 174, 469, 88, 25)->OnMouseUp = [] {
 		if (MarryDivorce != nullptr) MarryDivorce->AskDivorce();
 	};
 	StatePanel = CardPicture(this, "icon_offline_1", 243, 172, 32, 16);
@@ -160,7 +174,7 @@ void TMarryCard::Draw()
 		Portrait->Motion = 2;
 		Portrait->FrameNo = 0;
 		Portrait->LookNo = 206;
-		h->DrawFigure(*Portrait, Left + 88, Top + 156);
+		h->DrawFigure(*Portrait, Left + kPortraitX, Top + kPortraitY);
 	}
 	if (ElementPanel->PicName != "Icon_Element_" + std::to_string(Element) + "_1")
 		ElementPanel->Setup(Element, -1, -1, -1, -1, std::string_view {}, std::int8_t { 0 }, false);
@@ -179,6 +193,17 @@ void TMarryCard::Draw()
 	UiTextLine(Left + 65, Top + 264, 0, kCardWhite, 0, LabelB);
 	UiTextLine(Left + 125, Top + 286, 0, kCardWhite, 0, BranchText);
 	UiTextLine(Left + 65, Top + 310, 0, kCardWhite, 0, Whereabouts);
+}
+
+void TMarryCard::DblClick()
+{
+	MarriageHost *h = CardHost();
+	SocialHost *social = GetSocialHost();
+	if (h == nullptr || social == nullptr || h->SpouseId() == 0) return;
+	const TPoint at = GetScreenPos();
+	const std::int32_t dx = social->PointerX() - (at.X + kPortraitX), dy = social->PointerY() - (at.Y + kPortraitY);
+	if (std::abs(dx) > kPortraitReach || std::abs(dy) > kPortraitReach) return;
+	if (FriendHost *friends = Friends()) friends->SetWhisperTarget(h->SpouseId());
 }
 
 void TMarryCard::Reset()
@@ -224,7 +249,6 @@ void TMarryCard::FillCard(net::BodyReader &Body)
 	if (h == nullptr) return;
 	const std::int32_t id = Body.I32(2);
 	const std::uint8_t gender = Body.U8(6);
-	if (gender < 1 || gender > 4) return; // it picks the items' look codes
 	Body.Seek(7);
 	const std::uint8_t lookWord1 = Body.ReadU8();
 	const std::uint8_t lookByte = Body.ReadU8();

@@ -112,6 +112,8 @@ public:
 	void Draw() override;
 	void Toggle();
 	void Reset();
+	// A double click near the spouse's portrait whispers to the spouse.
+	void DblClick() override;
 	void TeleportClick();
 	void GreyTeleportClick();
 

@@ -26,6 +26,7 @@ base::Installed<NoticeBoardHost> gBoardHost { "NoticeBoardHost" };
 constexpr std::uint8_t kBoardKind = 82;
 constexpr std::uint8_t kListSub = 2, kAskWriteSub = 5;
 constexpr std::uint8_t kNoticeReplyMode = 4;
+constexpr std::uint16_t kReplyIconItem = 39109;
 constexpr std::int32_t kBoardMs = 1300;
 constexpr std::size_t kTitleBytes = 30, kBodyBytes = 152, kNameBytes = 14;
 constexpr TColor kBoardYellow = 0x00FFFF, kBoardWhite = 0xFFFFFF;
@@ -213,7 +214,8 @@ void TReadNoticeForm::DeleteNotice()
 void TReadNoticeForm::ShowNotice()
 {
 	ReplyName = AuthorName;
-	gBoardHost.Get().OpenNoticeReply(kNoticeReplyMode, AuthorId);
+	if (ReplyIcon < 0) ReplyIcon = gBoardHost.Get().ItemIcon(kReplyIconItem);
+	gBoardHost.Get().OpenNoticeReply(kNoticeReplyMode, AuthorId, ReplyName, ReplyIcon);
 }
 
 // ---- The board.

@@ -36,7 +36,11 @@ public:
 	virtual std::int32_t PointerX() const = 0;
 	virtual std::int32_t PointerY() const = 0;
 	// The mail writing window in a notice-reply mode, to a recipient; and hidden.
-	virtual void OpenNoticeReply(std::uint8_t mode, std::int32_t recipient) = 0;
+	// The message writing window in its notice-reply mode, addressed to the author, with the
+	// reply icon the reading window keeps.
+	virtual void OpenNoticeReply(std::uint8_t mode, std::int32_t recipient, std::string_view name, std::int32_t icon) = 0;
+	// The picture index of an item's icon.
+	virtual std::int32_t ItemIcon(std::uint16_t item) const = 0;
 	virtual void HideNoticeReply() = 0;
 	virtual void Focus(TJarvo_GrBasic &control) = 0;
 };
@@ -92,6 +96,7 @@ public:
 	std::int32_t AuthorId = 0;
 	std::string AuthorName;
 	std::string ReplyName;
+	std::int32_t ReplyIcon = -1; // item 39109's icon, drawn by the message writing window
 	std::uint8_t DeleteSub = 4; // the guild board deletes with 82/10
 
 	void Show() override;

@@ -64,7 +64,10 @@ TPotoBookForm::TPotoBookForm(TJarvo_GrBasic *AParent)
 	};
 	button("Arrow_L3", 363, 523, 21, 21)->OnMouseUp = [this] { PrevPage(); };
 	button("Arrow_R3", 453, 523, 21, 21)->OnMouseUp = [this] { NextPage(); };
-	button("Hunting_Exit_Btn", 720, 537, 57, 26)->OnMouseUp = [this] { Hide(); };
+	TJarvo_FixedButton *exit = button("Hunting_Exit_Btn", 720, 537, 57, 26);
+	exit->ReleaseSound = true;
+	exit->FontColor = 0;
+	exit->OnMouseUp = [this] { Hide(); };
 	if (PotoBookForm == nullptr) PotoBookForm = this;
 }
 

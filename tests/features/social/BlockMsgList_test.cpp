@@ -45,6 +45,17 @@ protected:
 	TJarvo_BlockMsgList list;
 };
 
+// The frame is cut in nine from its 200 x 206 source: left 64, top 70, right 14, bottom 44.
+TEST_F(BlockListTest, TheFrameKeepsItsNinePartBorders)
+{
+	EXPECT_EQ(list.SrcW, 200);
+	EXPECT_EQ(list.SrcH, 206);
+	EXPECT_EQ(list.BorderLeft, 64);
+	EXPECT_EQ(list.BorderTop, 70);
+	EXPECT_EQ(list.BorderRight, 14);
+	EXPECT_EQ(list.BorderBottom, 44);
+}
+
 TEST_F(BlockListTest, OnlyKnownOrdinaryOtherPlayersAreBlocked)
 {
 	host.worldPlayers = { { "Visitor", 2 }, { "Cupid", 300 }, { "Me", 7 } };

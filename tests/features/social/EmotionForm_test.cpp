@@ -8,6 +8,7 @@
 
 #include "features/social/EmotionForm.h"
 #include "gfx/RecordedTexts.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 namespace {
@@ -42,6 +43,17 @@ protected:
 	FakePets pets;
 	TEmotionForm form;
 };
+
+TEST_F(EmotionFormTest, NoButtonTakesTheKeyboardAndTheWindowKeepsTheFocus)
+{
+	ASSERT_EQ(form.Children.size(), 4u);
+	for (TJarvo_GrBasic *child : form.Children) {
+		auto *b = dynamic_cast<TJarvo_FixedButton *>(child);
+		ASSERT_NE(b, nullptr);
+		EXPECT_FALSE(b->FocusCandidate) << b->PicName;
+	}
+	EXPECT_EQ(form.GetFocusChild(), &form);
+}
 
 TEST_F(EmotionFormTest, TheArrowsStepThroughThePetSlotsAndWrapAround)
 {

@@ -29,7 +29,8 @@ public:
 	bool TextClean(std::string_view text) const override { return text.find("bad") == std::string_view::npos; }
 	std::int32_t PointerX() const override { return 0; }
 	std::int32_t PointerY() const override { return 0; }
-	void OpenNoticeReply(std::uint8_t, std::int32_t) override { }
+	void OpenNoticeReply(std::uint8_t, std::int32_t, std::string_view, std::int32_t) override { }
+	std::int32_t ItemIcon(std::uint16_t) const override { return -1; }
 	void HideNoticeReply() override { }
 	void Focus(TJarvo_GrBasic &) override { }
 };

@@ -903,7 +903,7 @@ TEST(GuildWarSchedule, TextsJoinTheDayStartAndEnd)
 		const char *text;
 	};
 	for (const Case c : { Case { 6, 2000, 60, "620:00-21:00" }, { 3, 2130, 90, "321:30-23:00" },
-	         { 1, 2030, 30, "120:30-21:00" }, { 0, 2000, 60, "" }, { 8, 2000, 60, "" } })
+	         { 1, 2030, 30, "120:30-21:00" }, { 0, 2000, 60, "" }, { 8, 2000, 60, "20:00-21:00" } })
 		EXPECT_EQ(TJarvo_EmotiomForm::GuildWarScheduleText(c.weekday, c.start, c.length), c.text)
 		    << int(c.weekday) << " " << c.start << " " << c.length;
 }

@@ -70,6 +70,16 @@ protected:
 	TGiftForm form;
 };
 
+TEST_F(GiftFormTest, OkAndCloseSoundOnReleaseAndNoButtonHoldsTheKeyboard)
+{
+	for (TJarvo_FixedButton *b : { form.OkButton, form.CloseButton, form.SmallCloseButton }) {
+		ASSERT_NE(b, nullptr);
+		EXPECT_TRUE(b->ReleaseSound) << b->PicName;
+	}
+	for (TJarvo_GrBasic *child : form.Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(child)) EXPECT_FALSE(b->FocusCandidate) << b->PicName;
+}
+
 TEST_F(GiftFormTest, SevenNamesMakeAPage)
 {
 	for (const auto &[names, pages] : std::vector<std::pair<int, int>> { { 0, 1 }, { 7, 1 }, { 14, 2 }, { 15, 3 } }) {
@@ -172,6 +182,16 @@ protected:
 	FakePhotoHost host;
 	TPotoBookForm book;
 };
+
+TEST_F(PhotoBookTest, TheExitButtonSoundsOnReleaseWithABlackCaption)
+{
+	const auto *exit = dynamic_cast<const TJarvo_FixedButton *>(book.Children.back());
+	ASSERT_NE(exit, nullptr);
+	EXPECT_EQ(exit->PicName, "Hunting_Exit_Btn");
+	EXPECT_TRUE(exit->ReleaseSound);
+	EXPECT_FALSE(exit->FocusCandidate);
+	EXPECT_EQ(exit->FontColor, 0u);
+}
 
 TEST_F(PhotoBookTest, TheHighestOwnedPositionGivesThePageCount)
 {

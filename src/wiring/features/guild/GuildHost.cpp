@@ -337,7 +337,7 @@ public:
 	}
 	void SetSocialDeclaration(std::string_view Text) override
 	{
-		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->GuildDeclaration = std::string(Text);
+		if (Jarvo_EmotiomForm != nullptr) Jarvo_EmotiomForm->SetGuildNotice(Text);
 	}
 	Duty DutyRecord(std::uint8_t Kind, std::uint8_t Index) const override
 	{

@@ -19,13 +19,6 @@ namespace orvel {
 
 namespace {
 
-// The sex byte of a player the world list knows, 0 when it does not.
-std::uint8_t WorldSex(std::int32_t id)
-{
-	const TWorldPlayer *p = WHumManage != nullptr && id != 0 ? WHumManage->FindById(id) : nullptr;
-	return p != nullptr ? p->BodyType : 0;
-}
-
 class ShellGiftHost final : public GiftHost {
 public:
 	void Notice(std::string_view text, std::int32_t ms) override { ShowNoticeText(text, ms); }
@@ -51,7 +44,9 @@ public:
 		std::vector<GiftCandidate> out;
 		for (std::int32_t row = 1; row <= GuildMemberCount && row <= kGuildRows; ++row) {
 			const rGuildMemberRec &m = orvel::GuildMembers[static_cast<std::size_t>(row)];
-			out.push_back({ m.Name, WorldSex(m.Id), m.Id });
+			// The record's sex byte (byte 25, as a friend record's), known also for a member
+			// who is not on the map.
+			out.push_back({ m.Name, m.Attr2, m.Id });
 		}
 		return out;
 	}

@@ -3,6 +3,7 @@
 
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "features/social/Jarvo_SendMailForm.h"
 #include "net/Kestu_Connect.h"
 #include "shell/Kestu_Ctrl.h"
@@ -30,14 +31,17 @@ public:
 	std::int32_t PointerX() const override { return MainInputDevice() != nullptr ? MainInputDevice()->X : 0; }
 	std::int32_t PointerY() const override { return MainInputDevice() != nullptr ? MainInputDevice()->Y : 0; }
 	// The reply goes out as 82/6 from the mail writing window.
-	void OpenNoticeReply(std::uint8_t mode, std::int32_t recipient) override
+	void OpenNoticeReply(std::uint8_t mode, std::int32_t recipient, std::string_view name, std::int32_t icon) override
 	{
 		TJarvo_SendMailForm *mail = Jarvo_SendMailForm;
 		if (mail == nullptr) return;
 		mail->Mode = mode;
 		mail->TargetId = recipient;
+		mail->RecipientName = std::string(name);
+		mail->NoticeIcon = icon;
 		mail->Show();
 	}
+	std::int32_t ItemIcon(std::uint16_t item) const override { return FItem != nullptr ? FItem->GetItemPicIndex(item) : -1; }
 	void HideNoticeReply() override
 	{
 		if (Jarvo_SendMailForm != nullptr && Jarvo_SendMailForm->Visible) Jarvo_SendMailForm->Hide();

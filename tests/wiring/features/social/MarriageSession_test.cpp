@@ -15,6 +15,7 @@
 #include "data/TFItem.h"
 #include "data/TFMark.h"
 #include "data/TFNpc.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/social/GiftForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_Marrage.h"
@@ -40,7 +41,9 @@
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/SessionChecks.h"
 
@@ -247,6 +250,26 @@ TEST_F(MarriageSessionTest, ThePickersAnswersNameThePartner)
 }
 
 // 45/30 poses the partner's or the own figure of the confirmation window.
+// A partner in another figure (an NPC's) stands in the confirmation window with his
+// own gender byte and look, which the transformation kept aside.
+TEST_F(MarriageSessionTest, AProposingPartnerInAnotherFigureShowsHisOwnLook)
+{
+	THuman *visitor = Players.At(HumManage->IndexOfId(kVisitorId));
+	ASSERT_NE(visitor, nullptr);
+	std::array<std::uint8_t, 45> own {};
+	own.fill(3);
+	visitor->TransformNpcId = 14786;
+	visitor->TransformBodyType = 2;
+	visitor->TransformLook = own;
+	visitor->BodyType = 0;
+	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
+	ASSERT_TRUE(MarryApplication != nullptr && MarryApplication->Visible);
+	EXPECT_EQ(MarryApplication->PartnerFigure->BodyType, 2);
+	EXPECT_EQ(MarryApplication->PartnerFigure->PartColour2, own);
+	visitor->TransformNpcId = 0;
+	MarryApplication->Decline();
+}
+
 TEST_F(MarriageSessionTest, PoseChangesGoToTheFigureTheyName)
 {
 	Push(Bytes({ 45, 1 }) + I32(kVisitorId));
@@ -387,16 +410,57 @@ TEST_F(MarriageSessionTest, CeremonyLinesHaveTheirSpeakerAndSomeReachTheChat)
 
 // ---- The couple card.
 
-TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
+// The Visitor's couple card (45/3) with the given gender byte: career 8, the five values 1..5.
+std::string CoupleCard(std::uint8_t gender)
 {
-	std::string card = Bytes({ 45, 3 }) + I32(kVisitorId) + Bytes({ 4, 1, 0, 1, 2 });
+	std::string card = Bytes({ 45, 3 }) + I32(kVisitorId) + Bytes({ gender, 1, 0, 1, 2 });
 	for (int i = 0; i < 6; ++i)
 		card += U16(0);
 	card += I32(444444444) + I32(444444444) + U16(0) + U16(0);
 	for (const std::uint16_t v : { 1, 2, 3, 4, 5 })
 		card += U16(v);
-	card += Bytes({ 35 }) + I32(0) + Bytes({ 0, 8 }) + U16(10001) + Long("Visitor") + Long("") + Long("Sweet") + I32(0);
-	Push(card);
+	return card + Bytes({ 35 }) + I32(0) + Bytes({ 0, 8 }) + U16(10001) + Long("Visitor") + Long("") + Long("Sweet") + I32(0);
+}
+
+// The gift list takes a guild member's sex from his member record, so a member who is not on
+// the map is listed when of the other sex and left out when of the same.
+TEST_F(MarriageSessionTest, TheGiftListReadsAGuildMembersSexFromHisRecord)
+{
+	ASSERT_NE(GiftForm, nullptr);
+	const auto saved = GuildMembers;
+	const std::int32_t savedCount = GuildMemberCount;
+	GuildMembers[1].Id = static_cast<std::int32_t>(Player->Id);
+	GuildMembers[1].Name = Player->Name;
+	GuildMembers[2].Id = 777;
+	GuildMembers[2].Name = "Faraway";
+	GuildMembers[2].Attr2 = static_cast<std::uint8_t>(Player->BodyType + 1);
+	GuildMembers[3].Id = 778;
+	GuildMembers[3].Name = "Samesex";
+	GuildMembers[3].Attr2 = Player->BodyType;
+	GuildMemberCount = 3;
+	GiftForm->Show();
+	EXPECT_GE(GiftForm->CandidateList->IndexOf("Faraway"), 0);
+	EXPECT_LT(GiftForm->CandidateList->IndexOf("Samesex"), 0);
+	GiftForm->Hide();
+	GuildMembers = saved;
+	GuildMemberCount = savedCount;
+}
+
+// A spouse whose gender byte is 0 still gets a card: the byte only picks the items' looks.
+TEST_F(MarriageSessionTest, TheCardFillsForAGenderByteOfZeroAndItsButtonsSoundOnRelease)
+{
+	Push(CoupleCard(0));
+	ASSERT_NE(MarryCard, nullptr);
+	EXPECT_EQ(Player->MarryToken, kVisitorId);
+	EXPECT_EQ(MarryCard->Spouse->Name, "Visitor");
+	EXPECT_EQ(MarryCard->Values[4], 5);
+	for (TJarvo_GrBasic *child : MarryCard->Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(child)) EXPECT_TRUE(b->ReleaseSound) << b->PicName;
+}
+
+TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
+{
+	Push(CoupleCard(4));
 	ASSERT_NE(MarryCard, nullptr);
 	EXPECT_EQ(Player->MarryToken, kVisitorId);
 	EXPECT_EQ(MarryCard->Spouse->Name, "Visitor");
