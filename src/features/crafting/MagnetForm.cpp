@@ -96,6 +96,7 @@ TMorla_MagnetForm::TMorla_MagnetForm()
 	NameEditor = new TJarvo_Editor(this);
 	NameEditor->Setup("Panel26", 96, 64, 86, 20, true, 0, 0, 104, 14);
 	NameEditor->PixelHitTest = false;
+	NameEditor->SetBorder(1, 1, 1, 1);
 	NameEditor->FontColor = 0xFFFFFF;
 	NameEditor->MaxLength = 14;
 	NameEditor->MaxLengthOn = true;
