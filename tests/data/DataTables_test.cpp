@@ -68,9 +68,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the furniture crate the kept furniture limits, and the mall's kitty egg, the partner's rest pill and
 	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade, and
 	// the job mirror with the job suit it asks for, the service tools' magic spar, transfer tool,
-	// spar ring and restore tool, the three pieces of a partner set, the motor cart the vehicle
-	// repair mends, and the pet cage.
-	EXPECT_EQ(ItemFileSize, 148 * 451);
+	// spar ring and restore tool, the charm magnet, the three pieces of a partner set, the motor
+	// cart the vehicle repair mends, and the pet cage.
+	EXPECT_EQ(ItemFileSize, 149 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 

@@ -52,10 +52,12 @@ std::vector<rItemRec> SampleForgeItems()
 	items[1].EffectValue[0] = 115;
 	items[1].Flags = 2;
 	items.push_back(SampleItem(SampleMagicSpar, "Magic Spar", 52, 9, 2001));
+	items.back().SkillWord = 1; // compounded into an equipment
 	items.push_back(SampleItem(SampleTransferTool, "Transfer Tool", 3, 9, 2002));
 	items.push_back(SampleItem(SampleSparRing, "Silver Ring", 1, 5, 1003));
 	items.back().SkillWord = 1;
 	items.push_back(SampleItem(SampleRestoreTool, "Restore Tool", 3, 9, 2001));
+	items.push_back(SampleItem(SampleCharmMagnet, "Charm Magnet", 3, 6, 2002)); // worn on the back
 	return items;
 }
 

@@ -87,6 +87,8 @@ inline constexpr std::uint16_t SampleHpSupply = 2010, SampleMemoryCard = 34237, 
 inline constexpr std::uint16_t SampleBlueCard = 2011;
 // A partner's fatigue reducer (effect 70), refused on the player himself.
 inline constexpr std::uint16_t SampleRestPill = 2012;
+// The charm magnet, used from the bag to pull another player or installed to be pulled.
+inline constexpr std::uint16_t SampleCharmMagnet = 34021;
 std::vector<rItemRec> SampleForgeItems();
 // The compounding window's items: an alchemy book (sub-kind 141), two materials whose
 // sort words put the second before the first, and the potion a compound makes; a tactics

@@ -170,6 +170,7 @@ constexpr std::array Scenarios {
 	Scenario { "missing-npc", InstallMissingNpcScenario },
 	Scenario { "vehicle", InstallVehicleScenario },
 	Scenario { "magnet", InstallMagnetScenario },
+	Scenario { "magnet-pull", InstallMagnetPullScenario },
 	Scenario { "compound-gem", InstallCompoundGemScenario },
 	Scenario { "vehicle-repair", InstallVehicleRepairScenario },
 	Scenario { "characters", InstallCharactersScenario },

@@ -61,6 +61,7 @@ void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleSe
 
 // Another player's magnet pull asked of the own character, and its results.
 void InstallMagnetScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMagnetPullScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // Another player entering beside the own character and moving to another map at once,
 // then gold: the notice shows whatever the other character's move.

@@ -7,8 +7,10 @@
 // use (99/5) is answered with its empty contents (99/0) and its opening (99/5), a put-in
 // (99/3) with the put-in done (99/3), the close of bag 1 (99/6) with a close of bag 2, whose
 // window never opened (99/6).
-// "compound-gem": the bag holds a silver ring with an inlaid gem (slot 1) and a moon dust
-// (slot 2); their compound request (23/14) is not answered.
+// "compound-gem": the bag holds a silver ring with an inlaid gem (slot 1), a moon dust
+// (slot 2), a magic spar (slot 3) and a silver ring without a gem (slot 4). The first
+// ring's compound request (23/14) is not answered; one whose main material is the spar is
+// answered with the spar inlaid in the second ring (23/77).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -68,6 +70,8 @@ std::string GemBagBody()
 	};
 	record(1, SampleSparRing, SampleMoonDust);
 	record(2, SampleMoonDust, 0);
+	record(3, SampleMagicSpar, 0);
+	record(4, SampleSparRing, 0);
 	return body;
 }
 
@@ -77,6 +81,11 @@ void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleSe
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, [] { return std::vector<std::string> { GemBagBody(), SampleServerTimeBody() }; });
+	server.Respond(scripted::KindSub(SampleItemKind, 14), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 10 || body[7] != 3) return {};
+		return { std::string { static_cast<char>(SampleItemKind), 77, static_cast<char>(body[9]),
+		    static_cast<char>(SampleMagicSpar & 0xFF), static_cast<char>(SampleMagicSpar >> 8) } };
+	});
 }
 
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

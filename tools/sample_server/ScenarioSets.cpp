@@ -5,7 +5,9 @@
 // mode 2: five red herbs or three blue herbs) and the open order (mode 4). The transfusion
 // tool (slot 9) and both empty bottles (slots 10 and 11) are in the bag, the bottle stores
 // at 1000 and 500 (23/172); a transfusion (23/169) is answered with the new stores (23/174),
-// and the chat line "brim" sends a red store of 2147483647 (23/174). A packed box holding a
+// and the chat line "brim" sends a red store of 2147483647 (23/174). The chat line
+// "catalogue" sends a gift card catalogue (23/108 mode 1) that lists only another card; the
+// client's request for missing cards (90/1) is only recorded. A packed box holding a
 // red herb lies in slot 12; its opening (23/157) is only recorded.
 #include <algorithm>
 #include <cstdint>
@@ -97,7 +99,10 @@ void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerCon
 	});
 	// The chat line "brim": the red store at the top of its range (23/174).
 	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
-		if (body.substr(std::min<std::size_t>(2, body.size())) != "brim") return {};
+		const std::string_view line = body.substr(std::min<std::size_t>(2, body.size()));
+		// The catalogue: one card (2402, version 1), not the one in the bag.
+		if (line == "catalogue") return { SetsBytes({ SampleItemKind, 108, 1, 1, 0, 0x62, 0x09, 1 }) };
+		if (line != "brim") return {};
 		return { SetsStores(std::numeric_limits<std::int32_t>::max(), kSetsBlueStore + 150, 174) };
 	});
 	server.Respond(scripted::KindSub(SampleItemKind, 190), [](std::string_view body) -> std::vector<std::string> {

@@ -170,6 +170,15 @@ TJarvo_FixedButton *CraftButton(
 	return StoreButton(parent, pic, x, y, w, h);
 }
 
+TJarvo_FixedButton *CraftReleaseButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h)
+{
+	TJarvo_FixedButton *b = CraftButton(parent, pic, x, y, w, h);
+	b->FocusCandidate = false;
+	b->ReleaseSound = true;
+	return b;
+}
+
 THobra_EquipImage *HeldItemIcon(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t size)
 {
 	auto *icon = new THobra_EquipImage(parent);

@@ -90,6 +90,9 @@ void CraftSound(std::string_view file, std::uint32_t delayMs = 0);
 
 TJarvo_FixedButton *CraftButton(
     TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// The same, taking no keyboard focus and clicking with the release sound.
+TJarvo_FixedButton *CraftReleaseButton(
+    TJarvo_GrBasic *parent, const char *pic, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 // An icon of a held item: shows the item itself in the pop-up, neither dragged nor lit.
 THobra_EquipImage *HeldItemIcon(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, std::int32_t size);
 // The bag cell's item shown on the icon (keeping the icon's size), or the icon emptied.

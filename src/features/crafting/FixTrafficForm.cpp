@@ -49,13 +49,13 @@ TMorla_FixTrafficForm::TMorla_FixTrafficForm()
 	Setup("Form_FixTraffic", (ScreenWidth - 253) / 2, (ScreenHeight - 313) / 2, 253, 313);
 	Visible = false;
 	PixelHitTest = false;
-	CloseSmallButton = CraftButton(this, "Btn_Close_s_1", 203, 24, 18, 18);
-	CloseButton = CraftButton(this, "Btn_Close_2", 138, 264, 39, 20);
+	CloseSmallButton = CraftReleaseButton(this, "Btn_Close_s_1", 203, 24, 18, 18);
+	CloseButton = CraftReleaseButton(this, "Btn_Close_2", 138, 264, 39, 20);
 	for (TJarvo_FixedButton *b : { CloseSmallButton, CloseButton }) {
 		b->SetHint("[ESC]");
 		b->OnMouseUp = [this] { Hide(); };
 	}
-	OkButton = CraftButton(this, "Btn_OK_2", 80, 264, 39, 20);
+	OkButton = CraftReleaseButton(this, "Btn_OK_2", 80, 264, 39, 20);
 	OkButton->OnMouseUp = [this] { OkClick(); };
 	VehicleIcon = HeldItemIcon(this, 41, 68, 167);
 	VehicleIcon->ClassText = "FixTrafficSpace";

@@ -154,10 +154,11 @@ void GiftCardTable::CardData(net::BodyReader &body)
 {
 	const std::uint16_t m = body.Remaining() >= 2 ? body.ReadU16() : 0;
 	for (int r = 0; r < m; ++r) {
-		const bool headWhole = body.Remaining() >= 4;
-		const std::uint16_t id = headWhole ? body.ReadU16() : 0;
-		if (!headWhole) {
-			// Cut: this and every further record reads as item 0 and is dropped.
+		const std::uint16_t id = body.Remaining() >= 2 ? body.ReadU16() : 0;
+		if (body.Remaining() < 2) {
+			// Cut in a held card's head: the message fails unsaved. Otherwise this and every
+			// further record reads as item 0 and is dropped.
+			if (Find(id) != 0) throw net::RangeError("gift card record cut short");
 			break;
 		}
 		const std::uint8_t version = body.ReadU8();
@@ -177,9 +178,16 @@ void GiftCardTable::CardData(net::BodyReader &body)
 		const int match = Find(id);
 		if (match != 0) {
 			GiftItemData &entry = Cards[static_cast<std::size_t>(match - 1)];
+			if (!whole) {
+				// Updated in place up to the cut: its count is already the record's, and it is
+				// not confirmed, so using it asks the server again.
+				Fill(entry, id, version, options);
+				if (entry.Options->size() < count) entry.Options->resize(count);
+				entry.OptionCount = count;
+				throw net::RangeError("gift card record cut short");
+			}
 			Fill(entry, id, version, options);
 			CardFetched[static_cast<std::size_t>(match - 1)] = 1;
-			if (!whole) throw net::RangeError("gift card record cut short");
 			continue;
 		}
 		// A cut record that was to fill or append is dropped again.

@@ -66,8 +66,8 @@ TMorla_MagnetForm::TMorla_MagnetForm()
 	    kMagnetHeight);
 	Visible = false;
 	PixelHitTest = false;
-	CloseButton = CraftButton(this, "Btn_Close_2", 113, 366, 39, 20);
-	CloseSmallButton = CraftButton(this, "Btn_Close_s_1", 178, 26, 18, 18);
+	CloseButton = CraftReleaseButton(this, "Btn_Close_2", 113, 366, 39, 20);
+	CloseSmallButton = CraftReleaseButton(this, "Btn_Close_s_1", 178, 26, 18, 18);
 	for (TJarvo_FixedButton *b : { CloseButton, CloseSmallButton }) {
 		b->SetHint("[ESC]");
 		b->OnMouseUp = [this] { Hide(); };
@@ -83,12 +83,12 @@ TMorla_MagnetForm::TMorla_MagnetForm()
 	NameList->FontColor = 0xFFFFFF;
 	NameList->SetScrollBar(ScrollBar);
 	NameList->OnClick = [this](std::int32_t index) { PickName(index); };
-	ArrowUpButton = CraftButton(this, "Btn_ArrowUp_1", 192, 106, 17, 17);
+	ArrowUpButton = CraftReleaseButton(this, "Btn_ArrowUp_1", 192, 106, 17, 17);
 	ArrowUpButton->OnMouseUp = [this] { NameList->SetTopIndex(NameList->TopIndex - 1); };
-	ArrowDownButton = CraftButton(this, "Btn_ArrowDn_1", 192, 348, 17, 17);
+	ArrowDownButton = CraftReleaseButton(this, "Btn_ArrowDn_1", 192, 348, 17, 17);
 	ArrowDownButton->OnMouseUp = [this] { NameList->SetTopIndex(NameList->TopIndex + 1); };
 	for (int i = 1; i <= 2; ++i) {
-		TJarvo_FixedButton *b = CraftButton(this, "btn_Check_1", i == 1 ? 20 : 76, 89, 16, 16);
+		TJarvo_FixedButton *b = CraftReleaseButton(this, "btn_Check_1", i == 1 ? 20 : 76, 89, 16, 16);
 		b->Tag = i;
 		b->OnMouseUpTag = [this](int tag) { ToggleFilter(tag); };
 		FilterButtons[static_cast<std::size_t>(i)] = b;
@@ -96,10 +96,11 @@ TMorla_MagnetForm::TMorla_MagnetForm()
 	NameEditor = new TJarvo_Editor(this);
 	NameEditor->Setup("Panel26", 96, 64, 86, 20, true, 0, 0, 104, 14);
 	NameEditor->PixelHitTest = false;
+	NameEditor->SetBorder(1, 1, 1, 1);
 	NameEditor->FontColor = 0xFFFFFF;
 	NameEditor->MaxLength = 14;
 	NameEditor->MaxLengthOn = true;
-	OkButton = CraftButton(this, "Btn_OK_2", 68, 366, 39, 20);
+	OkButton = CraftReleaseButton(this, "Btn_OK_2", 68, 366, 39, 20);
 	OkButton->SetHint(" uses ");
 	OkButton->OnMouseUp = [this] { UseMagnet(); };
 	Morla_MagnetForm = this;

@@ -54,6 +54,17 @@ void RegisterMallSkinPic(std::string_view name)
 	if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFile(kMallSkinFolder, name, 0, true);
 }
 
+// Only the close, store, buy, gift and tab buttons click on release and take no focus; the
+// window's other buttons keep a plain button's press sound and focus.
+TJarvo_FixedButton *PlainMallButton(TJarvo_GrBasic *parent, std::string_view picture, std::int32_t x, std::int32_t y,
+    std::int32_t w, std::int32_t h)
+{
+	TJarvo_FixedButton *b = MallButton(parent, picture, x, y, w, h);
+	b->FocusCandidate = true;
+	b->ReleaseSound = false;
+	return b;
+}
+
 bool MallRectHas(const TRect &r, std::int32_t x, std::int32_t y)
 {
 	return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
@@ -99,25 +110,25 @@ TMorla_ShoppingForm::TMorla_ShoppingForm()
 		TabButtons[static_cast<std::size_t>(n)] = tab;
 	}
 	TabButtons[1]->Sticky = true;
-	PrevButton = MallButton(this, "Btn_ArrowUp_BS", 242, 506, 75, 25);
+	PrevButton = PlainMallButton(this, "Btn_ArrowUp_BS", 242, 506, 75, 25);
 	PrevButton->SetHint("Previous");
 	PrevButton->OnMouseUp = [this] { PrevPage(); };
-	NextButton = MallButton(this, "Btn_ArrowDn_BS", 361, 506, 75, 25);
+	NextButton = PlainMallButton(this, "Btn_ArrowDn_BS", 361, 506, 75, 25);
 	NextButton->SetHint("Next");
 	NextButton->OnMouseUp = [this] { NextPage(); };
-	ExchangeLockButton = MallButton(this, "Btn_ExchangeLockSet", 485, 530, 88, 25);
+	ExchangeLockButton = PlainMallButton(this, "Btn_ExchangeLockSet", 485, 530, 88, 25);
 	ExchangeLockButton->OnMouseUp = [this] { ExchangeLockSetClick(); };
-	ReFillButton = MallButton(this, "btn_ReFill_1", 580, 530, 88, 25);
+	ReFillButton = PlainMallButton(this, "btn_ReFill_1", 580, 530, 88, 25);
 	ReFillButton->OnMouseUp = [this] { ReFillClick(); };
-	ExitButton = MallButton(this, "Btn_Exit", 674, 530, 88, 25);
+	ExitButton = PlainMallButton(this, "Btn_Exit", 674, 530, 88, 25);
 	ExitButton->OnMouseUp = [this] { ExitClick(); };
 	ElementIcon = Make<TZello_ElementIconPanel>(this);
 	ElementIcon->Setup("", (ScreenWidth - 88) / 2, 160, 25, 25);
 	LayoutGameTiles();
 	HoverTile = 0;
-	ForgeOkButton = MallButton(this, "Btn_OK_2", 405, 386, 67, 25);
+	ForgeOkButton = PlainMallButton(this, "Btn_OK_2", 405, 386, 67, 25);
 	ForgeOkButton->OnMouseUp = [this] { ForgeOkClick(); };
-	ForgeCancelButton = MallButton(this, "Btn_Cancel_s", 478, 386, 67, 25);
+	ForgeCancelButton = PlainMallButton(this, "Btn_Cancel_s", 478, 386, 67, 25);
 	ForgeCancelButton->OnMouseUp = [this] { CancelForgeClick(); };
 	for (std::int32_t i = 1; i <= 50; ++i) {
 		auto *cell = Make<THobra_EquipImage>(this);
@@ -137,7 +148,7 @@ TMorla_ShoppingForm::TMorla_ShoppingForm()
 	ForgeTargetIcon->OnRightMouseUp = [this] { CancelForgeClick(); };
 	RegisterMallSkinPic("Form_TryClotheRoom_1");
 	for (std::uint8_t m = 1; m <= 6; ++m) {
-		auto *side = MallButton(this, kSideButtonPics[m], 11, kSideButtonTops[m], 67, 66);
+		auto *side = PlainMallButton(this, kSideButtonPics[m], 11, kSideButtonTops[m], 67, 66);
 		side->OnMouseUp = [this, m] {
 			switch (m) {
 			case 1: return Btn_ShopGameClick();

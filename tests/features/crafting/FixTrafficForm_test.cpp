@@ -7,6 +7,7 @@
 #include "features/crafting/FixTrafficForm.h"
 #include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
 namespace {
@@ -84,6 +85,11 @@ TEST_F(VehicleRepairTest, TheServerOpensItAndItAsksForTheBalance)
 	Reply({ 0 });
 	EXPECT_TRUE(form.Visible);
 	EXPECT_EQ(w.host.sent, (std::vector<SentMessage> { { 34, 1, 0 } }));
+	// Its buttons take no keyboard focus and click on release.
+	for (const TJarvo_FixedButton *b : { form.CloseSmallButton, form.CloseButton, form.OkButton }) {
+		EXPECT_FALSE(b->FocusCandidate) << b->PicName;
+		EXPECT_TRUE(b->ReleaseSound) << b->PicName;
+	}
 }
 
 TEST_F(VehicleRepairTest, OkChecksThenAsksWithTheNameCut)

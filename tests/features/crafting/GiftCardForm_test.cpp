@@ -146,6 +146,16 @@ TEST_F(GiftTableTest, CutBodies)
 	EXPECT_THROW(t.CardData(heldCut), net::RangeError);
 	EXPECT_EQ(t.Cards[0].Version, 5);
 	EXPECT_EQ(t.Cards[0].Option(1).ItemId, 4);
+	EXPECT_EQ(t.Cards[0].OptionCount, 2);
+	// Not confirmed by a cut record: using the card asks the server again.
+	EXPECT_EQ(t.CardFetched[0], 0);
+	// Cut inside a held card's head fails too; a cut head of a new card is dropped.
+	net::BodyReader heldHead = GiftBody(Bytes({ 2, 1, 0 }) + Card(600, 5, {}).substr(0, 3), keep);
+	EXPECT_THROW(t.CardData(heldHead), net::RangeError);
+	EXPECT_EQ(t.Cards[1].Version, 2);
+	net::BodyReader newHead = GiftBody(Bytes({ 2, 1, 0 }) + Card(950, 5, {}).substr(0, 3), keep);
+	t.CardData(newHead);
+	EXPECT_EQ(t.Find(950), 0);
 }
 
 TEST(GiftCardRules, CellsAndQuestion)

@@ -121,6 +121,15 @@ TEST_F(MagnetTest, ThePartsStandWithTheirPictures)
 		EXPECT_EQ((Box { p.part->Left, p.part->Top, p.part->Width, p.part->Height }),
 		    (Box { p.left, p.top, p.width, p.height }));
 	}
+	// Its buttons take no keyboard focus and click on release.
+	for (const TJarvo_FixedButton *b : { form.CloseButton, form.CloseSmallButton, form.ArrowUpButton,
+	         form.ArrowDownButton, form.FilterButtons[1], form.FilterButtons[2], form.OkButton }) {
+		EXPECT_FALSE(b->FocusCandidate) << b->PicName;
+		EXPECT_TRUE(b->ReleaseSound) << b->PicName;
+	}
+	// The name editor's frame keeps 1-pixel borders, not the editor's usual 4.
+	const TJarvo_Editor &name = *form.NameEditor;
+	EXPECT_EQ((Box { name.BorderLeft, name.BorderTop, name.BorderRight, name.BorderBottom }), (Box { 1, 1, 1, 1 }));
 }
 
 TEST_F(MagnetTest, TheListJoinsFriendsAndGuildOnce)

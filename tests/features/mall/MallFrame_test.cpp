@@ -5,6 +5,7 @@
 
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
 #include "gfx/PicCacheTestKit.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Input.h"
 
 namespace orvel::test {
@@ -76,6 +77,38 @@ TEST_F(MallFrameTest, ShowRefusesOnTheInterserverInMostMinigamesUnderTheStarsAnd
 			EXPECT_TRUE(host.notices.empty()) << c.what;
 		else
 			EXPECT_EQ(host.notices, std::vector<std::string> { c.notice }) << c.what;
+	}
+}
+
+TEST_F(MallFrameTest, OnlyTheCloseStoreBuyGiftAndTabButtonsClickOnRelease)
+{
+	struct Case {
+		const char *what;
+		const TJarvo_FixedButton *button;
+		bool onRelease;
+	};
+	const TMorla_ShoppingForm &w = *window;
+	const Case cases[] {
+		{ "close", w.CloseButton, true },
+		{ "store", w.StoreButton, true },
+		{ "buy", w.BuyButtons[8], true },
+		{ "gift", w.GiftButtons[1], true },
+		{ "tab", w.TabButtons[7], true },
+		{ "previous page", w.PrevButton, false },
+		{ "next page", w.NextButton, false },
+		{ "exchange lock", w.ExchangeLockButton, false },
+		{ "top-up", w.ReFillButton, false },
+		{ "exit", w.ExitButton, false },
+		{ "forging OK", w.ForgeOkButton, false },
+		{ "forging Cancel", w.ForgeCancelButton, false },
+		{ "normal goods", w.SideButtons[2], false },
+		{ "forging", w.SideButtons[5], false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_NE(c.button, nullptr);
+		EXPECT_EQ(c.button->ReleaseSound, c.onRelease);
+		EXPECT_EQ(c.button->FocusCandidate, !c.onRelease);
 	}
 }
 
