@@ -89,14 +89,13 @@ TRuvo_EQChgForm::TRuvo_EQChgForm()
 	for (int s = 1; s <= 3; ++s) {
 		TJarvo_FixedButton *b = EqChgButton(this, setPics[s], 16 + 48 * (s - 1), 51, 49, 22);
 		b->Tag = s;
-		b->Sticky = true;
 		// They click when let go and leave the keyboard where it was.
 		b->FocusCandidate = false;
 		b->ReleaseSound = true;
 		b->OnMouseUpTag = [this](int tag) { SetButtonClick(tag); };
 		SetButtons[static_cast<std::size_t>(s)] = b;
 	}
-	SetButtons[1]->Pressed = true;
+	SetButtons[1]->Sticky = true; // the chosen set's button stays held down
 	const auto icon = [this](int tag, std::int32_t x, std::int32_t y, bool shown) {
 		auto *i = new TRuvo_EquipImage(this);
 		i->Setup("", x, y, 32, 32, true, 0, 0, 32, 32);
@@ -130,7 +129,7 @@ int TRuvo_EQChgForm::ActivePartnerSlot() const
 
 void TRuvo_EQChgForm::Show()
 {
-	for (int s = 1; s <= 3; ++s) SetButtons[static_cast<std::size_t>(s)]->Pressed = s == 1;
+	for (int s = 1; s <= 3; ++s) SetButtons[static_cast<std::size_t>(s)]->Sticky = s == 1;
 	CurrentSet = 1;
 	PartnerView = false;
 	PlayerViewButton->Visible = false;
@@ -147,9 +146,9 @@ void TRuvo_EQChgForm::ClearPreview()
 void TRuvo_EQChgForm::SetButtonClick(int Tag)
 {
 	if (Tag < 1 || Tag > 3) return;
-	for (int s = 1; s <= 3; ++s) SetButtons[static_cast<std::size_t>(s)]->Pressed = false;
+	for (int s = 1; s <= 3; ++s) SetButtons[static_cast<std::size_t>(s)]->Sticky = false;
 	ClearPreview();
-	SetButtons[static_cast<std::size_t>(Tag)]->Pressed = true;
+	SetButtons[static_cast<std::size_t>(Tag)]->Sticky = true;
 	CurrentSet = static_cast<std::uint8_t>(Tag);
 }
 

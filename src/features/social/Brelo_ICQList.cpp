@@ -98,12 +98,10 @@ TBrelo_ICQList::TBrelo_ICQList()
 	}
 	FriendTabButton = GuildButton(this, "Btn_FriendMail", 12, 31, 55, 30);
 	FriendTabButton->Visible = false;
-	FriendTabButton->Sticky = true;
-	FriendTabButton->Pressed = true;
+	FriendTabButton->Sticky = true; // the chosen tab is the one held down
 	FriendTabButton->OnMouseDown = [this] { SelectTab(0); };
 	GuildTabButton = GuildButton(this, "Btn_ArmyMail", 67, 31, 55, 30);
 	GuildTabButton->Visible = false;
-	GuildTabButton->Sticky = true;
 	GuildTabButton->OnMouseDown = [this] { SelectTab(1); };
 	ArmyMailAllButton = GuildButton(this, "Btn_ArmyMail1", 200, 28, 70, 25);
 	ArmyMailAllButton->Visible = false;
@@ -177,8 +175,8 @@ void TBrelo_ICQList::SetPageLayout(std::uint8_t ALayout)
 void TBrelo_ICQList::SelectTab(std::uint8_t ATab)
 {
 	Tab = ATab;
-	FriendTabButton->Pressed = Tab == 0;
-	GuildTabButton->Pressed = Tab == 1;
+	FriendTabButton->Sticky = Tab == 0;
+	GuildTabButton->Sticky = Tab == 1;
 	if (Tab == 0) {
 		ArmyMailAllButton->Visible = false;
 		PlaceRowButtons(70, 95);

@@ -152,7 +152,7 @@ void TMarryCard::Show()
 	GuildTab->Left = 161;
 	ActionTab->Left = guild ? 210 : 161;
 	TJarvo_FixedForm::Show();
-	MarryButton->Pressed = true;
+	MarryButton->Sticky = true; // this page's button, held down
 }
 
 void TMarryCard::Draw()

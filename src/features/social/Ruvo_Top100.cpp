@@ -49,12 +49,9 @@ TRuvo_Top100Form::TRuvo_Top100Form()
 {
 	ClassText = "TRuvo_Top100Form";
 	Setup("Form_Top100_1", (ScreenWidth - 423) / 2, (ScreenHeight - 538) / 2, 423, 538);
-	for (std::size_t i = 0; i < TabButtons.size(); ++i) {
-		auto *b = RankButton(this, kTabPictures[i], 16 + 48 * static_cast<std::int32_t>(i), 79, 49, 22);
-		b->Sticky = true;
-		TabButtons[i] = b;
-	}
-	TabButtons[0]->Pressed = true;
+	for (std::size_t i = 0; i < TabButtons.size(); ++i)
+		TabButtons[i] = RankButton(this, kTabPictures[i], 16 + 48 * static_cast<std::int32_t>(i), 79, 49, 22);
+	TabButtons[0]->Sticky = true; // the chosen tab is the one held down
 	TabButtons[0]->OnMouseUp = [this] { LevelTabClick(); };
 	TabButtons[1]->OnMouseUp = [this] { GoldTabClick(); };
 	TabButtons[2]->OnMouseUp = [this] { CityTabClick(); };
@@ -67,7 +64,6 @@ TRuvo_Top100Form::TRuvo_Top100Form()
 	for (std::size_t i = 1; i <= 3; ++i) {
 		auto *b = RankButton(this, "Btn_TopDPK_" + std::to_string(i), kSubLeft[i], 106, 88, 22);
 		b->Tag = static_cast<std::int32_t>(i);
-		b->Sticky = true;
 		b->Visible = false;
 		b->OnMouseUpTag = [this](std::int32_t tag) { EventSubTabClick(tag); };
 		EventSubTabs[i] = b;
@@ -149,7 +145,7 @@ void TRuvo_Top100Form::Hide()
 	TJarvo_FixedForm::Hide();
 	if (Ruvo_Top100Form_IV != nullptr) Ruvo_Top100Form_IV->CloseClick();
 	for (std::size_t i = 0; i < 6; ++i)
-		TabButtons[i]->Pressed = i == 0;
+		TabButtons[i]->Sticky = i == 0;
 	PrevButton->Visible = NextButton->Visible = false;
 }
 
@@ -186,7 +182,7 @@ void TRuvo_Top100Form::PlainTab(int TabIndex, std::string_view Picture, std::uin
 {
 	Setup(Picture, Left, Top, Width, Height);
 	for (std::size_t i = 0; i < TabButtons.size(); ++i)
-		TabButtons[i]->Pressed = static_cast<int>(i) == TabIndex;
+		TabButtons[i]->Sticky = static_cast<int>(i) == TabIndex;
 	for (std::size_t i = 1; i <= 3; ++i)
 		EventSubTabs[i]->Visible = false;
 	PrevButton->Visible = NextButton->Visible = false;
@@ -264,7 +260,7 @@ void TRuvo_Top100Form::EventTabClick()
 	for (std::size_t i = 1; i <= 12; ++i)
 		LookUpButtons[i]->Visible = false;
 	for (std::size_t i = 0; i < TabButtons.size(); ++i)
-		TabButtons[i]->Pressed = i == 7;
+		TabButtons[i]->Sticky = i == 7;
 	for (std::size_t i = 1; i <= 3; ++i)
 		EventSubTabs[i]->Visible = true;
 	PrevButton->Visible = NextButton->Visible = false;
@@ -279,7 +275,7 @@ void TRuvo_Top100Form::EventSubTabClick(std::int32_t ButtonTag)
 	Page = 1;
 	const std::size_t tab = ButtonTag == 1 || ButtonTag == 2 ? static_cast<std::size_t>(ButtonTag) : 3;
 	for (std::size_t i = 1; i <= 3; ++i)
-		EventSubTabs[i]->Pressed = i == tab;
+		EventSubTabs[i]->Sticky = i == tab;
 	Board = static_cast<std::uint8_t>(9 + tab);
 	EventSubTab = static_cast<std::uint8_t>(tab);
 	if (EventCounts[tab] >= 1) SendRequest();

@@ -216,8 +216,9 @@ void TZello_ItemStallForm::VendingTabClick()
 {
 	VendingTabButton->Visible = SupplyTabButton->Visible = true;
 	SupplyTabButtonDown->Visible = false;
-	VendingTabButton->Pressed = true;
-	SupplyTabButton->Pressed = false;
+	// The shown tab's button stays held down.
+	VendingTabButton->Sticky = true;
+	SupplyTabButton->Sticky = false;
 	Tab = 0;
 	const bool open = StallOpen();
 	for (std::size_t r = 1; r <= 5; ++r) {
@@ -235,9 +236,9 @@ void TZello_ItemStallForm::VendingTabClick()
 void TZello_ItemStallForm::SupplyTabClick()
 {
 	VendingTabButton->Visible = true;
-	VendingTabButton->Pressed = false;
+	VendingTabButton->Sticky = false;
 	SupplyTabButton->Visible = false;
-	SupplyTabButtonDown->Visible = SupplyTabButtonDown->Pressed = true;
+	SupplyTabButtonDown->Visible = SupplyTabButtonDown->Sticky = true;
 	Tab = 1;
 	const bool open = StallOpen();
 	for (std::size_t r = 1; r <= 5; ++r) {

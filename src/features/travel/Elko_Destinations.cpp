@@ -31,7 +31,7 @@ TGPS2Form::TGPS2Form(TJarvo_GrBasic *AParent)
 	Setup("GPS_Form2", 400, 200, 333, 294);
 	SetBorder(75, 90, 80, 53);
 	Tabs[0] = TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, {});
-	Tabs[0]->Pressed = true;
+	Tabs[0]->Sticky = true; // this page's tab, held down
 	Tabs[1] = TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, [this] { GpsTabClick(); });
 	Tabs[2] = TravelButton(this, "Btn_Goto_Tab", 220, 13, 86, 31, [this] { GotoTabClick(); });
 	TravelButton(this, "Btn_Close_2", 137, 265, 67, 25, [this] { Hide(); });

@@ -29,7 +29,7 @@ TGPSForm::TGPSForm(TJarvo_GrBasic *AParent)
 	Setup("GPS_Form", 400, 200, 340, 300);
 	SetBorder(75, 90, 80, 53);
 	EscapeCloses = false;
-	TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, {})->Pressed = true;
+	TravelButton(this, "Btn_GPS_Tab", 180, 13, 86, 31, {})->Sticky = true; // this page's tab, held down
 	TravelButton(this, "Btn_Teleport_Tab", 140, 13, 86, 31, [this] { TeleportTabClick(); });
 	TravelButton(this, "Btn_Goto_Tab", 220, 13, 86, 31, [this] { GotoTabClick(); });
 	TravelButton(this, "Btn_Close_s_1", Width - 29, 24, 17, 17, [this] { Hide(); });

@@ -49,7 +49,7 @@ TCreateDupMisForm::TCreateDupMisForm(TJarvo_GrBasic *AParent)
 		PageTabs[static_cast<std::size_t>(t - 1)] = b;
 	}
 	CreateTab = TravelButton(this, "Btn_CreateDup", 87, 51, 66, 22, {});
-	CreateTab->Pressed = true;
+	CreateTab->Sticky = true; // this window's tabs, held down
 	LayOutTabs(false);
 	TravelButton(this, "Btn_Infomation_Tab", 141, 13, 86, 31, {})->Visible = false;
 	TravelButton(this, "Btn_Mission_Tab", 141, 13, 86, 31, [this] {
@@ -59,7 +59,7 @@ TCreateDupMisForm::TCreateDupMisForm(TJarvo_GrBasic *AParent)
 		Faspo_StageForm->Show();
 		Faspo_StageForm->ShowMissionPage();
 	});
-	TravelButton(this, "Btn_Duplicate_Tab", 206, 13, 86, 31, {})->Pressed = true;
+	TravelButton(this, "Btn_Duplicate_Tab", 206, 13, 86, 31, {})->Sticky = true;
 	Visible = false;
 }
 

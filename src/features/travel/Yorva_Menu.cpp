@@ -55,7 +55,7 @@ TDupMisForm::TDupMisForm(TJarvo_GrBasic *AParent)
 	TravelButton(this, "btn_ok_s", 126, 457, 67, 25, [this] { Hide(); });
 	TravelButton(this, "Btn_Infomation_Tab", 141, 13, 86, 31, [this] { InformationTabClick(); })->Visible = false;
 	TravelButton(this, "Btn_Mission_Tab", 141, 13, 86, 31, [this] { MissionTabClick(); });
-	TravelButton(this, "Btn_Duplicate_Tab", 206, 13, 86, 31, {})->Pressed = true;
+	TravelButton(this, "Btn_Duplicate_Tab", 206, 13, 86, 31, {})->Sticky = true; // this window's tab, held down
 	InfoTab = TravelButton(this, "btn_DupInfo", 21, 51, 66, 22, [this] { SelectTab(1); });
 	MemberTab = TravelButton(this, "btn_DupMember", 87, 51, 66, 22, [this] { SelectTab(2); });
 	ListTab = TravelButton(this, "btn_ChoseDup", 153, 51, 66, 22, [this] { SelectTab(3); });
@@ -166,9 +166,10 @@ void TDupMisForm::ApplyRoomLayout(bool InRoom)
 void TDupMisForm::SelectTab(std::int32_t n)
 {
 	if (n < 1 || n > 3) return;
-	InfoTab->Pressed = n == 1;
-	MemberTab->Pressed = n == 2;
-	ListTab->Pressed = n == 3;
+	// The chosen page's tab stays held down.
+	InfoTab->Sticky = n == 1;
+	MemberTab->Sticky = n == 2;
+	ListTab->Sticky = n == 3;
 	const bool list = n == 3, members = n == 2, info = n == 1;
 	PrevRooms->Visible = list;
 	NextRooms->Visible = list;

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/ItemRecord.h"
 #include "features/crafting/EQChgForm.h"
 #include "items/ItemTestSupport.h"
 #include "items/Kestu_Thing.h"
 #include "support/ByteString.h"
+#include "support/HeldButtons.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 
 namespace orvel {
@@ -219,8 +222,9 @@ TEST_F(EquipSetTest, ViewAndSetResetOnShow)
 	form.Show();
 	EXPECT_FALSE(form.PartnerView);
 	EXPECT_EQ(form.CurrentSet, 1);
-	EXPECT_TRUE(form.SetButtons[1]->Pressed);
-	EXPECT_FALSE(form.SetButtons[3]->Pressed);
+	EXPECT_EQ(test::HeldButtons(form), std::vector<std::string> { "Btn_EQChg1" }); // only the chosen set's
+	form.SetButtonClick(3);
+	EXPECT_EQ(test::HeldButtons(form), std::vector<std::string> { "Btn_EQChg3" });
 	// The partner leaves while the partner view shows: the next pass returns to the player.
 	form.PartnerViewClick();
 	form.SetButtonClick(2);

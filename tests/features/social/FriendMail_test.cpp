@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "net/Kestu_Connect_Send_Guild.h"
 #include "net/Kestu_Connect_Send_Social.h"
 #include "features/social/SocialTestKit.h"
+#include "support/HeldButtons.h"
 #include "support/NeutralSocialHost.h"
 #include "support/TempDir.h"
 #include "ui/Jarvo_UI_Edit.h"
@@ -760,6 +762,37 @@ TEST_F(FriendWindowTest, ShortTabsAskForTheirFirstPageAgainAndLiveTabsOnlyWithEn
 	top->EventSubTabClick(1);
 	EXPECT_EQ(host.sent, (std::vector<std::string> { std::string("\x54\x01\x01\x01", 4),
 	                          std::string("\x54\x01\x01\x01", 4), std::string("\x54\x01\x0a\x01", 4) }));
+}
+
+// Of the friend list's two tabs and the ranking's tabs and event sub-tabs only the chosen
+// ones are held down; hiding the ranking brings the level tab back.
+TEST_F(FriendWindowTest, OnlyTheChosenTabsAreHeldDown)
+{
+	list->Show();
+	list->SetPageLayout(1); // a guild member's tabbed layout
+	EXPECT_EQ(test::HeldButtons(*list), std::vector<std::string> { "Btn_FriendMail" });
+	list->SelectTab(1);
+	EXPECT_EQ(test::HeldButtons(*list), std::vector<std::string> { "Btn_ArmyMail" });
+	list->SelectTab(0);
+	EXPECT_EQ(test::HeldButtons(*list), std::vector<std::string> { "Btn_FriendMail" });
+
+	const struct {
+		const char *what;
+		std::function<void()> step;
+		std::vector<std::string> held;
+	} steps[] = {
+		{ "opened", [] {}, { "Btn_TopLV_1" } },
+		{ "gold", [this] { top->GoldTabClick(); }, { "Btn_TopGold_1" } },
+		{ "event", [this] { top->EventTabClick(); }, { "Btn_TopDEvent_1", "Btn_TopDPK_3" } },
+		{ "event sub-tab 1", [this] { top->EventSubTabClick(1); }, { "Btn_TopDEvent_1", "Btn_TopDPK_1" } },
+		{ "guild", [this] { top->GuildTabClick(); }, { "Btn_TopAR_1" } },
+		{ "hidden and opened", [this] { top->Hide(); top->Show(); }, { "Btn_TopLV_1" } },
+	};
+	top->Show();
+	for (const auto &s : steps) {
+		s.step();
+		EXPECT_EQ(test::HeldButtons(*top), s.held) << s.what;
+	}
 }
 
 TEST_F(FriendWindowTest, TheNextPageWaitsForItsRowsAndAsksForTheNewPage)

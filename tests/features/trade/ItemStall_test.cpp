@@ -15,7 +15,9 @@
 #include "items/ItemTestSupport.h"
 #include "net/Kestu_Connect_Send_Stall.h"
 #include "support/FullDiskSave.h"
+#include "support/HeldButtons.h"
 #include "support/LogCapture.h"
+#include "support/NeutralTalkUiHost.h" // the stall's painted rows reach the talk host
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Tree.h"
@@ -198,6 +200,16 @@ TEST_F(ItemStallTest, GoodsLockTheirSlotPerTabAndComeOffOnlyInTheirTab)
 	stall->Show(); // showing while preparing starts over and gives the slot back
 	EXPECT_EQ(stall->VendingImages[1]->ItemId, 0);
 	EXPECT_TRUE(w.HeldSlots().empty());
+}
+
+// The shown tab's button is the one held down, whichever way it was reached.
+TEST_F(ItemStallTest, TheShownTabsButtonIsHeldDown)
+{
+	EXPECT_EQ(test::HeldButtons(*stall), std::vector<std::string> { "Btn_Vending_Tab" });
+	stall->SupplyTabClick();
+	EXPECT_EQ(test::HeldButtons(*stall), std::vector<std::string> { "Btn_VendSupply_Tab" });
+	stall->VendingTabClick();
+	EXPECT_EQ(test::HeldButtons(*stall), std::vector<std::string> { "Btn_Vending_Tab" });
 }
 
 TEST_F(ItemStallTest, WithoutTheSupplyUtensilTheSupplyTabTakesNothing)

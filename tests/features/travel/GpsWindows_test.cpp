@@ -9,6 +9,7 @@
 
 #include "base/ByteWriter.h"
 #include "features/travel/RoomFakes.h"
+#include "support/HeldButtons.h"
 
 namespace orvel {
 namespace {
@@ -44,6 +45,16 @@ protected:
 	TGPSForm gps;
 	TGPS2Form list;
 };
+
+// Each page keeps its own tab held down with the pointer anywhere, the other tabs not.
+TEST_F(GpsTest, EachPageHoldsItsOwnTabDown)
+{
+	gps.Show();
+	EXPECT_EQ(test::HeldButtons(gps), std::vector<std::string> { "Btn_GPS_Tab" });
+	gps.OpenMode = 1; // opened by the item: the list shows its tabs
+	list.Show();
+	EXPECT_EQ(test::HeldButtons(list), std::vector<std::string> { "Btn_Teleport_Tab" });
+}
 
 TEST_F(GpsTest, TeleportRefusalsInOrder)
 {

@@ -12,6 +12,7 @@
 #include "base/ByteWriter.h"
 #include "features/travel/RoomFakes.h"
 #include "features/travel/TravelFakes.h"
+#include "support/HeldButtons.h"
 #include "net/Kestu_Connect_Recv.h"
 #include "ui/Jarvo_UI_Button.h"
 #include "ui/Jarvo_UI_Input.h"
@@ -414,6 +415,26 @@ TEST_F(InstanceTest, TabLayoutFollowsTheRoomStateAndAsksForMembersOncePerSwitch)
 	dup.Draw();
 	EXPECT_FALSE(dup.EnterButton->Visible);
 	EXPECT_TRUE(dup.LeaveButton->Visible);
+}
+
+// The instance tab stays held down, and of the page tabs the chosen page's; the creation
+// window holds its own two tabs down.
+TEST_F(InstanceTest, TheChosenPagesTabIsHeldDown)
+{
+	test::FakeTravelHost travel;
+	test::TravelHostScope travelScope(travel);
+	dup.Show();
+	JoinRoom(1);
+	dup.Draw();
+	const std::pair<std::int32_t, const char *> pages[] = { { 1, "btn_DupInfo" }, { 2, "btn_DupMember" },
+		{ 3, "btn_ChoseDup" }, { 1, "btn_DupInfo" } };
+	for (const auto &[tab, picture] : pages) {
+		dup.SelectTab(tab);
+		EXPECT_EQ(test::HeldButtons(dup), (std::vector<std::string> { "Btn_Duplicate_Tab", picture })) << tab;
+	}
+	dup.Hide();
+	create.Show();
+	EXPECT_EQ(test::HeldButtons(create), (std::vector<std::string> { "Btn_CreateDup", "Btn_Duplicate_Tab" }));
 }
 
 TEST_F(InstanceTest, FirstShowAsksForTheListAndAnEmptyListOpensTheCreation)

@@ -38,6 +38,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
+#include "support/HeldButtons.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Gauge.h"
 #include "ui/Jarvo_UI_Memo.h"
@@ -481,7 +482,7 @@ TEST_F(MarriageSessionTest, TheCardFollowsTheSpousesStateAndWhereabouts)
 	EXPECT_TRUE(MarryCard->CareerPanel->Visible);
 	EXPECT_EQ(MarryCard->CareerPanel->PicName, "Icon_Defender_2");
 	EXPECT_EQ(MarryCard->CareerPanel->Hint, "Warrior");
-	EXPECT_TRUE(MarryCard->MarryButton->Pressed);
+	EXPECT_EQ(test::HeldButtons(*MarryCard), std::vector<std::string> { "Btn_Marry" });
 	Push(Bytes({ 45, 6, 3, 0 }));
 	EXPECT_EQ(MarryCard->StatePanel->PicName, "icon_offline_1");
 	MarryCard->Hide();
