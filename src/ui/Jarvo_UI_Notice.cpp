@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -28,6 +30,19 @@ std::vector<std::string_view> NoticeLines(std::string_view text)
 		start = end + 1;
 	}
 	return lines;
+}
+
+// Some notice texts are written with line feeds (or CR LF pairs); the box breaks its
+// lines only at a carriage return and would draw a feed as a stray character.
+std::string WithCarriageReturns(std::string_view text)
+{
+	std::string out;
+	out.reserve(text.size());
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+		out.push_back(text[i] == '\n' ? '\r' : text[i]);
+	}
+	return out;
 }
 
 } // namespace
@@ -85,7 +100,7 @@ void TZello_TalkMsgFormPlus_1::ShowText(
 {
 	// A failing notice never reaches the caller.
 	try {
-		QueueText(Text, ADurationMs);
+		QueueText(WithCarriageReturns(Text), ADurationMs);
 		std::string joined;
 		for (std::int32_t i = 1; i <= QueueCount; ++i) {
 			if (i > 1) joined.push_back('\r');

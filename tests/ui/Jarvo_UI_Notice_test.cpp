@@ -129,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoticeQueue,
         QueueCase { "SeveralLinesReplaceTheWaiting", { "a", "b", "x\ry\rz" }, { "x", "y", "z" }, 3 },
         QueueCase { "SevenLinesKeepTheLastFive", { "1\r2\r3\r4\r5\r6\r7" }, { "3", "4", "5", "6", "7" }, 5 },
         QueueCase { "TrailingBreakIsOneLine", { "a", "b\r" }, { "a", "b\r" }, 2 },
+        QueueCase { "LineFeedsBreakAsCarriageReturns", { "a", "Guild War  \nEvery week 3" },
+            { "Guild War  ", "Every week 3" }, 2 },
+        QueueCase { "CrLfPairsAreOneBreak", { "x\r\ny" }, { "x", "y" }, 2 },
         // 255 bytes wrap into six full lines of 40 and one of 15.
         QueueCase { "LongTextKeeps255", { std::string(300, 'n') }, { std::string(255, 'n') }, 7 }),
     [](const ::testing::TestParamInfo<QueueCase> &info) { return std::string(info.param.Name); });
