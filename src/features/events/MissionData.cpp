@@ -147,7 +147,10 @@ MissionLineTable LoadMissionLines(std::string_view file)
 bool QuestRules::FlagSetAt(std::uint16_t index) const
 {
 	if (index > marks_.RecordCount()) return false;
-	return player_.GetMarkFlag(marks_.RecordAt(index).FlagNo) == 1;
+	// A mark file's flag number past the player's set reads as clear rather than failing the draw.
+	const std::uint16_t flag = marks_.RecordAt(index).FlagNo;
+	if (flag > TPlayer::MarkFlagBytes * 8) return false;
+	return player_.GetMarkFlag(flag) == 1;
 }
 
 bool QuestRules::IsDoneAt(std::uint16_t index) const { return FlagSetAt(static_cast<std::uint16_t>(index + 1)); }

@@ -129,6 +129,17 @@ TEST_F(QuestRulesTest, CellStatesByDonePrerequisitesAndLevel)
 	}
 }
 
+TEST_F(QuestRulesTest, AFlagNumberPastTheSetReadsAsNotDone)
+{
+	Quests({ { "Far", 100, 4001, 1 }, { "Near", 110, 4000, 0 } });
+	player->SetMarkFlag(4000, 1);
+	EXPECT_FALSE(Rules().IsDone(100));
+	EXPECT_TRUE(Rules().IsDone(110));
+	StoryLine story;
+	story.Build(marks);
+	EXPECT_FALSE(story.IsStoryComplete(Rules()));
+}
+
 TEST_F(QuestRulesTest, TheStoryOrderAndItsGate)
 {
 	StoryLine empty;
