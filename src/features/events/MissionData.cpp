@@ -25,7 +25,11 @@ std::optional<std::uint32_t> MissionNumber(std::string_view text, std::uint32_t 
 		negative = text[0] == '-';
 		text.remove_prefix(1);
 	}
-	if (text.empty() || text.size() > 9) return std::nullopt;
+	if (text.empty()) return std::nullopt;
+	// Leading zeros do not count against the digit limit.
+	while (text.size() > 1 && text[0] == '0')
+		text.remove_prefix(1);
+	if (text.size() > 9) return std::nullopt;
 	std::uint32_t v = 0;
 	for (const char c : text) {
 		if (c < '0' || c > '9') return std::nullopt;
