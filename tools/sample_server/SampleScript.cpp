@@ -266,6 +266,7 @@ constexpr std::array Scenarios {
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "quests-once", InstallQuestsOnceScenario },
 	Scenario { "calendar", InstallCalendarScenario },
+	Scenario { "party-finder", InstallPartyFinderScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "guild", InstallGuildTabScenario },
 	Scenario { "guild-war", InstallGuildWarScenario },

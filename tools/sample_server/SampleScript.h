@@ -94,6 +94,9 @@ void InstallRebornGamesScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "party-finder": the calendar's two recruitments after the intro quest's flag; a start
+// answers result 18, a join result 4 and the ring quest's detail (96/3).
+void InstallPartyFinderScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
 // 120 pixels below the own character.

@@ -113,17 +113,34 @@ std::vector<std::string> CalendarAfterEntry()
 		CalendarBytes({ kCalendarKind, kCalendarNotice, 4 }) };
 }
 
+// The party finder's list: the player's own recruitment for the crates and the ring's.
+void InstallRecruitList(scripted::ScriptedServer &server)
+{
+	server.Answer(scripted::KindSub(kRecruitKind, 1),
+	    { CalendarBytes({ kRecruitKind, 1, 2 }) + RecruitRecord(13011, static_cast<std::uint32_t>(SampleOwnCharacter().id), 7, 3, "Crates by the pier")
+	        + RecruitRecord(13021, 4242, 9, 4, "Who saw a ring?") });
+}
+
 } // namespace
+
+void InstallPartyFinderScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { CalendarBytes({ 24, 5, 1, 0, 1 }) }; });
+	InstallRecruitList(server);
+	// A start gathers the party (result 18); a join is taken (result 4) and the server shows
+	// the joined quest's detail (96/3 with the ring's completion id).
+	server.Answer(scripted::KindSub(kRecruitKind, 4), { CalendarBytes({ kRecruitKind, 2, 18 }) });
+	server.Answer(scripted::KindSub(kRecruitKind, 3),
+	    { CalendarBytes({ kRecruitKind, 2, 4 }), CalendarBytes({ kRecruitKind, 3, 13021 & 0xFF, 13021 >> 8 }) });
+}
 
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
 	InstallSignIn(server, false, CalendarAfterEntry);
 	InstallItemAnswers(server);
-	// The party finder's list: the player's own recruitment for the crates and the ring's.
-	server.Answer(scripted::KindSub(kRecruitKind, 1),
-	    { CalendarBytes({ kRecruitKind, 1, 2 }) + RecruitRecord(13011, static_cast<std::uint32_t>(SampleOwnCharacter().id), 7, 3, "Crates by the pier")
-	        + RecruitRecord(13021, 4242, 9, 4, "Who saw a ring?") });
+	InstallRecruitList(server);
 	server.Answer(scripted::KindSub(kCalendarKind, kCalendarGo),
 	    { CalendarBytes({ kCalendarKind, kCalendarNotice, 1 }),
 	        CalendarBytes({ kCalendarKind, kBattleDescription, kBridgeBattleQuest & 0xFF, kBridgeBattleQuest >> 8 }) });

@@ -25,7 +25,11 @@ std::optional<std::uint32_t> MissionNumber(std::string_view text, std::uint32_t 
 		negative = text[0] == '-';
 		text.remove_prefix(1);
 	}
-	if (text.empty() || text.size() > 9) return std::nullopt;
+	if (text.empty()) return std::nullopt;
+	// Leading zeros do not count against the digit limit.
+	while (text.size() > 1 && text[0] == '0')
+		text.remove_prefix(1);
+	if (text.size() > 9) return std::nullopt;
 	std::uint32_t v = 0;
 	for (const char c : text) {
 		if (c < '0' || c > '9') return std::nullopt;
@@ -147,7 +151,10 @@ MissionLineTable LoadMissionLines(std::string_view file)
 bool QuestRules::FlagSetAt(std::uint16_t index) const
 {
 	if (index > marks_.RecordCount()) return false;
-	return player_.GetMarkFlag(marks_.RecordAt(index).FlagNo) == 1;
+	// A mark file's flag number past the player's set reads as clear rather than failing the draw.
+	const std::uint16_t flag = marks_.RecordAt(index).FlagNo;
+	if (flag > TPlayer::MarkFlagBytes * 8) return false;
+	return player_.GetMarkFlag(flag) == 1;
 }
 
 bool QuestRules::IsDoneAt(std::uint16_t index) const { return FlagSetAt(static_cast<std::uint16_t>(index + 1)); }

@@ -31,6 +31,7 @@ TEST(MissionCells, ColumnsByTheirRules)
 		{ "13001\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0 and more", false, Cell(13001, 1, 1, 1) }, // no group column
 		{ "13001\t1\t1\t+1\t0\t0\t0\t0\t0\t-0\t", false, Cell(13001, 1, 1, 1) }, // signs
 		{ "+13001\t1\t1\t1\t0\t0\t0\t0\t0\t0\t", false, Cell(1300, 1, 1, 1) }, // five characters, the sign one of them
+		{ "13001\t1\t1\t000000000009\t0\t0\t0\t0\t0\t0\t", false, Cell(13001, 1, 1, 9) }, // a whole column, zero-led
 	};
 	for (const Case &c : cases) {
 		const MissionCellTable t = ParseMissionCells(test::MissionCellFile({ c.line }), 100, c.group);
@@ -127,6 +128,17 @@ TEST_F(QuestRulesTest, CellStatesByDonePrerequisitesAndLevel)
 		player->Level = static_cast<std::uint8_t>(c.level);
 		EXPECT_EQ(Rules().CellState(c.cell), c.state) << c.cell.QuestId << " level " << c.level;
 	}
+}
+
+TEST_F(QuestRulesTest, AFlagNumberPastTheSetReadsAsNotDone)
+{
+	Quests({ { "Far", 100, 4001, 1 }, { "Near", 110, 4000, 0 } });
+	player->SetMarkFlag(4000, 1);
+	EXPECT_FALSE(Rules().IsDone(100));
+	EXPECT_TRUE(Rules().IsDone(110));
+	StoryLine story;
+	story.Build(marks);
+	EXPECT_FALSE(story.IsStoryComplete(Rules()));
 }
 
 TEST_F(QuestRulesTest, TheStoryOrderAndItsGate)

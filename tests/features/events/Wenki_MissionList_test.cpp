@@ -189,6 +189,28 @@ TEST_F(QuestList, ALockedCellTurnsIntoAButtonOnceItsPrerequisiteIsDone)
 	EXPECT_EQ(detail->QuestId, 13010);
 }
 
+TEST_F(QuestList, AQuestIsLockedWhenEitherOfItsPlacementsIs)
+{
+	Quest("First", 13010, 11);
+	Quest("Second", 13020, 12);
+	Quest("Third", 13030, 13);
+	Quest("Loose", 13040, 14);
+	// Second: open on the first table, held back by First on the second; Third: only on the
+	// first table, by level; Loose is placed nowhere.
+	dir.Write("Data/MissionList.dat",
+	    test::MissionCellFile({ "13020\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0", "13030\t1\t1\t2\t0\t0\t0\t0\t0\t30\t0" }));
+	dir.Write("Data/MissionList2.dat", test::MissionCellFile({ "13020\t1\t1\t1\t13010\t0\t0\t0\t0\t0\t" }));
+	player->Level = 29;
+	Open();
+	EXPECT_TRUE(list->IsQuestLocked(13020));
+	EXPECT_TRUE(list->IsQuestLocked(13030));
+	EXPECT_FALSE(list->IsQuestLocked(13040));
+	player->SetMarkFlag(11, 1);
+	player->Level = 30;
+	EXPECT_FALSE(list->IsQuestLocked(13020));
+	EXPECT_FALSE(list->IsQuestLocked(13030));
+}
+
 TEST_F(QuestList, TheDetailShowsTheStageTextAndTheDoneMark)
 {
 	Quest("Ring", 13020, 12, 0, 10002).Text = "#01 First.#02 Second.#99 Last.";
