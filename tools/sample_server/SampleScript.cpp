@@ -277,6 +277,7 @@ constexpr std::array Scenarios {
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
+	Scenario { "money-unlock", InstallMoneyUnlockScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },

@@ -5,6 +5,7 @@
 // announcement in two parts.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,27 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 		MoneyPut32(second, 0);
 		second += "tonight in the market#end";
 		return { first, second };
+	});
+}
+
+// The "money-unlock" scenario: the same house and lock, a code already set and the lock
+// closed (5/42). The first open (35/6) is refused as a wrong code, the next one opens it.
+void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		for (std::string &body : bodies)
+			if (body == SampleBody(5, 42, std::string { 0, 0 })) body = SampleBody(5, 42, std::string { 1, 0 });
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view) -> std::vector<std::string> {
+		return { SampleBody(104, 13, std::string { 0, 0 }) };
+	});
+	auto tries = std::make_shared<int>(0);
+	server.Respond(scripted::KindSub(35, 6), [tries](std::string_view) -> std::vector<std::string> {
+		const char opened = ++*tries > 1 ? 1 : 0;
+		return { SampleBody(35, 5, std::string { 2, opened }) };
 	});
 }
 
