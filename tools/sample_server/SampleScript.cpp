@@ -278,6 +278,7 @@ constexpr std::array Scenarios {
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "money-unlock", InstallMoneyUnlockScenario },
+	Scenario { "web-sale", InstallWebSaleScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },

@@ -187,4 +187,26 @@ void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleSe
 	});
 }
 
+// The "web-sale" scenario: the first keep-alive in the world brings the web sale list
+// (23/63): 1,234 gold and three rows, five red herbs free in row 1, three blue herbs on
+// sale in row 2 and a red herb in competition in row 6.
+void InstallWebSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::string list = SampleBody(23, 63);
+	MoneyPut32(list, 1234);
+	const auto row = [&list](std::uint8_t n, std::uint16_t item, std::uint8_t count, std::uint8_t state) {
+		list.push_back(static_cast<char>(n));
+		MoneyPut16(list, item);
+		list.push_back(static_cast<char>(count));
+		list.append(3, '\0');
+		list.push_back(static_cast<char>(state));
+	};
+	row(1, SampleRedHerb, 5, 0);
+	row(2, SampleBlueHerb, 3, 2);
+	row(6, SampleRedHerb, 1, 3);
+	const std::string keepAlive(1, static_cast<char>(201));
+	server.Answer(scripted::Kind(201), { keepAlive, list }, 1);
+}
+
 } // namespace orvel::sample
