@@ -55,6 +55,7 @@ constexpr Missing Singles[] = {
 	{ "Form_AutoPlayerPlus_1", 271, 502, 1, Look::Panel, Slate },
 	// The pet orders' column: three 30-pixel buttons from y 2.
 	{ "Form_PetStatus_1", 32, 92, 1, Look::Panel, Slate },
+	{ "Form_GiftExchange_1", 447, 293, 1, Look::Panel, Slate },
 	{ "Form_TBag_3", 40, 24, 1, Look::Word, Amber, "Bag" },
 	// The pet training window at (100, 50), its parts reaching (122, 467) and the right-hand
 	// frames to x 580; the help picture at (160, 70).

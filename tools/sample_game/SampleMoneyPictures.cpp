@@ -98,10 +98,12 @@ std::vector<MoneyPicture> MoneyPictures()
 		{ "btn_trade_gray", 67, 25, MoneyGrey },
 		{ "Form_BankMoney_1", 377, 173, MoneyWindow },
 		{ "Form_Sale", 441, 474, MoneyWindow },
+		{ "Form_SaleNet", 234, 387, MoneyWindow },
 		MoneyButtonPic("arrow_up1", 9, 10),
 		MoneyButtonPic("arrow_dw1", 9, 10),
 		MoneyButtonPic("icon_SendSale", 70, 25),
 		MoneyButtonPic("icon_SaleLink", 70, 25),
+		MoneyButtonPic("icon_Get", 70, 25),
 		MoneyButtonPic("icon_SaleManage", 70, 25),
 		// The stores' window is 409 wide, but its list runs to 440 and its small close
 		// button to 452: the picture holds them.

@@ -280,6 +280,8 @@ constexpr std::array Scenarios {
 	Scenario { "pet-training", InstallPetTrainingScenario },
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
+	Scenario { "money-unlock", InstallMoneyUnlockScenario },
+	Scenario { "web-sale", InstallWebSaleScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },
 	Scenario { "friends-grouped", InstallFriendsGroupedScenario },

@@ -304,6 +304,8 @@ void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleSer
 // The money services (ScenarioMoney.cpp): the house with its teller; a set security code, the
 // auction's slots, a sale and a winning bid, a teller deposit and a two-part announcement.
 void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallWebSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.
 void InstallMallScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

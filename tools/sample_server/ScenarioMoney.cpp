@@ -5,6 +5,7 @@
 // announcement in two parts.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,49 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 		second += "tonight in the market#end";
 		return { first, second };
 	});
+}
+
+// The "money-unlock" scenario: the same house and lock, a code already set and the lock
+// closed (5/42). The first open (35/6) is refused as a wrong code, the next one opens it.
+void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		for (std::string &body : bodies)
+			if (body == SampleBody(5, 42, std::string { 0, 0 })) body = SampleBody(5, 42, std::string { 1, 0 });
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view) -> std::vector<std::string> {
+		return { SampleBody(104, 13, std::string { 0, 0 }) };
+	});
+	auto tries = std::make_shared<int>(0);
+	server.Respond(scripted::KindSub(35, 6), [tries](std::string_view) -> std::vector<std::string> {
+		const char opened = ++*tries > 1 ? 1 : 0;
+		return { SampleBody(35, 5, std::string { 2, opened }) };
+	});
+}
+
+// The "web-sale" scenario: the first keep-alive in the world brings the web sale list
+// (23/63): 1,234 gold and three rows, five red herbs free in row 1, three blue herbs on
+// sale in row 2 and a red herb in competition in row 6.
+void InstallWebSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::string list = SampleBody(23, 63);
+	MoneyPut32(list, 1234);
+	const auto row = [&list](std::uint8_t n, std::uint16_t item, std::uint8_t count, std::uint8_t state) {
+		list.push_back(static_cast<char>(n));
+		MoneyPut16(list, item);
+		list.push_back(static_cast<char>(count));
+		list.append(3, '\0');
+		list.push_back(static_cast<char>(state));
+	};
+	row(1, SampleRedHerb, 5, 0);
+	row(2, SampleBlueHerb, 3, 2);
+	row(6, SampleRedHerb, 1, 3);
+	const std::string keepAlive(1, static_cast<char>(201));
+	server.Answer(scripted::Kind(201), { keepAlive, list }, 1);
 }
 
 } // namespace orvel::sample

@@ -293,11 +293,11 @@ THobra_SaleNetMenu::THobra_SaleNetMenu()
 	CompetePicture = UiPicIndex("icon_Compete");
 	for (int n = 0; n <= 10; ++n) {
 		const std::int32_t x = 30 + ((n - 1) % 5) * 35, y = 212 + ((n - 1) / 5) * 59;
-		auto *icon = new THobra_EquipImage(this);
+		auto *icon = new THobra_ItemImage(this);
 		icon->ClassText = "ItemImage";
 		icon->Tag = n;
 		icon->DragEnabled = 0;
-		auto *box = new THobra_EquipImage(this);
+		auto *box = new THobra_ItemImage(this);
 		box->ClassText = "ItemImage";
 		box->Tag = n;
 		box->DragEnabled = 0;
@@ -323,14 +323,14 @@ THobra_SaleNetMenu::~THobra_SaleNetMenu()
 void THobra_SaleNetMenu::SetTick(int row, std::uint8_t state)
 {
 	TickState[static_cast<std::size_t>(row)] = state;
-	THobra_EquipImage &box = *TickBoxes[static_cast<std::size_t>(row)];
+	THobra_ItemImage &box = *TickBoxes[static_cast<std::size_t>(row)];
 	box.PicIndex = state == kTicked ? CheckPicture : state == kUnticked ? UncheckPicture : -1;
 }
 
 void THobra_SaleNetMenu::ClearRow(int row)
 {
 	if (row < 1 || row > 10) return;
-	THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+	THobra_ItemImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
 	icon.ItemId = 0;
 	icon.PicIndex = -1;
 	icon.Count = 0;
@@ -354,7 +354,7 @@ void THobra_SaleNetMenu::RevWebList(net::BodyReader &body)
 		const int row = body.U8(at);
 		// A row outside the list ends the reading, and the list stays hidden.
 		if (row < 1 || row > 10) return;
-		THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+		THobra_ItemImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
 		if (const std::uint16_t id = body.U16(at + 1); id != 0) {
 			icon.ItemId = id;
 			icon.PicIndex = ItemIconOf(id);
@@ -416,7 +416,7 @@ void THobra_SaleNetMenu::Paint(TJarvo_HInputDevice &Input)
 	for (int row = 1; row <= 10; ++row) {
 		const std::uint8_t state = TickState[static_cast<std::size_t>(row)];
 		const std::int32_t pic = state == kOnSale ? ForSalePicture : state == kCompeting ? CompetePicture : -1;
-		const THobra_EquipImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
+		const THobra_ItemImage &icon = *ItemIcons[static_cast<std::size_t>(row)];
 		if (pic >= 0) UiDrawPic(pic, Left + icon.Left, Top + icon.Top);
 	}
 }

@@ -85,8 +85,10 @@ public:
 	TJarvo_FixedButton *CloseSmallButton = nullptr, *CloseButton = nullptr;
 	TJarvo_FixedButton *AmountUp = nullptr, *AmountDown = nullptr, *GetButton = nullptr;
 	TJarvo_Editor *AmountEditor = nullptr;
-	std::array<THobra_EquipImage *, 11> ItemIcons {};
-	std::array<THobra_EquipImage *, 11> TickBoxes {};
+	// Plain item icons: a bag cell's icon draws nothing without an item, so no tick box
+	// would show.
+	std::array<THobra_ItemImage *, 11> ItemIcons {};
+	std::array<THobra_ItemImage *, 11> TickBoxes {};
 	std::array<std::uint8_t, 11> TickState {};
 	std::int32_t ListedAmount = 0;
 	std::string Request; // 23/43 after kind and sub-code
