@@ -35,7 +35,7 @@ constexpr std::int32_t kIconRowY = 455;
 // The icon row's order, and each item's mode.
 constexpr std::array<std::uint8_t, 6> kCountOrder { 2, 1, 5, 4, 6, 3 }; // 34213, 34214, 34426, 34346, 34472, 34342
 // The order that picks the Strengthen button, and its button A..E.
-constexpr std::array<std::uint8_t, 6> kButtonOrder { 1, 2, 3, 4, 6, 5 }; // 34214, 34213, 34342, 34346, 34472, 34426
+constexpr std::array<std::uint8_t, 6> kButtonOrder { 1, 2, 5, 3, 4, 6 }; // 34214, 34213, 34426, 34342, 34346, 34472
 constexpr std::array<std::size_t, 7> kButtonOfMode { 0, 0, 1, 2, 3, 4, 3 };
 // The kind cycling: the next mode when a mode's item is missing.
 constexpr std::array<std::uint8_t, 7> kNextMode { 0, 5, 1, 2, 6, 4, 3 };
@@ -109,7 +109,7 @@ TPotentialForm::TPotentialForm(TJarvo_GrBasic *AParent)
 	// The hovered row and the chosen one, which stays so, under a half-transparent fill.
 	RowList->BlendHover = RowList->ShowMark = RowList->BlendMark = true;
 	RowList->OnClick = [this](std::int32_t row) { SelectRow(row); };
-	for (std::uint8_t m = 1; m <= 6; ++m) {
+	for (const std::uint8_t m : { 1, 2, 3, 4, 6, 5 }) {
 		THobra_EquipImage *icon = PetItemIcon(this, kPotentialItemOfMode[m], kIconStartX[m], kIconRowY, 30, 30);
 		icon->OnMouseUp = [this, m] { ItemModeClick(m); };
 		ItemIcons[m] = icon;

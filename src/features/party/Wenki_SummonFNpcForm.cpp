@@ -73,20 +73,27 @@ TPartnerPickForm::TPartnerPickForm(TJarvo_GrBasic *AParent, std::string_view pic
 	ScrollBar->SetThumbPicture("bar_H4", 0, 0, 11, 17);
 	ScrollBar->SetCapSizes(7, 13);
 	ScrollBar->FocusCandidate = false;
+	const auto makePanels = [this] {
+		for (std::size_t i = 0; i < Panels.size(); ++i) {
+			auto *panel = Make<TZello_MiniPetInfo>(this);
+			panel->Setup("", 21, 53 + kSummonRowStep * static_cast<std::int32_t>(i), 0, 0);
+			panel->Visible = false;
+			panel->FigureOffset = { 10, 0 };
+			panel->BarsOrigin = { 0, 0 };
+			panel->SetLevelDigitColor(1);
+			Panels[i] = panel;
+		}
+	};
+	// The training choosers lay their list over the figures, so that its row highlight
+	// covers them; the summon windows draw the figures over the list.
+	const bool listOverPanels = picture != "Form_NPCMake";
+	if (listOverPanels) makePanels();
 	PartnerList = PartyList(this, 21, 53, 187, 201, 31, 3);
 	PartnerList->SetScrollBar(ScrollBar);
 	PartnerList->SetMode(0);
 	up->OnMouseUp = [this] { PartnerList->ScrollUp(); };
 	down->OnMouseUp = [this] { PartnerList->ScrollDown(); };
-	for (std::size_t i = 0; i < Panels.size(); ++i) {
-		auto *panel = Make<TZello_MiniPetInfo>(this);
-		panel->Setup("", 21, 53 + kSummonRowStep * static_cast<std::int32_t>(i), 0, 0);
-		panel->Visible = false;
-		panel->FigureOffset = { 10, 0 };
-		panel->BarsOrigin = { 0, 0 };
-		panel->SetLevelDigitColor(1);
-		Panels[i] = panel;
-	}
+	if (!listOverPanels) makePanels();
 	for (std::size_t r = 1; r <= 6; ++r)
 		Rows[r] = Panels[r - 1];
 }

@@ -79,6 +79,28 @@ TEST_F(TrainingTest, ChooserListsTheSixTrainingPetsOnly)
 	EXPECT_TRUE(pets.sent.empty()); // a pick sends no event end
 }
 
+// Seven pets: six rows on screen, the seventh placed only once the list scrolls, while
+// every pet's id is kept for a pick.
+TEST_F(TrainingTest, ChooserScrollsSevenPetsAndKeepsEveryId)
+{
+	const std::uint16_t seven[] { 12002, 12004, 12007, 12009, 12015, 12017, 12002 };
+	for (std::uint8_t i = 0; i < 7; ++i)
+		AddPartner(static_cast<std::size_t>(i + 1), static_cast<std::uint8_t>(i + 1), seven[i]);
+	OpenChooser();
+	ASSERT_EQ(chooser->PartnerList->GetCount(), 7);
+	EXPECT_EQ(chooser->RowNpcIds[6], 12002u);
+	EXPECT_EQ(chooser->Rows[6]->SlotNo, 6);
+	EXPECT_FALSE(chooser->Panels[6]->Visible);
+	chooser->PartnerList->ScrollDown();
+	chooser->Paint(input);
+	EXPECT_EQ(chooser->Rows[1]->SlotNo, 2);
+	EXPECT_EQ(chooser->Rows[6]->SlotNo, 7);
+	EXPECT_TRUE(chooser->Rows[6]->Visible);
+	// The seventh pet shares the first one's NPC id: a pick finds the last slot with it.
+	chooser->PickRow(6);
+	EXPECT_EQ(menu->PetSlot, 7);
+}
+
 // The chooser's hovered row lies under a half-transparent fill.
 TEST_F(TrainingTest, ChoosersHoveredRowIsHalfFilled)
 {

@@ -166,6 +166,29 @@ TEST_F(PotentialTest, IconRowAndCounts)
 	EXPECT_EQ(pets.notices, std::vector<std::string> { "locked" });
 }
 
+// The first item held in the order 34214, 34213, 34426, 34342, 34346, 34472 shows its own
+// Strengthen button (34346 and 34472 share D); the other four hide.
+TEST_F(PotentialTest, FirstHeldItemPicksTheStrengthenButton)
+{
+	struct Case {
+		std::vector<std::uint16_t> held;
+		std::size_t button;
+	};
+	const Case cases[] { { { 34342, 34426 }, 4 }, { { 34346, 34342 }, 2 }, { { 34472 }, 3 }, { { 34346 }, 3 },
+		{ { 34426, 34213 }, 1 }, { { 34213, 34214 }, 0 } };
+	for (const Case &c : cases) {
+		for (int s = 1; s <= 2; ++s)
+			Bag(s, 0, 0);
+		int slot = 1;
+		for (const std::uint16_t item : c.held)
+			Bag(slot++, item, 1);
+		Choose(0);
+		form->Paint(input);
+		for (std::size_t b = 0; b < form->StrengthenButtons.size(); ++b)
+			EXPECT_EQ(form->StrengthenButtons[b]->Visible, b == c.button) << c.held.front() << " button " << b;
+	}
+}
+
 // The chosen character stands as the map draws it, in its window motion, lifted by its shape.
 TEST_F(PotentialTest, FigureLiftByShape)
 {
