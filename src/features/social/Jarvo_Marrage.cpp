@@ -184,7 +184,7 @@ void TJarvo_WeddingFriendList::SelectTab(std::uint8_t tab)
 {
 	if (tab > 3) return;
 	for (std::size_t i = 0; i < Tabs.size(); ++i)
-		Tabs[i]->Pressed = i == tab;
+		Tabs[i]->Sticky = i == tab; // the chosen tab keeps its pressed look
 	CurrentTab = tab;
 	const bool listed = tab <= 2;
 	List->Visible = listed;

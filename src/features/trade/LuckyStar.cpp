@@ -165,12 +165,12 @@ void TOrvelLuckyStarBet::Show()
 	ChosenSign = 0;
 	ChosenGrade = 0;
 	for (TJarvo_FixedButton *b : SignButtons)
-		if (b != nullptr) b->Pressed = false;
+		if (b != nullptr) b->Pressed = b->Sticky = false;
 	const MoneyHost *h = Money();
 	const int grades = LuckyGradesFor(h->TotalLevel());
 	for (int g = 1; g <= kLuckyGrades; ++g) {
 		TJarvo_FixedButton *b = GradeButtons[static_cast<std::size_t>(g)];
-		b->Pressed = false;
+		b->Pressed = b->Sticky = false;
 		b->Visible = g <= grades;
 	}
 }
@@ -190,7 +190,7 @@ void TOrvelLuckyStarBet::SignClick(std::int32_t Sign)
 	if (Sign < 1 || Sign > kZodiacSigns) return;
 	ChosenSign = static_cast<std::uint8_t>(Sign);
 	for (int n = 1; n <= kZodiacSigns; ++n)
-		SignButtons[static_cast<std::size_t>(n)]->Pressed = n == Sign;
+		SignButtons[static_cast<std::size_t>(n)]->Sticky = n == Sign; // the chosen sign stays held down
 }
 
 void TOrvelLuckyStarBet::GradeClick(std::int32_t Grade)
@@ -198,7 +198,7 @@ void TOrvelLuckyStarBet::GradeClick(std::int32_t Grade)
 	if (Grade < 1 || Grade > kLuckyGrades) return;
 	ChosenGrade = static_cast<std::uint8_t>(Grade);
 	for (int g = 1; g <= kLuckyGrades; ++g)
-		GradeButtons[static_cast<std::size_t>(g)]->Pressed = g == Grade;
+		GradeButtons[static_cast<std::size_t>(g)]->Sticky = g == Grade;
 }
 
 void TOrvelLuckyStarBet::OkClick()

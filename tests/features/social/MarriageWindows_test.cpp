@@ -23,6 +23,7 @@
 #include "ui/Jarvo_UI_Scroll.h"
 #include "ui/UiServices.h"
 #include "SocialTestKit.h"
+#include "support/HeldButtons.h"
 
 namespace orvel::test {
 
@@ -379,6 +380,16 @@ TEST_F(GuestWindowsTest, AGuildOfTwoGivesNoGuests)
 	host.members.push_back({ 7, "Pal" });
 	invite.Show();
 	EXPECT_EQ(invite.Names[0], (std::vector<std::string> { "Spouse", "Pal" }));
+}
+
+TEST_F(GuestWindowsTest, TheChosenTabKeepsItsPressedLook)
+{
+	TJarvo_WeddingFriendList invite;
+	invite.Show();
+	for (std::uint8_t tab : { 2, 3, 1 }) {
+		invite.SelectTab(tab);
+		EXPECT_EQ(test::HeldButtons(invite), std::vector<std::string> { invite.Tabs[tab]->PicName }) << int(tab);
+	}
 }
 
 TEST_F(GuestWindowsTest, PlayersAddedByNameStartTickedAndComeOnce)

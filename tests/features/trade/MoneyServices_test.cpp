@@ -19,6 +19,7 @@
 #include "rules/MallAndCouple.h"
 #include "ui/Jarvo_UI_Tree.h"
 #include "support/FixtureBmp.h"
+#include "support/HeldButtons.h"
 #include "support/NeutralPicCacheHost.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -534,6 +535,22 @@ TEST_F(MoneyTest, LuckyStarBetChecks)
 	host.gold = 10;
 	bet.OkClick();
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "94/4" }));
+}
+
+// The chosen sign and grade keep their pressed look until another is chosen or the
+// window opens again.
+TEST_F(MoneyTest, LuckyStarChoicesStayHeldDown)
+{
+	TOrvelLuckyStarBet bet;
+	host.level = 95;
+	bet.Show();
+	bet.SignClick(3);
+	bet.GradeClick(2);
+	EXPECT_EQ(HeldButtons(bet), (std::vector<std::string> { "icon_Star3", "icon_MF2" }));
+	bet.SignClick(5);
+	EXPECT_EQ(HeldButtons(bet), (std::vector<std::string> { "icon_Star5", "icon_MF2" }));
+	bet.Show();
+	EXPECT_TRUE(HeldButtons(bet).empty());
 }
 
 TEST_F(MoneyTest, LuckyStarSummaryAndSignOutOfRange)
