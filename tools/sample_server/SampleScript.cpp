@@ -264,6 +264,7 @@ constexpr std::array Scenarios {
 	Scenario { "reborn-games", InstallRebornGamesScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "quests-once", InstallQuestsOnceScenario },
+	Scenario { "quests-pages", InstallQuestPagesScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "guild-windows", InstallGuildScenario },
 	Scenario { "guild", InstallGuildTabScenario },

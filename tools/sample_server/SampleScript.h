@@ -92,6 +92,7 @@ void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallRebornGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallQuestPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The sample items, then on the first keep-alive in the world a blue herb falling in a bag
