@@ -265,6 +265,7 @@ constexpr std::array Scenarios {
 	Scenario { "reborn-games", InstallRebornGamesScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "quests-once", InstallQuestsOnceScenario },
+	Scenario { "quests-pages", InstallQuestPagesScenario },
 	Scenario { "calendar", InstallCalendarScenario },
 	Scenario { "party-finder", InstallPartyFinderScenario },
 	Scenario { "guild-windows", InstallGuildScenario },

@@ -93,6 +93,7 @@ void InstallMinimapGameScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallRebornGamesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallQuestPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallCalendarScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "party-finder": the calendar's two recruitments after the intro quest's flag; a start
 // answers result 18, a join result 4 and the ring quest's detail (96/3).

@@ -3,7 +3,8 @@
 // crates), one under way at its second stage (mark 13020, the lost ring) and one hidden
 // (mark 13030); then the points notice (34/1, 300 points) and the fee state (34/2: on the
 // monthly fee since 2026/03/01, 120 points left). "quests-once" sends the marks with the
-// first entry only.
+// first entry only. "quests-pages" finishes eleven quests (flags 11 and 32 to 41): the
+// quest log's two pages.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +50,15 @@ std::vector<std::string> QuestsAfterEntry()
 		Bytes({ kPointsKind, kFeeState, 1, 120, 0 }) + FeeStartDate() };
 }
 
+// The harbour crates and the ten stories done: eleven finished quests.
+std::vector<std::string> ElevenFinishedQuests()
+{
+	std::vector<std::string> bodies { QuestBag(), SampleServerTimeBody(), Bytes({ kMarkKind, kMarkFlag, 11, 0, 1 }) };
+	for (std::uint8_t flag = 32; flag <= 41; ++flag)
+		bodies.push_back(Bytes({ kMarkKind, kMarkFlag, flag, 0, 1 }));
+	return bodies;
+}
+
 } // namespace
 
 void InstallQuestsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
@@ -67,6 +77,13 @@ void InstallQuestsOnceScenario(scripted::ScriptedServer &server, const SampleSer
 		if ((*entries)++ == 0) return QuestsAfterEntry();
 		return std::vector<std::string> { QuestBag() };
 	});
+	InstallItemAnswers(server);
+}
+
+void InstallQuestPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, ElevenFinishedQuests);
 	InstallItemAnswers(server);
 }
 

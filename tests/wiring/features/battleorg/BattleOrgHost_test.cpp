@@ -24,6 +24,7 @@
 #include "features/sceneevents/Doska_EventManage.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/Kestu_ThingLists.h"
+#include "shell/CharacterStart.h"
 #include "shell/ItemShell.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
