@@ -1,7 +1,9 @@
 // The moving host of the running client: clicks hand over to the battle manager and the
 // hot-key bar, each acting only with its own pending action.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Fivra_TrafficManage.h"
@@ -116,7 +118,7 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 	for (const Case &c : cases) {
 		Player->MapNo = c.map;
 		Player->WarFlag = c.war;
-		other.WorkState = c.work;
+		other.FightState = c.work;
 		menu.Open = false;
 		menu.MenuKind = 0;
 		HumManage->SetPointedTarget(5);
@@ -126,6 +128,40 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 	}
 	Player->WarFlag = 0;
 	Player->MapNo = map;
+	FCtrl->InGame = inGame;
+	HumManage->SetChosenTarget(-1);
+	Players.Free(5);
+}
+
+// The battle state the server gives another player (11/4) is the one its right-click menu
+// reads: kind 2 while it is in a battle, kind 1 again once the state is back to 0.
+TEST_F(MovingShellTest, AnotherPlayersBattleStateFromTheServerChoosesItsMenu)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	test::MarkSceneReady(1);
+	TPlayerRBForm menu;
+	IngameWindows().PlayerMenu = &menu;
+	TPlayers &other = Players.Make(5);
+	other.Id = 70;
+	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+	const std::uint8_t inGame = FCtrl->InGame;
+	FCtrl->InGame = 1;
+	// One record: kind 2, the id, an unused word, the state and the battle number.
+	const auto states = [](std::uint8_t state) {
+		return std::string { 4, 2, 70, 0, 0, 0, 0, 0, static_cast<char>(state), 7, 0 };
+	};
+	for (const auto &[state, kind] : { std::pair { 2, 2 }, std::pair { 0, 1 } }) {
+		net::FConnect->ReceiveMessage(11, states(static_cast<std::uint8_t>(state)));
+		EXPECT_EQ(other.FightState, state);
+		menu.Open = false;
+		menu.MenuKind = 0;
+		HumManage->SetPointedTarget(5);
+		HumManage->RightClickTarget();
+		EXPECT_TRUE(menu.Open) << state;
+		EXPECT_EQ(menu.MenuKind, kind) << state;
+	}
 	FCtrl->InGame = inGame;
 	HumManage->SetChosenTarget(-1);
 	Players.Free(5);
