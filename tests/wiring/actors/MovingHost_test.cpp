@@ -49,6 +49,23 @@ protected:
 		HudWindows().HotKeyForm = nullptr;
 		IngameWindows().PlayerMenu = shownMenu;
 	}
+	// Another player (id 70) in slot 5 of a ready scene, whose right-click menu is `menu`.
+	static TPlayers &MenuTarget(TPlayerRBForm &menu)
+	{
+		test::MarkSceneReady(1);
+		IngameWindows().PlayerMenu = &menu;
+		TPlayers &other = Players.Make(5);
+		other.Id = 70;
+		HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+		return other;
+	}
+	static void RightClickTarget(TPlayerRBForm &menu)
+	{
+		menu.Open = false;
+		menu.MenuKind = 0;
+		HumManage->SetPointedTarget(5);
+		HumManage->RightClickTarget();
+	}
 	TPlayerRBForm *shownMenu = IngameWindows().PlayerMenu;
 };
 
@@ -94,12 +111,8 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 {
 	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(FCtrl, nullptr);
-	test::MarkSceneReady(1);
 	TPlayerRBForm menu;
-	IngameWindows().PlayerMenu = &menu;
-	TPlayers &other = Players.Make(5);
-	other.Id = 70;
-	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+	TPlayers &other = MenuTarget(menu);
 	const std::uint16_t map = Player->MapNo;
 	const std::uint8_t inGame = FCtrl->InGame;
 	FCtrl->InGame = 1;
@@ -119,10 +132,7 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 		Player->MapNo = c.map;
 		Player->WarFlag = c.war;
 		other.FightState = c.work;
-		menu.Open = false;
-		menu.MenuKind = 0;
-		HumManage->SetPointedTarget(5);
-		HumManage->RightClickTarget();
+		RightClickTarget(menu);
 		EXPECT_EQ(menu.Open, c.open) << c.what;
 		EXPECT_EQ(menu.MenuKind, c.kind) << c.what;
 	}
@@ -140,12 +150,8 @@ TEST_F(MovingShellTest, AnotherPlayersBattleStateFromTheServerChoosesItsMenu)
 	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(FCtrl, nullptr);
 	ASSERT_NE(net::FConnect, nullptr);
-	test::MarkSceneReady(1);
 	TPlayerRBForm menu;
-	IngameWindows().PlayerMenu = &menu;
-	TPlayers &other = Players.Make(5);
-	other.Id = 70;
-	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+	TPlayers &other = MenuTarget(menu);
 	const std::uint8_t inGame = FCtrl->InGame;
 	FCtrl->InGame = 1;
 	// One record: kind 2, the id, an unused word, the state and the battle number.
@@ -155,10 +161,7 @@ TEST_F(MovingShellTest, AnotherPlayersBattleStateFromTheServerChoosesItsMenu)
 	for (const auto &[state, kind] : { std::pair { 2, 2 }, std::pair { 0, 1 } }) {
 		net::FConnect->ReceiveMessage(11, states(static_cast<std::uint8_t>(state)));
 		EXPECT_EQ(other.FightState, state);
-		menu.Open = false;
-		menu.MenuKind = 0;
-		HumManage->SetPointedTarget(5);
-		HumManage->RightClickTarget();
+		RightClickTarget(menu);
 		EXPECT_TRUE(menu.Open) << state;
 		EXPECT_EQ(menu.MenuKind, kind) << state;
 	}
