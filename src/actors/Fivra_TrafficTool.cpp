@@ -242,7 +242,7 @@ void Fivra_TTrafficTool::DrawParked()
 		ScreenX = VehicleMapX - world.ViewLeft();
 		ScreenY = VehicleDepthY - world.ViewTop();
 	}
-	if (Player != nullptr && Player->WorkState != 0) return;
+	if (Player != nullptr && Player->FightState != 0) return;
 	ShadowOn = 1;
 	DrawVehicleSprite(*this, static_cast<std::int32_t>(VehicleSprite), VehicleKind == 17 ? 3 : 11, 255);
 }

@@ -121,7 +121,7 @@ bool TFollowNpc::MayDraw() const
 	if (owner == nullptr || OwnerHidesPartners(*owner, true)) return false;
 	const std::uint16_t map = LocalMapNo();
 	if (OwnerCode != 0) {
-		if (owner->WorkState != 0 && owner->WorkState != 4) return false;
+		if (owner->FightState != 0 && owner->FightState != 4) return false;
 		if (!world.HumInfoOption(2) || !world.HumInfoOption(3)) return false;
 		if (owner->PartnersSuppressed != 0 || StallOpen(*owner) || map == kPetArenaMap) return false;
 		if (IsCastleMapNo(map) && owner->PictureFormB != 0) return false;
@@ -147,7 +147,7 @@ bool TFollowNpc::PartnerVisible(const TBasePlayer &owner) const
 	ActorWorld &world = ActorsWorld();
 	const std::uint16_t map = LocalMapNo();
 	if (OwnerCode == 0) {
-		if (owner.WorkState != 0 && owner.WorkState != 4 && PreviewFigure == 0) return false;
+		if (owner.FightState != 0 && owner.FightState != 4 && PreviewFigure == 0) return false;
 		if (owner.PartnersSuppressed != 0 || StallOpen(owner)) return false;
 		if (map == kPetArenaMap && owner.PictureFormA != 0 && owner.RidePet != nullptr && owner.RidePet->Id == Id)
 			return false;
@@ -169,7 +169,7 @@ void TFollowNpc::DrawPartner()
 	if (owner == nullptr) return;
 	const bool crafting = IsCraftingPartner();
 	if (!crafting && OwnerHidesPartners(*owner, OwnerCode != 0)) return;
-	if (OwnerCode != 0 && owner->WorkState != 0 && owner->WorkState != 4) return;
+	if (OwnerCode != 0 && owner->FightState != 0 && owner->FightState != 4) return;
 	DrawFloatingNumber();
 	if (!PartnerVisible(*owner)) return;
 	const HumanRuleView ownerView(*owner);

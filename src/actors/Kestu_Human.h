@@ -231,7 +231,7 @@ public:
 	std::uint8_t CollectNpc = 0;
 	std::uint8_t ActionLock = 0;
 	std::uint8_t QuestLock = 0;
-	std::uint8_t WorkState = 0; // 0 free, outside a battle
+	std::uint8_t WorkState = 0; // the work byte (0 free); the battle byte is FightState
 	std::uint8_t TeamState = 0; // 0 none, 1 leader, 2 member
 	std::uint8_t CountdownState = 0;
 	double CountdownStart = 0;
@@ -252,7 +252,7 @@ public:
 	std::uint8_t MoveMode = 0;
 	std::int32_t TargetCellX = 0;
 	std::int32_t TargetCellY = 0;
-	std::uint8_t FightState = 0;
+	std::uint8_t FightState = 0; // the battle byte: 0 outside a battle, 4 watching, 5 the war markers
 	std::int32_t FightBaseY = 0;
 	std::uint8_t FighterSlot = 0;
 	std::uint8_t InFightDraw = 0;

@@ -270,7 +270,7 @@ void THuman::SetAttr(std::uint8_t code, std::int32_t value, std::int32_t extra)
 	case 65: {
 		const std::int32_t lives = std::clamp(value, 0, 5);
 		const std::int32_t old = AttrValues[65];
-		if (Player != nullptr && Player->WorkState == 0) {
+		if (Player != nullptr && Player->FightState == 0) {
 			const bool adds = lives >= old;
 			const std::string text = CutBig5(Name + (adds ? " Lives adds  " : " Lives drops "), 30)
 			    + std::to_string(adds ? lives - old : old - lives);

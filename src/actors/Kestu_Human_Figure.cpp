@@ -68,7 +68,7 @@ TBasePlayer *PlayerWithId(std::uint32_t id)
 	return p != nullptr && p->Id == id ? p : nullptr;
 }
 
-std::uint8_t FigureLocalWorkState() { return Player != nullptr ? Player->WorkState : 0; }
+std::uint8_t FigureLocalBattleState() { return Player != nullptr ? Player->FightState : 0; }
 
 // The player whose partner follows in this character's pose: another player on the map
 // that rides no pet and has it as its first partner, or the local player, riding no pet,
@@ -687,7 +687,7 @@ void THuman::DrawFishingRod(bool kind12)
 bool THuman::DrawBathFigure(const FigureOptions &o)
 {
 	const FigureOptions plain { o.ToScene, 1, 255, 255, 0 };
-	if (WorkState != 0 && WorkState != 4) {
+	if (FightState != 0 && FightState != 4) {
 		Standing = 0;
 		if (Kind == KindMapNpc)
 			DrawLayer("001", 1016, FacedMotion(MotionForState()), plain);
@@ -779,7 +779,7 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 	}
 	if (world.HumInfoPagesShown()) return;
 	InBath = 0;
-	if (FigureLocalWorkState() == 0 && MapX == 0 && MapY == 0) return;
+	if (FigureLocalBattleState() == 0 && MapX == 0 && MapY == 0) return;
 	// The drawing surface's 800 by 600 and a margin of 100.
 	if ((ScreenX == 0 && ScreenY == 0) || ScreenX < -100 || ScreenY < -100 || ScreenX > 900 || ScreenY > 700) return;
 	if (world.SceneFiguresHidden() && toScene == 1 && !(Kind == KindMapNpc && world.IsSkyMap(true, false))) return;
@@ -789,12 +789,12 @@ void THuman::DrawFigureForm(std::uint8_t toScene, std::uint8_t mode, std::uint32
 		if (Kind <= 24) DrawBathFigure(o);
 		return;
 	}
-	if (FigureLocalWorkState() != 0) {
+	if (FigureLocalBattleState() != 0) {
 		DrawBattleFigure(o);
 		return;
 	}
-	if (Kind != KindMapNpc && WorkState != 0 && WorkState != 4) {
-		if (Kind != 6 && (WorkState == 13 || TeamState != 2))
+	if (Kind != KindMapNpc && FightState != 0 && FightState != 4) {
+		if (Kind != 6 && (FightState == 13 || TeamState != 2))
 			DrawLayer("009", 9000, 0, FigureOptions { toScene, 1, 255, 255, 0 });
 		return;
 	}

@@ -84,7 +84,7 @@ void InteractFollower(THuman &follower, TPlayer &p)
 {
 	MovingHost &host = MovingHosts();
 	const bool battle = ActorsWorld().InBattle();
-	if (follower.WorkState == 0) host.HotKeyToTarget(follower);
+	if (follower.FightState == 0) host.HotKeyToTarget(follower);
 	const bool own = follower.MasterId == p.Id;
 	if (own && host.PendingPlayerAction() == 0) {
 		TFollowNpc *active = p.ActivePartner < p.PartnerSlot.size() ? p.PartnerSlot[p.ActivePartner].get() : nullptr;
@@ -198,7 +198,7 @@ void THuman::Interact(bool Report)
 		        PlayerClickOffer::GmAction3, PlayerClickOffer::GuildInvite, PlayerClickOffer::AllianceInvite }) {
 			host.OfferPlayerClick(offer, *this);
 		}
-		if (WorkState == 0 && host.HotKeyPending()) host.OfferPlayerClick(PlayerClickOffer::HotKeyToPlayer, *this);
+		if (FightState == 0 && host.HotKeyPending()) host.OfferPlayerClick(PlayerClickOffer::HotKeyToPlayer, *this);
 		for (const PlayerClickOffer offer : { PlayerClickOffer::AskToJoinTeam, PlayerClickOffer::InviteToTeam,
 		         PlayerClickOffer::Duel, PlayerClickOffer::JoinBattle, PlayerClickOffer::WatchBattle })
 			host.OfferPlayerClick(offer, *this);
@@ -227,7 +227,7 @@ void THuman::OpenTargetMenu()
 	MovingHost &host = MovingHosts();
 	const ActorWorld &world = ActorsWorld();
 	if (world.MinigameRunning() || host.QuizShown()) return;
-	const bool free = WorkState == 0 || WorkState == 4;
+	const bool free = FightState == 0 || FightState == 4;
 	if (free && host.InCityWar()) return;
 	Chosen = 1;
 	host.DropMouseClick();
@@ -237,10 +237,10 @@ void THuman::OpenTargetMenu()
 		host.OpenTargetMenu(Id, free ? 1 : 2);
 		break;
 	case KindMapNpc:
-		if (WorkState == 0) host.OpenTargetMenu(Id, 5);
+		if (FightState == 0) host.OpenTargetMenu(Id, 5);
 		break;
 	case KindFollower:
-		if (WorkState == 0 && Player != nullptr && MasterId == Player->Id) host.OpenTargetMenu(Id, 3);
+		if (FightState == 0 && Player != nullptr && MasterId == Player->Id) host.OpenTargetMenu(Id, 3);
 		break;
 	case KindVehicle: {
 		if (TrafficManage == nullptr) break;

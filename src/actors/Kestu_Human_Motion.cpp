@@ -41,8 +41,8 @@ std::int32_t WalkStepLength(double speed, std::uint32_t elapsed)
 	return MotionRound(std::clamp(length, -kLongest, kLongest));
 }
 
-// The local player's WorkState, 0 before it exists.
-std::uint8_t LocalWorkState() { return Player != nullptr ? Player->WorkState : 0; }
+// The local player's battle byte, 0 before it exists.
+std::uint8_t LocalBattleState() { return Player != nullptr ? Player->FightState : 0; }
 
 bool FreeOrWatching(std::uint8_t workState) { return workState == 0 || workState == 4; }
 
@@ -215,15 +215,15 @@ void THuman::UpdateAndMove()
 void THuman::Update()
 {
 	const ActorWorld &world = ActorsWorld();
-	const std::uint8_t localWork = LocalWorkState();
+	const std::uint8_t localBattle = LocalBattleState();
 	// 1. The mounted, vehicle and riding-pet poses; a rider flying over a sky map keeps its own.
-	if (FreeOrWatching(localWork) && Mounted != 0) SetMotion(18);
+	if (FreeOrWatching(localBattle) && Mounted != 0) SetMotion(18);
 	if (VehicleState == 2) MotionSetRidingPose(*this);
 	if (OnRidePet == 1 && RobotForm == 0) {
 		const bool flies = IsFlying(HumanRuleView(*this)) && world.IsSkyMap(false, false);
 		if (!flies) {
 			MotionApplyRidePetPose(*this);
-			if (FreeOrWatching(localWork)) SetMotion(18);
+			if (FreeOrWatching(localBattle)) SetMotion(18);
 		}
 	}
 	// 2. Speed bonus: the mount's and the vehicle's; a player of the special id range walks
@@ -281,7 +281,7 @@ void THuman::Update()
 			else if (VehicleState == 2)
 				MotionSetRidingPose(*this);
 			else if (OnRidePet == 1) {
-				if ((WorkState == 0 || localWork == 4) && RobotForm == 0) MotionApplyRidePetPose(*this);
+				if ((FightState == 0 || localBattle == 4) && RobotForm == 0) MotionApplyRidePetPose(*this);
 			} else
 				SetMotion(8);
 			if (!world.MouseWalkHeld()) Standing = 1;
@@ -405,13 +405,13 @@ std::uint8_t THuman::AdvanceFrame(std::uint8_t &frame, std::uint8_t forcedFrame,
 		if (frame < restart - 1) frame = restart;
 	} else if (group != 26) {
 		if (frame >= FrameCount) frame = 0;
-	} else if (FreeOrWatching(WorkState) && frame >= 1) {
+	} else if (FreeOrWatching(FightState) && frame >= 1) {
 		PlayedOnce = 1;
 		frame = 1;
-	} else if (!FreeOrWatching(WorkState)) {
+	} else if (!FreeOrWatching(FightState)) {
 		frame = 0;
 	}
-	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer && LocalWorkState() != 0 && FNpc != nullptr
+	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer && LocalBattleState() != 0 && FNpc != nullptr
 	    && FNpc->IndexOfId(static_cast<std::uint16_t>(Id)) != 0
 	    && FNpc->GetNpcType(static_cast<std::uint16_t>(Id)) == 9)
 		frame = 0;

@@ -62,7 +62,7 @@ constexpr ShowStep kShowSteps[5] = {
 
 void TBasePlayer::Draw()
 {
-	if ((WorkState != 0 && TeamState == 2) || PartnersSuppressed != 0 || IsHiddenGmKind(*this)) return;
+	if ((FightState != 0 && TeamState == 2) || PartnersSuppressed != 0 || IsHiddenGmKind(*this)) return;
 	THuman::Draw();
 }
 
@@ -89,7 +89,7 @@ void TBasePlayer::DrawOnMap()
 void TBasePlayer::DrawOnMapNow()
 {
 	ActorWorld &world = ActorsWorld();
-	if (Shown == 0 || world.HumInfoPagesShown() || (WorkState != 0 && WorkState != 4 && TeamState == 2)
+	if (Shown == 0 || world.HumInfoPagesShown() || (FightState != 0 && FightState != 4 && TeamState == 2)
 	    || PartnersSuppressed != 0 || IsHiddenGmKind(*this))
 		return;
 	ShadowOn = 1;
@@ -124,13 +124,13 @@ void TBasePlayer::DrawOnMapNow()
 						DrawScaleX = static_cast<std::uint8_t>(
 						    static_cast<std::int32_t>(std::nearbyint(ScreenY * 300.0 / (world.ScreenHeight() / 2))) / 5
 						    + 35);
-					if (WorkState == 0 && !flyingVehicle) {
+					if (FightState == 0 && !flyingVehicle) {
 						if (ScreenY > 100) DrawHovering();
 					} else {
 						BobOffset = 0;
 						if (ScreenY > 100) DrawFigure(1, 1, 0, 255);
 					}
-				} else if (WorkState != 0) {
+				} else if (FightState != 0) {
 					BobOffset = 0;
 					DrawFigure(1, 1, 0, 255);
 				} else {
@@ -138,7 +138,7 @@ void TBasePlayer::DrawOnMapNow()
 				}
 			}
 		} else if (!flying && !localFlying && SkyRideFlag != 0) {
-			if (WorkState == 0)
+			if (FightState == 0)
 				DrawHovering();
 			else
 				DrawFigure(1, 1, 0, 255);
@@ -147,7 +147,7 @@ void TBasePlayer::DrawOnMapNow()
 	}
 	if (map != kFlightMap) {
 		if (!world.IsSkyMap(true, true)) {
-			if (RobotForm != 0 && EquipSlot.Read(12).ItemId != 0 && WorkState == 0
+			if (RobotForm != 0 && EquipSlot.Read(12).ItemId != 0 && FightState == 0
 			    && !WearsItem25041(HumanRuleView(*this))) {
 				const std::uint8_t kept = Motion;
 				std::uint8_t state = 0;
@@ -188,7 +188,7 @@ void TBasePlayer::DrawHeadIcons()
 		HumManage->BannerWidth, HumManage->BannerFrameHeight }
 	                                                 : HumManageView {};
 	const std::int32_t up
-	    = Mounted != 0 && LocalMoveMode() != 0 && Player != nullptr && Player->WorkState == 0 ? 10 : 0;
+	    = Mounted != 0 && LocalMoveMode() != 0 && Player != nullptr && Player->FightState == 0 ? 10 : 0;
 	const bool high = LocalMoveMode() != 0;
 	if (FanMark != 0 && !(GroundKind == 2 && TeamState == 2) && icons.fan != -1)
 		UiDrawPic(
@@ -290,7 +290,7 @@ void TBasePlayer::HideWaiting() { WaitingShown = 0; }
 
 void TBasePlayer::DrawWaiting()
 {
-	if (WaitingShown == 0 || WorkState != 0) return;
+	if (WaitingShown == 0 || FightState != 0) return;
 	const std::uint32_t now = platform::TickCount();
 	if (now - WaitTimeMs >= 500) {
 		WaitFrame = static_cast<std::uint8_t>(WaitFrame % 3 + 1);

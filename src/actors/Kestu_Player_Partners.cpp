@@ -72,7 +72,7 @@ TFollowNpc *TBasePlayer::ActivePartnerFollower() const
 void TBasePlayer::SetActivePartner(std::uint16_t id)
 {
 	const bool local = Kind == KindLocalPlayer;
-	if (WorkState != 0 && WorkState != 4) {
+	if (FightState != 0 && FightState != 4) {
 		ShowOnlyActivePartner();
 	} else if (TFollowNpc *old = ActivePartnerId != 0 ? ActivePartnerFollower() : nullptr) {
 		// The old partner walks back into its owner.
@@ -113,14 +113,14 @@ void TBasePlayer::ShowOnlyActivePartner()
 {
 	for (std::size_t s = kFirstPartner; s <= kLastPartner; ++s)
 		if (PartnerSlot[s] != nullptr) PartnerSlot[s]->Shown = 0;
-	if ((WorkState == 0 || WorkState == 4) && TeamState == 0 && ActivePartner <= kLastPartner
+	if ((FightState == 0 || FightState == 4) && TeamState == 0 && ActivePartner <= kLastPartner
 	    && PartnerSlot[ActivePartner] != nullptr)
 		PartnerSlot[ActivePartner]->Shown = 1;
 }
 
 void TBasePlayer::ShowPartnerAtOwner(std::uint16_t id)
 {
-	if (WorkState != 0 || id == 0) return;
+	if (FightState != 0 || id == 0) return;
 	const std::uint8_t slot = PartnerSlotById(id);
 	if (slot == 0) return;
 	TFollowNpc &p = *PartnerSlot[slot];

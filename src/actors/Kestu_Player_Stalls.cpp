@@ -88,7 +88,7 @@ void TBasePlayer::CloseStallB()
 
 void TBasePlayer::DrawStallPicture(bool beforeFigure) const
 {
-	if (Player != nullptr && Player->WorkState != 0) return;
+	if (Player != nullptr && Player->FightState != 0) return;
 	if (StallPicture == -1) return;
 	const bool itemOrUtensil = ItemStallOpen != 0 || UtensilStallOpen != 0;
 	const bool draw = beforeFigure ? (itemOrUtensil && StallKind == 3) || PetStallOpen == 1 : itemOrUtensil;

@@ -312,7 +312,7 @@ void TRuvo_RobotStyle::RevRobotForm(std::uint32_t playerId, std::uint8_t form)
 		const bool wore25041 = WearsItem25041(view);
 		if (!FormLockedInTeam(*Player)) Player->RobotForm = form;
 		CopyFormToMembers(*Player);
-		if (Player->MapNo == 60016 && Player->WorkState == 0
+		if (Player->MapNo == 60016 && Player->FightState == 0
 		    && (IsRobotOrFlying(view) != wasRobotOrFlying || WearsItem25041(view) != wore25041))
 			ActorsWorld().PlaySceneMusic();
 		Player->Standing = 0;

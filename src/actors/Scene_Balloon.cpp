@@ -123,7 +123,7 @@ void TBasePlayer::Say(std::string_view Text, std::uint16_t Colour)
 {
 	BubbleText.clear();
 	BubbleColour = Colour;
-	if (WorkState == 0 && !Scene().IsTextClean(Text)) return;
+	if (FightState == 0 && !Scene().IsTextClean(Text)) return;
 	if (Player != nullptr && Player->GuideBookOpen != 0) return;
 	BubbleText = Text;
 	BubbleTime = platform::Now();
@@ -149,7 +149,7 @@ void TBasePlayer::DrawBubble()
 	if (Kind == KindOtherPlayer) {
 		const std::uint8_t kind = IdKindOf(static_cast<std::int32_t>(Id));
 		if (kind == IdKindGm105 || kind == IdKindGm106) return;
-		if (WorkState != 0 && TeamState == 2) return;
+		if (FightState != 0 && TeamState == 2) return;
 	}
 	const std::int32_t pic = host.PicIndex(kBalloonPicture);
 	BubbleWidth = 0;
@@ -209,11 +209,11 @@ void TBasePlayer::DrawGuildEmblem()
 	if (Kind == KindOtherPlayer) {
 		if (!host.HumInfo(8) || BattleRoyaleHidesPlayer(*this) || host.HidesPlayerLines(*this)) return;
 		if (world.IsSkyMap(false, true) && host.IsRobotOrFlying(local) != host.IsRobotOrFlying(*this)) return;
-		if ((local.MapNo == 10065 || local.MapNo == 10066 || local.MapNo == 10068) && WorkState == 5) return;
+		if ((local.MapNo == 10065 || local.MapNo == 10066 || local.MapNo == 10068) && FightState == 5) return;
 	}
 	if (Kind != KindLocalPlayer && Kind != KindOtherPlayer) return;
 	if (GuildIndex == -1 || !host.GuildEmblemsOn() || world.IsActionLocked()) return;
-	if ((GroundKind == 2 && TeamState == 2) || PartnersSuppressed != 0 || (TeamState == 2 && WorkState != 0)) return;
+	if ((GroundKind == 2 && TeamState == 2) || PartnersSuppressed != 0 || (TeamState == 2 && FightState != 0)) return;
 
 	std::int32_t dx = 0, dy = 0;
 	if (VehicleState == 2 && TeamPosition == 1) {

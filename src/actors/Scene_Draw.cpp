@@ -29,7 +29,7 @@ constexpr std::uint32_t kCityGuardNpc = 12085;
 
 bool IsCastleCityMap(std::uint16_t map) { return map == 10065 || map == 10066 || map == 10068; }
 bool IsPlayersOffMap(std::uint16_t map) { return map >= 10011 && map <= 10020; }
-bool IsBusy(const THuman &c) { return c.WorkState != 0 && c.WorkState != 4; }
+bool IsBusy(const THuman &c) { return c.FightState != 0 && c.FightState != 4; }
 // A ridden partner is drawn under its rider; drawn again here it would cover the rider.
 bool RiddenUnderOwner(const THuman &owner, std::size_t slot)
 {
@@ -315,7 +315,7 @@ void THumManage::DrawScene()
 	const std::uint16_t map = Player->MapNo;
 	// The castle city's battle markers stand at fixed map points and lie under every
 	// figure of the scene.
-	if (Player->WorkState == 0 && IsCastleCityMap(map)) {
+	if (Player->FightState == 0 && IsCastleCityMap(map)) {
 		const ActorWorld &world = ActorsWorld();
 		for (int n = 0; n < 3; ++n)
 			if (THuman *marker = host.BattleMarker(n)) {

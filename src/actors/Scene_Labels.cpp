@@ -234,7 +234,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 	SceneHost &host = Scene();
 	const TPlayer &local = *Player;
 	const ActorWorld &world = ActorsWorld();
-	const bool inBattle = local.WorkState != 0;
+	const bool inBattle = local.FightState != 0;
 	const bool sky = world.IsSkyMap(false, true);
 	// Asked only on a sky map, where the labels of fliers and walkers part.
 	std::optional<bool> localFliesKept;
@@ -280,7 +280,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 			if (const TBasePlayer *master = PlayerWithId(MasterId); master != nullptr && master->RobotForm != 0)
 				top -= 30;
 	}
-	if (WorkState == 5 || (WorkState != 0 && TeamState == 2)) return;
+	if (FightState == 5 || (FightState != 0 && TeamState == 2)) return;
 	// The battle field's marked NPC of the same step is left out: nothing sets its flag.
 	if (inBattle && Kind == 7 && GhostA == 0 && Name == kUnlabelledFigureName) return;
 	if (!inBattle && local.MoveMode == 0) top = ScreenY - FigureHeight / 2 - 10 - RiderLift;
@@ -366,7 +366,7 @@ void THuman::DrawLabels(std::int32_t DX, std::int32_t DY, std::uint8_t Side)
 		return true;
 	};
 
-	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (WorkState == 0 || WorkState == 4))
+	if (asPlayer != nullptr && LabelsIsPlayerKind(Kind) && (FightState == 0 || FightState == 4))
 		DrawWinCounters(*asPlayer, host, labelX, top, tags);
 
 	TColor colour = kCyan;

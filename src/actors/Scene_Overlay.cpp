@@ -55,7 +55,7 @@ void PrefetchLabelLines(const std::vector<DrawListEntry> &list, std::size_t at)
 	const auto *head = reinterpret_cast<const char *>(p);
 	for (std::size_t line = 0; line < 4; ++line)
 		__builtin_prefetch(head + 64 * line);
-	for (const void *line : { static_cast<const void *>(&p->FigureHeight), static_cast<const void *>(&p->WorkState),
+	for (const void *line : { static_cast<const void *>(&p->FigureHeight), static_cast<const void *>(&p->FightState),
 	         static_cast<const void *>(&p->PointerOver), static_cast<const void *>(&p->UtensilInUse),
 	         static_cast<const void *>(&p->ReactState), static_cast<const void *>(&p->BubbleText),
 	         static_cast<const void *>(&p->BubbleTime) })

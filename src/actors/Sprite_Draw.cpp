@@ -32,6 +32,10 @@ const rNpcRec *DrawNpc(std::uint32_t id)
 
 bool DrawIsPlayer(const THuman &h) { return h.Kind == KindLocalPlayer || h.Kind == KindOtherPlayer; }
 
+// A fighter's drawn fight state; on a map character FightState is its battle byte, which must
+// not hide its figure (a player in a battle is drawn as the battle sign).
+std::uint8_t DrawFightState(const THuman &h) { return h.FighterSlot != 0 ? h.FightState : 0; }
+
 // The NPC record of a character's own look: its Id for non-players, its disguise for
 // players; only when the record is the character's own.
 const rNpcRec *DrawOwnNpc(const THuman &h)
@@ -57,7 +61,7 @@ void DrawShadow(const Trole_show &set, THuman &h, std::int32_t actionId, std::ui
 	if (world.MapNumber() == 11132 && h.Kind == KindVehicle
 	    && RideClassOfKind(RideKindOfVehicleItem(h.VehicleItem)) == 3 && h.UpdateCell() != 0)
 		return;
-	if (h.ShadowOn == 0 || h.FightState == 7 || h.FightState == 9) return;
+	if (h.ShadowOn == 0 || DrawFightState(h) == 7 || DrawFightState(h) == 9) return;
 	TJarvo_CachePicDB *cache = GetPicCache();
 	if (cache == nullptr) return;
 	const bool lifted = world.IsSkyMap(false, false) && world.IsRobotOrFlying(h);
@@ -280,9 +284,10 @@ bool Trole_show::Draw(std::int32_t actionId, std::uint8_t motion, std::uint8_t &
 	}
 	// 12. The layer.
 	bool result = false;
+	const std::uint8_t fightState = DrawFightState(h);
 	const bool fightAllows = h.FightDrawOverride != 0
-	    || !((h.FightState == 4 && h.FightCounter < 20) || (h.FightState == 5 && h.FightCounter < 3)
-	        || h.FightState == 6 || h.FightState == 7 || h.FightState == 9);
+	    || !((fightState == 4 && h.FightCounter < 20) || (fightState == 5 && h.FightCounter < 3) || fightState == 6
+	        || fightState == 7 || fightState == 9);
 	if (read && frameCountOut >= 1 && frameCountOut <= 86 && fightAllows)
 		result = ComposeLayers(actionId, &h, scaleReset, mode, alpha, overlayColour, warmRange, dx, dy - h.RiderLift);
 	// 14. The pointed target.

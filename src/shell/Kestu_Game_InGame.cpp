@@ -127,7 +127,7 @@ void TForm1::InGamePass()
 	if (inBattle) {
 		if (FightManage != nullptr) FightManage->SetSelectedTarget(0);
 	}
-	else if (HumManage != nullptr && LocalPlayer().WorkState == 0)
+	else if (HumManage != nullptr && LocalPlayer().FightState == 0)
 		HumManage->SetPointedTarget(-1);
 	// Walking by holding the mouse button.
 	const TJarvo_HInputDevice *router = MainInputDevice();

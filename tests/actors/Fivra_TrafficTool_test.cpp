@@ -200,7 +200,7 @@ TEST_F(VehicleTest, AParkedVehicleWaitsForItsLightAndAFreePlayer)
 	} cases[] = { { 0, 0, true }, { 1, 0, false }, { 0, 3, false } };
 	for (const Case &c : cases) {
 		v.VehicleLight->Active = c.light;
-		Player->WorkState = c.work;
+		Player->FightState = c.work;
 		v.ShadowOn = 0;
 		v.ScreenX = 0;
 		v.DrawParked();
@@ -208,7 +208,7 @@ TEST_F(VehicleTest, AParkedVehicleWaitsForItsLightAndAFreePlayer)
 		// The light holds it back before it is even placed; a busy player after.
 		EXPECT_EQ(v.ScreenX, c.light != 0 ? 0 : 420) << c.light;
 	}
-	Player->WorkState = 0;
+	Player->FightState = 0;
 	SetActorWorld(&world);
 }
 

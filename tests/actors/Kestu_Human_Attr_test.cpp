@@ -150,7 +150,7 @@ TEST_F(AttrTest, LivesNoticeAddsOrDrops)
 	    (std::vector<std::string> { "Hero Lives adds  0 2000", "Hero Lives drops 1 2000", "Hero Lives adds  4 2000" }));
 	// Not while the player is in a battle.
 	world.notices.clear();
-	player->WorkState = 2;
+	player->FightState = 2;
 	player->SetAttr(65, 3, 0);
 	EXPECT_TRUE(world.notices.empty());
 	EXPECT_EQ(player->GetAttr(65), 3);

@@ -162,20 +162,20 @@ TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
 		{ "in bath water during a battle",
 		    [](TPlayers &p) {
 		        p.GroundKind = 8;
-		        p.WorkState = 2;
+		        p.FightState = 2;
 		    },
 		    "M" },
-		{ "in a battle", [](TPlayers &p) { p.WorkState = 2; }, "M" },
-		{ "watching a battle", [](TPlayers &p) { p.WorkState = 4; }, "B" },
+		{ "in a battle", [](TPlayers &p) { p.FightState = 2; }, "M" },
+		{ "watching a battle", [](TPlayers &p) { p.FightState = 4; }, "B" },
 		{ "a team member in a battle",
 		    [](TPlayers &p) {
-		        p.WorkState = 2;
+		        p.FightState = 2;
 		        p.TeamState = 2;
 		    },
 		    "" },
 		{ "a team member in state 13",
 		    [](TPlayers &p) {
-		        p.WorkState = 13;
+		        p.FightState = 13;
 		        p.TeamState = 2;
 		    },
 		    "M" },
@@ -183,7 +183,7 @@ TEST_F(FigureTest, TheFormByPlaceBathAndBattle)
 	for (const Case &c : cases) {
 		Reset(*other);
 		other->GroundKind = 0;
-		other->WorkState = 0;
+		other->FightState = 0;
 		other->TeamState = 0;
 		other->LookNo = 0;
 		other->SecondLookNo = 0;
@@ -216,7 +216,7 @@ TEST_F(FigureTest, TheFighterOverlayLayer)
 		{ "a partner fighter of kind 24", 24, 0, 0, "" },
 		{ "in the robot form", 14, 0, 1, "" },
 	};
-	player->WorkState = 2;
+	player->FightState = 2;
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		Reset(*other);
@@ -229,7 +229,7 @@ TEST_F(FigureTest, TheFighterOverlayLayer)
 		player->FightState = 2;
 		EXPECT_EQ(Drawn(*other), c.drawn);
 	}
-	player->WorkState = 0;
+	player->FightState = 0;
 	player->FightState = 0;
 	other->RobotForm = 0;
 	other->EquipSlotAt(12).ItemId = 0;
@@ -291,21 +291,21 @@ TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)
 		{ "a plain figure", [](TPlayer &, TPlayers &) {}, "b|f" },
 		{ "its picture form B keeps both off", [](TPlayer &, TPlayers &p) { p.PictureFormB = 1; }, "|" },
 		{ "a minigame figure has none", [](TPlayer &, TPlayers &p) { p.SportFigure = 1; }, "|" },
-		{ "seen in a battle", [](TPlayer &l, TPlayers &) { l.WorkState = 2; }, "b|f" },
+		{ "seen in a battle", [](TPlayer &l, TPlayers &) { l.FightState = 2; }, "b|f" },
 		{ "the local player's form B keeps the front off in a battle",
 		    [](TPlayer &l, TPlayers &) {
-		        l.WorkState = 2;
+		        l.FightState = 2;
 		        l.PictureFormB = 1;
 		    },
 		    "b|" },
-		{ "a battle marker has none", [](TPlayer &, TPlayers &p) { p.WorkState = 2; }, "|" },
+		{ "a battle marker has none", [](TPlayer &, TPlayers &p) { p.FightState = 2; }, "|" },
 	};
 	for (const Case &c : cases) {
 		Reset(*other);
 		other->PictureFormB = 0;
 		other->SportFigure = 0;
-		other->WorkState = 0;
-		player->WorkState = 0;
+		other->FightState = 0;
+		player->FightState = 0;
 		player->PictureFormB = 0;
 		other->RankGlow = 3;
 		other->Motion = 41;
@@ -315,7 +315,7 @@ TEST_F(FigureTest, TheLightsComeBeforeAndAfterTheFigure)
 		Drawn(*other);
 		EXPECT_EQ(figures.order, c.order) << c.what;
 	}
-	player->WorkState = 0;
+	player->FightState = 0;
 	player->PictureFormB = 0;
 }
 

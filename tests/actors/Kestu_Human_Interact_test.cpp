@@ -171,15 +171,15 @@ TEST_F(InteractTest, RightClicksOpenMenusByKind)
 		std::vector<std::string> calls;
 	} cases[] = {
 		{ "a free player", 5, [] {}, { "Menu 70 1" } },
-		{ "a player in battle", 5, [&other] { other.WorkState = 1; }, { "Menu 70 2" } },
+		{ "a player in battle", 5, [&other] { other.FightState = 1; }, { "Menu 70 2" } },
 		{ "a map NPC", 1503, [] {}, { "Menu 13000 5" } },
-		{ "a map NPC at work", 1503, [&npc] { npc.WorkState = 2; }, {} },
+		{ "a map NPC in a battle", 1503, [&npc] { npc.FightState = 2; }, {} },
 		{ "another player's partner", 3460 + 4, [] {}, {} },
 	};
 	for (const Case &c : cases) {
 		host.calls.clear();
-		other.WorkState = 0;
-		npc.WorkState = 0;
+		other.FightState = 0;
+		npc.FightState = 0;
 		c.set();
 		HumManage->SetPointedTarget(c.code);
 		HumManage->RightClickTarget();

@@ -255,7 +255,7 @@ TEST_F(MotionTest, FrameLimits)
 	frame = 5;
 	EXPECT_EQ(h.AdvanceFrame(frame, 255, 0), 1);
 	EXPECT_EQ(h.PlayedOnce, 1);
-	h.WorkState = 2;
+	h.FightState = 2;
 	frame = 5;
 	EXPECT_EQ(h.AdvanceFrame(frame, 255, 0), 0);
 	// A forced frame replaces the result; 255 is none.

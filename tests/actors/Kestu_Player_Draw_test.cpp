@@ -43,14 +43,14 @@ TEST_F(PlayerDrawTest, WhatKeepsAPlayerOffTheMap)
 		{ "the information pages", [](TPlayers &, PagesWorld &w) { w.pages = true; } },
 		{ "a busy team member",
 		    [](TPlayers &p, PagesWorld &) {
-		        p.WorkState = 2;
+		        p.FightState = 2;
 		        p.TeamState = 2;
 		    } },
 		{ "partners suppressed", [](TPlayers &p, PagesWorld &) { p.PartnersSuppressed = 1; } },
 	};
 	for (const Case &c : cases) {
 		other->Shown = 1;
-		other->WorkState = other->TeamState = other->PartnersSuppressed = 0;
+		other->FightState = other->TeamState = other->PartnersSuppressed = 0;
 		pages.pages = false;
 		other->ShadowOn = 0;
 		c.set(*other, pages);
@@ -58,7 +58,7 @@ TEST_F(PlayerDrawTest, WhatKeepsAPlayerOffTheMap)
 		EXPECT_EQ(other->ShadowOn, 0) << c.what; // left before it was touched
 	}
 	other->Shown = 1;
-	other->WorkState = other->TeamState = other->PartnersSuppressed = 0;
+	other->FightState = other->TeamState = other->PartnersSuppressed = 0;
 	pages.pages = false;
 	other->DrawOnMap();
 	EXPECT_EQ(other->ShadowOn, 1);
@@ -96,7 +96,7 @@ TEST_F(PlayerDrawTest, AFlyingFigureBobsBetweenItsBounds)
 	pages.sky = true;
 	player->RobotForm = 1;
 	other->RobotForm = 1;
-	other->WorkState = 0;
+	other->FightState = 0;
 	std::vector<std::int32_t> offsets;
 	for (int frame = 0; frame < 26; ++frame) {
 		clock.Advance(51);

@@ -140,7 +140,7 @@ TEST_F(PartnerTest, ThePartnerMadeActiveAtAPieceTakesTheFurnitureFigure)
 }
 
 // 19/2 lets the active partner go: out of battle it walks back into its owner; in a battle
-// only the partners' shown flags are set again, nothing is hidden for later.
+// its followers are all hidden, the released one with them.
 TEST_F(PartnerTest, TheReleasedPartnerWalksBackOrInBattleOnlyItsShownFlagsChange)
 {
 	TFollowNpc &a = Partner(2, 12001), &b = Partner(4, 12002);
@@ -162,8 +162,9 @@ TEST_F(PartnerTest, TheReleasedPartnerWalksBackOrInBattleOnlyItsShownFlagsChange
 	a.Shown = 1;
 	player->FightState = 1;
 	player->ReleaseActivePartner();
+	// In a battle no follower stays shown on the map, the released one with them.
 	EXPECT_EQ(a.Shown, 0);
-	EXPECT_EQ(b.Shown, 1);
+	EXPECT_EQ(b.Shown, 0);
 	EXPECT_EQ(b.Returning, 0);
 	EXPECT_EQ(player->PartnersSuppressed, 0);
 	EXPECT_EQ(player->ActivePartner, 0);

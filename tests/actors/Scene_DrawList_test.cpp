@@ -212,7 +212,7 @@ TEST_F(ScenePassTest, FlyersComeAfterTheSkyGlowAndCamp36002Last)
 TEST_F(ScenePassTest, BusyPlayersAreDrawnAgainOnCastleMaps)
 {
 	player->MapNo = 10065;
-	AddPlayer(1, 7, 100).WorkState = 3;
+	AddPlayer(1, 7, 100).FightState = 3;
 	AddPlayer(2, 8, 200);
 	manage->BuildDrawList();
 	manage->DrawScene();

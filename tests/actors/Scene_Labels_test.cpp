@@ -129,7 +129,7 @@ TEST_F(LabelTest, AFightersLabelTakesItsOffsetsTheZoomAndItsSidesColour)
 		double zoom = 0;
 	} battle;
 	SetSceneHost(&battle);
-	player->WorkState = 2; // the local player is in the battle: names in line form
+	player->FightState = 2; // the local player is in the battle: names in line form
 	struct Case {
 		const char *what;
 		bool field, siege;
@@ -213,7 +213,7 @@ TEST_F(LabelTest, BattleFiguresByNameAndForm)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.what);
 		battle.texts.clear();
-		player->WorkState = c.workState;
+		player->FightState = c.workState;
 		player->FightState = c.workState;
 		f.Kind = c.kind;
 		f.Id = c.id;
@@ -298,7 +298,7 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 		{ "a busy team member",
 		    [](EmblemHost &, TPlayer &, TPlayers &o) {
 		        o.TeamState = 2;
-		        o.WorkState = 2;
+		        o.FightState = 2;
 		    },
 		    false, "" },
 		{ "partners suppressed", [](EmblemHost &, TPlayer &, TPlayers &o) { o.PartnersSuppressed = 1; }, false, "" },
@@ -316,7 +316,7 @@ TEST_F(LabelTest, TheGuildEmblemBesideTheGuildNameByOptionAndWhoShows)
 			p->ScreenY = 300;
 			p->TeamLeaderId = 0;
 			p->TeamState = 0;
-			p->WorkState = 0;
+			p->FightState = 0;
 			p->PartnersSuppressed = 0;
 			p->ActionLock = 0;
 			p->AlwaysShown = 0;
@@ -402,7 +402,7 @@ TEST_F(LabelTest, AFightersNameSitsWhiteOnItsSidesPlateOnThePlateMaps)
 	} battle;
 	battle.pictures = { { "Icon_TextBgBlue", 11 }, { "Icon_TextbgRed", 12 }, { "Icon_TextBgGray", 13 } };
 	SetSceneHost(&battle);
-	player->WorkState = 2;
+	player->FightState = 2;
 	TPlayers &f = AddPlayer(1, 7, 300);
 	f.Name = "Lin";
 	f.ScreenX = 400;
@@ -614,7 +614,7 @@ TEST_F(SceneTest, HiddenBalloonsKeepTheirLineAndTime)
 		{ "flying over a sky map", [this](TPlayers &o) { sky.sky = true; o.RobotForm = 1; }, false },
 		{ "both flying over a sky map", [this](TPlayers &o) { sky.sky = true; o.RobotForm = player->RobotForm = 1; }, true },
 		{ "a hidden game master", [](TPlayers &o) { o.Id = 150; }, false },
-		{ "a team member in a battle", [](TPlayers &o) { o.WorkState = 1, o.TeamState = 2; }, false },
+		{ "a team member in a battle", [](TPlayers &o) { o.FightState = 1, o.TeamState = 2; }, false },
 	};
 	for (const Case &c : cases) {
 		TearDown();
@@ -635,7 +635,7 @@ TEST_F(SceneTest, HiddenBalloonsKeepTheirLineAndTime)
 	clock.Advance(5000);
 	member.DrawBubble();
 	EXPECT_EQ(member.BubbleText, "hello"); // still hidden, still kept
-	member.WorkState = 0;
+	member.FightState = 0;
 	member.DrawBubble();
 	EXPECT_TRUE(member.BubbleText.empty());
 	EXPECT_TRUE(host.texts.empty());
@@ -649,7 +649,7 @@ TEST_F(SceneTest, GuideBookAndDirtyLinesKeepNoBalloon)
 	SetSceneHost(&dirty);
 	player->Say("bad", 0);
 	EXPECT_TRUE(player->BubbleText.empty());
-	player->WorkState = 3; // in a battle the check is skipped
+	player->FightState = 3; // in a battle the check is skipped
 	player->Say("bad", 0);
 	EXPECT_EQ(player->BubbleText, "bad");
 	player->GuideBookOpen = 1;

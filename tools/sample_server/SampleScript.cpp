@@ -166,6 +166,7 @@ constexpr std::array Scenarios {
 	Scenario { "disconnect", InstallDisconnectScenario },
 	Scenario { "update", InstallUpdateScenario },
 	Scenario { "other-player", InstallOtherPlayer },
+	Scenario { "other-player-battle", InstallOtherPlayerBattle },
 	Scenario { "duel", InstallDuelScenario },
 	Scenario { "missing-npc", InstallMissingNpcScenario },
 	Scenario { "vehicle", InstallVehicleScenario },

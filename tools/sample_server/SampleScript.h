@@ -43,6 +43,7 @@ void InstallWalkBlockedScenario(scripted::ScriptedServer &server, const SampleSe
 // Another player beside the own character: its record, a hat put on, both acting, gold,
 // and its leaving once the player's action ended.
 void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallOtherPlayerBattle(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // Another player standing beside the own character, for its right-click menu.
 void InstallDuelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

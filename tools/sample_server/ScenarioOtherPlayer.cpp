@@ -1,6 +1,8 @@
 // The "other-player" scenario: beside the own character another player stands on the
 // same map; the server puts a hat on it, has both act, gives gold, and when the player's
-// action ends or starts again the other player leaves.
+// action ends or starts again the other player leaves. "other-player-battle": the same visitor
+// enters a battle (11/4, battle state 2) with the answer to the first keep-alive in the world,
+// and leaves it (11/4, state 0) three seconds later.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::int32_t kOtherPlayerId = 2;
 constexpr std::uint8_t kOtherKeepAlive = 201;
+// How long the visitor's battle lasts.
+constexpr scripted::Millis kOtherBattleTime { 3000 };
 
 std::string OtherPlayerBody(std::uint8_t kind, std::uint8_t sub, std::string_view rest)
 {
@@ -32,17 +36,35 @@ std::string Word(std::uint16_t v)
 	return b;
 }
 
-} // namespace
-
-void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config)
+// 11/4 with one record: kind 2 (another player), its id, an unused word, the battle state
+// and the battle number.
+std::string BattleStateBody(std::uint8_t state, std::uint16_t battle)
 {
-	InstallSampleScript(server, config);
+	std::string b { 11, 4, 2 };
+	detail::PutU32(b, static_cast<std::uint32_t>(kOtherPlayerId));
+	detail::PutU16(b, 0);
+	b.push_back(static_cast<char>(state));
+	detail::PutU16(b, battle);
+	return b;
+}
+
+SamplePlayerRecord Visitor()
+{
 	SamplePlayerRecord other;
 	other.id = kOtherPlayerId;
 	other.name = "Visitor";
 	other.x = 330;
 	other.y = 300;
 	other.looks = { { SampleCoatItem, 0 }, { SampleSwordItem, 0 } };
+	return other;
+}
+
+} // namespace
+
+void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	const SamplePlayerRecord other = Visitor();
 	const SamplePlayerRecord own = SampleOwnCharacter();
 
 	// Both act (32/2: the visitor, then the own character, whose record is the last one
@@ -67,6 +89,21 @@ void InstallOtherPlayer(scripted::ScriptedServer &server, const SampleServerConf
 	server.Answer(scripted::KindSub(32, 3), { OtherPlayerBody(1, 1, {}) }, 1);
 	server.Answer(scripted::KindSub(32, 2), { OtherPlayerBody(1, 1, {}) }, 1);
 	server.Answer(scripted::KindSub(32, 2), {}, 1);
+}
+
+void InstallOtherPlayerBattle(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { SampleOwnRecordBody(), PlayerRecordBody(kOtherRecordKind, Visitor()) });
+	server.Respond(
+	    scripted::Kind(kOtherKeepAlive),
+	    [&server](std::string_view) {
+		    server.SendBodyAfter(kOtherBattleTime, BattleStateBody(0, 0));
+		    const std::string keepAlive(1, static_cast<char>(kOtherKeepAlive));
+		    return std::vector<std::string> { keepAlive, BattleStateBody(2, 7) };
+	    },
+	    1);
 }
 
 } // namespace orvel::sample

@@ -117,7 +117,7 @@ TRuvo_JoinWarForm::TRuvo_JoinWarForm()
 	for (int n = 0; n < kBattleMarkers; ++n) {
 		auto marker = std::make_unique<THuman>(kBattleMarkerCode + n);
 		marker->Kind = n == 0 ? KindFirstSiegeMarker : KindSiegeMarker;
-		marker->WorkState = 5;
+		marker->FightState = 5;
 		Markers[static_cast<std::size_t>(n)] = std::move(marker);
 	}
 }

@@ -50,6 +50,7 @@ void DescribeCharacters(const std::function<void(std::string_view name, std::int
 			for (std::size_t k = 1; k < kLookSlotCount; ++k)
 				if (p->LookSlotAt(k).ItemId != 0) ++worn;
 			fact("other-player " + std::to_string(p->Id) + " worn", worn);
+			fact("other-player " + std::to_string(p->Id) + " battle-state", p->FightState);
 			// Where its partner out stands on the screen, for a click on it.
 			if (p->ActivePartnerId != 0 && p->PartnerSlot[1] != nullptr) {
 				const TFollowNpc &partner = *p->PartnerSlot[1];

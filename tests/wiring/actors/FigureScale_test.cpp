@@ -102,7 +102,7 @@ TEST_F(FigureScaleTest, TheScaleFollowsWhatHoldsThePlayer)
 			    Player->MapNo = on ? 58002 : 0;
 		    },
 		    natural },
-		{ "at work", [](bool on) { Player->WorkState = on ? 2 : 0; }, own },
+		{ "in a battle", [](bool on) { Player->FightState = on ? 2 : 0; }, own },
 		{ "actions locked", [](bool on) { FCtrl->DisplayMode = on ? 1 : 0; }, own },
 		{ "a minigame", [](bool on) { SportManage->GameNo = on ? 3 : 0; }, own },
 		{ "the quiz window", [](bool on) { ConundrumGame->Visible = on; }, own },

@@ -1,7 +1,9 @@
 // The moving host of the running client: clicks hand over to the battle manager and the
 // hot-key bar, each acting only with its own pending action.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "actors/CharacterTalkFigure.h"
 #include "actors/Fivra_TrafficManage.h"
@@ -46,6 +48,23 @@ protected:
 	{
 		HudWindows().HotKeyForm = nullptr;
 		IngameWindows().PlayerMenu = shownMenu;
+	}
+	// Another player (id 70) in slot 5 of a ready scene, whose right-click menu is `menu`.
+	static TPlayers &MenuTarget(TPlayerRBForm &menu)
+	{
+		test::MarkSceneReady(1);
+		IngameWindows().PlayerMenu = &menu;
+		TPlayers &other = Players.Make(5);
+		other.Id = 70;
+		HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+		return other;
+	}
+	static void RightClickTarget(TPlayerRBForm &menu)
+	{
+		menu.Open = false;
+		menu.MenuKind = 0;
+		HumManage->SetPointedTarget(5);
+		HumManage->RightClickTarget();
 	}
 	TPlayerRBForm *shownMenu = IngameWindows().PlayerMenu;
 };
@@ -92,12 +111,8 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 {
 	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(FCtrl, nullptr);
-	test::MarkSceneReady(1);
 	TPlayerRBForm menu;
-	IngameWindows().PlayerMenu = &menu;
-	TPlayers &other = Players.Make(5);
-	other.Id = 70;
-	HumManage->PlayerCount = std::max(HumManage->PlayerCount, 5);
+	TPlayers &other = MenuTarget(menu);
 	const std::uint16_t map = Player->MapNo;
 	const std::uint8_t inGame = FCtrl->InGame;
 	FCtrl->InGame = 1;
@@ -116,16 +131,40 @@ TEST_F(MovingShellTest, RightClicksInACityWarOpenOnlyBusyPlayersMenus)
 	for (const Case &c : cases) {
 		Player->MapNo = c.map;
 		Player->WarFlag = c.war;
-		other.WorkState = c.work;
-		menu.Open = false;
-		menu.MenuKind = 0;
-		HumManage->SetPointedTarget(5);
-		HumManage->RightClickTarget();
+		other.FightState = c.work;
+		RightClickTarget(menu);
 		EXPECT_EQ(menu.Open, c.open) << c.what;
 		EXPECT_EQ(menu.MenuKind, c.kind) << c.what;
 	}
 	Player->WarFlag = 0;
 	Player->MapNo = map;
+	FCtrl->InGame = inGame;
+	HumManage->SetChosenTarget(-1);
+	Players.Free(5);
+}
+
+// The battle state the server gives another player (11/4) is the one its right-click menu
+// reads: kind 2 while it is in a battle, kind 1 again once the state is back to 0.
+TEST_F(MovingShellTest, AnotherPlayersBattleStateFromTheServerChoosesItsMenu)
+{
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(FCtrl, nullptr);
+	ASSERT_NE(net::FConnect, nullptr);
+	TPlayerRBForm menu;
+	TPlayers &other = MenuTarget(menu);
+	const std::uint8_t inGame = FCtrl->InGame;
+	FCtrl->InGame = 1;
+	// One record: kind 2, the id, an unused word, the state and the battle number.
+	const auto states = [](std::uint8_t state) {
+		return std::string { 4, 2, 70, 0, 0, 0, 0, 0, static_cast<char>(state), 7, 0 };
+	};
+	for (const auto &[state, kind] : { std::pair { 2, 2 }, std::pair { 0, 1 } }) {
+		net::FConnect->ReceiveMessage(11, states(static_cast<std::uint8_t>(state)));
+		EXPECT_EQ(other.FightState, state);
+		RightClickTarget(menu);
+		EXPECT_TRUE(menu.Open) << state;
+		EXPECT_EQ(menu.MenuKind, kind) << state;
+	}
 	FCtrl->InGame = inGame;
 	HumManage->SetChosenTarget(-1);
 	Players.Free(5);
