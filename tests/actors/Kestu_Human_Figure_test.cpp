@@ -263,7 +263,7 @@ TEST_F(FigureTest, TheBattleRoyaleHidesPlayersOfOtherTeams)
 		{ "in no team", 10072, 1, 0, 0, "B" },
 		{ "leading its own team", 10072, 1, 44, 0, "B" },
 		{ "in the local player's team", 10072, 1, 9, 0, "B" },
-		{ "in a battle", 10072, 1, 7, 2, "B" },
+		{ "in a battle (drawn as the battle sign)", 10072, 1, 7, 2, "M" },
 	};
 	player->TeamLeaderId = 9;
 	for (const Case &c : cases) {
