@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -285,14 +286,23 @@ void TJarvo_SmallMap::Build()
 	TravelHost *host = Travel();
 	if (host == nullptr || Pixels.Empty() || !HasMap || Owner == nullptr || !Owner->Visible) return;
 	if (static_cast<double>(host->Now()) - LastBuildTime < 10) return;
+	// A picture that fails to decode must not stop the frame; the next step tries again.
+	try {
+		BuildStep(*host);
+	} catch (const std::exception &) {
+	}
+}
+
+void TJarvo_SmallMap::BuildStep(TravelHost &host)
+{
 	if (Owner->IsVillage()) {
 		if (Owner->Grab == 0) {
-			Owner->ViewX = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host->CameraLeft()) / Scale));
-			Owner->ViewY = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host->CameraTop()) / Scale));
+			Owner->ViewX = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host.CameraLeft()) / Scale));
+			Owner->ViewY = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host.CameraTop()) / Scale));
 			CameraRect = { Owner->ViewX, Owner->ViewY, Owner->ViewX + 800 / Scale, Owner->ViewY + 600 / Scale };
 		}
 	} else {
-		const std::int32_t l = host->CameraLeft() / Scale, t = host->CameraTop() / Scale;
+		const std::int32_t l = host.CameraLeft() / Scale, t = host.CameraTop() / Scale;
 		CameraRect = { l, t, l + 800 / Scale, t + 600 / Scale };
 	}
 	const bool drawPieces = !Map.blockMap || MapNo == 11302 || MapNo == 11305 || MapNo == 11456;
@@ -301,7 +311,7 @@ void TJarvo_SmallMap::Build()
 		if (MiniPics[i] != -1) {
 			if (p.Complete != 0) return;
 			p.Complete = 1;
-			const TravelPicture mini = host->PictureAt(MiniPics[i]);
+			const TravelPicture mini = host.PictureAt(MiniPics[i]);
 			if (mini.pixels == nullptr) return;
 			DrawScaledKeyed(Pixels, mini, OffsetX, OffsetY, Width, Height);
 			continue;

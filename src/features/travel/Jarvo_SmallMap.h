@@ -153,6 +153,8 @@ public:
 
 private:
 	std::int32_t TileSize() const { return 64 / Scale; }
+	// Build's work once its checks have passed.
+	void BuildStep(TravelHost &host);
 	// One tile-build step over a piece into Picture; true when it stopped at its limit.
 	bool BuildPieceTiles(TSmallMapPiece &piece, SmallMapPicture &picture, double &lastBuild);
 	void DrawObjects(const SmallMapScene &scene, SmallMapPicture &picture);

@@ -148,6 +148,22 @@ TEST_F(SmallMapTest, MissingTileKeepsThePieceOpenUntilItArrives)
 	EXPECT_TRUE(TileShown(0, 2, 1));
 }
 
+TEST_F(SmallMapTest, TileThatFailsToDecodeIsDroppedAndTriedAgain)
+{
+	frame.SetMap(Scene(3200, 1600, { { 5, 4 } }));
+	host.tiled[0].failing.insert({ 2, 1 });
+	TSmallMapPiece &p = frame.MapView->Pieces.at(0);
+	EXPECT_NO_THROW(Step());
+	EXPECT_TRUE(p.IsBuilt(1, 1));
+	EXPECT_FALSE(p.IsBuilt(2, 1));
+	EXPECT_NO_THROW(Step());
+	EXPECT_EQ(p.Complete, 0);
+	host.tiled[0].failing.clear();
+	Step();
+	EXPECT_EQ(p.Complete, 1);
+	EXPECT_TRUE(TileShown(0, 2, 1));
+}
+
 TEST_F(SmallMapTest, EachPieceBuildsFromItsOwnFirstTile)
 {
 	frame.SetMap(Scene(3200, 1600, { { 5, 4 }, { 5, 4 } }));
