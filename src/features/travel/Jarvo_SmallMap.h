@@ -162,8 +162,6 @@ private:
 	bool DrawBlocks(const SmallMapScene &scene, SmallMapPicture &picture, bool battle);
 	void DrawScaledKeyed(SmallMapPicture &picture, const TravelPicture &pic, std::int32_t x, std::int32_t y,
 	    std::int32_t w, std::int32_t h);
-	std::vector<std::int32_t> blockPics_;
-	std::vector<std::string> blockPicNames_;
 };
 
 // Scales Src (w x h, pitch w) into a W' x H' block of Dest at X, Y; colour-keyed on black

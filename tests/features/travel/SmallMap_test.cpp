@@ -197,6 +197,16 @@ TEST_F(SmallMapTest, MissingBlockPictureIsTriedAgain)
 	EXPECT_TRUE(frame.MapView->BlocksDrawn);
 	// Cell (1,1) of a two-column map lies at x = 181 / 16, y = 0.
 	EXPECT_EQ(PixelAt(181 / 16 + 1, frame.MapView->OffsetY + 1), 0x0777);
+
+	// Back on the map after the picture cache let the block go and loaded it anew under
+	// another index: the block is found by its name again, not by the index it had.
+	host.pics.back().name.clear();
+	host.AddPicture("7A", 362, 181, 0x0555);
+	frame.SetMap(s);
+	Step();
+	Step();
+	EXPECT_TRUE(frame.MapView->BlocksDrawn);
+	EXPECT_EQ(PixelAt(181 / 16 + 1, frame.MapView->OffsetY + 1), 0x0555);
 }
 
 // ---- Cache files.
