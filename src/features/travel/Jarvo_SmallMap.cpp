@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,19 @@ const char *DirectionLetter(std::uint8_t dir)
 }
 
 std::int32_t AtLeastOne(std::int32_t v) { return v == 0 ? 1 : v; }
+
+// A block picture by name, loaded from the archives keyed on black when the cache lacks it.
+// By name every time: the cache lets a map's block pictures go when the map changes and may
+// hold them under other indexes when they come back.
+TravelPicture BlockPicture(TravelHost &host, const std::string &name)
+{
+	TravelPicture pic = host.Picture(name);
+	if (pic.index == -1) {
+		host.LoadBitmap(name, true);
+		pic = host.Picture(name);
+	}
+	return pic;
+}
 
 // Sizes the frame to a picture of W x H: a margin around it, within maxW x maxH and never
 // under 150 x 90.
@@ -285,14 +299,23 @@ void TJarvo_SmallMap::Build()
 	TravelHost *host = Travel();
 	if (host == nullptr || Pixels.Empty() || !HasMap || Owner == nullptr || !Owner->Visible) return;
 	if (static_cast<double>(host->Now()) - LastBuildTime < 10) return;
+	// A picture that fails to decode must not stop the frame; the next step tries again.
+	try {
+		BuildStep(*host);
+	} catch (const std::exception &) {
+	}
+}
+
+void TJarvo_SmallMap::BuildStep(TravelHost &host)
+{
 	if (Owner->IsVillage()) {
 		if (Owner->Grab == 0) {
-			Owner->ViewX = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host->CameraLeft()) / Scale));
-			Owner->ViewY = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host->CameraTop()) / Scale));
+			Owner->ViewX = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host.CameraLeft()) / Scale));
+			Owner->ViewY = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(host.CameraTop()) / Scale));
 			CameraRect = { Owner->ViewX, Owner->ViewY, Owner->ViewX + 800 / Scale, Owner->ViewY + 600 / Scale };
 		}
 	} else {
-		const std::int32_t l = host->CameraLeft() / Scale, t = host->CameraTop() / Scale;
+		const std::int32_t l = host.CameraLeft() / Scale, t = host.CameraTop() / Scale;
 		CameraRect = { l, t, l + 800 / Scale, t + 600 / Scale };
 	}
 	const bool drawPieces = !Map.blockMap || MapNo == 11302 || MapNo == 11305 || MapNo == 11456;
@@ -301,7 +324,7 @@ void TJarvo_SmallMap::Build()
 		if (MiniPics[i] != -1) {
 			if (p.Complete != 0) return;
 			p.Complete = 1;
-			const TravelPicture mini = host->PictureAt(MiniPics[i]);
+			const TravelPicture mini = host.PictureAt(MiniPics[i]);
 			if (mini.pixels == nullptr) return;
 			DrawScaledKeyed(Pixels, mini, OffsetX, OffsetY, Width, Height);
 			continue;
@@ -343,33 +366,14 @@ void TJarvo_SmallMap::DrawObjects(const SmallMapScene &scene, SmallMapPicture &p
 
 bool TJarvo_SmallMap::DrawBlocks(const SmallMapScene &scene, SmallMapPicture &picture, bool battle)
 {
-	TravelHost *host = Travel();
-	const std::size_t cells = static_cast<std::size_t>(kSmallMapBlockCells * kSmallMapBlockCells * 2);
-	if (blockPics_.size() != cells) {
-		blockPics_.assign(cells, -1);
-		blockPicNames_.assign(cells, {});
-	}
-	const auto resolve = [&](std::size_t slot, const std::string &name) -> TravelPicture {
-		if (blockPicNames_[slot] != name || blockPics_[slot] == -1) {
-			TravelPicture pic = host->Picture(name);
-			if (pic.index == -1) {
-				host->LoadBitmap(name, true);
-				pic = host->Picture(name);
-			}
-			blockPics_[slot] = pic.index;
-			blockPicNames_[slot] = name;
-			return pic;
-		}
-		return host->PictureAt(blockPics_[slot]);
-	};
+	TravelHost &host = *Travel();
 	const std::int32_t rows = std::min<std::int32_t>(scene.rows, kSmallMapBlockCells);
 	const std::int32_t cols = std::min<std::int32_t>(scene.cols, kSmallMapBlockCells);
 	for (std::int32_t r = 1; r <= rows; ++r)
 		for (std::int32_t c = 1; c <= cols; ++c) {
 			const SmallMapBlockCell &cell = scene.Cell(r, c);
 			if (cell.kind == 0) continue;
-			const std::size_t slot = static_cast<std::size_t>(((r - 1) * kSmallMapBlockCells + (c - 1)) * 2);
-			const TravelPicture pic = resolve(slot, std::to_string(cell.blockNo) + BlockLetter(cell.kind));
+			const TravelPicture pic = BlockPicture(host, std::to_string(cell.blockNo) + BlockLetter(cell.kind));
 			if (pic.index == -1 || pic.pixels == nullptr) return false;
 			const std::int32_t x = (181 * (cols - 1) + 180 * (r - c)) / Scale + OffsetX;
 			const std::int32_t qw = pic.width / Scale, qh = pic.height / Scale;
@@ -378,8 +382,8 @@ bool TJarvo_SmallMap::DrawBlocks(const SmallMapScene &scene, SmallMapPicture &pi
 			const bool overlay = (cell.overlayNo == 10000 || cell.overlayNo == 11000 || cell.overlayNo == 60000)
 			    && (cell.variant == 13 || cell.variant == 14) && (cell.direction == 2 || cell.direction == 3);
 			if (overlay) {
-				const TravelPicture o = resolve(
-				    slot + 1, std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction) + "_B");
+				const TravelPicture o = BlockPicture(
+				    host, std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction) + "_B");
 				if (o.index == -1 || o.pixels == nullptr) return false;
 				DrawScaledKeyed(picture, o, x, (90 * (r + c - 2) - 146) / Scale + OffsetY, AtLeastOne(o.width / Scale),
 				    AtLeastOne(o.height / Scale));
@@ -399,12 +403,8 @@ void TJarvo_SmallMap::RedrawBlockOverlay(std::int32_t Row, std::int32_t Col, boo
 	if (host == nullptr || Row < 1 || Col < 1 || Row >= 38 || Col >= 38) return;
 	const SmallMapBlockCell &cell = scene.Cell(Row, Col);
 	if (cell.overlayNo == 0) return;
-	const std::string name = std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction);
-	TravelPicture pic = host->Picture(name);
-	if (pic.index == -1) {
-		host->LoadBitmap(name, true);
-		pic = host->Picture(name);
-	}
+	const TravelPicture pic
+	    = BlockPicture(*host, std::to_string(cell.overlayNo + cell.variant) + DirectionLetter(cell.direction));
 	if (pic.index == -1 || pic.pixels == nullptr) return;
 	const std::int32_t lift = cell.overlayNo == 10100 ? 3 : 0;
 	const std::int32_t y = cell.variant == 17 ? 90 * (Row + Col - 2) + 7 - lift : 90 * (Row + Col - 2) - 143 - lift;

@@ -153,6 +153,8 @@ public:
 
 private:
 	std::int32_t TileSize() const { return 64 / Scale; }
+	// Build's work once its checks have passed.
+	void BuildStep(TravelHost &host);
 	// One tile-build step over a piece into Picture; true when it stopped at its limit.
 	bool BuildPieceTiles(TSmallMapPiece &piece, SmallMapPicture &picture, double &lastBuild);
 	void DrawObjects(const SmallMapScene &scene, SmallMapPicture &picture);
@@ -160,8 +162,6 @@ private:
 	bool DrawBlocks(const SmallMapScene &scene, SmallMapPicture &picture, bool battle);
 	void DrawScaledKeyed(SmallMapPicture &picture, const TravelPicture &pic, std::int32_t x, std::int32_t y,
 	    std::int32_t w, std::int32_t h);
-	std::vector<std::int32_t> blockPics_;
-	std::vector<std::string> blockPicNames_;
 };
 
 // Scales Src (w x h, pitch w) into a W' x H' block of Dest at X, Y; colour-keyed on black

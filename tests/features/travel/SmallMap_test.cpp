@@ -148,6 +148,22 @@ TEST_F(SmallMapTest, MissingTileKeepsThePieceOpenUntilItArrives)
 	EXPECT_TRUE(TileShown(0, 2, 1));
 }
 
+TEST_F(SmallMapTest, TileThatFailsToDecodeIsDroppedAndTriedAgain)
+{
+	frame.SetMap(Scene(3200, 1600, { { 5, 4 } }));
+	host.tiled[0].failing.insert({ 2, 1 });
+	TSmallMapPiece &p = frame.MapView->Pieces.at(0);
+	EXPECT_NO_THROW(Step());
+	EXPECT_TRUE(p.IsBuilt(1, 1));
+	EXPECT_FALSE(p.IsBuilt(2, 1));
+	EXPECT_NO_THROW(Step());
+	EXPECT_EQ(p.Complete, 0);
+	host.tiled[0].failing.clear();
+	Step();
+	EXPECT_EQ(p.Complete, 1);
+	EXPECT_TRUE(TileShown(0, 2, 1));
+}
+
 TEST_F(SmallMapTest, EachPieceBuildsFromItsOwnFirstTile)
 {
 	frame.SetMap(Scene(3200, 1600, { { 5, 4 }, { 5, 4 } }));
@@ -181,6 +197,16 @@ TEST_F(SmallMapTest, MissingBlockPictureIsTriedAgain)
 	EXPECT_TRUE(frame.MapView->BlocksDrawn);
 	// Cell (1,1) of a two-column map lies at x = 181 / 16, y = 0.
 	EXPECT_EQ(PixelAt(181 / 16 + 1, frame.MapView->OffsetY + 1), 0x0777);
+
+	// Back on the map after the picture cache let the block go and loaded it anew under
+	// another index: the block is found by its name again, not by the index it had.
+	host.pics.back().name.clear();
+	host.AddPicture("7A", 362, 181, 0x0555);
+	frame.SetMap(s);
+	Step();
+	Step();
+	EXPECT_TRUE(frame.MapView->BlocksDrawn);
+	EXPECT_EQ(PixelAt(181 / 16 + 1, frame.MapView->OffsetY + 1), 0x0555);
 }
 
 // ---- Cache files.

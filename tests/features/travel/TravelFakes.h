@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace orvel::test {
 struct FakeTiled {
 	std::int32_t cols = 0, rows = 0;
 	std::set<std::pair<int, int>> missing; // tiles without pixels
+	std::set<std::pair<int, int>> failing; // tiles whose decode throws
 	std::map<std::pair<int, int>, std::vector<std::uint16_t>> tiles;
 };
 
@@ -249,6 +251,7 @@ public:
 		if (!Valid(t)) return nullptr;
 		FakeTiled &f = tiled[static_cast<std::size_t>(t)];
 		if (f.missing.count({ col, row }) != 0) return nullptr;
+		if (f.failing.count({ col, row }) != 0) throw std::runtime_error("tile decode failed");
 		const auto it = f.tiles.find({ col, row });
 		return it != f.tiles.end() ? it->second.data() : nullptr;
 	}
