@@ -253,6 +253,28 @@ TEST(MissionDescription, LinesByStage)
 		    << c.description << " stage " << int(c.stage);
 }
 
+// A tab presses down without the press sound (it has the release sound); a tab button
+// without the release sound plays the press sound at once.
+TEST_F(StageTest, TabsPressWithoutThePressSound)
+{
+	std::vector<std::pair<std::string, std::uint32_t>> played;
+	SetUiSoundPlayer([&](std::string_view file, std::uint32_t delayMs) { played.emplace_back(std::string(file), delayMs); });
+	TFaspo_StageForm stage;
+	stage.Visible = true;
+	stage.ShowMissionPage();
+	for (TFaspo_TabBtn *tab : { stage.MissionTab, stage.InstanceTab }) {
+		tab->PixelHitTest = false;
+		const TRect r = tab->GetScreenBounds();
+		tab->MouseDown(platform::ssLeft, r.Left + 2, r.Top + 2);
+		EXPECT_TRUE(tab->Pressed);
+	}
+	EXPECT_TRUE(played.empty());
+	stage.InstanceTab->ReleaseSound = false;
+	stage.InstanceTab->MouseDown(platform::ssLeft, 0, 0);
+	EXPECT_EQ(played, (std::vector<std::pair<std::string, std::uint32_t>> { { std::string(PressSoundFile), 0u } }));
+	SetUiSoundPlayer(nullptr);
+}
+
 TEST_F(StageTest, DragSnapsToTheScreenEdges)
 {
 	TFaspo_StageForm stage;
@@ -269,6 +291,15 @@ TEST_F(StageTest, DragSnapsToTheScreenEdges)
 		stage.MouseMove(platform::ssLeft, 50, c.y);
 		EXPECT_EQ(stage.Top, c.top) << c.y;
 	}
+	// Docked: the left and right edges snap, the top only stops short of the bottom.
+	stage.Docked = true;
+	const Case docked[] = { { 5, 0 }, { 200, 200 }, { 400, 800 - 395 } };
+	for (const Case &c : docked) {
+		stage.MouseMove(platform::ssLeft, c.y, 580);
+		EXPECT_EQ(stage.Left, c.top) << c.y;
+		EXPECT_EQ(stage.Top, 550 - stage.BorderTop) << c.y;
+	}
+	stage.Docked = false;
 	stage.MouseMove(0, 50, 100);
 	EXPECT_FALSE(stage.Dragging);
 }
