@@ -1,6 +1,9 @@
 // A points purchase and a refusal against the scripted server: the catalogue comes with the
 // entry; paying the cart asks for the points (34/1), whose answer (35/4) buys it (75/1); the
 // server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
+// Paying twice before the points come asks once, and a cart line is capped at 250 pieces.
+#include <atomic>
+
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -57,11 +60,11 @@ protected:
 		    });
 	}
 	// Puts the showcase offer into the cart once and pays it as the cart window does.
-	void BuyOnce()
+	void BuyOnce(std::uint8_t quantity = 1)
 	{
 		TMorla_ShoppingManager &m = *Morla_ShoppingManager;
 		m.ClearCart();
-		m.AddCartEntry(*m.PointsSection.List(MallListKind::Showcase).At(1), 1);
+		m.AddCartEntry(*m.PointsSection.List(MallListKind::Showcase).At(1), quantity);
 		ASSERT_NE(Morla_ShoppingCarForm, nullptr);
 		Morla_ShoppingCarForm->PayLastEntry();
 	}
@@ -93,6 +96,28 @@ TEST_F(MallSessionTest, APointsPurchaseIsBoughtOnceTheBalanceComesAndASecondIsRe
 	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 01 0D 00"));
 	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [this] { return Noticed("Server is busy"); }));
 	EXPECT_EQ(Morla_ShoppingManager->AwaitingPoints, 0);
+}
+
+// Paying again while the balance is on its way asks once; 200 of the two-herb offer pass 250
+// herbs and go out as 125.
+TEST_F(MallSessionTest, ASecondPayBeforeTheBalanceAsksNoMoreAndTheCartIsCappedAt250Pieces)
+{
+	scripted::ScriptedServer server;
+	std::atomic<int> asks = 0;
+	server.Respond(scripted::KindSub(34, 1), [&](std::string_view) {
+		++asks;
+		return std::vector<std::string> { test::Hex("23 04 A0 86 01 00 00 00 00 00") };
+	});
+	Enter(server);
+	server.Withhold(true);
+	BuyOnce(200);
+	BuyOnce(200);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return asks.load() >= 1; }));
+	headless.RunFrames(5);
+	server.ReleaseWithheld();
+	server.Withhold(false);
+	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 7D 0D 00"));
+	EXPECT_EQ(asks.load(), 1);
 }
 
 } // namespace
