@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
 #include "data/TFNpc.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
 #include "net/Kestu_Connect.h"
