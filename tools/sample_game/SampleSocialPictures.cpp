@@ -67,6 +67,12 @@ bool WriteSocialPictures(SampleFolder &folder, const SampleGameOptions &options)
 	for (int i = 1; i <= 5; ++i)
 		pictures.push_back({ "Btn_Alt" + std::to_string(i) + "_1", 43, 48, button });
 	if (!WriteSolidSkinPictures(folder, pictures)) return false;
+	// The blacklist window's own picture, in the white skin: a shade the default skin's
+	// stand-in does not have.
+	constexpr test::Rgb whiteSkinBlacklist { 90, 40, 110 };
+	if (!folder.Write("menu\\skins\\white\\form_BlackNameList.bmp",
+	        test::BmpFile24(262, 391, test::SolidPixels(262, 391, whiteSkinBlacklist))))
+		return false;
 	return options.variant != "social" || WriteSocialVariantFiles(folder);
 }
 

@@ -2,6 +2,7 @@
 #include "features/housing/BubbleManage.h"
 
 #include "features/housing/FishBowl.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "platform/Clock.h"
 #include "ui/UiServices.h"
 
@@ -11,12 +12,19 @@ namespace {
 
 constexpr std::string_view kBubblePicture = "Icon_Bubble_2";
 
+// The bubble's picture stands in the program's "default" folder, not in a skin folder.
+std::int32_t LoadBubblePicture()
+{
+	if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFile("default\\", kBubblePicture, 0, true);
+	return UiPicIndex(kBubblePicture);
+}
+
 } // namespace
 
 TBubble::TBubble()
 {
-	PicIndex = UiPicIndex(kBubblePicture);
-	if (PicIndex == -1) PicIndex = UiPicIndex(kBubblePicture);
+	PicIndex = LoadBubblePicture();
+	if (PicIndex == -1) PicIndex = LoadBubblePicture();
 	if (PicIndex != -1) {
 		FrameWidth = UiPicWidth(PicIndex);
 		FrameHeight = UiPicHeight(PicIndex) / 4;

@@ -2,6 +2,7 @@
 #include "features/social/BlackNameListForm.h"
 
 #include "features/social/SocialHost.h"
+#include "gfx/Kilpa_texmgr.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_Scroll.h"
@@ -45,6 +46,8 @@ std::string BlackName(std::string_view name)
 TMorla_BlackNameListForm::TMorla_BlackNameListForm()
 {
 	ClassText = "TMorla_BlackNameListForm";
+	// The window's picture belongs to the white skin, whatever the default skin holds.
+	if (TJarvo_CachePicDB *cache = GetPicCache()) cache->LoadPicFile("Menu\\Skins\\white\\", "form_BlackNameList", 0, true);
 	Setup("form_BlackNameList", 500, 30, 262, 391);
 	Visible = false;
 	NameEdit = Make<TJarvo_Editor>(this);

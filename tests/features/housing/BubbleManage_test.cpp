@@ -3,6 +3,9 @@
 
 #include "features/housing/BubbleManage.h"
 #include "features/housing/FishBowl.h"
+#include "gfx/Kilpa_texmgr.h"
+#include "gfx/PicCacheTestKit.h"
+#include "support/TempDir.h"
 
 namespace orvel {
 namespace {
@@ -22,6 +25,28 @@ TEST(BubbleManageTest, TheBubblesStartIdleAtTheirPlaces)
 		EXPECT_FALSE(b.Shown);
 		EXPECT_EQ(b.Frame, 0);
 		EXPECT_EQ(b.RiseStep, 2);
+	}
+}
+
+// The bubble's picture is read from the program's "default" folder, where no skin folder
+// holds it; its four frames stack in its height.
+TEST(BubbleManageTest, TheBubblePictureComesFromTheDefaultFolder)
+{
+	test::TempDir dir;
+	test::ScopedGameFolder folder { dir.Path() };
+	testkit::FakeHost host;
+	testkit::FakeDrawControl control { 16, 16 };
+	TJarvo_CachePicDB cache { &host };
+	cache.SetDrawControl(&control);
+	cache.SetBackBuffer(control.screen.data());
+	SetPicCache(&cache);
+	dir.Write("default/Icon_Bubble_2.bmp", testkit::SolidBmp(8, 32, { 200, 230, 250 }));
+	const TBubbleManage manager;
+	SetPicCache(nullptr);
+	for (const auto &bubble : manager.Bubbles) {
+		EXPECT_GE(bubble->PicIndex, 0);
+		EXPECT_EQ(bubble->FrameWidth, 8);
+		EXPECT_EQ(bubble->FrameHeight, 8);
 	}
 }
 
