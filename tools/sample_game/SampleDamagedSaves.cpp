@@ -6,7 +6,9 @@
 // The variant "unwritable-saves": a folder stands where the recent logins, the player's
 // stall names, the painted guild emblem and the unread town messages are saved, so each of
 // those saves fails as on a full disk (the old file, here none, stays).
-// The variant "unwritable-server-list": the same for the server list's top line alone.
+// The variant "unwritable-server-list": the same for the server list's top line alone, and
+// "unwritable-emblem" for the painted guild emblem alone (no other save's failure notice
+// then covers the windows under it).
 // The variant "bottom-row-bar": the player's command bar layout file chooses the bottom-row
 // layout, with no points of its own (all zero) and the option off.
 // The variant "old-remote-profile": the player's auto-play options profile was written by
@@ -65,6 +67,7 @@ bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options
 {
 	// A file inside makes each a folder; spelled as the client spells the names.
 	if (options.variant == "unwritable-server-list") return folder.Write("user\\save.dat\\in-the-way", "");
+	if (options.variant == "unwritable-emblem") return folder.Write("user\\MySample.ens\\in-the-way", "");
 	if (options.variant != "unwritable-saves") return true;
 	return folder.Write("user\\LoginSave.dat\\in-the-way", "")
 	    && folder.Write("User\\VN" + std::to_string(kOwnCharacterId) + "VenderName.txt\\in-the-way", "")

@@ -156,7 +156,7 @@ bool WriteCityWindowPictures(SampleFolder &folder, const SampleGameOptions &opti
 bool WriteCraftingPictures(SampleFolder &folder, const SampleGameOptions &options); // repair and forging windows
 bool WriteMarriagePictures(SampleFolder &folder, const SampleGameOptions &options); // marriage, gift, board, photo book
 bool WriteDamagedSaves(SampleFolder &folder, const SampleGameOptions &options); // variant "damaged-saves"
-bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variants "unwritable-saves", "unwritable-server-list"
+bool WriteUnwritableSaves(SampleFolder &folder, const SampleGameOptions &options); // variants "unwritable-saves", "unwritable-server-list", "unwritable-emblem"
 bool WriteBottomRowBar(SampleFolder &folder, const SampleGameOptions &options); // variant "bottom-row-bar"
 bool WriteOldRemoteProfile(SampleFolder &folder, const SampleGameOptions &options); // variant "old-remote-profile"
 // The pictures the windows, figures and scenes look up that no step above makes.

@@ -73,7 +73,7 @@ bool WriteGuildTabPictures(SampleFolder &folder, const SampleGameOptions &option
 		pictures.push_back({ b, 33, 78, button });
 	// The variant of unwritable saves has a folder where the painter saves its emblem.
 	return WriteSolidSkinPictures(folder, pictures)
-	    && (options.variant == "unwritable-saves" || folder.Write("user\\MySample.ens", StripeEmblem()));
+	    && (options.variant == "unwritable-saves" || options.variant == "unwritable-emblem" || folder.Write("user\\MySample.ens", StripeEmblem()));
 }
 
 } // namespace orvel::sample
