@@ -2,6 +2,7 @@
 // entry; paying the cart asks for the points (34/1), whose answer (35/4) buys it (75/1); the
 // server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
 // Paying twice before the points come asks once, and a cart line is capped at 250 pieces.
+// A cart the full bag cannot take is bought only while the extra store has a free entry.
 #include <atomic>
 
 #include "actors/Kestu_Player.h"
@@ -10,6 +11,8 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "items/windows/Jarvo_EquipForm2.h"
+#include "items/windows/ObtItemForm.h"
 #include "net/Kestu_Connect.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
@@ -118,6 +121,41 @@ TEST_F(MallSessionTest, ASecondPayBeforeTheBalanceAsksNoMoreAndTheCartIsCappedAt
 	server.Withhold(false);
 	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 7D 0D 00"));
 	EXPECT_EQ(asks.load(), 1);
+}
+
+// The bag's cells are all full of herbs and the extra store holds an item in every entry:
+// the points come, but the herbs fit nowhere and nothing is bought. One free extra entry
+// lets the same cart through.
+TEST_F(MallSessionTest, ACartTheBagCannotTakeIsBoughtOnlyWithAFreeExtraEntry)
+{
+	scripted::ScriptedServer server;
+	std::atomic<int> asks = 0, purchases = 0;
+	server.Respond(scripted::KindSub(34, 1), [&](std::string_view) {
+		++asks;
+		return std::vector<std::string> { test::Hex("23 04 E8 03 00 00 00 00 00 00") };
+	});
+	server.Respond(scripted::KindSub(75, 1), [&](std::string_view) {
+		++purchases;
+		return std::vector<std::string> {};
+	});
+	Enter(server);
+	ASSERT_NE(Jarvo_EquipForm2, nullptr);
+	ASSERT_NE(ObtItemForm, nullptr);
+	for (int n = 0; n < TZello_ItemGrid::kMaxCells; ++n) {
+		int cell = 0;
+		ASSERT_EQ(Jarvo_EquipForm2->ItemGrid.AddItem(kHerb, 50, cell), 50);
+	}
+	for (std::size_t e = 1; e < ObtItemForm->Entries.size(); ++e)
+		ObtItemForm->Entries[e] = { kHerb, 1 };
+
+	BuyOnce();
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [this] { return Noticed("No space in Extra"); }));
+	EXPECT_EQ(asks.load(), 1);
+
+	ObtItemForm->Entries[7] = {};
+	BuyOnce();
+	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 01 0D 00"));
+	EXPECT_EQ(purchases.load(), 1);
 }
 
 } // namespace
