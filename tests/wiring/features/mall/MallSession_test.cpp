@@ -3,17 +3,22 @@
 // server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
 // Paying twice before the points come asks once, and a cart line is capped at 250 pieces.
 // A cart the full bag cannot take is bought only while the extra store has a free entry.
+// A catalogue update closes the quantity window and reads the saved list again, so a later
+// saved offer keeps the others in the file.
 #include <atomic>
 
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/mall/MallRules.h"
 #include "features/mall/Morla_Shop.h"
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "features/mall/Wenki_ShoppingCountForm.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Files.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -156,6 +161,42 @@ TEST_F(MallSessionTest, ACartTheBagCannotTakeIsBoughtOnlyWithAFreeExtraEntry)
 	BuyOnce();
 	EXPECT_TRUE(Received(server, "4B 01 01 D2 07 07 01 0D 00"));
 	EXPECT_EQ(purchases.load(), 1);
+}
+
+// Two herb offers of the showcase are saved; a catalogue update arrives while the quantity
+// window holds a purchase, which it closes, and the server names the first offer once
+// more: the file keeps both, the first now the newest.
+TEST_F(MallSessionTest, AnUpdateKeepsTheSavedOffersInTheFile)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	ASSERT_NE(Morla_ShoppingForm, nullptr);
+	const std::string offers = "02 00 D2 07 02 32 00 64 00 07 00 00 00 00 0D 00 00 00 00"
+	                           " D2 07 05 32 00 64 00 07 00 00 00 00 0E 00 00 00 00";
+	const std::string saveFirst = test::Hex("4B 0E 07 D2 07 0D 00 02");
+	server.SendBody(test::Hex("4B 01 " + offers));
+	server.SendBody(saveFirst);
+	server.SendBody(test::Hex("4B 0E 07 D2 07 0E 00 05"));
+	const std::string file = SavedListFileName(static_cast<std::int32_t>(Player->Id));
+	const auto saved = [&file] {
+		const std::optional<std::string> bytes = platform::TryReadGameFile(file);
+		return bytes ? DecodeSavedList(*bytes, nullptr) : std::vector<SavedListRecord> {};
+	};
+	const SavedListRecord first { 2002, 7, 13, 2 }, second { 2002, 7, 14, 5 };
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [&] { return saved() == std::vector<SavedListRecord> { first, second }; }));
+
+	// As the buy button leaves it: the quantity window open on the offer, the mall busy.
+	ASSERT_NE(Wenki_ShoppingCountForm, nullptr);
+	Wenki_ShoppingCountForm->Open(*Morla_ShoppingManager->PointsSection.List(MallListKind::Showcase).At(1));
+	Morla_ShoppingForm->BusyFlag = 1;
+	server.SendBody(test::Hex("4B 02 " + offers));
+	server.SendBody(saveFirst);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&] { return saved().back() == first; }));
+	EXPECT_EQ(saved(), (std::vector<SavedListRecord> { second, first }));
+	EXPECT_TRUE(Noticed("Item list update"));
+	EXPECT_FALSE(Wenki_ShoppingCountForm->Visible);
+	EXPECT_EQ(Morla_ShoppingForm->BusyFlag, 0);
 }
 
 } // namespace
