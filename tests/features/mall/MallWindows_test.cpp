@@ -150,6 +150,42 @@ TEST_F(MallWindowsTest, ACartLinesTextsStandRightOfItsIcon)
 		    << c.text;
 }
 
+// Removing the middle row of three keeps the others in order with their quantities; the
+// rows' editors follow the cart, read-only for the fixed categories; a typed quantity of a
+// stacking item above 50 becomes 50.
+TEST_F(MallWindowsTest, ACartRowIsTakenOutInPlaceAndATypedQuantityStopsAt50)
+{
+	const MallOffer hat = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	MallOffer herbs = hat;
+	herbs.ItemId = kHerb;
+	herbs.Category = 3;
+	MallOffer box = herbs;
+	box.ItemId = kBox;
+	box.Category = 4;
+	manager.AddCartEntry(hat, 1);
+	manager.AddCartEntry(box, 2);
+	manager.AddCartEntry(herbs, 3);
+	cart->RemoveRow(2);
+	ASSERT_EQ(manager.CartCount, 2);
+	EXPECT_EQ(manager.Cart[1].ItemId, kHat);
+	EXPECT_EQ(manager.CartQuantity[1], 1);
+	EXPECT_EQ(manager.Cart[2].ItemId, kHerb);
+	EXPECT_EQ(manager.CartQuantity[2], 3);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "in [Box] removed" }));
+	EXPECT_EQ(cart->QuantityEditors[1]->Text, "1");
+	EXPECT_TRUE(cart->QuantityEditors[1]->ReadOnly);
+	EXPECT_EQ(cart->QuantityEditors[2]->Text, "3");
+	EXPECT_FALSE(cart->QuantityEditors[2]->ReadOnly);
+	EXPECT_EQ(cart->QuantityEditors[3]->Text, "");
+
+	cart->Visible = true;
+	cart->QuantityEditors[2]->SetText("75");
+	cart->Draw();
+	EXPECT_EQ(cart->QuantityEditors[2]->Text, "50");
+	EXPECT_EQ(manager.CartQuantity[2], 50);
+	EXPECT_FALSE(cart->RemoveButtons[3]->Visible);
+}
+
 TEST_F(MallWindowsTest, TheGiftWindowChecksItsReceiverAndAmountThenSendsTheGift)
 {
 	host.online["Ann"] = 77;
