@@ -2,7 +2,8 @@
 // entry; paying the cart asks for the points (34/1), whose answer (35/4) buys it (75/1); the
 // server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
 // Paying twice before the points come asks once, and a cart line is capped at 250 pieces.
-// A cart the full bag cannot take is bought only while the extra store has a free entry.
+// A cart the full bag cannot take is bought only while the extra store has a free entry,
+// and furniture only while the house has a free place (or the extra store an entry).
 // A catalogue update closes the quantity window and reads the saved list again, so a later
 // saved offer keeps the others in the file.
 #include <atomic>
@@ -15,6 +16,8 @@
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
+#include "features/housing/Zello_Furniture.h"
+#include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
 #include "net/Kestu_Connect.h"
@@ -24,6 +27,7 @@
 #include "scripted_server/ScriptedServer.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
+#include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
@@ -33,7 +37,7 @@
 namespace orvel {
 namespace {
 
-constexpr std::uint16_t kHerb = 2002;
+constexpr std::uint16_t kHerb = 2002, kChair = 39001;
 
 class MallSessionTest : public test::WorldWindowTest {
 protected:
@@ -48,7 +52,13 @@ protected:
 		herb.LookWord = 1000;
 		herb.BagCellsAcross = 1;
 		herb.BagCellsDown = 1;
-		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { herb });
+		// A piece of furniture: it goes to a house place, not into the bag.
+		rItemRec chair = herb;
+		chair.Id = kChair;
+		chair.Name = "Chair";
+		chair.Class = 30;
+		chair.HouseSize = { 1, 1, 1 };
+		test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { herb, chair });
 		Create(&loader);
 		ASSERT_TRUE(server.Start()) << server.ErrorText();
 		// The entry, then a catalogue of one showcase offer: two herbs for 50 points, offer 13.
@@ -68,11 +78,11 @@ protected:
 		    });
 	}
 	// Puts the showcase offer into the cart once and pays it as the cart window does.
-	void BuyOnce(std::uint8_t quantity = 1)
+	void BuyOnce(std::uint8_t quantity = 1, int place = 1)
 	{
 		TMorla_ShoppingManager &m = *Morla_ShoppingManager;
 		m.ClearCart();
-		m.AddCartEntry(*m.PointsSection.List(MallListKind::Showcase).At(1), quantity);
+		m.AddCartEntry(*m.PointsSection.List(MallListKind::Showcase).At(place), quantity);
 		ASSERT_NE(Morla_ShoppingCarForm, nullptr);
 		Morla_ShoppingCarForm->PayLastEntry();
 	}
@@ -197,6 +207,40 @@ TEST_F(MallSessionTest, AnUpdateKeepsTheSavedOffersInTheFile)
 	EXPECT_TRUE(Noticed("Item list update"));
 	EXPECT_FALSE(Wenki_ShoppingCountForm->Visible);
 	EXPECT_EQ(Morla_ShoppingForm->BusyFlag, 0);
+}
+
+// A chair on the showcase: with every house place taken and the extra store full it is not
+// bought; one free house place is enough, the extra store still full.
+TEST_F(MallSessionTest, FurnitureIsBoughtOnlyWithAFreeHousePlaceOrExtraEntry)
+{
+	scripted::ScriptedServer server;
+	std::atomic<int> purchases = 0;
+	server.Respond(scripted::KindSub(34, 1), [](std::string_view) {
+		return std::vector<std::string> { test::Hex("23 04 E8 03 00 00 00 00 00 00") };
+	});
+	server.Respond(scripted::KindSub(75, 1), [&](std::string_view) {
+		++purchases;
+		return std::vector<std::string> {};
+	});
+	Enter(server);
+	server.SendBody(test::Hex("4B 01 02 00 D2 07 02 32 00 64 00 07 00 00 00 00 0D 00 00 00 00"
+	                          " 59 98 01 32 00 64 00 07 00 00 00 00 14 00 00 00 00"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
+	    [] { return Morla_ShoppingManager->PointsSection.List(MallListKind::Showcase).Count == 2; }));
+	ASSERT_NE(ObtItemForm, nullptr);
+	for (std::size_t e = 1; e < ObtItemForm->Entries.size(); ++e)
+		ObtItemForm->Entries[e] = { kHerb, 1 };
+	TZello_FurnitureMng &house = Utensils().Furniture();
+	for (int n = 1; n <= TZello_FurnitureMng::kPieces; ++n)
+		house.Record(n).SetItemId(kChair);
+
+	BuyOnce(1, 2);
+	EXPECT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [this] { return Noticed("No space in Extra"); }));
+
+	house.Record(40).SetItemId(0);
+	BuyOnce(1, 2);
+	EXPECT_TRUE(Received(server, "4B 01 01 59 98 07 01 14 00"));
+	EXPECT_EQ(purchases.load(), 1);
 }
 
 } // namespace
