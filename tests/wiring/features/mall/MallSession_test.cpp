@@ -3,9 +3,11 @@
 // server's 75/3 lowers the points, and a second purchase is refused as the server is busy.
 // Paying twice before the points come asks once, and a cart line is capped at 250 pieces.
 // A cart the full bag cannot take is bought only while the extra store has a free entry,
-// and furniture only while the house has a free place (or the extra store an entry).
+// and furniture only while the house has a free place (or the extra store an entry). A
+// prize line in the chat box takes the place of the next purchase report.
 // A catalogue update closes the quantity window and reads the saved list again, so a later
 // saved offer keeps the others in the file.
+#include <algorithm>
 #include <atomic>
 
 #include "actors/Kestu_Player.h"
@@ -17,6 +19,8 @@
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/housing/Zello_Furniture.h"
+#include "hud/HudWindows.h"
+#include "hud/TalkMsgForm.h"
 #include "items/Kestu_UtensilManage.h"
 #include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/ObtItemForm.h"
@@ -241,6 +245,29 @@ TEST_F(MallSessionTest, FurnitureIsBoughtOnlyWithAFreeHousePlaceOrExtraEntry)
 	BuyOnce(1, 2);
 	EXPECT_TRUE(Received(server, "4B 01 01 59 98 07 01 14 00"));
 	EXPECT_EQ(purchases.load(), 1);
+}
+
+// The server's purchase reports (75/3) after a system line announcing a prize: the first
+// only sets the balance, the next is told in the chat box with the balance after it.
+TEST_F(MallSessionTest, APrizeLineTakesThePlaceOfTheNextPurchaseReport)
+{
+	scripted::ScriptedServer server;
+	Enter(server);
+	TTalkMsgForm &chat = *HudWindows().TalkMsgForm;
+	const auto lastLines = [&chat](std::int32_t n) {
+		std::vector<std::string> lines;
+		for (std::int32_t i = std::max(0, chat.Pane->GetCount() - n); i < chat.Pane->GetCount(); ++i)
+			lines.push_back(chat.Pane->GetItem(i));
+		return lines;
+	};
+	chat.AddMessage(0, "Congratulations on the prize", 0);
+	server.SendBody(test::Hex("4B 03 84 03 00 00 32 00 00 00 D2 07 02"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Morla_ShoppingManager->PointsBalance == 900; }));
+	EXPECT_EQ(lastLines(1), (std::vector<std::string> { "(System):Congratulations on the prize" }));
+
+	server.SendBody(test::Hex("4B 03 52 03 00 00 32 00 00 00 D2 07 02"));
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [] { return Morla_ShoppingManager->PointsBalance == 850; }));
+	EXPECT_EQ(lastLines(2), (std::vector<std::string> { "BuyHerb2pcs  success. Spent:50", "Points:850" }));
 }
 
 } // namespace
