@@ -22,6 +22,9 @@ TMorla_ShoppingCarForm *Morla_ShoppingCarForm = nullptr;
 namespace {
 
 std::int32_t CartRowTop(std::int32_t row) { return 77 + 43 * (row - 1); }
+// A row's origin stands at its icon: the editor's background, the line price and the texts
+// are placed from there.
+constexpr std::int32_t kCartRowLeft = 30;
 
 // The name, count and level texts of a cart line at its origin.
 void DrawCartLineTexts(const MallOffer &e, std::int32_t ox, std::int32_t oy, const TRect &rect)
@@ -186,7 +189,7 @@ void TMorla_ShoppingCarForm::Draw()
 		}
 		const MallOffer &entry = m->Cart[static_cast<std::size_t>(e)];
 		std::uint8_t &quantity = m->CartQuantity[static_cast<std::size_t>(e)];
-		const std::int32_t y = Top + CartRowTop(row);
+		const std::int32_t x = Left + kCartRowLeft, y = Top + CartRowTop(row);
 		const bool stackable = FItem != nullptr && FItem->IsStackable(entry.ItemId);
 		if (entry.Category == 1 || entry.Category == 2 || !stackable) {
 			editor.SetText("1");
@@ -198,15 +201,15 @@ void TMorla_ShoppingCarForm::Draw()
 			editor.ReadOnly = false;
 			if (editor.Text.empty()) editor.SetText("0");
 			if (MallEditorNumber(editor) > 50) editor.SetText("50");
-			UiDrawPic(InputEditorPic, Left + 398, y + 4);
+			UiDrawPic(InputEditorPic, x + 398, y + 4);
 			quantity = static_cast<std::uint8_t>(MallEditorNumber(editor));
 		}
-		MallDrawOfferPicture(entry, Left + 30, y, 32);
+		MallDrawOfferPicture(entry, x, y, 32);
 		const std::int32_t price = quantity * MallUnitPrice(entry.PointPrice, entry.PricePercent);
 		const std::string digits = std::to_string(price);
-		UiTextBox(Left + 457 - 4 * static_cast<std::int32_t>(digits.size()), y + 5, 0, 0xFFFFFF, 0,
+		UiTextBox(x + 457 - 4 * static_cast<std::int32_t>(digits.size()), y + 5, 0, 0xFFFFFF, 0,
 		    8 * static_cast<std::int32_t>(digits.size()), 12, digits);
-		DrawCartLineTexts(entry, Left, y, row <= 8 ? RowRects[static_cast<std::size_t>(row)] : TRect {});
+		DrawCartLineTexts(entry, x, y, row <= 8 ? RowRects[static_cast<std::size_t>(row)] : TRect {});
 	}
 }
 

@@ -2,10 +2,13 @@
 // checks, each ending in the message it sends; the front page's item information window.
 #include "MallTestKit.h"
 
+#include <algorithm>
+
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/mall/Wenki_ShoppingIndexItemForm.h"
+#include "gfx/RecordedTexts.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_FixedButton.h"
@@ -110,6 +113,77 @@ TEST_F(MallWindowsTest, GoldGoodsAreBoughtAtOnceFromACartOfOne)
 	EXPECT_EQ(manager.CartCount, 1);
 	ASSERT_EQ(host.sent.size(), 1u);
 	EXPECT_EQ(host.sent[0], (MallSent { "75/5", std::string("\x4b\x05\x01\x65\x00\x01\x01\x07\x00", 9) }));
+}
+
+// A cart line is laid out from its icon: the name right of the icon, the count under it,
+// the line price between the quantity editor and the remove button.
+TEST_F(MallWindowsTest, ACartLinesTextsStandRightOfItsIcon)
+{
+	MallOffer hat = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	MallOffer herbs = hat;
+	herbs.ItemId = kHerb;
+	herbs.Category = 4;
+	herbs.Pieces = 5;
+	herbs.PointPrice = 7;
+	manager.AddCartEntry(hat, 1);
+	manager.AddCartEntry(herbs, 2);
+	cart->Visible = true;
+	std::vector<std::uint16_t> back(800 * 600);
+	RecordedTexts texts(back.data());
+	cart->Draw();
+	const std::vector<DrawnText> drawn = TakeDrawnTexts();
+	const std::int32_t x = cart->Left + 30, y1 = cart->Top + 77, y2 = y1 + 43;
+	struct Case {
+		const char *text;
+		std::int32_t x, y;
+	};
+	const Case cases[] = {
+		{ "Hat", x + 51, y1 - 4 },
+		{ "40", x + 457 - 8, y1 + 5 },
+		{ "Herb", x + 51, y2 - 4 },
+		{ "(5pcs)", x + 56, y2 + 10 },
+		{ "14", x + 457 - 8, y2 + 5 },
+	};
+	for (const Case &c : cases)
+		EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+		    [&](const DrawnText &t) { return t.Text == c.text && t.X == c.x && t.Y == c.y; }))
+		    << c.text;
+}
+
+// Removing the middle row of three keeps the others in order with their quantities; the
+// rows' editors follow the cart, read-only for the fixed categories; a typed quantity of a
+// stacking item above 50 becomes 50.
+TEST_F(MallWindowsTest, ACartRowIsTakenOutInPlaceAndATypedQuantityStopsAt50)
+{
+	const MallOffer hat = *manager.PointsSection.List(MallListKind::Cat1).At(1);
+	MallOffer herbs = hat;
+	herbs.ItemId = kHerb;
+	herbs.Category = 3;
+	MallOffer box = herbs;
+	box.ItemId = kBox;
+	box.Category = 4;
+	manager.AddCartEntry(hat, 1);
+	manager.AddCartEntry(box, 2);
+	manager.AddCartEntry(herbs, 3);
+	cart->RemoveRow(2);
+	ASSERT_EQ(manager.CartCount, 2);
+	EXPECT_EQ(manager.Cart[1].ItemId, kHat);
+	EXPECT_EQ(manager.CartQuantity[1], 1);
+	EXPECT_EQ(manager.Cart[2].ItemId, kHerb);
+	EXPECT_EQ(manager.CartQuantity[2], 3);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "in [Box] removed" }));
+	EXPECT_EQ(cart->QuantityEditors[1]->Text, "1");
+	EXPECT_TRUE(cart->QuantityEditors[1]->ReadOnly);
+	EXPECT_EQ(cart->QuantityEditors[2]->Text, "3");
+	EXPECT_FALSE(cart->QuantityEditors[2]->ReadOnly);
+	EXPECT_EQ(cart->QuantityEditors[3]->Text, "");
+
+	cart->Visible = true;
+	cart->QuantityEditors[2]->SetText("75");
+	cart->Draw();
+	EXPECT_EQ(cart->QuantityEditors[2]->Text, "50");
+	EXPECT_EQ(manager.CartQuantity[2], 50);
+	EXPECT_FALSE(cart->RemoveButtons[3]->Visible);
 }
 
 TEST_F(MallWindowsTest, TheGiftWindowChecksItsReceiverAndAmountThenSendsTheGift)

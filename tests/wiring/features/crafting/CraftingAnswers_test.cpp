@@ -1,6 +1,7 @@
 // The crafting windows' answers in the running client: the transfusion answer (23/174)
 // reaches the balance window through the installed route, and its host fills the local
-// player's stores, which the window then reads back.
+// player's stores, which the window then reads back. The making windows close on the frame
+// the player stands outside the house or its ordinary area.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/ShellItemWindows.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Scroll.h"
 
 namespace orvel {
@@ -115,6 +117,29 @@ TEST_F(CraftingAnswersTest, TheLargestStoreKeepsItsAmountAtTheSliderEnd)
 		balance->SyncAmounts();
 		EXPECT_EQ(s.amount->Text, std::to_string(kLargest)) << s.name;
 		EXPECT_LE(s.slider->Position, kLargest) << s.name;
+	}
+}
+
+// The house rule through the running client's making host: the tree window's frame keeps
+// both windows only on a house map in an ordinary area.
+TEST_F(CraftingAnswersTest, TheMakingWindowsCloseOutsideTheHouseOrItsOrdinaryArea)
+{
+	TZello_MakeThingForm tree;
+	TZello_MakeThingInfoForm info;
+	struct Case {
+		std::uint16_t map;
+		std::uint8_t area;
+		bool open;
+	} cases[] = { { 63501, 1, true }, { 63501, 6, true }, { 63501, 2, false }, { 10001, 1, false } };
+	TJarvo_HInputDevice input;
+	for (const Case &c : cases) {
+		SCOPED_TRACE(std::to_string(c.map) + " area " + std::to_string(c.area));
+		own.MapNo = c.map;
+		own.HouseArea = c.area;
+		tree.Visible = info.Visible = true;
+		tree.Paint(input);
+		EXPECT_EQ(static_cast<bool>(tree.Visible), c.open);
+		EXPECT_EQ(static_cast<bool>(info.Visible), c.open);
 	}
 }
 

@@ -3,13 +3,19 @@
 // server's 75/6 reaches the window through the dispatcher, raising the bag item's level.
 // The top-up buttons: on the interserver the top-up window stays shut and the player is
 // told so for three seconds. The games button refuses in a battle, in a team and on the
-// map where games are barred, by the player's own state.
+// map where games are barred, by the player's own state. The gift window's pick list
+// takes the player's friends and then the guild members, each name once.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "features/mall/Morla_Shop.h"
+#include "features/guild/Hobra_Organ.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "features/mall/Wenki_ShoppingGiftForm.h"
+#include "features/social/FriendTable.h"
 #include "actors/Kestu_Player.h"
 #include "hud/Lorvi_SelectFeatherForm.h"
 #include "items/Kestu_ThingLists.h"
@@ -21,6 +27,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Notice.h"
+#include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 
 namespace orvel {
@@ -149,6 +156,50 @@ TEST_F(MallWindowHostTest, TheGamesButtonRefusesByThePlayersState)
 	Player->FightState = 0;
 	Player->TeamState = 0;
 	mall.SetMode(2);
+}
+
+// Four friends, then guild members: one of them a friend too, the player himself, an
+// empty row and four others; eight names make two pages, the friends alone one, and
+// with both boxes off the list is empty on page 1 of 1.
+TEST_F(MallWindowHostTest, TheGiftPickListNamesFriendsThenGuildMembersOnce)
+{
+	ASSERT_NE(Wenki_ShoppingGiftForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 7;
+	TWenki_ShoppingGiftForm &gift = *Wenki_ShoppingGiftForm;
+	const char *friends[] = { "Ann", "Bob", "Cid", "Dee" };
+	for (std::size_t k = 0; k < std::size(friends); ++k) {
+		FriendTable[k + 1].PlayerId = static_cast<std::int32_t>(20 + k);
+		FriendTable[k + 1].Name = friends[k];
+	}
+	FriendCount = 4;
+	const std::pair<std::int32_t, const char *> members[] = { { 21, "Bob" }, { static_cast<std::int32_t>(Player->Id), "Me" }, { 0, "Ghost" },
+		{ 31, "Eve" }, { 32, "Fay" }, { 33, "Gus" }, { 34, "Hal" } };
+	for (std::size_t k = 0; k < std::size(members); ++k) {
+		GuildMembers[k + 1].Id = members[k].first;
+		GuildMembers[k + 1].Name = members[k].second;
+	}
+	GuildMemberCount = static_cast<std::int32_t>(std::size(members));
+	const auto listed = [&gift] {
+		std::vector<std::string> names;
+		for (std::int32_t i = 0; i < gift.PickList->GetCount(); ++i)
+			names.push_back(gift.PickList->GetItem(i));
+		return names;
+	};
+	gift.Show();
+	EXPECT_EQ(listed(), (std::vector<std::string> { "Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal" }));
+	EXPECT_EQ(gift.PageCount, 2);
+	gift.ToggleGuild();
+	EXPECT_EQ(listed(), (std::vector<std::string> { "Ann", "Bob", "Cid", "Dee" }));
+	EXPECT_EQ(gift.PageCount, 1);
+	gift.ToggleFriends();
+	EXPECT_TRUE(listed().empty());
+	EXPECT_EQ(gift.Page, 1);
+	EXPECT_EQ(gift.PageCount, 1);
+	gift.Hide();
+	FriendCount = 0;
+	GuildMemberCount = 0;
+	Player->Id = 0;
 }
 
 } // namespace
