@@ -175,7 +175,7 @@ void TravelDrawInstanceStatus()
 
 void DescribeInstanceWindows(std::string &out)
 {
-	for (std::uint8_t k = 1; TravelRooms() != nullptr && k <= 2; ++k) {
+	for (std::uint8_t k = 1; GPSForm != nullptr && k <= 2; ++k) {
 		const rGpsPointRec p = TravelRooms()->GpsPoint(k);
 		if (p.Map != 0)
 			out += "gps-point " + std::to_string(k) + " map " + std::to_string(p.Map) + " at " + std::to_string(p.X) + ","
