@@ -14,6 +14,7 @@
 
 #include "actors/AutoPlaySet.h"
 #include "actors/FigureReplay.h"
+#include "actors/GpsPoint.h"
 #include "actors/Kestu_Human.h"
 #include "world/Zello_CampManage.h"
 
@@ -627,6 +628,10 @@ public:
 	std::array<std::uint8_t, MarkFlagBytes + 1> MarkFlags {};
 	std::uint8_t MarkListChanged = 0;
 	std::uint8_t MarkFlagsChanged = 0;
+
+	// The two recorded points (1..2), written only by the server's 74/1: they belong to this
+	// character and go with it at a return to the login.
+	std::array<rGpsPointRec, 3> GpsPoints {};
 
 	// Skills: the learned-skill table (5 bytes per skill number 0..500, the first the
 	// learned level) and the skills worn items grant.

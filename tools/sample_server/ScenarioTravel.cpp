@@ -7,6 +7,7 @@
 // and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off and "done"
 // completes the instance (85/2 code 4).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,10 +113,9 @@ std::vector<std::string> Entered()
 	return { SampleMapChangeBody(kTravelRoomMap, 400, 300), minutes, goal };
 }
 
-std::vector<std::string> TravelAfterEntry()
-{
-	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kGpsItem, 1 } }), PointRecorded() };
-}
+std::string TravelBag() { return SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kGpsItem, 1 } }); }
+
+std::vector<std::string> TravelAfterEntry() { return { TravelBag(), PointRecorded() }; }
 
 } // namespace
 
@@ -143,6 +143,19 @@ void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerC
 	server.Answer(scripted::KindSub(kRoomKind, 5), { Bytes(kRoomKind, 3, { 0 }), TravelInRoom() });
 	server.Answer(scripted::KindSub(kRoomKind, 7), { Bytes(kRoomKind, 5, { 3 }) });
 	server.Answer(scripted::KindSub(kRoomKind, 9), Entered());
+}
+
+// "travel-point-once": the GPS item in the bag at every entry, the recorded point (74/1) with
+// the first entry only.
+void InstallTravelPointOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	auto entries = std::make_shared<int>(0);
+	InstallSignIn(server, false, [entries] {
+		if ((*entries)++ == 0) return TravelAfterEntry();
+		return std::vector<std::string> { TravelBag() };
+	});
+	InstallItemAnswers(server);
 }
 
 } // namespace orvel::sample

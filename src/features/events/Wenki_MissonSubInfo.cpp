@@ -97,9 +97,10 @@ std::string TWenki_MissonSubInfo::PlaceText()
 	const std::uint16_t start = FMark->IndexOfId(QuestId);
 	const rMarkRec &done = FMark->RecordAt(start + 1 <= FMark->RecordCount() ? start + 1 : 0);
 	std::uint16_t map = done.MapNo;
-	if (TravelSlot != 0 && QuestWindows() != nullptr)
-		map = RouteSceneFor(done.Id, QuestWindows()->RouteDestination(TravelSlot));
-	if (map == 0) {
+	const bool route = TravelSlot != 0 && QuestWindows() != nullptr;
+	if (route) map = RouteSceneFor(done.Id, QuestWindows()->RouteDestination(TravelSlot));
+	// A quest's own place of 0 offers no travel; a travel route always offers its guide.
+	if (map == 0 && !route) {
 		GuideButton->Visible = false;
 		TeleportButton->Visible = false;
 		return {};
@@ -108,7 +109,7 @@ std::string TWenki_MissonSubInfo::PlaceText()
 	const bool noTeleport = DetailNoTeleportMap(map);
 	TeleportButton->Visible = !noTeleport;
 	GuideButton->SetPosition(noTeleport ? 81 : 36, GuideButton->Top);
-	return QuestWindows() != nullptr ? QuestWindows()->SceneName(map) : std::string {};
+	return map != 0 && QuestWindows() != nullptr ? QuestWindows()->SceneName(map) : std::string {};
 }
 
 std::string TWenki_MissonSubInfo::TitleText() const

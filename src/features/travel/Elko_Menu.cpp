@@ -137,7 +137,7 @@ void TGPSForm::GotoPointClick(std::uint8_t Slot)
 	if (h == nullptr) return;
 	PointSlot = Slot;
 	h->StopWalking();
-	const rGpsPointRec &pt = Points[Slot];
+	const rGpsPointRec pt = h->GpsPoint(Slot);
 	h->StartAutoTravel(base::ByteWriter().U8(22).U16(pt.Map).U16(pt.X).U16(pt.Y).Take());
 }
 
@@ -161,10 +161,10 @@ void TGPSForm::GotoTabClick()
 void TGPSForm::RevPointRecorded(std::string_view Body)
 {
 	net::BodyReader b(0, Body);
-	if (b.PayloadLength() < 8) return;
+	if (b.PayloadLength() < 8 || TravelRooms() == nullptr) return;
 	const rGpsPointRec pt { b.U16(2), b.U16(4), b.U16(6) };
 	const std::uint8_t slot = b.U8(8);
-	if (slot == 1 || slot == 2) Points[slot] = pt;
+	if (slot == 1 || slot == 2) TravelRooms()->SetGpsPoint(slot, pt);
 }
 
 void TGPSForm::RevClearOnMapFlag(std::string_view Body)
@@ -241,14 +241,14 @@ void TGPSForm::Draw()
 		UiTextBox(s.X + 155, s.Y + xyY, 0, 0, 0, 80, 20, std::string("Y") + kPointColon + std::to_string(pt.Y));
 		return true;
 	};
-	if (!drawPoint(Points[1], 90, 110)) return;
+	if (!drawPoint(h->GpsPoint(1), 90, 110)) return;
 	if (ItemId != kTwoPointGps) {
 		if (!GreyPicsFound) FindGreyPics();
 		UiDrawPic(GreyPics[0], s.X + 250, s.Y + 165);
 		UiDrawPic(GreyPics[1], s.X + 250, s.Y + 190);
 		UiDrawPic(GreyPics[2], s.X + 250, s.Y + 215);
 		UiDrawPic(GreyPics[3], s.X + 100, s.Y + 172);
-	} else if (!drawPoint(Points[2], 200, 220)) {
+	} else if (!drawPoint(h->GpsPoint(2), 200, 220)) {
 		return;
 	}
 	if (GPS2Form != nullptr) GPS2Form->SetPosition(Left, Top);

@@ -20,18 +20,11 @@ class ReceiveRegistry;
 
 namespace orvel {
 
-struct rGpsPointRec {
-	std::uint16_t Map = 0; // 0 not set
-	std::uint16_t X = 0, Y = 0;
-};
-
 class TGPSForm : public TJarvo_Form {
 public:
 	explicit TGPSForm(TJarvo_GrBasic *AParent = nullptr);
 	~TGPSForm() override;
 
-	// The player's two recorded points, kept by the server and written by 74/1 only.
-	std::array<rGpsPointRec, 3> Points {}; // 1..2
 	std::string UpgradeRequest;
 	std::uint8_t PointSlot = 1;
 	std::uint16_t ItemId = 0;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/GpsPoint.h"
+
 namespace orvel {
 
 namespace net {
@@ -123,6 +125,9 @@ public:
 	virtual bool HasMarkFlag(std::uint16_t flagNo) const = 0;
 	// The name of a player of the world player table; false when absent.
 	virtual bool WorldPlayerName(std::int32_t id, std::string &name) const = 0;
+	// The local player's recorded point of slot 1 or 2 (map 0: not set, also with no player).
+	virtual rGpsPointRec GpsPoint(std::uint8_t slot) const = 0;
+	virtual void SetGpsPoint(std::uint8_t slot, const rGpsPointRec &point) = 0;
 	// 74/2: the world record's state byte and the other player's on-map flag cleared.
 	virtual void ClearOnMapFlag(std::int32_t id) = 0;
 	virtual bool IsTeleportBlocked() = 0; // shows its own reason

@@ -6,6 +6,7 @@
 #include "features/travel/Jarvo_MapFrame.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "features/travel/Elko_Menu.h"
+#include "features/travel/RoomHost.h"
 #include "features/travel/Fivra_StarSystem.h"
 #include "features/travel/TMagicMap.h"
 #include "features/travel/TNewGpsForm.h"
@@ -174,8 +175,8 @@ void TravelDrawInstanceStatus()
 
 void DescribeInstanceWindows(std::string &out)
 {
-	for (std::size_t k = 1; GPSForm != nullptr && k <= 2; ++k) {
-		const rGpsPointRec &p = GPSForm->Points[k];
+	for (std::uint8_t k = 1; GPSForm != nullptr && k <= 2; ++k) {
+		const rGpsPointRec p = TravelRooms()->GpsPoint(k);
 		if (p.Map != 0)
 			out += "gps-point " + std::to_string(k) + " map " + std::to_string(p.Map) + " at " + std::to_string(p.X) + ","
 			    + std::to_string(p.Y) + "\n";

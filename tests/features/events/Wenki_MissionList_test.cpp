@@ -296,6 +296,14 @@ TEST_F(QuestList, TheDetailsRequests)
 	EXPECT_EQ(host.sent, (std::vector<std::string> { "88/15 0", "88/19 0" }));
 	detail->SetTravelPoint(5);
 	EXPECT_EQ(detail->TravelSlot, 0); // not in the player's list
+
+	// A route without a destination map names no place but still offers both travels.
+	host.routes.push_back({ 11, 0 });
+	detail->SetTravelPoint(11);
+	EXPECT_EQ(detail->PlaceText(), "");
+	EXPECT_TRUE(detail->GuideButton->Visible);
+	EXPECT_TRUE(detail->TeleportButton->Visible);
+	EXPECT_EQ(detail->GuideButton->Left, 36);
 }
 
 TEST_F(QuestList, TheReviewPagesAndItsChain)

@@ -119,9 +119,9 @@ TEST_F(GpsTest, PointRecordedBySlot)
 	gps.RevPointRecorded(base::ByteWriter().U8(1).U16(10003).U16(40).U16(50).U8(1).Take());
 	gps.RevPointRecorded(base::ByteWriter().U8(1).U16(10004).U16(1).U16(2).U8(3).Take()); // no such slot
 	gps.RevPointRecorded(base::ByteWriter().U8(1).U16(10004).U16(1).U16(2).Take()); // cut short
-	EXPECT_EQ(gps.Points[1].Map, 10003);
-	EXPECT_EQ(gps.Points[1].Y, 50);
-	EXPECT_EQ(gps.Points[2].Map, 0);
+	EXPECT_EQ(host.gpsPoints[1].Map, 10003);
+	EXPECT_EQ(host.gpsPoints[1].Y, 50);
+	EXPECT_EQ(host.gpsPoints[2].Map, 0);
 }
 
 TEST_F(GpsTest, AnotherPlayersTeleportClearsItsOnMapFlag)
@@ -135,7 +135,7 @@ TEST_F(GpsTest, AnotherPlayersTeleportClearsItsOnMapFlag)
 
 TEST_F(GpsTest, GoToSendsThePointToTheTravel)
 {
-	gps.Points[2] = { 10003, 40, 50 };
+	host.gpsPoints[2] = { 10003, 40, 50 };
 	gps.GotoPointClick(2);
 	ASSERT_EQ(host.travels.size(), 1u);
 	EXPECT_EQ(host.travels[0], base::ByteWriter().U8(22).U16(10003).U16(40).U16(50).Take());

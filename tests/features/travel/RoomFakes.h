@@ -3,6 +3,7 @@
 // sent, noticed, said in the chat box and asked.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -109,6 +110,12 @@ public:
 		name = it->second;
 		return true;
 	}
+	rGpsPointRec GpsPoint(std::uint8_t slot) const override { return slot == 1 || slot == 2 ? gpsPoints[slot] : rGpsPointRec {}; }
+	void SetGpsPoint(std::uint8_t slot, const rGpsPointRec &point) override
+	{
+		if (slot == 1 || slot == 2) gpsPoints[slot] = point;
+	}
+	std::array<rGpsPointRec, 3> gpsPoints {};
 	void ClearOnMapFlag(std::int32_t id) override { clearedOnMap.push_back(id); }
 	std::vector<std::int32_t> clearedOnMap;
 	bool IsTeleportBlocked() override { return teleportBlocked; }

@@ -167,6 +167,14 @@ public:
 		name = w->Name;
 		return true;
 	}
+	rGpsPointRec GpsPoint(std::uint8_t slot) const override
+	{
+		return orvel::Player != nullptr && (slot == 1 || slot == 2) ? orvel::Player->GpsPoints[slot] : rGpsPointRec {};
+	}
+	void SetGpsPoint(std::uint8_t slot, const rGpsPointRec &point) override
+	{
+		if (orvel::Player != nullptr && (slot == 1 || slot == 2)) orvel::Player->GpsPoints[slot] = point;
+	}
 	// 74/2: the world-player record's byte and the placed player's on-map flag.
 	void ClearOnMapFlag(std::int32_t id) override
 	{
