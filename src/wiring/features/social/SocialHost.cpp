@@ -9,6 +9,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "features/events/Wenki_ActivityForm.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/guild/SummonMercenaryForm.h"
@@ -200,9 +202,18 @@ public:
 		PlaceMailWindows([top](auto &w) { w.Top = top; });
 	}
 
+	// In a battle the map figure is not drawn: the emote shows over the player's own fighter.
 	void ShowEmote(std::uint8_t code) override
 	{
-		if (Player != nullptr) Player->ShowEmote(code);
+		if (Player == nullptr) return;
+		if (TFightField *field = FightField) {
+			const std::int32_t slot = field->IndexOfPlayer(static_cast<std::int32_t>(Player->Id));
+			if (slot > 0 && slot < FieldSlots) {
+				field->Fighter(slot).ShowEmote(code);
+				return;
+			}
+		}
+		Player->ShowEmote(code);
 	}
 	// The action lock, a running event script or story scene, a flight on a sky map.
 	bool PlayerFreeToAct() const override

@@ -8,7 +8,9 @@
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/SocialHost.h"
 #include "features/travel/Fivra_PetStatusForm.h"
+#include "battle/TFightHum.h"
 #include "net/Kestu_Connect.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
@@ -108,6 +110,25 @@ TEST_F(SocialWindowHostTest, TheGuildPostIsThePlaceOfThePlayersNameAmongTheMembe
 	}
 	GuildMembers.fill(rGuildMemberRec {});
 	Player->GuildId = 0;
+}
+
+// In a battle the map figure is not drawn, so an emote shows over the player's own fighter;
+// out of the battle over the player.
+TEST_F(SocialWindowHostTest, AnEmoteInBattleShowsOverThePlayersFighter)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 4321;
+	{
+		test::TestBattleField battle;
+		const std::int32_t slot = test::AddLocalFighter(battle.Field(), *Player);
+		ASSERT_GT(slot, 0);
+		Jarvo_EmotiomForm->EmoteClick(3);
+		EXPECT_EQ(battle.Field().Fighter(slot).EmoteCode, 103);
+		EXPECT_EQ(Player->EmoteCode, 0);
+	}
+	Jarvo_EmotiomForm->EmoteClick(4);
+	EXPECT_EQ(Player->EmoteCode, 104);
 }
 
 } // namespace
