@@ -42,6 +42,7 @@
 #include "shell/WorldPlayers.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -185,12 +186,10 @@ public:
 		FurMailBoxForm->TargetEdit->SetText(name);
 		FurMailBoxForm->Show();
 	}
+	// The window's own toggle: on the map where windows are unavailable it only says so.
 	void ToggleLetterWindow() override
 	{
-		if (Windows().Visible("FurMailBoxForm"))
-			Windows().Hide("FurMailBoxForm");
-		else
-			Windows().Show("FurMailBoxForm");
+		if (auto *letters = dynamic_cast<TJarvo_Form *>(Windows().Find("FurMailBoxForm"))) letters->ToggleVisible();
 	}
 	// The mail windows share one place.
 	void SetMailWindowsLeft(std::int32_t left) override

@@ -6,6 +6,7 @@
 #include "actors/Kestu_Player.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MailSaveBox.h"
 #include "features/social/SocialHost.h"
 #include "features/travel/Fivra_PetStatusForm.h"
 #include "battle/TFightHum.h"
@@ -13,8 +14,11 @@
 #include "shell/BattleFieldTestSupport.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -110,6 +114,32 @@ TEST_F(SocialWindowHostTest, TheGuildPostIsThePlaceOfThePlayersNameAmongTheMembe
 	}
 	GuildMembers.fill(rGuildMemberRec {});
 	Player->GuildId = 0;
+}
+
+// The saved mail box's write button toggles the letter window as windows toggle: on the map
+// where windows are unavailable it only says so.
+TEST_F(SocialWindowHostTest, TheMailBoxsWriteButtonTogglesTheLetterWindowAsWindowsDo)
+{
+	ASSERT_NE(MailBox, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TJarvo_GrBasic *letters = Windows().Find("FurMailBoxForm");
+	ASSERT_NE(letters, nullptr);
+	TJarvo_FixedButton *write = nullptr;
+	for (TJarvo_GrBasic *c : MailBox->Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(c); b != nullptr && b->PicName == "Btn_sendMail_2") write = b;
+	ASSERT_NE(write, nullptr);
+	const std::uint16_t savedMap = Player->MapNo;
+	Player->MapNo = 10701;
+	test::ClearQueuedNotices();
+	write->OnMouseUp();
+	EXPECT_FALSE(letters->Visible);
+	EXPECT_TRUE(test::NoticeQueued("Temporarily unavailable here"));
+	Player->MapNo = 10001;
+	write->OnMouseUp();
+	EXPECT_TRUE(letters->Visible);
+	write->OnMouseUp();
+	EXPECT_FALSE(letters->Visible);
+	Player->MapNo = savedMap;
 }
 
 // In a battle the map figure is not drawn, so an emote shows over the player's own fighter;
