@@ -314,6 +314,8 @@ public:
 	std::uint8_t HouseArea = 0;
 	// 1 while the story-scene player keeps the player in its help mode.
 	std::uint8_t HelpMode = 0;
+	// A feather message is under way (23/156 sent, no answer yet): the entry sends no other.
+	std::uint8_t FeatherPending = 0;
 	std::uint8_t PickClickBusy = 0; // a pick area took a click
 	std::uint8_t DoorClickBusy = 0; // a pick area entered a door
 	std::string DoorplateText; // the own house's label, at most 14 bytes (62/45, 62/46)

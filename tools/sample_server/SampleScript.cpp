@@ -345,6 +345,7 @@ constexpr std::array Scenarios {
 	Scenario { "making", InstallMakingScenario },
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },
+	Scenario { "scene-bonus", InstallSceneBonusScenario },
 	Scenario { "work-items", InstallWorkItemsScenario },
 	Scenario { "item-notices", InstallItemNoticesScenario },
 	Scenario { "robot-ride", InstallRobotRideScenario },

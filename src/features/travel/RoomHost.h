@@ -190,6 +190,9 @@ public:
 	virtual std::string MapCharacterName(std::int32_t id) const = 0; // "" when not on the map
 	// The ten-second flower light on the local player or a map character; false for none.
 	virtual bool StartFlower(std::int32_t id) = 0;
+	// The local player's feather message under way (set on sending, cleared by the answer).
+	virtual bool FeatherPending() const = 0;
+	virtual void SetFeatherPending(bool pending) = 0;
 	virtual RoomWindowRect WindowRect(std::string_view name) const = 0;
 
 	// ---- The spa window.

@@ -207,12 +207,12 @@ void TGodFeatherForm::HandleReply(net::BodyReader &Body)
 		static constexpr const char *reasons[] = { nullptr, "You've been blacklisted", "Can't use in battle", "Player is off",
 			"Illegal words in message" };
 		if (reason >= 1 && reason <= 4) h->Notice(reasons[reason], kFeatherNoticeMs);
-		FeatherPending = 0;
+		h->SetFeatherPending(false);
 		ClearItemSlot();
 		break;
 	}
 	case 1:
-		FeatherPending = 0;
+		h->SetFeatherPending(false);
 		if (!line.empty()) h->ChatLine(line);
 		ClearItemSlot();
 		break;
@@ -269,7 +269,7 @@ void TEnterMsgForm::SendMessageClick()
 {
 	TravelRoomHost *h = TravelRooms();
 	TGodFeatherForm *feather = GodFeatherForm;
-	if (h == nullptr || feather == nullptr || feather->TargetId == 0 || feather->FeatherPending != 0) return;
+	if (h == nullptr || feather == nullptr || feather->TargetId == 0 || h->FeatherPending()) return;
 	const std::string text = MessageText();
 	if (!h->IsTextClean(text)) return h->Notice("Don't swear!", 2000);
 	const std::string_view trimmed = TrimFeatherText(text);
@@ -279,7 +279,7 @@ void TEnterMsgForm::SendMessageClick()
 	                  .U8(static_cast<std::uint8_t>(trimmed.size() <= 255 ? trimmed.size() : 255))
 	                  .Bytes(text)
 	                  .Take();
-	feather->FeatherPending = 1;
+	h->SetFeatherPending(true);
 	MessageMemo->Clear(false);
 	h->Send(kFeatherKind, kFeatherSendSub, 0);
 	Hide();

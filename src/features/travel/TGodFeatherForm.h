@@ -39,8 +39,6 @@ public:
 	std::int32_t FlowerPicture = -1; // the title picture "Flower"
 	std::int32_t TargetId = 0;
 	std::int32_t ItemSlot = 0;
-	// Set while a message is under way: kept with the window, cleared by the replies.
-	std::uint8_t FeatherPending = 0;
 
 	void Show() override;
 	void Draw() override;

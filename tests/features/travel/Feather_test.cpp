@@ -161,14 +161,14 @@ TEST_F(FeatherTest, TheMessageGoesOutWithItsTrimmedLength)
 	entry.OkButton->OnMouseUp();
 	EXPECT_EQ(host.sent, (std::vector<RoomSent> { { 23, 156, 0 } }));
 	EXPECT_EQ(sentBody, base::ByteWriter().U8(3).I32(20).U8(3).Bytes("abc\r\n").Take());
-	EXPECT_EQ(feather.FeatherPending, 1);
+	EXPECT_TRUE(host.featherPending);
 	EXPECT_FALSE(entry.Visible);
 	EXPECT_EQ(entry.MessageText(), "\r\n");
 	// A request under way: OK does nothing until the answer.
 	entry.SendMessageClick();
 	EXPECT_EQ(host.sent.size(), 1u);
 	Reply(Delivered(1, 7, 20, "hi"));
-	EXPECT_EQ(feather.FeatherPending, 0);
+	EXPECT_FALSE(host.featherPending);
 	EXPECT_EQ(feather.ItemSlot, 0);
 	EXPECT_EQ(host.chat, std::vector<std::string> { "SamplegotEchosayhi" });
 }
@@ -244,13 +244,13 @@ TEST_F(FeatherTest, ServerAnswers)
 		host.chat.clear();
 		host.flowers.clear();
 		feather.ItemSlot = 3;
-		feather.FeatherPending = 1;
+		host.featherPending = true;
 		Reply(c.payload);
 		EXPECT_EQ(host.NoticeTexts(), c.notices);
 		EXPECT_EQ(host.chat, c.chat);
 		EXPECT_EQ(host.flowers, c.flowers);
 		EXPECT_EQ(feather.ItemSlot == 0, c.freed);
-		EXPECT_EQ(feather.FeatherPending == 0, c.freed);
+		EXPECT_EQ(!host.featherPending, c.freed);
 	}
 }
 

@@ -206,6 +206,9 @@ public:
 		flowers.push_back(id);
 		return true;
 	}
+	bool featherPending = false;
+	bool FeatherPending() const override { return featherPending; }
+	void SetFeatherPending(bool pending) override { featherPending = pending; }
 	std::vector<std::string> queued;
 	bool maidBusy = false;
 	void QueueBody(std::string body) override { queued.push_back(std::move(body)); }

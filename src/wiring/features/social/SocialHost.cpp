@@ -9,6 +9,8 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/Kestu_WorldPlayer.h"
+#include "battle/TFightField.h"
+#include "battle/TFightHum.h"
 #include "features/events/Wenki_ActivityForm.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/guild/SummonMercenaryForm.h"
@@ -40,6 +42,7 @@
 #include "shell/WorldPlayers.h"
 #include "sound/Pulvi_sound.h"
 #include "ui/Jarvo_UI_Edit.h"
+#include "ui/Jarvo_UI_Form.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -183,12 +186,10 @@ public:
 		FurMailBoxForm->TargetEdit->SetText(name);
 		FurMailBoxForm->Show();
 	}
+	// The window's own toggle: on the map where windows are unavailable it only says so.
 	void ToggleLetterWindow() override
 	{
-		if (Windows().Visible("FurMailBoxForm"))
-			Windows().Hide("FurMailBoxForm");
-		else
-			Windows().Show("FurMailBoxForm");
+		if (auto *letters = dynamic_cast<TJarvo_Form *>(Windows().Find("FurMailBoxForm"))) letters->ToggleVisible();
 	}
 	// The mail windows share one place.
 	void SetMailWindowsLeft(std::int32_t left) override
@@ -200,9 +201,18 @@ public:
 		PlaceMailWindows([top](auto &w) { w.Top = top; });
 	}
 
+	// In a battle the map figure is not drawn: the emote shows over the player's own fighter.
 	void ShowEmote(std::uint8_t code) override
 	{
-		if (Player != nullptr) Player->ShowEmote(code);
+		if (Player == nullptr) return;
+		if (TFightField *field = FightField) {
+			const std::int32_t slot = field->IndexOfPlayer(static_cast<std::int32_t>(Player->Id));
+			if (slot > 0 && slot < FieldSlots) {
+				field->Fighter(slot).ShowEmote(code);
+				return;
+			}
+		}
+		Player->ShowEmote(code);
 	}
 	// The action lock, a running event script or story scene, a flight on a sky map.
 	bool PlayerFreeToAct() const override

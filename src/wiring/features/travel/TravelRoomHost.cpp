@@ -376,6 +376,11 @@ public:
 		p->StartLight10105();
 		return true;
 	}
+	bool FeatherPending() const override { return orvel::Player != nullptr && orvel::Player->FeatherPending != 0; }
+	void SetFeatherPending(bool pending) override
+	{
+		if (orvel::Player != nullptr) orvel::Player->FeatherPending = pending ? 1 : 0;
+	}
 	RoomWindowRect WindowRect(std::string_view name) const override
 	{
 		const TJarvo_GrBasic *w = Windows().Find(name);

@@ -16,6 +16,7 @@
 #include "data/TFMark.h"
 #include "data/TFNpc.h"
 #include "features/guild/Hobra_Organ.h"
+#include "features/social/FriendTable.h"
 #include "features/social/GiftForm.h"
 #include "features/social/Jarvo_EmotiomForm.h"
 #include "features/social/Jarvo_Marrage.h"
@@ -328,6 +329,50 @@ TEST_F(MarriageSessionTest, TheAnnouncedWeddingsCoupleIsTheCoupleListsLineUntilT
 	Jarvo_CoupleList->Refresh();
 	EXPECT_TRUE(Jarvo_CoupleList->Couples.empty());
 	Jarvo_CoupleList->Hide();
+}
+
+// The invitation goes out as a guild mail (39/4) to the ticked guild member and as a friend
+// mail (14/1) to the ticked friend, each with the mark before the text; a guest ticked off
+// gets nothing. The cash gift sends each amount above 0 as its own 45/2.
+TEST_F(MarriageSessionTest, InvitationsAndTheCashGiftReachTheServer)
+{
+	ASSERT_TRUE(Jarvo_WeddingFriendList != nullptr && Jarvo_CashGiftForm != nullptr);
+	const auto savedMembers = GuildMembers;
+	const std::int32_t savedCount = GuildMemberCount;
+	const auto savedFriends = FriendTable;
+	const std::int32_t savedFriendCount = FriendCount;
+	Player->GuildId = 9;
+	GuildMembers[1] = { .Id = kOwnId, .Name = "Sample" };
+	GuildMembers[2] = { .Id = kGuestId, .Name = "Guest" };
+	GuildMembers[3] = { .Id = 44, .Name = "Away" };
+	GuildMemberCount = 3;
+	FriendTable[1].PlayerId = kVisitorId;
+	FriendTable[1].Name = "Visitor";
+	FriendCount = 1;
+
+	TJarvo_WeddingFriendList &w = *Jarvo_WeddingFriendList;
+	w.Show();
+	ASSERT_EQ(w.Names[0], (std::vector<std::string> { "Guest", "Away" }));
+	w.ToggleTick(1); // "Away" ticked off
+	w.SelectTab(3);
+	w.InvitationText->AddLine("Come");
+	w.SendInvitations();
+	EXPECT_FALSE(w.Visible);
+	EXPECT_TRUE(Received(test::Hex("27 04") + I32(kGuestId) + "^inviation^Come"));
+	EXPECT_TRUE(Received(test::Hex("0E 01") + I32(kVisitorId) + "^inviation^Come"));
+
+	Jarvo_CashGiftForm->Open(kVisitorId, kGuestId);
+	ASSERT_TRUE(Jarvo_CashGiftForm->Visible);
+	Jarvo_CashGiftForm->Amounts[0]->SetText("500");
+	Jarvo_CashGiftForm->Give();
+	EXPECT_TRUE(Received(test::Hex("2D 02") + I32(kVisitorId) + I32(500)));
+	EXPECT_FALSE(Jarvo_CashGiftForm->Visible);
+
+	GuildMembers = savedMembers;
+	GuildMemberCount = savedCount;
+	FriendTable = savedFriends;
+	FriendCount = savedFriendCount;
+	Player->GuildId = 0;
 }
 
 // ---- The ceremony (45/21).

@@ -6,13 +6,19 @@
 #include "actors/Kestu_Player.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/social/Jarvo_EmotiomForm.h"
+#include "features/social/MailSaveBox.h"
 #include "features/social/SocialHost.h"
 #include "features/travel/Fivra_PetStatusForm.h"
+#include "battle/TFightHum.h"
 #include "net/Kestu_Connect.h"
+#include "shell/BattleFieldTestSupport.h"
 #include "shell/GameConnection.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
 #include "shell/WorldTestSupport.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -108,6 +114,51 @@ TEST_F(SocialWindowHostTest, TheGuildPostIsThePlaceOfThePlayersNameAmongTheMembe
 	}
 	GuildMembers.fill(rGuildMemberRec {});
 	Player->GuildId = 0;
+}
+
+// The saved mail box's write button toggles the letter window as windows toggle: on the map
+// where windows are unavailable it only says so.
+TEST_F(SocialWindowHostTest, TheMailBoxsWriteButtonTogglesTheLetterWindowAsWindowsDo)
+{
+	ASSERT_NE(MailBox, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TJarvo_GrBasic *letters = Windows().Find("FurMailBoxForm");
+	ASSERT_NE(letters, nullptr);
+	TJarvo_FixedButton *write = nullptr;
+	for (TJarvo_GrBasic *c : MailBox->Children)
+		if (auto *b = dynamic_cast<TJarvo_FixedButton *>(c); b != nullptr && b->PicName == "Btn_sendMail_2") write = b;
+	ASSERT_NE(write, nullptr);
+	const std::uint16_t savedMap = Player->MapNo;
+	Player->MapNo = 10701;
+	test::ClearQueuedNotices();
+	write->OnMouseUp();
+	EXPECT_FALSE(letters->Visible);
+	EXPECT_TRUE(test::NoticeQueued("Temporarily unavailable here"));
+	Player->MapNo = 10001;
+	write->OnMouseUp();
+	EXPECT_TRUE(letters->Visible);
+	write->OnMouseUp();
+	EXPECT_FALSE(letters->Visible);
+	Player->MapNo = savedMap;
+}
+
+// In a battle the map figure is not drawn, so an emote shows over the player's own fighter;
+// out of the battle over the player.
+TEST_F(SocialWindowHostTest, AnEmoteInBattleShowsOverThePlayersFighter)
+{
+	ASSERT_NE(Jarvo_EmotiomForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	Player->Id = 4321;
+	{
+		test::TestBattleField battle;
+		const std::int32_t slot = test::AddLocalFighter(battle.Field(), *Player);
+		ASSERT_GT(slot, 0);
+		Jarvo_EmotiomForm->EmoteClick(3);
+		EXPECT_EQ(battle.Field().Fighter(slot).EmoteCode, 103);
+		EXPECT_EQ(Player->EmoteCode, 0);
+	}
+	Jarvo_EmotiomForm->EmoteClick(4);
+	EXPECT_EQ(Player->EmoteCode, 104);
 }
 
 } // namespace
