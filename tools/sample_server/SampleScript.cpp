@@ -323,6 +323,7 @@ constexpr std::array Scenarios {
 	Scenario { "trade", InstallTradeScenario },
 	Scenario { "trade-lock", InstallTradeLockScenario },
 	Scenario { "board", InstallBoardScenario },
+	Scenario { "bank-gold", InstallBankGoldScenario },
 	Scenario { "stalls", InstallStallsScenario },
 	Scenario { "pet-stall", InstallPetStallScenario },
 	Scenario { "partner-trade", InstallPartnerTradeScenario },

@@ -416,6 +416,9 @@ void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.
 void InstallBoardScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "bank-gold" (ScenarioBankGold.cpp): the bank gold window opened with both balances set; a
+// withdrawal left pending until the chat line "done", a deposit answered at once.
+void InstallBankGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The entry's bodies with Trader (id 2) standing beside the own character and the bag.
 std::vector<std::string> TraderEntry();
 // "trade-lock" (ScenarioTradeLock.cpp): the own trade switch locked, Trader asks a trade.
