@@ -343,6 +343,7 @@ constexpr std::array Scenarios {
 	Scenario { "service-tools", InstallServiceToolsScenario },
 	Scenario { "compound", InstallCompoundScenario },
 	Scenario { "making", InstallMakingScenario },
+	Scenario { "making-bought", InstallMakingBoughtScenario },
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "work-items", InstallWorkItemsScenario },

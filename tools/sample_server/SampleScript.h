@@ -255,6 +255,8 @@ void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServe
 // "making" (ScenarioMaking.cpp): the sample house with red herbs in the bag; the oven's
 // making request gives a rice ball.
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "making-bought" (ScenarioMakingPoints.cpp): "making" with the points purchase answered (88/30 with 4).
+void InstallMakingBoughtScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts
 // them on.
 void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
