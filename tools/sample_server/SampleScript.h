@@ -255,6 +255,8 @@ void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServe
 // "making" (ScenarioMaking.cpp): the sample house with red herbs in the bag; the oven's
 // making request gives a rice ball.
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "making-bought" (ScenarioMakingPoints.cpp): "making" with the points purchase answered (88/30 with 4).
+void InstallMakingBoughtScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts
 // them on.
 void InstallSetsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
@@ -420,6 +422,9 @@ void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallTradeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "board" (ScenarioBoard.cpp): the message board, the own message and a look change.
 void InstallBoardScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "bank-gold" (ScenarioBankGold.cpp): the bank gold window opened with both balances set; a
+// withdrawal left pending until the chat line "done", a deposit answered at once.
+void InstallBankGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The entry's bodies with Trader (id 2) standing beside the own character and the bag.
 std::vector<std::string> TraderEntry();
 // "trade-lock" (ScenarioTradeLock.cpp): the own trade switch locked, Trader asks a trade.

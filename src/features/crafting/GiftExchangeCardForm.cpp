@@ -159,7 +159,8 @@ void TGiftExchangeCardForm::RefreshPage()
 		TJarvo_ItemImage &icon = *OptionIcons[static_cast<std::size_t>(i)];
 		icon.ItemId = option.ItemId;
 		icon.Count = option.Count;
-		icon.PicIndex = items != nullptr && items->IndexOfId(option.ItemId) != 0 ? items->GetItemPicIndex(option.ItemId) : -1;
+		// An item the table lacks shows the table's placeholder picture, as every item icon does.
+		icon.PicIndex = items != nullptr ? items->GetItemPicIndex(option.ItemId) : -1;
 		icon.Visible = true;
 		OptionChecks[static_cast<std::size_t>(i)]->Visible = true;
 	}

@@ -116,7 +116,7 @@ void TINNFNpcForm::PartnerRowPress(std::int32_t Row)
 		h->Notice(p->Name + std::string(kNotStorableText), 2000);
 		return;
 	}
-	if (PartnerLives(*p) == 0) {
+	if (Player->PartnerDead[static_cast<std::size_t>(Row)] != 0) {
 		h->Notice("Can't move dead partner", 1200);
 		return;
 	}
@@ -154,12 +154,6 @@ void TINNFNpcForm::Draw()
 	if (!Visible) return;
 	TJarvo_FixedForm::Draw();
 	const TPoint o = GetScreenPos();
-	const auto highlight = [](const TJarvo_ItemImage &row) {
-		const TPoint at = row.GetScreenPos();
-		UiFillRectAlpha(MainSurface(), at.X, at.Y, row.Width, row.Height, 0xC10101, 55);
-	};
-	if (SelectedPartner != 0) highlight(*PartnerRows[SelectedPartner]);
-	if (SelectedStored != 0) highlight(*StoredRows[SelectedStored]);
 	if (Player != nullptr) InnRowText(o.X + 233, o.Y + 43, FontColor, Player->Name);
 	const std::uint8_t moving = INNManage != nullptr ? INNManage->ScratchSlot : 0;
 	for (std::size_t n = 1; n <= kPartnerRows; ++n) {
@@ -178,6 +172,13 @@ void TINNFNpcForm::Draw()
 		InnRowText(at.X + 27, at.Y + 18, FontColor, std::to_string(r.hp));
 		InnRowText(at.X + 150, at.Y + 18, FontColor, std::to_string(r.level));
 	}
+	// The chosen rows' tint lies over their texts.
+	const auto highlight = [](const TJarvo_ItemImage &row) {
+		const TPoint at = row.GetScreenPos();
+		UiFillRectAlpha(MainSurface(), at.X, at.Y, row.Width, row.Height, 0xC10101, 55);
+	};
+	if (SelectedPartner != 0) highlight(*PartnerRows[SelectedPartner]);
+	if (SelectedStored != 0) highlight(*StoredRows[SelectedStored]);
 }
 
 void TINNFNpcForm::PartnerMoveDone()

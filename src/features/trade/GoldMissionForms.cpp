@@ -1,6 +1,9 @@
 // The developer's gold and mission tag windows.
 #include "features/trade/GoldMissionForms.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "features/trade/MoneyAccountForm.h"
 #include "features/trade/MoneyCommon.h"
 #include "features/trade/MoneyHost.h"
@@ -35,11 +38,16 @@ TJarvo_Button *DebugButton(TJarvo_GrBasic *parent, std::string_view pic, std::st
 	return b;
 }
 
+// Digits of any length with a value the send builder can read (a signed 32-bit one).
 bool WholeNumber(std::string_view text)
 {
-	if (text.empty() || text.size() > 9) return false;
-	for (char ch : text)
+	if (text.empty()) return false;
+	std::int64_t value = 0;
+	for (char ch : text) {
 		if (ch < '0' || ch > '9') return false;
+		value = value * 10 + (ch - '0');
+		if (value > std::numeric_limits<std::int32_t>::max()) return false;
+	}
 	return true;
 }
 

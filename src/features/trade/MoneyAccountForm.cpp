@@ -31,15 +31,17 @@ std::string AccountPadded(std::int32_t value)
 
 } // namespace
 
+// Leading zeros count for nothing, however many: only the value is held to the cap.
 std::int32_t AccountAmountOf(std::string_view text)
 {
-	if (text.empty() || text.size() > 7) return 0;
+	if (text.empty()) return 0;
 	std::int32_t value = 0;
 	for (char ch : text) {
 		if (ch < '0' || ch > '9') return 0;
 		value = value * 10 + (ch - '0');
+		if (value > TMoneyAccountForm::kGoldCap) return 0;
 	}
-	return value > 0 && value <= TMoneyAccountForm::kGoldCap ? value : 0;
+	return value;
 }
 
 TMoneyAccountForm::TMoneyAccountForm(TJarvo_GrBasic *AParent)

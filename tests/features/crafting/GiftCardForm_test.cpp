@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "CraftingTestKit.h"
+#include "data/TFItem.h"
+#include "data/TableServices.h"
 #include "features/crafting/GiftExchangeCardForm.h"
 #include "items/Jarvo_ItemImage.h"
 #include "net/BodyReader.h"
@@ -241,6 +243,22 @@ TEST_F(GiftWindowTest, PagesAndTicks)
 	form->CheckClick(2);
 	EXPECT_EQ(form->Selected, 0);
 	EXPECT_FALSE(Ticked(2));
+}
+
+TEST_F(GiftWindowTest, AnOptionTheItemTableLacksShowsThePlaceholderPicture)
+{
+	struct Pictures : TablePictures {
+		int GetPicIndex(std::string_view name) const override { return name == "1000" ? 1000 : 7; }
+	} pictures;
+	TFItem &table = const_cast<TFItem &>(*w.items.Table());
+	table.SetLinks(&pictures, nullptr, nullptr);
+	constexpr int kUnknown = 9999;
+	Receive(Bytes({ 2, 1, 0 }) + Card(GiftCard, 8, { { kUnknown, 1 }, { Stone1, 2 } }));
+	form->OpenCard(4, false);
+	ASSERT_TRUE(form->Visible);
+	EXPECT_EQ(form->OptionIcons[1]->PicIndex, 1000);
+	EXPECT_EQ(form->OptionIcons[2]->PicIndex, 7);
+	table.SetLinks(nullptr, nullptr, nullptr);
 }
 
 TEST_F(GiftWindowTest, ExchangeChecksCardsAndCells)

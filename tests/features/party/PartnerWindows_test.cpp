@@ -22,7 +22,8 @@ TEST_F(InnSideTest, ChoosingAPartnerOrARecord)
 {
 	AddPartner(1, 1, 12004);
 	AddPartner(2, 2, 12002).HireKind = 0; // a quest companion
-	AddPartner(3, 3, 12003, 40, 0, 0); // dead
+	AddPartner(3, 3, 12003, 40, 0, 0);
+	player->PartnerDead[3] = 1;
 	inn.SetRecord(2, Bytes({ 0x01, 0x2F, 0 }));
 	struct Case {
 		const char *name;
@@ -50,6 +51,10 @@ TEST_F(InnSideTest, ChoosingAPartnerOrARecord)
 		EXPECT_EQ(c.partner ? form->SelectedPartner : form->SelectedStored, c.chosen);
 		EXPECT_EQ(host.LastNotice(), c.notice);
 	}
+	// Out of lives counts for nothing: only the player's dead byte refuses the move.
+	player->PartnerDead[3] = 0;
+	form->PartnerRowPress(3);
+	EXPECT_EQ(form->SelectedPartner, 3);
 	form->Hide();
 	EXPECT_EQ(form->SelectedStored, 0);
 }

@@ -32,7 +32,7 @@ TEST(BankGoldAmount, OnlyWholeNumbersUpToTheCap)
 		std::int32_t amount;
 	};
 	const Case cases[] { { "500", 500 }, { "0000000", 0 }, { "", 0 }, { "12a", 0 }, { "9999999", 9999999 },
-		{ "10000000", 0 }, { "-5", 0 } };
+		{ "10000000", 0 }, { "-5", 0 }, { "0000000250", 250 }, { "00000000010000000", 0 } };
 	for (const Case &c : cases)
 		EXPECT_EQ(AccountAmountOf(c.text), c.amount) << c.text;
 }
@@ -102,6 +102,13 @@ TEST(DeveloperMissionTag, BothBoxesMustHoldWholeNumbers)
 	tags.AddClick();
 	tags.DeleteClick();
 	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "24/1", "24/2" }));
+	// Leading zeros do not make a number too long; a value past 32 bits is no number.
+	w.money.sent.clear();
+	tags.TagEditor->SetText("0000000070000");
+	tags.AddClick();
+	tags.TagEditor->SetText("2147483648");
+	tags.AddClick();
+	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "24/1" }));
 }
 
 // ---- The consignment window.
