@@ -314,6 +314,7 @@ constexpr std::array Scenarios {
 	Scenario { "story-door", InstallStoryDoorScenario },
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
+	Scenario { "teleport-list", InstallTeleportListScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "auto-walk", InstallAutoWalkScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

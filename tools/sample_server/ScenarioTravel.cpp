@@ -6,9 +6,13 @@
 // the entry (85/9) moves the player into the instance map 63001 with 30 minutes left (85/9)
 // and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off and "done"
 // completes the instance (85/2 code 4).
+// "teleport-list": the same GPS item, and after the entry the server's teleport destination
+// list (88/12) of six places.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleItems.h"
@@ -22,6 +26,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kGpsKind = 74;
+constexpr std::uint8_t kRouteListKind = 88;
 constexpr std::uint16_t kGpsItem = 34006;
 constexpr std::uint16_t kTravelRoomMap = 63001, kSecondRoomMap = 63002;
 constexpr std::uint16_t kSlime = 10003; // the sample's NPC table
@@ -117,7 +122,32 @@ std::vector<std::string> TravelAfterEntry()
 	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kGpsItem, 1 } }), PointRecorded() };
 }
 
+// 88/12 as the teleport destination list: six places, so two pages; the harbour names its
+// level, the third is the player's home (Big5 "住宅").
+std::string DestinationList()
+{
+	const std::pair<std::string_view, std::uint16_t> places[] = { { "Harbour Lv10", 3 }, { "Meadow", 4 },
+		{ "\xA6\xED\xA6\x76", 5 }, { "Snow Field", 6 }, { "Old Cave", 7 }, { "Tower", 8 } };
+	std::string b = Head(kRouteListKind, 12);
+	U16(b, static_cast<std::uint16_t>(std::size(places)));
+	for (const auto &[name, id] : places) {
+		Str8(b, name);
+		I32(b, 0); // not read
+		U16(b, id);
+	}
+	return b;
+}
+
 } // namespace
+
+void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 3, kGpsItem, 1 } }), DestinationList() };
+	});
+	InstallItemAnswers(server);
+}
 
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
