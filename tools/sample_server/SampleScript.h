@@ -330,7 +330,8 @@ void InstallMallGiftScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel": the GPS point and teleport, and an instance room joined, started and entered.
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// "teleport-list": the GPS item and the server's teleport destination list of six places.
+// "teleport-list": the GPS item, the server's teleport destination list of six places and,
+// on the chat line "free", the server's opening of the travel windows (104/5).
 void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "auto-walk": the chat line "walk" answered with 23/39, the auto-walk (ScenarioAutoWalk.cpp).

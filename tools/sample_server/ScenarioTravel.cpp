@@ -7,7 +7,8 @@
 // and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off and "done"
 // completes the instance (85/2 code 4).
 // "teleport-list": the same GPS item, and after the entry the server's teleport destination
-// list (88/12) of six places.
+// list (88/12) of six places; the chat line "free" opens the travel windows from the server.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -147,6 +148,12 @@ void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleS
 		return std::vector<std::string> { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 3, kGpsItem, 1 } }), DestinationList() };
 	});
 	InstallItemAnswers(server);
+	// The chat line "free": the server opens the travel windows itself (104/5).
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("free") != std::string_view::npos) return { Head(104, 5) };
+		return {};
+	});
 }
 
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &)

@@ -77,7 +77,8 @@ void TGPS2Form::Show()
 	const bool byItem = Mode() == 1;
 	if (byItem || Mode() == 2) {
 		for (TJarvo_FixedButton *t : Tabs) t->Visible = byItem;
-		PicIndex = UiPicIndex(byItem ? "GPS_Form2" : "GPS_Form2_2");
+		PicName = byItem ? "GPS_Form2" : "GPS_Form2_2";
+		PicIndex = UiPicIndex(PicName);
 	}
 	RaisedOnce = 0;
 	TJarvo_Form::Show();
