@@ -315,6 +315,7 @@ constexpr std::array Scenarios {
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "teleport-list", InstallTeleportListScenario },
+	Scenario { "instance-goals", InstallInstanceGoalsScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "auto-walk", InstallAutoWalkScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

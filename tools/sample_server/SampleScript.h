@@ -333,6 +333,8 @@ void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerC
 // "teleport-list": the GPS item, the server's teleport destination list of six places and,
 // on the chat line "free", the server's opening of the travel windows (104/5).
 void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "instance-goals": an instance room joined whose five objectives and boss fill the room page.
+void InstallInstanceGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "auto-walk": the chat line "walk" answered with 23/39, the auto-walk (ScenarioAutoWalk.cpp).
 void InstallAutoWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

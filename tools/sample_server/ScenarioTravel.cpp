@@ -8,6 +8,8 @@
 // completes the instance (85/2 code 4).
 // "teleport-list": the same GPS item, and after the entry the server's teleport destination
 // list (88/12) of six places; the chat line "free" opens the travel windows from the server.
+// "instance-goals": the same room list and join, the joined room with five objectives and a
+// boss (85/10 modes 3 and 4).
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -154,6 +156,29 @@ void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleS
 		if (text.find("free") != std::string_view::npos) return { Head(104, 5) };
 		return {};
 	});
+}
+
+void InstallInstanceGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, TravelAfterEntry);
+	InstallItemAnswers(server);
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("instance") != std::string_view::npos) return { Bytes(kRoomKind, 2, { 0 }) };
+		return {};
+	});
+	server.Answer(scripted::KindSub(kRoomKind, 1), { RoomList() });
+	server.Answer(scripted::KindSub(kRoomKind, 4), { RoomDetail() });
+	// The join is taken; the room has five objectives of three slimes each and a boss.
+	std::vector<std::string> joined { Bytes(kRoomKind, 3, { 0 }), TravelInRoom() };
+	for (int slot = 1; slot <= 5; ++slot) {
+		std::string goal = Bytes(kRoomKind, 10, { 3, slot, 3 });
+		joined.push_back(U16(goal, kSlime));
+	}
+	std::string boss = Bytes(kRoomKind, 10, { 4 });
+	joined.push_back(U16(boss, kSlime));
+	server.Answer(scripted::KindSub(kRoomKind, 5), joined);
 }
 
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
