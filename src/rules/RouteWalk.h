@@ -158,6 +158,9 @@ public:
 
 	// Received: 88/12, 13, 15, 16, 20, 21, 38, 39, 40.
 	void RevRoute(net::BodyReader &body);
+	// True when the body is a stored route whose last step ends where the body ends (88/12
+	// also carries the teleport destination list, told apart by its layout).
+	static bool FitsRouteLayout(const net::BodyReader &body);
 	void RevRouteStep(net::BodyReader &body);
 	void RevGuideNo(net::BodyReader &body);
 	void RevRouteStepHeld(net::BodyReader &body);

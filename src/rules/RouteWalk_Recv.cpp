@@ -49,6 +49,22 @@ void TPlayerRoute::RevRoute(net::BodyReader &body)
 		RouteSteps[n + 1] = steps[n];
 }
 
+bool TPlayerRoute::FitsRouteLayout(const net::BodyReader &body)
+{
+	if (!body.Has(2, 2)) return false;
+	const std::uint16_t count = body.U16(2);
+	if (count > MaxSteps) return false;
+	std::size_t at = 4;
+	for (int n = 0; n < count; ++n) {
+		if (!body.Has(at, 3)) return false;
+		const std::size_t points = body.U8(at + 2);
+		at += 3;
+		if (points > RouteStepRec::MaxPoints || !body.Has(at, points * 6 + 3)) return false;
+		at += points * 6 + 3;
+	}
+	return at == body.Length();
+}
+
 void TPlayerRoute::RevRouteStep(net::BodyReader &body)
 {
 	if (!body.Has(2, 3)) return;

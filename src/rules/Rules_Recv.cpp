@@ -142,7 +142,8 @@ void RegisterRulesReceive(net::ReceiveRegistry &registry)
 		registry.Register(Byte(RulesRecvKind::Route), Byte(sub),
 		    [handler](net::BodyReader &body) { (PlayerRoute().*handler)(body); });
 	};
-	route(RouteSub::Route, &TPlayerRoute::RevRoute);
+	// 88/12 (RouteSub::Route) is shared with the teleport destination list: the wiring
+	// registers it and hands a route body to RevRoute.
 	route(RouteSub::Step, &TPlayerRoute::RevRouteStep);
 	route(RouteSub::Guide, &TPlayerRoute::RevGuideNo);
 	route(RouteSub::StepHeld, &TPlayerRoute::RevRouteStepHeld);

@@ -315,6 +315,8 @@ constexpr std::array Scenarios {
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-point-once", InstallTravelPointOnceScenario },
+	Scenario { "teleport-list", InstallTeleportListScenario },
+	Scenario { "instance-goals", InstallInstanceGoalsScenario },
 	Scenario { "instance-members", InstallInstanceMembersScenario },
 	Scenario { "auto-walk", InstallAutoWalkScenario },
 	Scenario { "travel-windows", InstallTravelWindowsScenario },

@@ -334,6 +334,11 @@ void InstallMallGoldScenario(scripted::ScriptedServer &server, const SampleServe
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "travel-point-once": the same GPS item at every entry, the recorded point with the first only.
 void InstallTravelPointOnceScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "teleport-list": the GPS item, the server's teleport destination list of six places and,
+// on the chat line "free", the server's opening of the travel windows (104/5).
+void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "instance-goals": an instance room joined whose five objectives and boss fill the room page.
+void InstallInstanceGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallInstanceMembersScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "auto-walk": the chat line "walk" answered with 23/39, the auto-walk (ScenarioAutoWalk.cpp).
 void InstallAutoWalkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

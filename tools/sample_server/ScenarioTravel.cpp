@@ -6,10 +6,17 @@
 // the entry (85/9) moves the player into the instance map 63001 with 30 minutes left (85/9)
 // and a slime to beat (85/10 mode 3); the chat line "beat" ticks the slime off and "done"
 // completes the instance (85/2 code 4).
+// "teleport-list": the same GPS item, and after the entry the server's teleport destination
+// list (88/12) of six places; the chat line "free" opens the travel windows from the server.
+// "instance-goals": the same room list and join, the joined room with five objectives and a
+// boss (85/10 modes 3 and 4).
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleItems.h"
@@ -23,6 +30,7 @@ namespace orvel::sample {
 namespace {
 
 constexpr std::uint8_t kGpsKind = 74;
+constexpr std::uint8_t kRouteListKind = 88;
 constexpr std::uint16_t kGpsItem = 34006;
 constexpr std::uint16_t kTravelRoomMap = 63001, kSecondRoomMap = 63002;
 constexpr std::uint16_t kSlime = 10003; // the sample's NPC table
@@ -117,7 +125,61 @@ std::string TravelBag() { return SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2,
 
 std::vector<std::string> TravelAfterEntry() { return { TravelBag(), PointRecorded() }; }
 
+// 88/12 as the teleport destination list: six places, so two pages; the harbour names its
+// level, the third is the player's home (Big5 "住宅").
+std::string DestinationList()
+{
+	const std::pair<std::string_view, std::uint16_t> places[] = { { "Harbour Lv10", 3 }, { "Meadow", 4 },
+		{ "\xA6\xED\xA6\x76", 5 }, { "Snow Field", 6 }, { "Old Cave", 7 }, { "Tower", 8 } };
+	std::string b = Head(kRouteListKind, 12);
+	U16(b, static_cast<std::uint16_t>(std::size(places)));
+	for (const auto &[name, id] : places) {
+		Str8(b, name);
+		I32(b, 0); // not read
+		U16(b, id);
+	}
+	return b;
+}
+
 } // namespace
+
+void InstallTeleportListScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 3, kGpsItem, 1 } }), DestinationList() };
+	});
+	InstallItemAnswers(server);
+	// The chat line "free": the server opens the travel windows itself (104/5).
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("free") != std::string_view::npos) return { Head(104, 5) };
+		return {};
+	});
+}
+
+void InstallInstanceGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, TravelAfterEntry);
+	InstallItemAnswers(server);
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("instance") != std::string_view::npos) return { Bytes(kRoomKind, 2, { 0 }) };
+		return {};
+	});
+	server.Answer(scripted::KindSub(kRoomKind, 1), { RoomList() });
+	server.Answer(scripted::KindSub(kRoomKind, 4), { RoomDetail() });
+	// The join is taken; the room has five objectives of three slimes each and a boss.
+	std::vector<std::string> joined { Bytes(kRoomKind, 3, { 0 }), TravelInRoom() };
+	for (int slot = 1; slot <= 5; ++slot) {
+		std::string goal = Bytes(kRoomKind, 10, { 3, slot, 3 });
+		joined.push_back(U16(goal, kSlime));
+	}
+	std::string boss = Bytes(kRoomKind, 10, { 4 });
+	joined.push_back(U16(boss, kSlime));
+	server.Answer(scripted::KindSub(kRoomKind, 5), joined);
+}
 
 void InstallTravelScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {

@@ -22,6 +22,13 @@ constexpr std::string_view kHomePrefix = "\xA6\xED\xA6\x76", kCaptainPrefix = "\
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+// A row's teleport picture changes with the opening and the entry; its name goes with it.
+void SetRowPicture(TJarvo_FixedButton *b, std::string_view name)
+{
+	b->PicName = std::string(name);
+	b->PicIndex = UiPicIndex(name);
+}
+
 } // namespace
 
 TGPS2Form::TGPS2Form(TJarvo_GrBasic *AParent)
@@ -70,7 +77,8 @@ void TGPS2Form::Show()
 	const bool byItem = Mode() == 1;
 	if (byItem || Mode() == 2) {
 		for (TJarvo_FixedButton *t : Tabs) t->Visible = byItem;
-		PicIndex = UiPicIndex(byItem ? "GPS_Form2" : "GPS_Form2_2");
+		PicName = byItem ? "GPS_Form2" : "GPS_Form2_2";
+		PicIndex = UiPicIndex(PicName);
 	}
 	RaisedOnce = 0;
 	TJarvo_Form::Show();
@@ -118,6 +126,19 @@ void TGPS2Form::RevDestinationList(std::string_view Body)
 	}
 }
 
+bool TGPS2Form::FitsDestinationList(std::string_view Body)
+{
+	if (Body.size() < 3) return false;
+	const std::size_t count = static_cast<std::uint8_t>(Body[1]) | static_cast<std::uint8_t>(Body[2]) << 8;
+	std::size_t pos = 3;
+	for (std::size_t i = 0; i < count; ++i) {
+		if (pos >= Body.size()) return false;
+		pos += 1 + static_cast<std::uint8_t>(Body[pos]) + 6;
+		if (pos > Body.size()) return false;
+	}
+	return pos == Body.size();
+}
+
 void TGPS2Form::AddRow(std::string_view Name)
 {
 	// "Lv" at positions 1 .. length - 2 splits the place from the level text.
@@ -153,16 +174,16 @@ void TGPS2Form::ShowPage()
 		if (mode == 1) {
 			TeleportButtons[r]->Visible = true;
 			GoToButtons[r]->Visible = true;
-			TeleportButtons[r]->PicIndex = UiPicIndex("Btn_Teleport_r");
+			SetRowPicture(TeleportButtons[r], "Btn_Teleport_r");
 		} else if (mode == 2) {
 			TeleportButtons[r]->Visible = true;
 			GoToButtons[r]->Visible = false;
-			TeleportButtons[r]->PicIndex = UiPicIndex("Btn_Teleport");
+			SetRowPicture(TeleportButtons[r], "Btn_Teleport");
 		}
 		const bool home = StartsWith(name, kHomePrefix), captain = StartsWith(name, kCaptainPrefix);
 		if (home || captain) {
 			TeleportAction[r] = home ? 1 : 2;
-			TeleportButtons[r]->PicIndex = UiPicIndex("Btn_Teleport");
+			SetRowPicture(TeleportButtons[r], "Btn_Teleport");
 			GoToButtons[r]->Visible = false;
 			TeleportButtons[r]->Visible = true;
 		}

@@ -69,6 +69,9 @@ public:
 	void Show() override;
 	void Draw() override;
 	void RevDestinationList(std::string_view Body);
+	// True when Body (from the sub-code on) is a destination list whose last entry ends
+	// where the body ends.
+	static bool FitsDestinationList(std::string_view Body);
 	void AddRow(std::string_view Name);
 	void ShowFirstPage() { ShowPage(); }
 	void PrevPageClick();

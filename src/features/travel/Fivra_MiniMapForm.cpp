@@ -2,6 +2,7 @@
 #include "features/travel/Fivra_MiniMapForm.h"
 
 #include "features/travel/TravelHost.h"
+#include "features/travel/Yorva_Menu.h"
 #include "ui/UiServices.h"
 
 namespace orvel {
@@ -83,6 +84,8 @@ void Fivra_TMiniMapForm::Draw()
 	if (DropState == 3 && MapPic != 0 && MapPic != -1 && MapPicHidden == 0)
 		UiStretchPic(MapPic, { Left + 6, Top + 6, Left + Width - 6, Top + Height - 6 },
 		    { 0, 0, UiPicWidth(MapPic), UiPicHeight(MapPic) });
+	if (DupMisForm != nullptr && Travel() != nullptr && Travel()->PlayerFacts().battleState == 0)
+		DupMisForm->DrawMissionStatus(600, 50);
 }
 
 Fivra_TMiniMapForm_World::Fivra_TMiniMapForm_World(TJarvo_GrBasic *AParent)

@@ -1,6 +1,8 @@
 // The door-link files and the depth-first route search.
 #include "features/travel/TRelateTblMng.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -202,7 +204,7 @@ void TRelateTblMng::AttemptReset()
 bool TRelateTblMng::FindSceneRoute(std::uint16_t fromScene, std::uint16_t toScene)
 {
 	FullReset();
-	std::vector<TSceneLink> best;
+	std::array<TSceneLink, MaxRoute + 1> best {}; // a search allocates nothing
 	int bestLen = 0;
 	bool found = false;
 	for (int attempt = 0; attempt < 3; ++attempt) {
@@ -211,13 +213,13 @@ bool TRelateTblMng::FindSceneRoute(std::uint16_t fromScene, std::uint16_t toScen
 		if (!Search(fromScene, toScene, 0)) break;
 		found = true;
 		if (bestLen == 0 || RouteLen < bestLen) {
-			best.assign(Route.begin() + 1, Route.begin() + 1 + RouteLen);
+			std::copy(Route.begin() + 1, Route.begin() + 1 + RouteLen, best.begin());
 			bestLen = RouteLen;
 		}
 	}
 	if (!found) return false;
 	for (TSceneLink &l : Route) l = {};
-	for (int k = 0; k < bestLen; ++k) Route[static_cast<std::size_t>(k + 1)] = best[static_cast<std::size_t>(k)];
+	std::copy(best.begin(), best.begin() + bestLen, Route.begin() + 1);
 	RouteLen = bestLen;
 	return true;
 }

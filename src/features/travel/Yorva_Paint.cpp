@@ -68,9 +68,14 @@ void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dup
 	std::int32_t y = Progress ? Y + Step : Y;
 	const std::int32_t second = X + 142;
 	int placed = 0;
-	// The boss counts among the lines from the start, so after four objectives it heads
-	// the second column.
-	int bossAhead = room.Boss != 0 ? 1 : 0;
+	// With icons, five lines fill the first column; `ahead` counts a line about to be drawn,
+	// so after four objectives the boss heads the second column.
+	const auto switchColumn = [&](int ahead) {
+		if (Icons && placed + ahead >= 5 && x0 != second) {
+			x0 = second;
+			y = Y;
+		}
+	};
 	const auto draw = [&](const Line &l) {
 		if (Icons) {
 			canvas.Picture(l.kill ? "Icon_DupKillNum" : "Icon_Beat", x0, y);
@@ -82,10 +87,7 @@ void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dup
 			y += Step;
 		}
 		++placed;
-		if (Icons && placed + bossAhead >= 5 && x0 != second) {
-			x0 = second;
-			y = Y;
-		}
+		switchColumn(0);
 	};
 	for (const Line &l : lines) draw(l);
 	if (room.Boss != 0) {
@@ -96,7 +98,7 @@ void DrawObjectives(ObjectiveCanvas &canvas, rDupRoomRec &room, std::uint8_t dup
 			boss.text = "Complete";
 		else
 			boss.text = Icons ? name : "Beat" + name;
-		bossAhead = 0;
+		switchColumn(1);
 		draw(boss);
 	}
 	if (placed != 0) return;

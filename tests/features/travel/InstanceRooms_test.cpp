@@ -623,6 +623,30 @@ TEST_F(InstanceTest, BossHeadsTheSecondColumnAfterFourObjectives)
 	EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), RecordingCanvas::Call { "pic:Icon_Pass_1", 73, 203 }), 1);
 }
 
+// The boss is counted only as it comes: five objectives fill the first column before it.
+TEST_F(InstanceTest, ObjectivesBeforeTheBossKeepFiveToTheFirstColumn)
+{
+	using Call = RecordingCanvas::Call;
+	struct Case {
+		std::size_t objectives;
+		Call last, boss;
+	};
+	for (const Case &c : { Case { 5, { "Wolf 0/3", 140, 294 }, { "King", 294, 202 } },
+	         Case { 6, { "Wolf 0/3", 294, 202 }, { "King", 294, 225 } } }) {
+		SCOPED_TRACE(c.objectives);
+		rDupRoomRec room;
+		for (std::size_t k = 1; k <= c.objectives; ++k) room.Goals[k] = { 0, 500, 3, 0 };
+		room.Boss = 600;
+		RecordingCanvas canvas;
+		DrawObjectives(canvas, room, 1, 100, 200, 17, 0, 0xFFFFFF, false, true);
+		const auto texts = canvas.Texts();
+		ASSERT_EQ(texts.size(), c.objectives + 1);
+		EXPECT_EQ(texts[4], (Call { "Wolf 0/3", 140, 294 })); // the fifth, last of the first column
+		EXPECT_EQ(texts[c.objectives - 1], c.last);
+		EXPECT_EQ(texts[c.objectives], c.boss);
+	}
+}
+
 TEST_F(InstanceTest, ProgressOverlayListsOpenObjectivesAndClampsDone)
 {
 	rDupRoomRec room;

@@ -18,7 +18,10 @@
 #include "features/travel/Travel_Recv.h"
 #include "features/travel/Wenki_LookForGroupForm.h"
 #include "net/Kestu_Connect_Recv.h"
+#include "net/BodyReader.h"
 #include "net/ReceiveRegistry.h"
+#include "rules/RouteWalk.h"
+#include "rules/Rules_Recv.h"
 #include "shell/Managers.h"
 #include "shell/StartupWiring.h"
 #include "wiring/features/travel/StarSkyWiring.h"
@@ -53,6 +56,19 @@ private:
 	std::unique_ptr<TRelateTblMng> table_;
 };
 
+// 88/12 carries either the stored route or the teleport destination list; a body laid out
+// as the list alone fills the list, any other the route.
+void RegisterRouteOrDestinations(net::ReceiveRegistry &registry)
+{
+	registry.Register(static_cast<std::uint8_t>(RulesRecvKind::Route), static_cast<std::uint8_t>(RouteSub::Route), [](net::BodyReader &body) {
+		if (TGPS2Form::FitsDestinationList(body.Payload()) && !TPlayerRoute::FitsRouteLayout(body)) {
+			if (GPS2Form != nullptr) GPS2Form->RevDestinationList(body.Payload());
+			return;
+		}
+		PlayerRoute().RevRoute(body);
+	});
+}
+
 constexpr const char *kTravelManagers[] = { "TRelateTblMng", "TPlaceManage" };
 
 } // namespace
@@ -86,6 +102,7 @@ void Install(StartupWiring &wiring)
 		RegisterLookForGroupRoutes(receiver.Registry());
 		RegisterInstanceRoutes(receiver.Registry());
 		RegisterGpsRoutes(receiver.Registry());
+		RegisterRouteOrDestinations(receiver.Registry());
 		RegisterMagicMapRoutes(receiver.Registry());
 		RegisterFeatherRoutes(receiver.Registry());
 		RegisterStarSkyRoutes(receiver.Registry());
