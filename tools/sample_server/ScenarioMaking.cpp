@@ -1,6 +1,7 @@
 // "making": the sample house without a running order, three red herbs in the bag (slot 1)
-// and a Long Bench, two cells wide (slots 3 and 4). The oven makes a rice ball from two of them at once: the making request (64/1) is
-// answered with the bag holding the rice ball and the one herb left (23/5).
+// and a Long Bench, two cells wide (slots 3 and 4). The oven makes a rice ball from two of them
+// at once: the making request (kind 64, its second byte the low byte of the oven's piece, 3)
+// is answered with the bag holding the rice ball and the one herb left (23/5).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerC
 		return bodies;
 	});
 	InstallHouseObjectAnswers(server);
-	server.Respond(scripted::KindSub(64, 1), [](std::string_view) -> std::vector<std::string> {
+	server.Respond(scripted::KindSub(64, 3), [](std::string_view) -> std::vector<std::string> {
 		return { SampleBagBody({ { 1, SampleRedHerb, 1 }, { 2, SampleRiceBall, 1 }, { 3, SampleLongBench, 1 } }) };
 	});
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/Installed.h"
 #include "features/trade/MoneyCommon.h"
 #include "gfx/DigitFonts.h"
 #include "net/BodyReader.h"
@@ -20,7 +21,7 @@ TDoska_LeaveWordForm *Doska_LeaveWordForm = nullptr;
 
 namespace {
 
-BoardHost *gBoardHostPtr = nullptr;
+base::Installed<BoardHost> gBoardHost { "BoardHost" };
 constexpr TColor kBoardOrange = 255 + 256 * 148 + 65536 * 21;
 
 void BoardNotice(std::string_view text, int ms)
@@ -57,8 +58,8 @@ TJarvo_Editor *BoardBox(TJarvo_GrBasic *parent, std::int32_t x, std::int32_t y, 
 
 } // namespace
 
-void SetBoardHost(BoardHost *host) { gBoardHostPtr = host; }
-BoardHost *Board() { return gBoardHostPtr; }
+void SetBoardHost(BoardHost *host) { gBoardHost.Set(host); }
+BoardHost *Board() { return &gBoardHost.Get(); }
 
 std::string BoardTimeText(double when, std::string_view am, std::string_view pm)
 {

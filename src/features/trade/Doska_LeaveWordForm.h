@@ -57,6 +57,7 @@ public:
 };
 
 void SetBoardHost(BoardHost *host);
+// The installed host; none installed is a wiring fault (base::Installed).
 BoardHost *Board();
 
 // A picture list whose rows carry a second text, drawn as a second column.
