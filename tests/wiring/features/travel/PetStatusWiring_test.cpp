@@ -6,6 +6,7 @@
 #include "features/party/TeamWindow.h"
 #include "features/travel/Fivra_PetStatusForm.h"
 #include "items/Kestu_UtensilManage.h"
+#include "shell/CharacterStart.h"
 #include "shell/StartupLoader.h"
 #include "shell/UtensilShell.h"
 #include "shell/WorldTestSupport.h"
