@@ -71,7 +71,7 @@ void InteractMapNpc(THuman &npc, TPlayer &p, bool report)
 		p.NpcWalkTarget = 0;
 	}
 	if (npc.Id > 65535 || !IsGatherNpc(static_cast<std::int32_t>(npc.Id)) || p.Collecting != 0 || p.Mining != 0
-	    || p.RemoteControl != 0 || p.Fishing != 0 || InteractAnyStall(p) || p.OnRidePet != 0)
+	    || p.RemoteControlFlag() != 0 || p.Fishing != 0 || InteractAnyStall(p) || p.OnRidePet != 0)
 		return;
 	const std::uint16_t tool = p.LookSlot[6] ? p.LookSlot[6]->ItemId : 0;
 	if (FItem == nullptr || tool == 0 || FItem->IndexOfId(tool) == 0 || FItem->GetItemSubKind(tool) != 117) return;
@@ -125,7 +125,7 @@ void InteractFollower(THuman &follower, TPlayer &p)
 
 void InteractVehicle(TPlayer &p)
 {
-	if (p.RemoteControl != 0) return InteractNotice("Can't use during remote control", 1500);
+	if (p.RemoteControlFlag() != 0) return InteractNotice("Can't use during remote control", 1500);
 	if (p.OnRidePet == 1) return InteractNotice("Can't use while riding", 1500);
 	if (p.TeamState == 1 && p.TeamMemberCount > 0) {
 		for (std::size_t m = 1; m <= std::min<std::size_t>(p.TeamMemberCount, 3); ++m) {

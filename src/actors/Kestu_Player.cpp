@@ -208,7 +208,6 @@ void TPlayer::ResetState()
 	CityRouteFlag = 0;
 	RouteReportFlag = 0;
 	HousePoseFlag = 0;
-	RemoteControl = 0;
 	InStoryScene = 0;
 	NpcTalkLock = 0;
 	SpecialActionOn = 0;

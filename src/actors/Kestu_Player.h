@@ -543,7 +543,10 @@ public:
 	std::uint8_t CityRouteFlag = 0;
 	std::uint8_t RouteReportFlag = 0;
 	std::uint8_t HousePoseFlag = 0;
-	std::uint8_t RemoteControl = 0;
+	// Remote control is auto-play's run: its flag is the run itself, and it is active while
+	// the run fights automatically too (the tool's first option).
+	std::uint8_t RemoteControlFlag() const { return AutoPlay.AutoPlayOn; }
+	bool RemoteControlActive() const { return AutoPlay.AutoPlayOn != 0 && AutoPlay.AutoOptions[1] != 0; }
 	// The states that forbid setting any stall ("Can't set stall now", "Can't set a stall ",
 	// "Can't use stall"). No message the client receives sets them: every kind-23 stall
 	// reply and the player state messages were searched, so they stay clear until one does.

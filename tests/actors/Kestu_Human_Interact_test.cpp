@@ -366,14 +366,14 @@ TEST_F(InteractTest, AParkedVehicleRefusesInOrder)
 		std::function<void()> set;
 		const char *notice;
 	} cases[] = {
-		{ "remote control", [] { Player->RemoteControl = 1; }, "Can't use during remote control 1500" },
+		{ "auto-play running", [] { Player->AutoPlay.AutoPlayOn = 1; }, "Can't use during remote control 1500" },
 		{ "on a riding pet", [] { Player->OnRidePet = 1; }, "Can't use while riding 1500" },
 		{ "a member on a riding pet", [&member] { member.OnRidePet = 1; }, "Can't use vehicle when riding 1500" },
 		{ "a disguised member", [&member] { member.TransformNpcId = 13001; }, "Teammate can't use 1500" },
 	};
 	for (const Case &c : cases) {
 		world.notices.clear();
-		Player->RemoteControl = Player->OnRidePet = 0;
+		Player->AutoPlay.AutoPlayOn = Player->OnRidePet = 0;
 		member.OnRidePet = 0;
 		member.TransformNpcId = 0;
 		Player->TeamState = 1;

@@ -368,7 +368,7 @@ public:
 		    : 0;
 	}
 	bool MarkFlag(std::uint16_t Number) const override { return Player != nullptr && Player->GetMarkFlag(Number) != 0; }
-	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControl != 0; }
+	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControlActive(); }
 	std::int32_t FindItemSlot(std::uint16_t ItemId) const override
 	{
 		return Items().Things().FindItemSlotAfter(ItemId, 0);

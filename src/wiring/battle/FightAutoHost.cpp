@@ -187,7 +187,7 @@ public:
 
 	// ---- Auto-play: the tool's run state and options as the player holds them.
 	bool AutoPlayRunning() const override { return Player != nullptr && Player->AutoPlay.AutoPlayOn != 0; }
-	bool RemoteControl() const override { return Player != nullptr && Player->RemoteControl != 0; }
+	bool RemoteControl() const override { return Player != nullptr && Player->RemoteControlActive(); }
 	bool AutoTakeOff() const override { return Player != nullptr && Player->AutoPlay.AutoOptions[9] != 0; }
 	bool TakeOffPending() const override { return Player != nullptr && Player->AutoPlay.AutoTakeOffDone != 0; }
 	void SetTakeOffPending() override

@@ -178,12 +178,12 @@ public:
 		    ? PlayerResults().WeeklyUsedItems[static_cast<std::size_t>(index)]
 		    : 0;
 	}
-	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControl : 0; }
-	// The second remote-control byte: it is read only through the remote-control test
-	// ("both remote-control flags set") and nothing sets it (searched "remote control",
-	// "RemoteControl", "IsRemoteControlActive" and the received messages), so remote
-	// control never counts as active.
-	std::uint8_t RemoteControlOption() const override { return 0; }
+	// Remote control's flag is auto-play's run, its option the run's automatic fighting.
+	std::uint8_t RemoteControlFlag() const override { return Player() != nullptr ? Player()->RemoteControlFlag() : 0; }
+	std::uint8_t RemoteControlOption() const override
+	{
+		return Player() != nullptr ? Player()->AutoPlay.AutoOptions[1] : 0;
+	}
 	// The player's own copy of its house, records 1..130.
 	std::uint16_t HouseFurnitureItem(int record) const override
 	{

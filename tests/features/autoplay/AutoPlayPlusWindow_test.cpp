@@ -274,5 +274,48 @@ TEST_F(AutoPlayTest, PlusRolePopupPlacesItsChoicesAndClosesOffThePointer)
 	EXPECT_FALSE(plus->ChoiceButtons[4]->Visible);
 }
 
+// What a dropped skill turns into on each tab: the learned and granted checks, the
+// special-skill placeholder and the refusals that leave the key empty.
+TEST_F(AutoPlayTest, PlusDroppedSkillsAreCheckedAgainstTheTabsOwner)
+{
+	ASSERT_TRUE(player->AddPartnerQuiet(2, 12009));
+	player->BodyType = 3; // look 0: special skill 65506
+	struct Case {
+		const char *name;
+		std::uint8_t tab;
+		std::uint32_t id;
+		bool placeholderLearned;
+		std::uint32_t stored; // in the first default key; 0 refused
+		const char *notice;
+	};
+	const Case cases[] = {
+		{ "Run away unlearned", 1, 60041, false, 0, "Select player skill" },
+		{ "the basic attack needs no learning", 1, 10001, false, 10001, "" },
+		{ "an unlearned skill", 1, 20005, false, 0, "Select player skill" },
+		{ "a special skill, placeholder unlearned", 1, 65505, false, 0, "Select player skill" },
+		{ "a special skill becomes the player's own", 1, 65505, true, 65506, "" },
+		{ "a learned skill no partner has", 2, 20001, false, 0, "Select partner skill" },
+		{ "Wait needs no partner", 2, 60021, false, 60021, "" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		host.notices.clear();
+		player->LearnedSkills[17][0] = c.placeholderLearned ? 1 : 0;
+		plus->TabClick(c.tab);
+		plus->Working[c.tab].DefaultSkill[0] = 0;
+		plus->Keys[1]->Empty();
+		plus->SetKeySkill(1, c.id);
+		EXPECT_EQ(test::Field(plus->Working[c.tab].DefaultSkill[0]), c.stored);
+		EXPECT_EQ(plus->Keys[1]->ItemId, static_cast<std::uint16_t>(c.stored));
+		EXPECT_EQ(host.notices, c.notice[0] != 0 ? std::vector<std::string> { c.notice } : std::vector<std::string> {});
+	}
+	// A skill of one of the partners goes in on the partner tab.
+	host.notices.clear();
+	plus->TabClick(2);
+	plus->SetKeySkill(3, 20002);
+	EXPECT_EQ(test::Field(plus->Working[2].ProcSetSkill[0]), 20002u);
+	EXPECT_TRUE(host.notices.empty());
+}
+
 } // namespace
 } // namespace orvel

@@ -198,6 +198,8 @@ inline void AutoPlayTest::SetUp()
 		autoplay_detail::AutoTestSkill(20005, 14, 0), // never learned
 		autoplay_detail::AutoTestSkill(17013, 15, 0),
 		autoplay_detail::AutoTestSkill(20006, 16, 3), // on oneself
+		autoplay_detail::AutoTestSkill(65535, 17, 0), // the special-skill placeholder
+		autoplay_detail::AutoTestSkill(65506, 18, 0), // the special skill of body 3, look 0
 	};
 	WriteTable(folder.Dir(), TFSkill::Spec, skills);
 	ASSERT_TRUE(skillTable.ReadFile());

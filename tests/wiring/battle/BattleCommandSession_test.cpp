@@ -388,25 +388,24 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(skills.Visible);
 }
 
-// The running client's command ports: automatic play under remote control needs both of
-// the player's flags, and a soldier counts as ordered back while the retreat buttons mark it.
+// The running client's command ports: automatic play under remote control needs auto-play
+// running with its automatic fighting, and a soldier counts as ordered back while the retreat buttons mark it.
 TEST_F(BattleCommandSessionTest, TheCommandPortsReadRemotePlayAndTheRetreatMarks)
 {
 	scripted::ScriptedServer server;
 	Enter(server);
 	struct Case {
-		std::uint8_t on, remote;
+		std::uint8_t on, fights;
 		bool answer;
 	};
 	for (const Case c : { Case { 0, 0, false }, Case { 1, 0, false }, Case { 0, 1, false }, Case { 1, 1, true } }) {
 		Player->AutoPlay.AutoPlayOn = c.on;
-		Player->RemoteControl = c.remote;
-		EXPECT_EQ(CommandPorts().RemoteAutoPlay(), c.answer) << int(c.on) << " " << int(c.remote);
+		Player->AutoPlay.AutoOptions[1] = c.fights;
+		EXPECT_EQ(CommandPorts().RemoteAutoPlay(), c.answer) << int(c.on) << " " << int(c.fights);
 		// The automatic battle of the first turn: a run with its fight-automatically option.
-		Player->AutoPlay.AutoOptions[1] = c.remote;
-		EXPECT_EQ(CommandPorts().AutoBattleOption(), c.answer) << int(c.on) << " " << int(c.remote);
+		EXPECT_EQ(CommandPorts().AutoBattleOption(), c.answer) << int(c.on) << " " << int(c.fights);
 	}
-	Player->AutoPlay.AutoPlayOn = Player->RemoteControl = Player->AutoPlay.AutoOptions[1] = 0;
+	Player->AutoPlay.AutoPlayOn = Player->AutoPlay.AutoOptions[1] = 0;
 	TWenki_SoldierRetreatBtnAry *const shown = Wenki_SoldierRetreatBtnAry;
 	TWenki_SoldierRetreatBtnAry retreat;
 	Wenki_SoldierRetreatBtnAry = &retreat;

@@ -171,7 +171,7 @@ public:
 		TimeEffectBattleFacts b;
 		const TPlayer &p = LocalPlayer();
 		b.teamLeaderOther = p.TeamState != 0 && p.TeamLeaderId != p.Id;
-		b.remoteControl = p.RemoteControl != 0;
+		b.remoteControl = p.RemoteControlActive();
 		if (const TZello_BattleMainForm *bar = Zello_BattleMainForm)
 			for (std::size_t e = 1; e < bar->Entries.size(); ++e)
 				b.anyAutoEntry = b.anyAutoEntry || bar->Entries[e].AutoMode != 0;

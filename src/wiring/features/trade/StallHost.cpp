@@ -25,7 +25,7 @@ public:
 		StallBlockers b;
 		if (Player == nullptr) return b;
 		b.Bath = Player->InBath != 0;
-		b.RemoteControl = Player->RemoteControl != 0;
+		b.RemoteControl = Player->RemoteControlFlag() != 0;
 		b.Fishing = Player->Fishing != 0;
 		b.Busy = Player->StallBusy != 0;
 		b.Blocked = Player->StallBlocked != 0;

@@ -6,6 +6,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
+#include "features/autoplay/Cirva_AutoPlayForm.h"
 #include "features/travel/RoomHost.h"
 #include "features/travel/TfirstBookForm.h"
 #include "features/sceneevents/EventHost.h"
@@ -32,10 +33,15 @@ public:
 	}
 	bool FishingToolInUse() const override { return Player != nullptr && Player->Fishing != 0; }
 	std::uint8_t VehicleState() const override { return Player != nullptr ? Player->VehicleState : 0; }
-	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControl != 0; }
+	bool RemoteControlActive() const override { return Player != nullptr && Player->RemoteControlActive(); }
 	void EndRemoteControl() override
 	{
-		if (Player != nullptr) Player->RemoteControl = 0;
+		// The run ends here as the server's stop ends it: left running-off with its cell
+		// still locked, the remote control could neither be used nor stop it again.
+		if (Cirva_AutoPlayForm != nullptr)
+			Cirva_AutoPlayForm->StopByServer();
+		else if (Player != nullptr)
+			Player->AutoPlay.AutoPlayOn = 0;
 		SetSkillRecordPendingText(7);
 		if (TravelRoomHost *h = TravelRooms()) h->Send(5, 18, 0);
 	}

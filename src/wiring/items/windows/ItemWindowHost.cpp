@@ -275,7 +275,7 @@ public:
 		p.Houses[0] = { player->Homes.ShipMap, player->Homes.ShipItem };
 		p.Houses[1] = { player->Homes.HomeMap, player->Homes.HomeItem };
 		p.StallOpen = player->ItemStallOpen != 0 || player->PetStallOpen != 0 || player->UtensilStallOpen != 0;
-		p.RemoteControl = player->RemoteControl != 0;
+		p.RemoteControl = player->RemoteControlActive();
 		p.AutoTeachRunning = AutoTeachInfo != nullptr && AutoTeachInfo->Active == 1;
 		p.Married = player->MarryToken != 0;
 		p.PartnerCount = player->PartnerCount;
