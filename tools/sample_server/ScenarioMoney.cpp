@@ -187,6 +187,29 @@ void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleSe
 	});
 }
 
+// The "money-lock-settings" scenario: the same house and lock, a code set and the lock open
+// until the next login (5/42). The settings query answers with kind 3 alone locked; a save
+// (94/16 with the settings) is taken (104/14 selector 2); a code change (35/7) is refused as
+// the password (35/5 selector 3, result 7); a removal (35/8) is taken (selector 4, result 0).
+void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		for (std::string &body : bodies)
+			if (body == SampleBody(5, 42, std::string { 0, 0 })) body = SampleBody(5, 42, std::string { 1, 1 });
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() >= 3 && body[2] == 2) return { SampleBody(104, 14, std::string { 2, 0 }) };
+		return { SampleBody(104, 13, std::string { 4, 0 }) };
+	});
+	server.Respond(scripted::KindSub(35, 7),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(35, 5, std::string { 3, 7 }) }; });
+	server.Respond(scripted::KindSub(35, 8),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(35, 5, std::string { 4, 0 }) }; });
+}
+
 // The "web-sale" scenario: the first keep-alive in the world brings the web sale list
 // (23/63): 1,234 gold and three rows, five red herbs free in row 1, three blue herbs on
 // sale in row 2 and a red herb in competition in row 6.
