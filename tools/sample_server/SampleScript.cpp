@@ -284,6 +284,7 @@ constexpr std::array Scenarios {
 	Scenario { "held-queue", InstallHeldQueueScenario },
 	Scenario { "money", InstallMoneyScenario },
 	Scenario { "money-unlock", InstallMoneyUnlockScenario },
+	Scenario { "npc-sale", InstallNpcSaleScenario },
 	Scenario { "money-lock-settings", InstallMoneyLockSettingsScenario },
 	Scenario { "web-sale", InstallWebSaleScenario },
 	Scenario { "party", InstallPartyScenario },

@@ -309,6 +309,8 @@ void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleSer
 // auction's slots, a sale and a winning bid, a teller deposit and a two-part announcement.
 void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "npc-sale" (ScenarioNpcSale.cpp): the sample bag; "sell" opens the goods buyer's window.
+void InstallNpcSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "money-lock-settings": the lock open until the next login; its settings saved, a code
 // change refused and the removal taken.
 void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
