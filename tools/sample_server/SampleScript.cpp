@@ -286,6 +286,7 @@ constexpr std::array Scenarios {
 	Scenario { "money-unlock", InstallMoneyUnlockScenario },
 	Scenario { "npc-sale", InstallNpcSaleScenario },
 	Scenario { "money-lock-settings", InstallMoneyLockSettingsScenario },
+	Scenario { "money-transfer", InstallMoneyTransferScenario },
 	Scenario { "web-sale", InstallWebSaleScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },

@@ -311,6 +311,8 @@ void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerCo
 void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "npc-sale" (ScenarioNpcSale.cpp): the sample bag; "sell" opens the goods buyer's window.
 void InstallNpcSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "money-transfer": the money house with Visitor online; a teller transfer is done at once.
+void InstallMoneyTransferScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "money-lock-settings": the lock open until the next login; its settings saved, a code
 // change refused and the removal taken.
 void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
