@@ -92,6 +92,7 @@ TRuvo_PetClsMenu::TRuvo_PetClsMenu(TJarvo_GrBasic *AParent)
 	EscapeCloses = false;
 	ScreenRule = TFormScreenRule::FullScreen;
 	PixelHitTest = false;
+	ShowInHideUI = true; // still drawn while a dialogue box hides the interface
 	ConfirmPanel = Make<TJarvo_panel>(this);
 	ConfirmPanel->Setup("Form_class_chk", 365, 200, 209, 115);
 	ConfirmPanel->HoverHighlight = false;
