@@ -238,6 +238,8 @@ void InstallPartnerAnswers(scripted::ScriptedServer &server);
 // pot and a potential stone in the bag; "train" opens the training chooser, and the plan,
 // the fusion and the potential try are answered.
 void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "pet-training-reborn": as "pet-training", with the Kitty reborn at level 2 and 207 EXP.
+void InstallRebornPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "forge" (ScenarioForge.cpp): a repair kit, a worn blade and forge stones in the bag; the
 // repair brings the blade's wear to 0, the first forging level 1 and success, a second
 // one failure.
@@ -309,6 +311,13 @@ void InstallSkillTreesScenario(scripted::ScriptedServer &server, const SampleSer
 // auction's slots, a sale and a winning bid, a teller deposit and a two-part announcement.
 void InstallMoneyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "npc-sale" (ScenarioNpcSale.cpp): the sample bag; "sell" opens the goods buyer's window.
+void InstallNpcSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "money-transfer": the money house with Visitor online; a teller transfer is done at once.
+void InstallMoneyTransferScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "money-lock-settings": the lock open until the next login; its settings saved, a code
+// change refused and the removal taken.
+void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallWebSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The item mall (ScenarioMall.cpp): the catalogue and a saved offer after the entry, the
 // points balance on every 34/1, one points purchase taken and the later ones refused.

@@ -187,6 +187,53 @@ void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleSe
 	});
 }
 
+// The "money-transfer" scenario: the same house and teller, and Visitor (id 7) online. A
+// transfer (29/5) is done at once (26/9 with the amount and the receiver).
+void InstallMoneyTransferScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		SamplePlayerRecord visitor;
+		visitor.id = 7;
+		visitor.name = "Visitor";
+		visitor.x = 330;
+		visitor.y = 300;
+		bodies.push_back(PlayerRecordBody(4, visitor));
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(29, 5), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() < 10) return {};
+		std::string done = SampleBody(26, 9);
+		MoneyPut32(done, static_cast<std::uint32_t>(MoneyRead32(body, 6)));
+		MoneyPut32(done, static_cast<std::uint32_t>(MoneyRead32(body, 2)));
+		return { done };
+	});
+}
+
+// The "money-lock-settings" scenario: the same house and lock, a code set and the lock open
+// until the next login (5/42). The settings query answers with kind 3 alone locked; a save
+// (94/16 with the settings) is taken (104/14 selector 2); a code change (35/7) is refused as
+// the password (35/5 selector 3, result 7); a removal (35/8) is taken (selector 4, result 0).
+void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		for (std::string &body : bodies)
+			if (body == SampleBody(5, 42, std::string { 0, 0 })) body = SampleBody(5, 42, std::string { 1, 1 });
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view body) -> std::vector<std::string> {
+		if (body.size() >= 3 && body[2] == 2) return { SampleBody(104, 14, std::string { 2, 0 }) };
+		return { SampleBody(104, 13, std::string { 4, 0 }) };
+	});
+	server.Respond(scripted::KindSub(35, 7),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(35, 5, std::string { 3, 7 }) }; });
+	server.Respond(scripted::KindSub(35, 8),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(35, 5, std::string { 4, 0 }) }; });
+}
+
 // The "web-sale" scenario: the first keep-alive in the world brings the web sale list
 // (23/63): 1,234 gold and three rows, five red herbs free in row 1, three blue herbs on
 // sale in row 2 and a red herb in competition in row 6.

@@ -3,11 +3,12 @@
 // and the Hound (a partner joins once per NPC id). The chat line "train" opens the training
 // chooser (23/248); a plan (23/138) is answered with the results 2, 0, 1 (23/243); a fusion
 // (94/1) with the egg (kind 93); a potential try (23/131) with one more potential for its
-// character (23/238).
+// character (23/238). "pet-training-reborn": the same, with the Kitty reborn.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleItems.h"
@@ -44,12 +45,20 @@ std::vector<std::string> PetTrainingAfterEntry()
 		PartnerJoins(SampleKitty), PartnerJoins(SampleWolf), PartnerJoins(SampleHound), KittyRecord() };
 }
 
-} // namespace
+// As above, and the Kitty (partner slot 1) is reborn at level 2 with 207 EXP: half way
+// through the reborn curve's level 2 (141 to level 2, 132 more to level 3).
+std::vector<std::string> RebornPetAfterEntry()
+{
+	std::vector<std::string> entry = PetTrainingAfterEntry();
+	for (const auto &[code, value] : { std::pair<std::uint8_t, std::uint32_t> { 35, 2 }, { 39, 1 }, { 36, 207 } })
+		entry.push_back(SamplePartnerAttr(1, code, value));
+	return entry;
+}
 
-void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+void InstallPetTrainingAnswers(scripted::ScriptedServer &server, std::vector<std::string> (*afterEntry)())
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, PetTrainingAfterEntry);
+	InstallSignIn(server, false, afterEntry);
 	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
 		if (body.substr(2) == "train") return { TrainingBytes({ SampleItemKind, 248 }) };
 		return {};
@@ -63,6 +72,18 @@ void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleSe
 		if (body.size() < 4) return {};
 		return { TrainingBytes({ SampleItemKind, 238, 1, static_cast<std::uint8_t>(body[3]), 1 }) };
 	});
+}
+
+} // namespace
+
+void InstallPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallPetTrainingAnswers(server, PetTrainingAfterEntry);
+}
+
+void InstallRebornPetTrainingScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallPetTrainingAnswers(server, RebornPetAfterEntry);
 }
 
 } // namespace orvel::sample

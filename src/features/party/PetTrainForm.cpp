@@ -75,7 +75,7 @@ std::array<std::int32_t, 5> PetAttributes(const THuman &pet)
 	return { pet.AttrValues[28], pet.AttrValues[29], pet.AttrValues[27], pet.AttrValues[33], pet.AttrValues[30] };
 }
 
-std::int32_t PetRebirthOf(const THuman &pet) { return pet.GetAttr(40) > pet.Level ? 1 : 0; }
+std::int32_t PetRebirthOf(const THuman &pet) { return pet.GetAttr(39); }
 
 // ---- The training window.
 
@@ -92,6 +92,7 @@ TRuvo_PetClsMenu::TRuvo_PetClsMenu(TJarvo_GrBasic *AParent)
 	EscapeCloses = false;
 	ScreenRule = TFormScreenRule::FullScreen;
 	PixelHitTest = false;
+	ShowInHideUI = true; // still drawn while a dialogue box hides the interface
 	ConfirmPanel = Make<TJarvo_panel>(this);
 	ConfirmPanel->Setup("Form_class_chk", 365, 200, 209, 115);
 	ConfirmPanel->HoverHighlight = false;
@@ -313,23 +314,28 @@ void TRuvo_PetClsMenu::ShowStepResult(int k)
 	Hate = std::min<std::uint8_t>(Hate, 100);
 }
 
+double TRuvo_PetClsMenu::ExpRatio() const
+{
+	if (Calculator == nullptr) return 0;
+	const bool reborn = PetRebirth != 0;
+	const auto level = static_cast<std::uint8_t>(std::clamp(PetLevel, 0, 255));
+	const double base = Calculator->TotalExpOfLevel(level, reborn);
+	const double need = Calculator->ExpOfLevel(static_cast<std::uint8_t>(std::min(level + 1, 255)), reborn);
+	return need > 0 ? std::min(1.0, (ShownExp - base) / need) : 0;
+}
+
+std::int32_t TRuvo_PetClsMenu::ExpPercent() const { return static_cast<std::int32_t>(std::max(ExpRatio(), 0.0) * 100); }
+
 void TRuvo_PetClsMenu::DrawPetStatus()
 {
 	UiDrawPic(UiPicIndex("Main_Empty"), 602, 241);
-	double ratio = 0;
-	if (Calculator != nullptr) {
-		const bool reborn = PetRebirth != 0;
-		const auto level = static_cast<std::uint8_t>(std::clamp(PetLevel, 0, 255));
-		const double base = Calculator->TotalExpOfLevel(level, reborn);
-		const double need = Calculator->ExpOfLevel(static_cast<std::uint8_t>(std::min(level + 1, 255)), reborn);
-		ratio = need > 0 ? std::min(1.0, (ShownExp - base) / need) : 0;
-	}
+	const double ratio = ExpRatio();
 	const std::int32_t bar = UiPicIndex("Main_Exp");
 	if (bar != -1 && ratio > 0) {
 		const auto w = static_cast<std::int32_t>(std::ceil(UiPicWidth(bar) * ratio));
 		UiDrawPicPart(bar, 603, 242, 0, 0, w, UiPicHeight(bar));
 	}
-	DrawInfoPercent(628, 240, static_cast<std::int32_t>(std::max(ratio, 0.0) * 100));
+	DrawInfoPercent(628, 240, ExpPercent());
 	std::array<std::int32_t, 5> bonus {};
 	for (std::size_t c = 1; c <= 6; ++c)
 		bonus[static_cast<std::size_t>(kPetCourses[c].attribute)] += CourseLevels[c] / 10;

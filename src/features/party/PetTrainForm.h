@@ -33,7 +33,7 @@ inline constexpr std::array<PetCourse, 7> kPetCourses { { { "", 0 }, { "Military
 
 // The pet's five attributes (STR, CON, INT, WIS, AGI) as the character holds them.
 std::array<std::int32_t, 5> PetAttributes(const THuman &pet);
-// The level flag of the EXP formulas: 1 once the character's total level passes its level.
+// The level flag of the EXP formulas: the rebirth byte that follows the level.
 std::int32_t PetRebirthOf(const THuman &pet);
 
 class TRuvo_PetClsMenu final : public TJarvo_Form {
@@ -78,6 +78,9 @@ public:
 	void HandleTrainingResult(std::string_view Payload);
 	// The request 23/138's fields: the pet's NPC id and the three courses.
 	std::uint16_t PetNpc() const;
+	// The EXP bar's fill, at most 1, and the percentage drawn beside it.
+	double ExpRatio() const;
+	std::int32_t ExpPercent() const;
 
 private:
 	void DrawStepEffects(int k);

@@ -132,6 +132,8 @@ std::string DescribePetTraining()
 		for (std::size_t c = 1; c <= 6; ++c)
 			out += " " + std::to_string(m->CourseLevels[c]);
 		out += " fatigue " + std::to_string(m->Fatigue) + "\n";
+		out += "training exp level " + std::to_string(m->PetLevel) + " rebirth " + std::to_string(m->PetRebirth) + " exp "
+		    + std::to_string(m->ShownExp) + " percent " + std::to_string(m->ExpPercent()) + "\n";
 		// The plan board's cells 1..35 by their pictures, a run of equal cells as NAME*COUNT.
 		out += "training plan";
 		for (std::size_t i = 1; i <= 35;) {

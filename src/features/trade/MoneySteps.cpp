@@ -32,6 +32,11 @@ void DescribeMoney(std::string &out)
 	const TPlayerBoosts &lock = PlayerBoosts();
 	out += "security-lock set " + std::to_string(lock.ItemLockOn) + " open " + std::to_string(lock.ItemUnlocked)
 	    + " offered " + std::to_string(SecurityLockAvailable() ? 1 : 0) + "\n";
+	// The actions the lock covers, 1 (buy) to 7 (store).
+	out += "security-lock flags ";
+	for (std::size_t k = 1; k < lock.SavelockFlags.size(); ++k)
+		out += std::to_string(lock.SavelockFlags[k]);
+	out += "\n";
 	out += "teller-balance " + std::to_string(PlayerMoney().TellerBalance) + "\n";
 	if (AuctionManage != nullptr && !AuctionManage->AuctionLog.empty())
 		out += "auction-log " + AuctionManage->AuctionLog.back() + "\n";

@@ -10,6 +10,7 @@
 #include "features/trade/Zello_NpcStoreForm.h"
 #include "features/trade/Zello_TradeItemForm.h"
 #include "features/trade/Zello_TradeUtensilForm.h"
+#include "items/Jarvo_item.h"
 #include "items/Kestu_ThingLists.h"
 #include "items/windows/ItemWindowHost.h"
 #include "net/BodyReader.h"
@@ -154,6 +155,12 @@ void DescribeTradeWindows(std::string &out)
 		out += "inn-rest " + std::to_string(inn->Resting) + " state " + std::to_string(inn->RestState) + " seconds "
 		    + std::to_string(inn->RestSeconds) + "\n";
 	DescribeStallWindows(out);
+	if (const TZello_SaleToNpcForm *sale = Zello_SaleToNpcForm; sale != nullptr && sale->Visible) {
+		const TJarvo_DragItem *drag = ItemWindows().Drag;
+		out += "sale-to-npc kind " + std::to_string(sale->SaleKind) + " marked " + std::to_string(sale->MarkedCount)
+		    + " value " + std::to_string(sale->SaleValue()) + " dragging "
+		    + std::to_string(drag != nullptr && drag->Dragging ? drag->ItemId : 0) + "\n";
+	}
 	// Every bag slot some window holds, with its lock code.
 	if (const TPlayerItems *lists = ItemWindows().Lists) {
 		std::string locks;

@@ -13,6 +13,7 @@
 #include "items/Kestu_ThingManage.h"
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
+#include "items/windows/Jarvo_EquipForm2.h"
 #include "items/windows/StoreWindowHost.h"
 #include "items/windows/StoreWindows.h"
 #include "rules/ItemEffectText.h"
@@ -363,23 +364,34 @@ void TZello_SaleToNpcForm::CellMouseUp(int slot)
 	if (rule == 1) return StoreNotice("Can't be sold to NPC", 2000);
 	if (rule == -1) return StoreNotice("NPC cant accept this", 2000);
 	if (!c.Things->CanUseSlot(slot)) return StoreNotice("Can't trade, item is selected", 2000);
-	std::uint8_t &lock = c.Lists->SlotState(slot).LockCode;
+	const std::uint8_t lock = c.Lists->SlotState(slot).LockCode;
 	if (lock == 0) {
-		lock = kSaleLock;
+		SetMarked(slot, true);
 		++MarkedCount;
 	} else if (lock == kSaleLock) {
-		lock = 0;
+		SetMarked(slot, false);
 		if (MarkedCount > 0) --MarkedCount;
 	}
+}
+
+void TZello_SaleToNpcForm::SetMarked(int slot, bool marked)
+{
+	TPlayerItems *lists = ItemWindows().Lists;
+	if (lists == nullptr || slot < 1 || slot > 50) return;
+	lists->SlotState(slot).LockCode = marked ? kSaleLock : 0;
+	// The equipment window's cell is the one this window's cells copy every frame.
+	const std::uint8_t drag = marked ? 0 : 1;
+	if (Jarvo_EquipForm2 != nullptr && Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)] != nullptr)
+		Jarvo_EquipForm2->Cells[static_cast<std::size_t>(slot)]->DragEnabled = drag;
+	Cells[static_cast<std::size_t>(slot)]->DragEnabled = drag;
 }
 
 void TZello_SaleToNpcForm::CellRightMouseDown(int slot)
 {
 	TPlayerItems *lists = ItemWindows().Lists;
 	if (lists == nullptr || slot < 1 || slot > 50) return;
-	std::uint8_t &lock = lists->SlotState(slot).LockCode;
-	if (lock != kSaleLock) return;
-	lock = 0;
+	if (lists->SlotState(slot).LockCode != kSaleLock) return;
+	SetMarked(slot, false);
 	if (MarkedCount > 0) --MarkedCount;
 }
 
@@ -408,9 +420,8 @@ void TZello_SaleToNpcForm::ReleaseSelection()
 	}
 	int released = 0;
 	for (int slot = 1; slot <= 50 && released < MarkedCount; ++slot) {
-		std::uint8_t &lock = lists->SlotState(slot).LockCode;
-		if (lock != kSaleLock) continue;
-		lock = 0;
+		if (lists->SlotState(slot).LockCode != kSaleLock) continue;
+		SetMarked(slot, false);
 		++released;
 	}
 	MarkedCount = 0;

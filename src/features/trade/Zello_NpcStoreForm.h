@@ -86,6 +86,10 @@ public:
 	// The marked slots' count x sale price, summed in 64 bits.
 	std::int64_t SaleValue() const;
 	void Draw() override;
+
+private:
+	// A slot marked for sale (lock code 3) cannot be picked up; released, it can again.
+	void SetMarked(int slot, bool marked);
 };
 
 extern TZello_NpcStoreForm *Zello_NpcStoreForm;

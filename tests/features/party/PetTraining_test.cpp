@@ -194,6 +194,23 @@ TEST_F(TrainingTest, PlanSentThenPlayedStepByStep)
 	EXPECT_TRUE(chooser->Visible);
 }
 
+// The training window covers the screen and stays drawn and under the pointer while a
+// dialogue box hides the rest of the interface.
+TEST_F(TrainingTest, TheWindowStaysWhileTheInterfaceHides)
+{
+	OpenKitty();
+	ASSERT_TRUE(menu->Visible);
+	TJarvo_UIHandler handler(&input);
+	handler.AddWindow(&*menu);
+	handler.SetHideUI(true);
+	input.X = 20;
+	input.Y = 20;
+	input.FStopObject = nullptr;
+	handler.Paint();
+	EXPECT_EQ(input.FStopObject, &*menu);
+	handler.RemoveWindow(&*menu);
+}
+
 TEST_F(TrainingTest, StepWithoutPlanDrawsNoGain)
 {
 	Stat(kKitty, 5, 30);

@@ -600,6 +600,25 @@ TEST_F(ChatSeamTest, TheTickerScrollsWhileTheInterfaceIsHidden)
 	Box().ClearAll();
 }
 
+// The strip has no picture: the pointer over its band finds what lies beneath, and Escape
+// hides other windows, never the strip.
+TEST_F(ChatSeamTest, TheTickerTakesNoPointerAndNoEscape)
+{
+	ASSERT_NE(ShopSysMsgForm, nullptr);
+	ShopSysMsgForm->AddMessage("Sale at the harbour", 0);
+	TJarvo_HInputDevice &input = *MainUIHandler()->InputDevice;
+	for (const TPoint at : { TPoint { 266, 56 }, TPoint { 530, 65 }, TPoint { 799, 74 } }) {
+		input.X = at.X;
+		input.Y = at.Y;
+		MainUIHandler()->Paint();
+		ASSERT_TRUE(ShopSysMsgForm->Visible);
+		EXPECT_NE(input.FStopObject, ShopSysMsgForm) << at.X << "," << at.Y;
+	}
+	MainUIHandler()->CloseTopWindow();
+	EXPECT_TRUE(ShopSysMsgForm->Visible);
+	Box().ClearAll();
+}
+
 TEST_F(ChatSeamTest, ClearingTheChatBoxEmptiesTheTicker)
 {
 	ASSERT_NE(ShopSysMsgForm, nullptr);
