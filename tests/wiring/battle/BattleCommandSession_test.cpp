@@ -185,6 +185,48 @@ TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
 	}
 }
 
+// The main frame's auto indicator: shown over the player's own fighter while its entry is
+// on auto and the window has settled, with the hint of its lock; its release takes the
+// fighter off auto and tells the server with 5/18 and record code 5.
+TEST_F(BattleCommandSessionTest, TheAutoIndicatorShowsOverThePlayersFrameAndItsClickCancelsAuto)
+{
+	scripted::ScriptedServer server;
+	TFightField &field = EnterBattle(server);
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	bar.Show();
+	struct Case {
+		std::uint8_t slide;
+		bool onAuto, locked;
+		const char *hint; // nullptr: hidden
+	};
+	const Case cases[] = {
+		{ 3, false, false, nullptr },
+		{ 1, true, false, nullptr }, // still sliding in
+		{ 3, true, false, "Normal auto" },
+		{ 3, true, true, "Target" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.slide) << c.onAuto << c.locked);
+		bar.ClearEntries();
+		bar.SetState(c.slide);
+		if (c.onAuto) bar.ApplyAutoMode(kCmdPlayer, 0);
+		if (c.locked) bar.SetEntryLock(kCmdPlayer, 0, static_cast<std::uint32_t>(me), true);
+		EXPECT_EQ(bar.DrawMainFrame(), me);
+		EXPECT_EQ(bar.AutoButton->Visible, c.hint != nullptr);
+		if (c.hint != nullptr) EXPECT_EQ(bar.AutoButton->Hint, c.hint);
+	}
+	const TPoint at = bar.AutoButton->GetScreenPos();
+	EXPECT_EQ(at.X, 108);
+	EXPECT_EQ(at.Y, 103);
+	ASSERT_TRUE(bar.AutoButton->OnMouseUpTag);
+	bar.AutoButton->OnMouseUpTag(bar.AutoButton->Tag);
+	EXPECT_TRUE(Received(server, "05 12 05"));
+	EXPECT_EQ(bar.IsFighterOnAuto(me), 0);
+	bar.DrawMainFrame();
+	EXPECT_FALSE(bar.AutoButton->Visible);
+}
+
 TEST_F(BattleCommandSessionTest, TheFormChangeButtonGivesTheFieldsWaitOrder)
 {
 	scripted::ScriptedServer server;
