@@ -232,6 +232,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-scene-map", InstallBattleSceneMapScenario },
 	Scenario { "battle-goals-hidden", InstallBattleGoalsHiddenScenario },
 	Scenario { "battle-goal-mark", InstallBattleGoalMarkScenario },
+	Scenario { "battle-war-result", InstallBattleWarResultScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-watch-next", InstallBattleWatchNextScenario },
