@@ -71,6 +71,7 @@
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -225,6 +226,46 @@ TEST_F(BattleCommandSessionTest, TheAutoIndicatorShowsOverThePlayersFrameAndItsC
 	EXPECT_EQ(bar.IsFighterOnAuto(me), 0);
 	bar.DrawMainFrame();
 	EXPECT_FALSE(bar.AutoButton->Visible);
+}
+
+// The battle window takes the pointer only through its buttons and frames: over the main
+// frame's portrait the press is left to the battle field, which gives a pending command to
+// that team member, while the auto indicator over the same frame still takes its own.
+TEST_F(BattleCommandSessionTest, APressOnTheMainFramesPortraitIsLeftToTheField)
+{
+	scripted::ScriptedServer server;
+	TFightField &field = EnterBattle(server);
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	bar.AddTeamFrame(me);
+	bar.Show();
+	bar.SetState(3);
+	bar.ApplyAutoMode(kCmdPlayer, 0);
+	bar.DrawMainFrame();
+	ASSERT_TRUE(bar.AutoButton->Visible);
+	TJarvo_HInputDevice *router = MainInputDevice();
+	ASSERT_NE(router, nullptr);
+	struct Case {
+		const char *what;
+		platform::Point at;
+		const TJarvo_GrBasic *taker;
+		std::uint8_t hotspot;
+	};
+	const Case cases[] = {
+		{ "the player's portrait", { 105, 50 }, nullptr, 1 },
+		{ "the auto indicator", { 128, 111 }, bar.AutoButton, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		headless.MoveMouse(c.at);
+		headless.RunFrames(1);
+		ASSERT_EQ(router->X, c.at.x);
+		ASSERT_EQ(router->Y, c.at.y);
+		router->ClearStopObject();
+		bar.Paint(*router);
+		EXPECT_EQ(router->FStopObject, c.taker);
+		EXPECT_EQ(bar.HoverHotspot, c.hotspot);
+	}
 }
 
 TEST_F(BattleCommandSessionTest, TheFormChangeButtonGivesTheFieldsWaitOrder)
