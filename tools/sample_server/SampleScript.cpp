@@ -239,6 +239,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-lift", InstallBattleLiftScenario },
 	Scenario { "battle-command", InstallBattleCommandScenario },
 	Scenario { "battle-command-castle", InstallBattleCommandCastleScenario },
+	Scenario { "battle-command-high-foe", InstallBattleCommandHighFoeScenario },
 	Scenario { "battle-siege", InstallBattleSiegeScenario },
 	Scenario { "battle-leaves", InstallBattleLeavesScenario },
 	Scenario { "battle-heads", InstallBattleHeadsScenario },
