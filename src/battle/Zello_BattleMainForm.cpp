@@ -473,6 +473,8 @@ void TZello_BattleMainForm::Show()
 	TJarvo_FixedForm::Show();
 }
 
+bool TZello_BattleMainForm::PtIn(std::int32_t, std::int32_t) { return false; }
+
 void TZello_BattleMainForm::Hide()
 {
 	TJarvo_FixedForm::Hide();

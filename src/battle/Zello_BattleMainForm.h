@@ -53,6 +53,10 @@ public:
 	void Paint(TJarvo_HInputDevice &Input) override;
 	void Show() override;
 	void Hide() override;
+	// The window itself never takes the pointer, only its buttons and frames do: a press on
+	// the main frame or a team member's portrait goes on to the battle field, which gives
+	// the pending command to that member (TargetTeamFrame).
+	bool PtIn(std::int32_t X, std::int32_t Y) override;
 
 	// ---- Operations for the field, the fighters and the other windows.
 	void ShowFighterCommands(std::int32_t Slot);

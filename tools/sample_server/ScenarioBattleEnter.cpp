@@ -18,6 +18,8 @@
 // Rival as a team mate, and its first turn come right after the entry; the first command
 // (50/1) is answered with the next turn (52/1). "battle-command-castle": the same after the own
 // character has moved to the castle city 10065.
+// "battle-command-high-foe": as "battle-command", with the Slime far above the own
+// character (cell 1,6), where the battle window's frame lies over it on the screen.
 // "battle-lift": as "battle-watch", with the server's lift of the local player's figure
 // (53/8, 40 pixels) right after the entry.
 // "battle-heads": right after the entry the own character and the Rival (a team mate) stand
@@ -249,6 +251,22 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 void InstallBattleCommandCastleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
 	InstallBattleCommandOn(server, config, 10065);
+}
+
+void InstallBattleCommandHighFoeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	std::vector<std::string> entry { SampleOwnRecordBody() };
+	for (std::string &b : BattleCommandCompany())
+		entry.push_back(std::move(b));
+	std::string battle = EntryHead(3);
+	battle += Entrant(1, 2, OwnId(), 3, 14, 1);
+	battle += Entrant(0, kPartnerKind, kPartnerNpc, 3, 16, 1, OwnId());
+	battle += Entrant(0, 6, kSlimeNpc, 1, 6, 2);
+	battle += Entrant(0, 2, kRivalId, 2, 15, 1);
+	entry.push_back(battle);
+	entry.push_back(TurnStartBody());
+	server.Answer(scripted::KindSub(SampleLoginKind, 2), entry);
 }
 
 void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -22,6 +22,7 @@ void InstallBattleCommandScenario(scripted::ScriptedServer &server, const Sample
 void InstallBattleCommandCastleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSiegeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleLeavesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleCommandHighFoeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleHeadsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 // The duel's entry (the local player with the entry mode, the Rival and a Slime) and the Rival

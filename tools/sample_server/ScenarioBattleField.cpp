@@ -10,6 +10,9 @@
 // ground objects. "battle-goals-hidden": the battle on the tower map 59312001, whose goal
 // window leaves out a win goal of kind 2 beside one of kind 11 and value 4. "battle-goal-mark":
 // the battle of "battle-field" with a standing enemy whose death is the goal to win.
+// "battle-war-result": the battle of "battle-field" with its goals and their window switched
+// on, then the war result's start (11/248 step 1), which plays the victory banner and its
+// two lines.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -187,6 +190,14 @@ void InstallBattleGoalMarkScenario(scripted::ScriptedServer &server, const Sampl
 	InstallSampleScript(server, config);
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(59001, {}, 100), KillEnemyGoalBody() });
+}
+
+void InstallBattleWarResultScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(), Bytes({ 53, 13, 1 }), FieldGoalsBody(), Bytes({ 86, 3, 200, 1 }),
+	        Bytes({ 11, 248, 1 }) });
 }
 
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -11,6 +11,7 @@ void InstallBattleStructureTipScenario(scripted::ScriptedServer &server, const S
 void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleGoalMarkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleWarResultScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -71,6 +71,7 @@
 #include "support/FixtureSkillMotion.h"
 #include "support/FixtureTables.h"
 #include "ui/Gormi_Cursor.h"
+#include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/features/village/VillageWiring.h"
@@ -182,6 +183,88 @@ TEST_F(BattleCommandSessionTest, TheBarsChoicesSendTheirMessages)
 		test::TestBattleField battle;
 		c.click(PlayerFighter(battle.Field()));
 		EXPECT_TRUE(Received(server, c.body));
+	}
+}
+
+// The main frame's auto indicator: shown over the player's own fighter while its entry is
+// on auto and the window has settled, with the hint of its lock; its release takes the
+// fighter off auto and tells the server with 5/18 and record code 5.
+TEST_F(BattleCommandSessionTest, TheAutoIndicatorShowsOverThePlayersFrameAndItsClickCancelsAuto)
+{
+	scripted::ScriptedServer server;
+	TFightField &field = EnterBattle(server);
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	bar.Show();
+	struct Case {
+		std::uint8_t slide;
+		bool onAuto, locked;
+		const char *hint; // nullptr: hidden
+	};
+	const Case cases[] = {
+		{ 3, false, false, nullptr },
+		{ 1, true, false, nullptr }, // still sliding in
+		{ 3, true, false, "Normal auto" },
+		{ 3, true, true, "Target" },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << int(c.slide) << c.onAuto << c.locked);
+		bar.ClearEntries();
+		bar.SetState(c.slide);
+		if (c.onAuto) bar.ApplyAutoMode(kCmdPlayer, 0);
+		if (c.locked) bar.SetEntryLock(kCmdPlayer, 0, static_cast<std::uint32_t>(me), true);
+		EXPECT_EQ(bar.DrawMainFrame(), me);
+		EXPECT_EQ(bar.AutoButton->Visible, c.hint != nullptr);
+		if (c.hint != nullptr) EXPECT_EQ(bar.AutoButton->Hint, c.hint);
+	}
+	const TPoint at = bar.AutoButton->GetScreenPos();
+	EXPECT_EQ(at.X, 108);
+	EXPECT_EQ(at.Y, 103);
+	ASSERT_TRUE(bar.AutoButton->OnMouseUpTag);
+	bar.AutoButton->OnMouseUpTag(bar.AutoButton->Tag);
+	EXPECT_TRUE(Received(server, "05 12 05"));
+	EXPECT_EQ(bar.IsFighterOnAuto(me), 0);
+	bar.DrawMainFrame();
+	EXPECT_FALSE(bar.AutoButton->Visible);
+}
+
+// The battle window takes the pointer only through its buttons and frames: over the main
+// frame's portrait the press is left to the battle field, which gives a pending command to
+// that team member, while the auto indicator over the same frame still takes its own.
+TEST_F(BattleCommandSessionTest, APressOnTheMainFramesPortraitIsLeftToTheField)
+{
+	scripted::ScriptedServer server;
+	TFightField &field = EnterBattle(server);
+	const std::int32_t me = PlayerFighter(field);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	bar.AddTeamFrame(me);
+	bar.Show();
+	bar.SetState(3);
+	bar.ApplyAutoMode(kCmdPlayer, 0);
+	bar.DrawMainFrame();
+	ASSERT_TRUE(bar.AutoButton->Visible);
+	TJarvo_HInputDevice *router = MainInputDevice();
+	ASSERT_NE(router, nullptr);
+	struct Case {
+		const char *what;
+		platform::Point at;
+		const TJarvo_GrBasic *taker;
+		std::uint8_t hotspot;
+	};
+	const Case cases[] = {
+		{ "the player's portrait", { 105, 50 }, nullptr, 1 },
+		{ "the auto indicator", { 128, 111 }, bar.AutoButton, 0 },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		headless.MoveMouse(c.at);
+		headless.RunFrames(1);
+		ASSERT_EQ(router->X, c.at.x);
+		ASSERT_EQ(router->Y, c.at.y);
+		router->ClearStopObject();
+		bar.Paint(*router);
+		EXPECT_EQ(router->FStopObject, c.taker);
+		EXPECT_EQ(bar.HoverHotspot, c.hotspot);
 	}
 }
 
