@@ -318,6 +318,7 @@ constexpr std::array Scenarios {
 	Scenario { "event-notices", InstallEventNoticesScenario },
 	Scenario { "story-faces", InstallStoryFacesScenario },
 	Scenario { "story-door", InstallStoryDoorScenario },
+	Scenario { "story-player-line", InstallStoryPlayerLineScenario },
 	Scenario { "star-gain", InstallStarGainScenario },
 	Scenario { "travel", InstallTravelScenario },
 	Scenario { "travel-point-once", InstallTravelPointOnceScenario },

@@ -429,6 +429,9 @@ void InstallEventNoticesScenario(scripted::ScriptedServer &server, const SampleS
 void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "story-door" (ScenarioStoryScene.cpp): a pick area that leads into the glade's gate.
 void InstallStoryDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "story-player-line" (ScenarioStoryScene.cpp): the player's own story line, then a prepared
+// story scene asked for with P2 0, each waiting for a click.
+void InstallStoryPlayerLineScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "star-gain" (ScenarioStarGain.cpp): the glade's talking NPC gives a star with its line, which
 // holds the event.
 void InstallStarGainScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

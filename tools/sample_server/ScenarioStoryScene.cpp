@@ -4,8 +4,9 @@
 // the pick mode on over the well and waits for a click. The click on the well asks for the
 // next result again: the pick mode ends, the scene closes and the event ends (20/8). The
 // "story-faces" scenario opens the same scene with the word "faces" for the Storyteller's
-// pose and faces; the "story-door" scenario, with the word "door", turns the pick mode on
-// over the glade's gate instead.
+// pose and faces; the "story-player-line" scenario, with the word "says", for the player's
+// own line and a prepared scene not started; the "story-door" scenario, with the word
+// "door", turns the pick mode on over the glade's gate instead.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,22 @@ void InstallStoryFacesScenario(scripted::ScriptedServer &server, const SampleSer
 	        StoryResult(8, 2, 3000), // a pause
 	        { kStoryLine, kNpcSpeaks, SampleStoryteller, 2, 0, 10003 }, // from place 2: face 1
 	        { kStoryLine, kNpcSpeaks, SampleStoryteller, 4, 0, 10004 }, // from place 4: face 3
+	        StoryResult(2, 0), // the scene closes
+	    });
+}
+
+// "story-player-line": the chat line "says" opens the scene with the player's actor in slot 2;
+// the player then speaks talk line 10004 from actor place 2 (kind 24, the player speaking),
+// which waits for its click; a prepared story scene asked with P2 0 (kind 31) starts nothing
+// and waits for a click as well; the next result closes the scene.
+void InstallStoryPlayerLineScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	constexpr std::uint8_t kStoryLine = 24, kPlayerSpeaks = 1, kPreparedScene = 31;
+	InstallStoryRun(server, "says",
+	    {
+	        StoryResult(5, 0, 0, 2), // the player's actor in slot 2
+	        { kStoryLine, kPlayerSpeaks, 10004, 0, 0, 2 }, // from place 2
+	        { kPreparedScene, 0, 0, 0, 5, 0 }, // P2 0: no scene
 	        StoryResult(2, 0), // the scene closes
 	    });
 }

@@ -3,10 +3,18 @@
 // local player as in the scene while it plays.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "actors/Kestu_Player.h"
+#include "data/DataTables.h"
+#include "data/TFTalk.h"
 #include "features/events/Yorva_AVG.h"
 #include "features/sceneevents/Doska_EventManage.h"
 #include "shell/WorldTestSupport.h"
+#include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_TalkVariants.h"
 
 namespace orvel {
 namespace {
@@ -94,6 +102,63 @@ TEST_F(StoryScenesTest, ActorsStandBySlotAndTimedControlsHoldTheEvent)
 	Story(12, 1, 1256);
 	EXPECT_EQ(EventManage->NextResultDue, 1);
 	AvgManage->StopStory(true);
+}
+
+// A story line the player speaks waits for its click in the story box, marking the actor
+// place it names (at most 255); a prepared story scene starts only for P2 1, and one the
+// pack lacks is told in the dialogue box and lets the event go on at once.
+TEST_F(StoryScenesTest, ThePlayersStoryLineAndThePreparedScenes)
+{
+	ASSERT_NE(EventManage, nullptr);
+	ASSERT_NE(AvgManage, nullptr);
+	test::WriteTable(dir, TFTalk::Spec, std::vector<rTalkRec> { { 10003, "I came by the river." } });
+	TFTalk talk;
+	ASSERT_TRUE(talk.ReadFile());
+	TFTalk *const kept = FTalk;
+	FTalk = &talk;
+	auto box = std::make_unique<TAvgMsgForm>(nullptr);
+	auto main = std::make_unique<TJarvo_TalkMsgFormPlus>(nullptr);
+	TalkBoxes().Story = box.get();
+	TalkBoxes().MainDialogue = main.get();
+	EventManage->NpcLine = "old";
+	EventManage->SpeakingNpc = 4;
+	rEventResult line;
+	line.Kind = 24;
+	line.Op = 1;
+	line.P1 = 10003;
+	line.P3 = 300;
+	EventManage->NextResultDue = 1;
+	EventManage->RevResult(line);
+	EXPECT_EQ(EventManage->NextResultDue, 0);
+	EXPECT_TRUE(EventManage->NpcLine.empty());
+	EXPECT_EQ(EventManage->SpeakingNpc, 0);
+	EXPECT_EQ(EventManage->PlayerLine, "I came by the river.");
+	EXPECT_TRUE(box->Visible);
+	EXPECT_EQ(box->FaceNumber, 254); // place 255
+	box->Hide();
+	line.Op = 3; // no such speaker: only the reset
+	EventManage->PlayerLine = "before";
+	EventManage->RevResult(line);
+	EXPECT_TRUE(EventManage->PlayerLine.empty());
+	EXPECT_FALSE(box->Visible);
+
+	rEventResult cg;
+	cg.Kind = 31;
+	cg.Value = 5;
+	cg.P2 = 0;
+	EventManage->NextResultDue = 0;
+	EventManage->RevResult(cg);
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(EventManage->NextResultDue, 0); // waits for a click
+	EXPECT_FALSE(main->Visible);
+	cg.P2 = 1;
+	EventManage->RevResult(cg);
+	headless.GetLoop().RunPending();
+	EXPECT_EQ(EventManage->NextResultDue, 1);
+	EXPECT_TRUE(main->Visible); // the missing scene is told in the dialogue box
+	TalkBoxes().Story = nullptr;
+	TalkBoxes().MainDialogue = nullptr;
+	FTalk = kept;
 }
 
 } // namespace
