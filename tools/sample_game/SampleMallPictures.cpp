@@ -1,7 +1,7 @@
 // The sample folder's pictures of the item mall: the mall window's backgrounds (in the white
 // skin folder, where the window registers them), its buttons, tabs, side buttons, cell
-// frame, price and badge icons and status bars, and the quantity, gift, item information
-// and cart windows.
+// frame, price and badge icons and status bars, the game page's tiles and their hover
+// highlight, and the quantity, gift, item information and cart windows.
 #include <string>
 #include <vector>
 
@@ -38,7 +38,8 @@ bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &)
 {
 	constexpr test::Rgb mall { 40, 60, 110 }, front { 60, 40, 110 }, saved { 40, 100, 70 }, game { 90, 60, 30 },
 	    dialog { 70, 70, 90 }, button { 170, 120, 50 }, tab { 120, 150, 190 }, side { 150, 90, 150 },
-	    cell { 30, 30, 40 }, icon { 230, 200, 60 }, hp { 220, 40, 40 }, sp { 40, 80, 220 }, frame { 20, 20, 20 };
+	    cell { 30, 30, 40 }, icon { 230, 200, 60 }, hp { 220, 40, 40 }, sp { 40, 80, 220 }, frame { 20, 20, 20 },
+	    tile { 50, 140, 90 }, lit { 200, 220, 120 };
 	const std::pair<const char *, test::Rgb> backgrounds[] = { { "Form_Shopping_1", mall },
 		{ "Form_Shopping_Index", front }, { "Form_Shopping_Mem", saved }, { "Form_Shopping_3", game } };
 	for (const auto &[name, colour] : backgrounds)
@@ -74,6 +75,10 @@ bool WriteMallPictures(SampleFolder &folder, const SampleGameOptions &)
 		{ "Panel35", 64, 10, frame },
 		{ "Panel36", 64, 10, frame },
 	};
+	// The game page's seven tiles and the highlight (picture 0) drawn over the hovered one.
+	pictures.push_back({ "Icon_Game777_0", 247, 72, lit });
+	for (const int k : { 1, 3, 4, 6, 9, 10, 11 })
+		pictures.push_back({ "Icon_Game777_" + std::to_string(k), 247, 72, tile });
 	for (int n = 1; n <= 7; ++n)
 		pictures.push_back({ "ShopTab_" + std::to_string(n), 59, 78, tab });
 	for (const char *name :

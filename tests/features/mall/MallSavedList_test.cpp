@@ -1,6 +1,8 @@
 // The mall's saved list: order and eviction, the file's round trip and its damaged forms,
-// and the list read again after a full catalogue.
+// the list read again after a full catalogue, and the saved page's places, newest first.
 #include "MallTestKit.h"
+
+#include "features/mall/Wenki_ShoppingCountForm.h"
 
 #include "platform/Files.h"
 #include "support/FullDiskSave.h"
@@ -154,6 +156,37 @@ TEST_F(SavedListTest, AFullCatalogueReadsTheListAgainSoALaterSaveKeepsIt)
 TEST(SavedListFile, TheNameHidesTheCharacterNumber)
 {
 	EXPECT_EQ(SavedListFileName(1), "User\\shm" + std::to_string(1u ^ kSavedListNumberKey) + ".asd");
+}
+
+// The saved page counts its places back from the newest offer: with ten saved, place 1 of
+// page 1 is the newest, place 2 of page 2 the oldest, and place 3 of page 2 holds nothing.
+TEST_F(SavedListTest, TheSavedPagesPlacesCountBackFromTheNewest)
+{
+	for (std::uint16_t i = 0; i < 10; ++i)
+		Save(i);
+	auto mall = std::make_unique<TMorla_ShoppingForm>();
+	Morla_ShoppingForm = mall.get();
+	auto count = std::make_unique<TWenki_ShoppingCountForm>();
+	Wenki_ShoppingCountForm = count.get();
+	mall->Mode = 6;
+	struct Case {
+		std::int32_t page, place;
+		int saved; // -1: no offer, so no quantity window
+	};
+	const Case cases[] = { { 1, 1, 9 }, { 1, 8, 2 }, { 2, 2, 0 }, { 2, 3, -1 } };
+	for (const Case &c : cases) {
+		count->Hide();
+		count->CountOffer = {};
+		manager.Page = c.page;
+		mall->BuyClick(c.place);
+		SCOPED_TRACE(testing::Message() << "page " << c.page << " place " << c.place);
+		EXPECT_EQ(static_cast<bool>(count->Visible), c.saved >= 0);
+		if (c.saved >= 0) EXPECT_EQ(count->CountOffer.ItemId, kFirstItem + c.saved);
+	}
+	count->Hide();
+	Morla_ShoppingForm = nullptr;
+	count.reset();
+	mall.reset();
 }
 
 } // namespace

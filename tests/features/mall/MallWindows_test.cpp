@@ -16,7 +16,7 @@
 namespace orvel::test {
 namespace {
 
-constexpr std::uint16_t kHat = 101, kHerb = 102, kBox = 103;
+constexpr std::uint16_t kHat = 101, kHerb = 102, kBox = 103, kRobotArm = 104;
 
 class MallWindowsTest : public MallTest {
 protected:
@@ -25,7 +25,7 @@ protected:
 		MallTest::SetUp();
 		MallItem box { kBox, "Box", 0, 0, 17 };
 		box.linked = kHat;
-		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" }, box });
+		UseItems({ { kHat, "Hat", 1 }, { kHerb, "Herb" }, box, { kRobotArm, "Arm", 18 } });
 		mall = std::make_unique<TMorla_ShoppingForm>();
 		Morla_ShoppingForm = mall.get();
 		count = std::make_unique<TWenki_ShoppingCountForm>();
@@ -238,6 +238,24 @@ TEST_F(MallWindowsTest, TryingOnTogglesTheModelsSlotAndAsksAboutPackages)
 	mall->SetModelPose(2);
 	EXPECT_EQ(mall->RideNpc, 10005);
 	EXPECT_EQ(mall->Pose, 0);
+}
+
+// A robot part toggles its equipment slot (kind 18: slot 12) with the same two notices, and
+// leaves the model's copy as it was.
+TEST_F(MallWindowsTest, ARobotPartTogglesItsEquipmentSlotAlone)
+{
+	const auto worn = [](const THuman &h) {
+		const auto &slot = h.EquipSlot[12];
+		return slot ? slot->ItemId : std::uint16_t { 0 };
+	};
+	mall->TryOn(0, kRobotArm);
+	EXPECT_EQ(mall->TriedEquip[12], kRobotArm);
+	EXPECT_EQ(worn(*mall->Model), kRobotArm);
+	EXPECT_EQ(worn(*mall->ModelCopy), 0) << "no copy after a robot part";
+	mall->TryOn(0, kRobotArm);
+	EXPECT_EQ(mall->TriedEquip[12], 0);
+	EXPECT_EQ(worn(*mall->Model), 0);
+	EXPECT_EQ(host.notices, (std::vector<std::string> { "Try on [Arm]", "Try on [Arm] unset" }));
 }
 
 // The side buttons and tabs in the order a player might press them: each step's mode, tab,

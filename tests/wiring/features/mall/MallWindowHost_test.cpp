@@ -4,7 +4,8 @@
 // The top-up buttons: on the interserver the top-up window stays shut and the player is
 // told so for three seconds. The games button refuses in a battle, in a team and on the
 // map where games are barred, by the player's own state. The gift window's pick list
-// takes the player's friends and then the guild members, each name once.
+// takes the player's friends and then the guild members, each name once. The quantity
+// window's limits tell the player each change in the notice window, one notice a limit.
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "features/mall/Morla_Shop.h"
 #include "features/guild/Hobra_Organ.h"
 #include "features/mall/Morla_ShoppingForm.h"
+#include "features/mall/Wenki_ShoppingCountForm.h"
 #include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/social/FriendTable.h"
 #include "actors/Kestu_Player.h"
@@ -26,6 +28,7 @@
 #include "shell/StartupLoader.h"
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
+#include "ui/Jarvo_UI_Edit.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
@@ -200,6 +203,52 @@ TEST_F(MallWindowHostTest, TheGiftPickListNamesFriendsThenGuildMembersOnce)
 	FriendCount = 0;
 	GuildMemberCount = 0;
 	Player->Id = 0;
+}
+
+// A limit that lowers the typed quantity writes the new one into the box and tells it for
+// two seconds; two limits at once queue two notices in their order; the cap of 50 is silent.
+TEST_F(MallWindowHostTest, TheQuantityLimitsAreToldInTheNoticeWindowInTheirOrder)
+{
+	ASSERT_NE(Wenki_ShoppingCountForm, nullptr);
+	auto *box = dynamic_cast<TZello_TalkMsgFormPlus_1 *>(TalkBoxes().Notice);
+	ASSERT_NE(box, nullptr);
+	TWenki_ShoppingCountForm &count = *Wenki_ShoppingCountForm;
+	struct Case {
+		const char *what;
+		std::uint8_t pieces, badge;
+		std::uint16_t stock;
+		const char *typed, *kept;
+		std::vector<std::string> notices;
+	};
+	const Case cases[] = {
+		{ "7 pieces, 40 typed", 7, 0, 0, "40", "35", { "Total items limit is 250" } },
+		{ "3 left, 5 typed", 1, 4, 3, "5", "3", { "Number of items left3pcs!" } },
+		{ "40 left of 7 pieces, 45 typed", 7, 4, 40, "45", "35",
+		    { "Number of items left40pcs!", "Total items limit is 250" } },
+		{ "60 typed", 1, 0, 0, "60", "50", {} },
+	};
+	for (const Case &c : cases) {
+		MallOffer offer;
+		offer.ItemId = kSword;
+		offer.Category = 1;
+		offer.Pieces = c.pieces;
+		offer.PointPrice = 10;
+		offer.PricePercent = 100;
+		offer.Badge = c.badge;
+		offer.Stock = c.stock;
+		count.Open(offer);
+		count.CountEditor->SetText(c.typed);
+		box->ClearQueue();
+		count.Draw();
+		EXPECT_EQ(count.CountEditor->Text, c.kept) << c.what;
+		std::vector<std::string> told;
+		for (std::size_t k = 1; k <= box->QueueCount; ++k) {
+			told.push_back(box->Queue[k].Text);
+			EXPECT_EQ(box->Queue[k].DurationMs, 2000) << c.what;
+		}
+		EXPECT_EQ(told, c.notices) << c.what;
+		count.Hide();
+	}
 }
 
 } // namespace
