@@ -51,7 +51,7 @@ std::optional<std::string> FormatMailDate(double date);
 std::string MailPreview(std::string_view text);
 std::string_view MailKindLabel(std::uint8_t kind);
 
-class TMailSaveBoxForm : public TJarvo_FixedForm {
+class TMailSaveBoxForm : public TJarvo_Form {
 public:
 	static constexpr std::int32_t kSlots = 1000;
 	static constexpr std::int32_t kMaxMessages = 999;

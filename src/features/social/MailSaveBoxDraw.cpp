@@ -33,7 +33,7 @@ std::int32_t TMailSaveBoxForm::RowUnderPointer() const
 void TMailSaveBoxForm::Draw()
 {
 	if (!Visible) return;
-	TJarvo_FixedForm::Draw();
+	TJarvo_Form::Draw();
 	HoveredRow = 0;
 	const std::int32_t count = LastIndex();
 	if (count == 0) SelectedIndex = 0;
@@ -67,13 +67,13 @@ void TMailSaveBoxForm::Draw()
 
 void TMailSaveBoxForm::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_FixedForm::MouseDown(Shift, X, Y);
+	TJarvo_Form::MouseDown(Shift, X, Y);
 	PressedRow = HoveredRow;
 }
 
 void TMailSaveBoxForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 {
-	TJarvo_FixedForm::MouseUp(Shift, X, Y);
+	TJarvo_Form::MouseUp(Shift, X, Y);
 	if (PressedRow == 0 || PressedRow != HoveredRow) return;
 	SelectedIndex = kRows * (Page - 1) + PressedRow;
 	OpenMessage(SelectedIndex);
@@ -82,7 +82,7 @@ void TMailSaveBoxForm::MouseUp(ShiftState Shift, std::int32_t X, std::int32_t Y)
 
 void TMailSaveBoxForm::Show()
 {
-	TJarvo_FixedForm::Show();
+	TJarvo_Form::Show();
 	SelectedIndex = 0;
 	if (SocialHost *host = GetSocialHost(); host != nullptr && host->MailNoticeBlinking()) Page = 1;
 }
@@ -95,7 +95,7 @@ void TMailSaveBoxForm::Hide()
 		SaveMail();
 		Dirty = false;
 	}
-	TJarvo_FixedForm::Hide();
+	TJarvo_Form::Hide();
 }
 
 } // namespace orvel

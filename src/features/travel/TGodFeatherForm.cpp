@@ -71,9 +71,9 @@ TGodFeatherForm::TGodFeatherForm(TJarvo_GrBasic *AParent)
 	ListScroll = TravelListBar(PlayerList, "Rail_H5", 190, 80, 17, 182);
 	ArrowUp = TravelButton(this, "Btn_ArrowUp_1", 193, 68, 14, 14, [this] { PlayerList->ScrollUp(); });
 	ArrowDown = TravelButton(this, "Btn_ArrowDn_1", 193, 260, 14, 14, [this] { PlayerList->ScrollDown(); });
-	CloseSmallButton = TravelButton(this, "Btn_Close_s_1", 202, 23, 18, 18, [this] { CloseClick(); });
+	CloseSmallButton = TravelPictureButton(this, "Btn_Close_s_1", 202, 23, 18, 18, [this] { CloseClick(); });
 	CloseSmallButton->SetHint("[ESC]");
-	CloseButton = TravelButton(this, "btn_close_1", 73, 285, 88, 25, [this] { CloseClick(); });
+	CloseButton = TravelPictureButton(this, "btn_close_1", 73, 285, 88, 25, [this] { CloseClick(); });
 	CloseButton->SetHint("[ESC]");
 	Visible = false;
 }
