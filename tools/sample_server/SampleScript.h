@@ -359,8 +359,10 @@ std::string SampleCaraBody();
 std::string SampleCaraFriendList();
 // "gps" (ScenarioGps.cpp): the GPS item in the bag, the intro quest done and the friend Cara
 // online for the go-to page.
+std::vector<std::string> SampleGpsAfterEntry();
 void InstallGpsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
-// "scene-bonus" (ScenarioSceneBonus.cpp): "gps" with two pages of experience-bonus scenes (97/0).
+// "scene-bonus" (ScenarioSceneBonus.cpp): "gps" with two pages of experience-bonus scenes (97/0)
+// and a teleport destination list (88/12) naming some of them.
 void InstallSceneBonusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "game-master": the game master "Tester" (id 101) signs in; a letter from player 2 (199/3),
 // a player look-up listing two players (16/14), a question (16/1) and a trace of player 2

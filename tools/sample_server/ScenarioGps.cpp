@@ -17,19 +17,19 @@ namespace {
 constexpr std::uint16_t kGpsPageItem = 34006, kGpsGuideBook = 34227;
 constexpr std::uint16_t kGpsIntroFlag = 1;
 
-std::vector<std::string> GpsAfterEntry()
+} // namespace
+
+std::vector<std::string> SampleGpsAfterEntry()
 {
 	const std::string flag { 24, 5, static_cast<char>(kGpsIntroFlag & 0xFF), static_cast<char>(kGpsIntroFlag >> 8), 1 };
 	return { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, kGpsPageItem, 1 }, { 4, kGpsGuideBook, 1 } }),
 		SampleBody(5, 4), SampleCaraBody(), SampleCaraFriendList(), flag };
 }
 
-} // namespace
-
 void InstallGpsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, GpsAfterEntry);
+	InstallSignIn(server, false, SampleGpsAfterEntry);
 	InstallItemAnswers(server);
 }
 
