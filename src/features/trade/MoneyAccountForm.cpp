@@ -112,7 +112,8 @@ void TMoneyAccountForm::Show()
 {
 	TJarvo_FixedForm::Show();
 	MoneyHost *h = Money();
-	if (h->ItemActionLocked(7, true, 0)) TJarvo_FixedForm::Hide();
+	// A refused opening is a hiding like any other: the fields go back to "0".
+	if (h->ItemActionLocked(7, true, 0)) Hide();
 }
 
 void TMoneyAccountForm::Hide()

@@ -36,6 +36,7 @@ enum CraftItem : std::uint16_t {
 	Excluded = 1208, // flag 0x200
 	Drained = 1209, // ATK stored 100: not positive
 	Wand = 1210, // class 2, with a uses count
+	SlottedBlade = 1211, // weapon of sub-kind 137: its spar slot is taken
 	BarredRelic = 26505, // refused by the repair window
 	GeneralKit = 34104, // repair kind 1
 	GunKit = 34251, // repair kind 2
@@ -104,6 +105,7 @@ public:
 			CraftRecord(Excluded, "Excluded", 1, 3, 210, 110),
 			CraftRecord(Drained, "Drained", 1, 3, 210, 100),
 			CraftRecord(Wand, "Wand", 2, 3, 215, 110),
+			CraftRecord(SlottedBlade, "Slotted Blade", 1, 3, 210, 115),
 			CraftRecord(BarredRelic, "BarredRelic", 1, 3, 210, 110),
 			CraftRecord(GeneralKit, "General Kit", 3, 9),
 			CraftRecord(GunKit, "Gun Kit", 3, 9),
@@ -151,7 +153,8 @@ public:
 			if (r.Id == Robe) r.EffectKind[1] = 215, r.EffectValue[1] = 105;
 			if (r.Id == Gem) r.Grade = 20;
 			// A skill word keeps an item out of the compounding classes, so spars go in.
-			if (r.Id == Blade || r.Id == Musket || r.Id == Hat) r.SkillWord = 1;
+			if (r.Id == Blade || r.Id == Musket || r.Id == Hat || r.Id == SlottedBlade) r.SkillWord = 1;
+			if (r.Id == SlottedBlade) r.SubKind = 137;
 			if (r.Id >= SwordLook && r.Id <= Armour && r.Id != PlainHat) r.Grade = 2;
 			if (r.Id == SwordLook || r.Id == Rapier) r.BodyReq = 1;
 			if (r.Id == Armour) r.BodyReq = 3;

@@ -19,6 +19,7 @@ TEST(MagicSparWindow, Drops)
 		std::uint16_t id;
 		std::uint16_t spar; // already set into the item
 		const char *notice;
+		bool onStall = false;
 	} cases[] = {
 		{ "a spar", 1, WeaponSpar, 0, "" },
 		{ "already applied", 1, Blade, Gem, "Already applied" },
@@ -28,6 +29,9 @@ TEST(MagicSparWindow, Drops)
 		{ "weapon spar on a blade", 2, Blade, 0, "" },
 		{ "spar on a hat", 1, Hat, 0, "" },
 		{ "an item of a compounding class", 1, Robe, 0, "Can't compound" },
+		{ "a cell on the stall", 1, Blade, 0, "Can't place", true },
+		{ "weapon spar on a taken slot", 2, SlottedBlade, 0, "[ Slotted Blade ]Can't insert, slot taken" },
+		{ "spar on a taken slot", 1, SlottedBlade, 0, "" },
 	};
 	for (const Case &c : cases) {
 		CraftWorld w;
@@ -36,6 +40,7 @@ TEST(MagicSparWindow, Drops)
 		TItemInstance fields;
 		fields.SocketItemId = c.spar;
 		w.HoldWith(2, c.id, fields);
+		w.lists.Bag(2).StallMark = c.onStall ? 1 : 0;
 		form.OpenWithSpar(1, c.mode);
 		form.DropEquipment(2, c.id);
 		EXPECT_EQ(w.LastNotice(), c.notice) << c.what;

@@ -71,6 +71,25 @@ TEST_F(BankGoldTest, Refusals)
 	bank->WithdrawEditor->SetText("5");
 	bank->WithdrawClick();
 	EXPECT_EQ(w.money.sent, (std::vector<std::string> { "29/1" })) << "but still pays out";
+	bank->WithdrawPending = 0;
+	w.money.gold = 9999999;
+	bank->WithdrawClick();
+	EXPECT_EQ(w.money.sent.size(), 1u) << "a full purse takes nothing out";
+}
+
+// The item lock on storing closes the window as it opens, and that closing empties the
+// fields as any other does.
+TEST_F(BankGoldTest, ALockedOpeningClosesAgainWithEmptyFields)
+{
+	bank->Show();
+	bank->DepositEditor->SetText("250");
+	w.money.lockedAction = 7;
+	bank->Show();
+	EXPECT_FALSE(bank->Visible);
+	EXPECT_EQ(bank->DepositEditor->Text, "0");
+	w.money.lockedAction = -1;
+	bank->Show();
+	EXPECT_TRUE(bank->Visible);
 }
 
 // ---- The developer's gold and mission tag windows.

@@ -69,7 +69,7 @@ public:
 	bool OnInterserver() const override { return false; }
 	std::uint16_t MapNumber() const override { return map; }
 	bool InBattle() const override { return false; }
-	bool ItemActionLocked(int, bool, std::uint8_t) override { return false; }
+	bool ItemActionLocked(int action, bool, std::uint8_t) override { return action == lockedAction; }
 	std::int32_t PiggySavings() const override { return piggy; }
 	void SetPiggySavings(std::int32_t a) override { piggy = a; }
 	std::int32_t HouseOwnerId() const override { return houseOwner; }
@@ -158,6 +158,7 @@ public:
 	std::function<void(const std::string &)> sendHook; // sees each send as it goes
 	int saleNetShown = 0;
 	std::int32_t id = 7, gold = 0, level = 50, piggy = 0, houseOwner = 0, silver = 0;
+	int lockedAction = -1; // the item action the lock refuses
 	std::int32_t partnerLevel = 0; // 0: no active partner
 	int holdsReleased = 0, promptHides = 0, purchasePromptHides = 0;
 	std::uint32_t speakerId = 0; // the keeper who spoke last
