@@ -186,9 +186,9 @@ THobra_EditNameMenu::THobra_EditNameMenu(TJarvo_GrBasic *AParent)
 void THobra_EditNameMenu::OkClick()
 {
 	if (Input->Text.empty() || Input->Text == LastName) return;
-	// The rename's 18/1 would carry the social window's partner and text, not this name:
-	// nothing goes out.
 	LastName = Input->Text;
+	// The send builder fills 18/1 from the social window, not from this box.
+	MenuSend(18, 1);
 	Hide();
 }
 

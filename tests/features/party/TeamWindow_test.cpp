@@ -403,7 +403,8 @@ TEST_F(TeamWindowTest, ThePromptKeepsWholeBig5Pairs)
 	EXPECT_EQ(prompt.substr(0, 4), "\xAD\x6E\xB9\xEF");
 }
 
-TEST_F(TeamWindowTest, TheRenameBoxSendsNothing)
+// An empty name or the one given last neither sends nor closes; a new one sends 18/1 once.
+TEST_F(TeamWindowTest, TheRenameBoxSendsOnlyANewName)
 {
 	rename->Show();
 	rename->OkClick();
@@ -414,7 +415,7 @@ TEST_F(TeamWindowTest, TheRenameBoxSendsNothing)
 	rename->Show();
 	rename->OkClick();
 	EXPECT_TRUE(rename->Visible);
-	EXPECT_TRUE(teamHost.sent.empty());
+	EXPECT_EQ(teamHost.Sends(), std::vector<std::string> { "18/1" });
 }
 
 TEST_F(TeamWindowTest, TheRidingMenuAsksForItsSlot)
