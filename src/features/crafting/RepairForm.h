@@ -19,7 +19,7 @@ public:
 	TYorva_RepairForm();
 	~TYorva_RepairForm() override;
 
-	std::string PictureName = "Form_Repair";
+	std::string PictureName; // the kit shown decides it
 	TJarvo_FixedButton *OkButton = nullptr, *CancelButton = nullptr, *CloseButton = nullptr;
 	THobra_EquipImage *SelectUitem = nullptr;
 	std::uint16_t ToolId = 0;

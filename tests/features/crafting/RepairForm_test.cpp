@@ -174,6 +174,22 @@ TEST_F(RepairTest, ReplacingFreesTheOldCellsWhateverTheyHoldClosingOnlyItsOwnCod
 	EXPECT_EQ(w.HeldSlots(), std::vector<std::string> { "5:3" });
 }
 
+// A window just made holds no kit, no item and no frame picture of its own (the kit shown
+// picks it); its close button hides it without a request.
+TEST(RepairWindow, ANewWindowHoldsNothingAndClosesWithoutARequest)
+{
+	CraftWorld fresh;
+	TYorva_RepairForm window;
+	EXPECT_TRUE(window.PictureName.empty());
+	EXPECT_EQ(window.ItemId, 0);
+	EXPECT_EQ(window.ToolId, 0);
+	EXPECT_EQ(window.Held.ItemSlot, 0);
+	window.TJarvo_Form::Show();
+	window.CloseButton->OnMouseUp();
+	EXPECT_FALSE(window.Visible);
+	EXPECT_TRUE(fresh.host.sent.empty());
+}
+
 TEST(RepairWindow, EveryWayOfClosingFreesBothCells)
 {
 	const std::function<void(TYorva_RepairForm &)> closes[] = {

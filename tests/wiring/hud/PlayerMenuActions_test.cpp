@@ -88,7 +88,15 @@ TEST_F(TeamBottleTest, ASupplyBottleServesOnlyWhatIsLeftInIt)
 	slot.AttrB = 900; // drawn already
 	Player->Hp = 850;
 	Player->MaxHp = 1000;
+	net::MaySend = 1;
 	Tuskel_TestForm->UseTeamHpBottle();
+	// The one use goes out as the item use of slot 1, once, on the player (target 0): the
+	// partner number found for member 0 is one that no partner has.
+	std::size_t uses = 0;
+	for (const std::string &frame : form->Connection().SendQueue())
+		if (frame.find(std::string("\x17\x0f\x01\x01\x00\x00", 6)) != std::string::npos) ++uses;
+	EXPECT_EQ(uses, 1u);
+	net::MaySend = 0;
 	const std::vector<std::string> noticed = Noticed();
 	ASSERT_FALSE(noticed.empty());
 	EXPECT_EQ(noticed.back(), "HP Bottle empty");
