@@ -8,6 +8,8 @@
 #include "shell/Kestu_Ctrl.h"
 #include "shell/CharacterStart.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "shell/WorldScene.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
@@ -106,6 +108,27 @@ TEST_F(WaymarkHostTest, TheExitHintShowsAboveTheSignUnderThePointer)
 	}
 	FCtrl->DisplayMode = DisplayMap;
 	EXPECT_EQ(hints().size(), 1u);
+	SetTextRecording(false);
+	mark.Hide();
+}
+
+// The window pass never draws the sign: only the frame's own step on a house floor does, so
+// a sign left shown after the player left the house shows nowhere else, and no window lies
+// under it.
+TEST_F(WaymarkHostTest, TheWindowPassLeavesTheSignOut)
+{
+	ASSERT_NE(WaymarkForm, nullptr);
+	TWaymarkForm &mark = *WaymarkForm;
+	LocalPlayer().MapNo = 1;
+	mark.Show();
+	mark.FrameWidth = 40;
+	mark.FrameHeight = 30;
+	mark.Hover = 1;
+	SetTextRecording(true);
+	TakeDrawnTexts();
+	MainUIHandler()->Paint();
+	for (const DrawnText &t : TakeDrawnTexts())
+		EXPECT_NE(t.Text, "Exit");
 	SetTextRecording(false);
 	mark.Hide();
 }
