@@ -44,6 +44,8 @@ public:
 	// The exit area's point in map pixels.
 	void SetPosition(std::int32_t X, std::int32_t Y);
 	void Draw() override;
+	// The frame's own step draws the sign, on house floors only; the window pass leaves it out.
+	void Paint(TJarvo_HInputDevice &) override {}
 	// Screen positions of the pointer.
 	void MouseMove(ShiftState Shift, std::int32_t X, std::int32_t Y) override;
 	void MapPress(std::int32_t X, std::int32_t Y);

@@ -4,8 +4,12 @@
 
 #include "actors/Kestu_Player.h"
 #include "features/travel/TWaymarkForm.h"
+#include "gfx/TextRecord.h"
+#include "shell/Kestu_Ctrl.h"
 #include "shell/CharacterStart.h"
 #include "shell/StartupLoader.h"
+#include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "shell/WorldScene.h"
 #include "shell/WorldTestSupport.h"
 #include "ui/Gormi_Cursor.h"
@@ -65,6 +69,68 @@ TEST_F(WaymarkHostTest, TheSignShowsOnHouseFloorsAndLeavesOnlyWhenThePlayerMay)
 	PlaceWaymark(200, 100);
 	EXPECT_FALSE(mark.Visible);
 	p.TeamState = 0;
+}
+
+// What the sign draws: the "Exit" hint just above it while the pointer is
+// on it, nothing of it while a story movie has the screen.
+TEST_F(WaymarkHostTest, TheExitHintShowsAboveTheSignUnderThePointer)
+{
+	ASSERT_NE(WaymarkForm, nullptr);
+	TWaymarkForm &mark = *WaymarkForm;
+	TPlayer &p = LocalPlayer();
+	p.MapNo = 64000;
+	p.HouseArea = 0;
+	PlaceWaymark(200, 100);
+	mark.FrameWidth = 40; // no sign picture in the test folder
+	mark.FrameHeight = 30;
+	const std::int32_t x = mark.MarkX - MapView().X, y = mark.MarkY - MapView().Y;
+	const auto hints = [&] {
+		TakeDrawnTexts();
+		mark.Draw();
+		std::vector<DrawnText> exits;
+		for (DrawnText &t : TakeDrawnTexts())
+			if (t.Text == "Exit") exits.push_back(t);
+		return exits;
+	};
+	SetTextRecording(true);
+	mark.MouseMove({}, x + 40, y + 5); // just right of the sign
+	EXPECT_TRUE(hints().empty());
+	mark.MouseMove({}, x + 5, y + 5);
+	const std::vector<DrawnText> shown = hints();
+	ASSERT_EQ(shown.size(), 1u);
+	EXPECT_GE(shown[0].X, x);
+	EXPECT_LT(shown[0].Y, y);
+	EXPECT_GE(shown[0].Y, y - 20);
+	ASSERT_NE(FCtrl, nullptr);
+	for (const std::uint8_t movie : { 1, 3, 4 }) {
+		FCtrl->DisplayMode = movie;
+		EXPECT_TRUE(hints().empty()) << int(movie);
+	}
+	FCtrl->DisplayMode = DisplayMap;
+	EXPECT_EQ(hints().size(), 1u);
+	SetTextRecording(false);
+	mark.Hide();
+}
+
+// The window pass never draws the sign: only the frame's own step on a house floor does, so
+// a sign left shown after the player left the house shows nowhere else, and no window lies
+// under it.
+TEST_F(WaymarkHostTest, TheWindowPassLeavesTheSignOut)
+{
+	ASSERT_NE(WaymarkForm, nullptr);
+	TWaymarkForm &mark = *WaymarkForm;
+	LocalPlayer().MapNo = 1;
+	mark.Show();
+	mark.FrameWidth = 40;
+	mark.FrameHeight = 30;
+	mark.Hover = 1;
+	SetTextRecording(true);
+	TakeDrawnTexts();
+	MainUIHandler()->Paint();
+	for (const DrawnText &t : TakeDrawnTexts())
+		EXPECT_NE(t.Text, "Exit");
+	SetTextRecording(false);
+	mark.Hide();
 }
 
 } // namespace
