@@ -25,6 +25,7 @@
 #include "tools/Hobra_FightForm1.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -44,11 +45,7 @@ protected:
 	bool Received(scripted::ScriptedServer &server, const char *hex)
 	{
 		const std::string bytes = test::Hex(hex);
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
-			        .has_value();
-		    });
+		return test::ServerReceived(headless, server, bytes);
 	}
 	TStartupLoader loader;
 };

@@ -22,6 +22,7 @@
 #include "tools/Hobra_GmForm.h"
 #include "tools/Brelo_Question.h"
 #include "tools/Hobra_GmManage.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -44,11 +45,7 @@ protected:
 	}
 	bool Received(scripted::ScriptedServer &server, const std::string &bytes)
 	{
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
-			        .has_value();
-		    });
+		return test::ServerReceived(headless, server, bytes);
 	}
 	TStartupLoader loader;
 	TGmForm window;

@@ -21,6 +21,7 @@
 #include "support/ByteString.h"
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -30,10 +31,7 @@ protected:
 	~TownTacticSessionTest() override { net::MaySend = 0; }
 	bool Received(scripted::ScriptedServer &server, const std::string &body)
 	{
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == body; }, scripted::Millis(1)).has_value();
-		    });
+		return test::ServerReceived(headless, server, body);
 	}
 	TStartupLoader loader;
 };

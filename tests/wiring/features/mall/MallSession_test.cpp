@@ -37,6 +37,7 @@
 #include "support/FixtureTables.h"
 #include "ui/Jarvo_UI_Notice.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -75,11 +76,7 @@ protected:
 	bool Received(scripted::ScriptedServer &server, const char *hex)
 	{
 		const std::string bytes = test::Hex(hex);
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
-			        .has_value();
-		    });
+		return test::ServerReceived(headless, server, bytes);
 	}
 	// Puts the showcase offer into the cart once and pays it as the cart window does.
 	void BuyOnce(std::uint8_t quantity = 1, int place = 1)

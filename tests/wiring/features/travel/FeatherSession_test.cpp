@@ -16,6 +16,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/ByteString.h"
 #include "ui/Jarvo_UI_Memo.h"
+#include "wiring/SessionChecks.h"
 
 namespace orvel {
 namespace {
@@ -43,11 +44,7 @@ protected:
 	}
 	bool Received(scripted::ScriptedServer &server, const std::string &bytes)
 	{
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
-			        .has_value();
-		    });
+		return test::ServerReceived(headless, server, bytes);
 	}
 	TStartupLoader loader;
 };

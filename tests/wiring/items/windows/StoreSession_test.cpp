@@ -24,6 +24,7 @@
 #include "items/UtensilHost.h"
 #include "items/GarageStore.h"
 #include "items/windows/Zello_GarageForm.h"
+#include "wiring/SessionChecks.h"
 #include "world/Kestu_Map.h"
 #include "shell/UtensilShell.h"
 #include "items/Kestu_UtensilManage.h"
@@ -181,11 +182,7 @@ protected:
 	bool Received(scripted::ScriptedServer &server, const char *hex)
 	{
 		const std::string bytes = test::Hex(hex);
-		return test::PumpUntil([this] { headless.RunFrames(1); },
-		    [&] {
-			    return server.WaitForBody([&](std::string_view b) { return b == bytes; }, scripted::Millis(1))
-			        .has_value();
-		    });
+		return test::ServerReceived(headless, server, bytes);
 	}
 	TStartupLoader loader;
 };
