@@ -1,6 +1,6 @@
 // The set window in the running client: a set item held anywhere the bag or the pack
 // window knows of stops the changeover with that item's name, and an item outside the set
-// never does; the stat panel reads the character's own HP and SP and the set's maxima. A pack
+// never does, and too little bag room asks in the dialogue box; the stat panel reads the character's own HP and SP and the set's maxima. A pack
 // item dropped on the window through the pack window's drop routine marks it for the set; a
 // partner's preview leaves off what the partner cannot wear.
 #include <memory>
@@ -17,6 +17,7 @@
 #include "items/windows/Hobra_EquipImage.h"
 #include "items/windows/ItemWindowHost.h"
 #include "items/windows/Zello_MiniThingGridForm.h"
+#include "ui/Jarvo_UI_TalkMsg.h"
 #include "net/Kestu_Connect.h"
 #include "net/WireFrame.h"
 #include "items/Jarvo_item.h"
@@ -94,6 +95,71 @@ TEST_F(ChangeoverLocksTest, AHeldSetItemStopsTheChangeover)
 	packCell.LockCode = packCell.ServiceMark = 0;
 	bagItem = savedBag;
 	packItem = savedPack;
+}
+
+// Too little bag room for what the changeover takes off asks in the dialogue box: the pace
+// is spent already, Cancel sends nothing, and OK builds 23/167 from the window as it is then.
+TEST_F(ChangeoverLocksTest, TooLittleRoomAsksInTheDialogueBoxAndOkSendsTheSetShownThen)
+{
+	ASSERT_NE(Ruvo_EQChgForm, nullptr);
+	ASSERT_NE(Player, nullptr);
+	TJarvo_TalkMsgFormPlus *box = TalkBoxes().MainDialogue;
+	ASSERT_NE(box, nullptr);
+	TPlayerItems *lists = ItemWindows().Lists;
+	ASSERT_NE(lists, nullptr);
+	TRuvo_EQChgForm &form = *Ruvo_EQChgForm;
+	form.CurrentSet = 1;
+	form.PartnerView = false;
+	// All eleven places worn, nothing shown in the set, 5 free bag slots: 0 - 11 + 5 < 0.
+	std::vector<TEquip> savedWorn;
+	for (std::size_t p = 1; p <= 11; ++p) {
+		TEquip &w = p <= 6 ? Player->LookSlotAt(p) : Player->EquipSlotAt(p);
+		savedWorn.push_back(w);
+		w.ItemId = 1002;
+	}
+	for (std::size_t p = 1; p <= 11; ++p) (p <= 6 ? form.LookIcons[p] : form.EquipIcons[p])->ItemId = 0;
+	std::vector<TThing> savedBag;
+	for (int s = 1; s <= TPlayerItems::kBagSlots; ++s) {
+		savedBag.push_back(lists->Bag(s));
+		lists->Bag(s).ItemId = s <= 45 ? 1003 : 0;
+		lists->Bag(s).Count = s <= 45 ? 1 : 0;
+		lists->Bag(s).PlayerSet = 0;
+	}
+	const auto changeovers = [this] {
+		std::vector<std::string> bodies;
+		for (const std::string &frame : this->form->Connection().SendQueue()) {
+			const std::string body = frame.substr(FrameHeaderSize);
+			if (body.size() >= 2 && body[0] == 23 && static_cast<std::uint8_t>(body[1]) == 167) bodies.push_back(body);
+		}
+		return bodies;
+	};
+	net::MaySend = 1;
+	this->form->Connection().SendQueue().clear();
+	const std::uint32_t before = platform::TickCount() - 5000;
+	form.LastChangeoverTick = before;
+	form.ChangeoverClick();
+	EXPECT_TRUE(box->Visible);
+	std::string asked;
+	for (const std::string &line : box->Lines)
+		asked += line;
+	EXPECT_EQ(asked, "Insufficient space, dressing will be paused");
+	EXPECT_NE(form.LastChangeoverTick, before);
+	EXPECT_TRUE(changeovers().empty());
+	ASSERT_TRUE(box->OnCancel);
+	ASSERT_TRUE(box->OnOk);
+	const auto ok = box->OnOk;
+	box->OnCancel();
+	EXPECT_TRUE(changeovers().empty());
+	form.CurrentSet = 3;
+	form.PartnerView = true;
+	ok();
+	EXPECT_EQ(changeovers(), (std::vector<std::string> { std::string { 23, static_cast<char>(167), 1, 3, 0 } }));
+	net::MaySend = 0;
+	box->Visible = false;
+	form.CurrentSet = 1;
+	form.PartnerView = false;
+	for (std::size_t p = 1; p <= 11; ++p) (p <= 6 ? Player->LookSlotAt(p) : Player->EquipSlotAt(p)) = savedWorn[p - 1];
+	for (int s = 1; s <= TPlayerItems::kBagSlots; ++s) lists->Bag(s) = savedBag[static_cast<std::size_t>(s - 1)];
 }
 
 // The panel's current HP and SP are the character's, its maxima the dressed preview's plus
