@@ -380,14 +380,11 @@ public:
 	}
 	std::uint16_t FighterSpecialSkill(std::int32_t Slot) const override
 	{
-		const TFightHum *f = FieldFighter(Slot);
+		TFightHum *f = FieldFighter(Slot);
 		if (f == nullptr) return 0;
 		if (f->Kind == 1) return EnergySkillOf(ShellRulePlayer());
-		const auto skills = NpcSkills(f->Id);
-		if (!skills || FSkill == nullptr) return 0;
-		for (std::uint16_t s : *skills)
-			if (s != 0 && FSkill->GetSkillRecord(s).Energy != 0) return s;
-		return 0;
+		// A partner's skill counts only while its own partner has it switched on.
+		return EnergySkillOf(*RuleViewOfCharacter(*f));
 	}
 	std::int32_t PlayerVoiceNo() const override
 	{

@@ -11,6 +11,7 @@
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "actors/TEquip.h"
+#include "battle/TFightHum.h"
 #include "features/trade/MoneyCommon.h"
 #include "items/Kestu_UtensilManage.h"
 #include "rules/ResultNotices.h"
@@ -83,6 +84,8 @@ public:
 	bool DrawFormTest() const override { return H() != nullptr && H()->DrawFormTest(true); }
 	std::uint8_t PartnerNumber() const override
 	{
+		// A partner's fighter carries the number of the partner it stands for.
+		if (const auto *fighter = dynamic_cast<const TFightHum *>(H())) return fighter->PartnerNo;
 		const auto *f = dynamic_cast<const TFollowNpc *>(H());
 		return f != nullptr ? f->PartnerNo : 0;
 	}

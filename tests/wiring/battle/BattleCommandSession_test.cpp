@@ -667,6 +667,59 @@ TEST_F(BattleTurnSessionTest, AnItemAimedAtThePartnerGoesOutAs50_2)
 	EXPECT_EQ(field.Fighter(me).Commanded, 1);
 }
 
+// A partner's special skill is its NPC record's first skill with an energy need, and only
+// while its own partner record has that skill switched on; an NPC fighter has none.
+TEST_F(BattleTurnSessionTest, APartnersSpecialSkillNeedsItsSkillSwitchedOn)
+{
+	constexpr std::uint16_t kPlain = 21091, kBurst = 21092;
+	rNpcRec npc;
+	npc.Id = kPartnerNpc;
+	npc.Name = "Partner";
+	npc.Skills = { kPlain, kBurst, 0, 0, 0, 0 };
+	rNpcRec extraNpc = npc;
+	extraNpc.Id = kPartnerNpc + 1;
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { npc, extraNpc });
+	rSkillRec plain;
+	plain.Id = kPlain;
+	plain.Name = "Plain";
+	rSkillRec burst = plain;
+	burst.Id = kBurst;
+	burst.Energy = 5;
+	extraSkills = { plain, burst };
+	scripted::ScriptedServer server;
+	EnterTurn(server);
+	const std::uint8_t active = Player->AddPartner(kPartnerNpc);
+	const std::uint8_t extra = Player->AddPartner(kPartnerNpc + 1);
+	ASSERT_NE(active, 0);
+	ASSERT_NE(extra, 0);
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	const std::int32_t partner = Npc(field, kPartnerNpc, 3, 15, 4, Player->Id, 1);
+	const std::int32_t second = Npc(field, kPartnerNpc + 1, 3, 16, 24, Player->Id, 1);
+	const std::int32_t foe = Npc(field, kPartnerNpc, 3, 13, 7, 0, 2);
+	ASSERT_NE(partner, 0);
+	ASSERT_NE(second, 0);
+	ASSERT_NE(foe, 0);
+	field.Fighter(second).PartnerNo = Player->PartnerSlot[extra]->PartnerNo;
+	struct Case {
+		const char *what;
+		std::int32_t slot;
+		std::uint8_t partnerSlot;
+	};
+	const Case cases[] = { { "the active partner", partner, active }, { "an extra partner", second, extra } };
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		auto &learned = Player->PartnerSlot[c.partnerSlot]->SkillLearned;
+		learned[1] = 1;
+		learned[2] = 0;
+		EXPECT_EQ(CmdWorld()->FighterSpecialSkill(c.slot), 0);
+		learned[2] = 1;
+		EXPECT_EQ(CmdWorld()->FighterSpecialSkill(c.slot), kBurst);
+	}
+	EXPECT_EQ(CmdWorld()->FighterSpecialSkill(foe), 0);
+}
+
 // The battle's item search is the player's: a busy bag slot still offers its item, except
 // for the two ids whose use the bag may refuse.
 TEST_F(BattleTurnSessionTest, TheBattlesItemSearchPassesOverBusySlotsOnlyForTwoIds)
