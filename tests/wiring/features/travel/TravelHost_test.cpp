@@ -31,6 +31,7 @@
 #include "shell/ShellBattleField.h"
 #include "shell/StartupLoader.h"
 #include "shell/WindowDirectory.h"
+#include "ui/Jarvo_UI_Handler.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "features/travel/RoomHost.h"
 #include "shell/Kestu_Ctrl.h"
@@ -139,6 +140,20 @@ TEST_F(HelpModeLeaveTest, LeaveEndsTheHelpModeAndRunsTheKeptResultOnce)
 	EXPECT_EQ(EventManage->EventRunning, 1);
 	EXPECT_EQ(EventManage->NextResultDue, 1);
 	EXPECT_TRUE(test::ServerReceived(headless, server, test::Hex("58 08")));
+}
+
+// Escape in the running client: its closing pass takes the loading window but passes over
+// the help-mode overlay, whose leave button is the only way out of the help mode.
+TEST_F(HelpModeLeaveTest, EscapeClosesTheLoadingWindowButNeverTheOverlay)
+{
+	TFaspo_HelpModeForm *overlay = Faspo_HelpModeForm;
+	TFaspo_LoadingForm *loading = Faspo_LoadingForm;
+	ASSERT_TRUE(overlay != nullptr && loading != nullptr && MainUIHandler() != nullptr);
+	overlay->Show();
+	loading->Show();
+	for (int i = 0; i < 100 && MainUIHandler()->EscapeTarget() != nullptr; ++i) MainUIHandler()->CloseTopWindow();
+	EXPECT_FALSE(loading->Visible);
+	EXPECT_TRUE(overlay->Visible);
 }
 
 // The battle small map is made only while the developer panel's fight-map box is ticked,
