@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "features/guild/OrgNoticeForm.h"
+#include "features/social/NoticeBoardForm.h"
 #include "features/trade/ATMForms.h"
 #include "features/trade/EightTwelveForm.h"
 #include "features/trade/Hobra_SaleMenu.h"
@@ -120,6 +121,29 @@ TEST_F(TradeSends, GuildBoardKindInItsRequests)
 	sink.bodies.clear();
 	connect.SendMessage(82, 2, 0);
 	EXPECT_EQ(sink.bodies.at(0).back(), '\x01');
+}
+
+// With both boards made, every request that ends in a board byte carries its own board's
+// kind: the two boards never share one.
+TEST_F(TradeSends, EachBoardRequestEndsInItsBoardsKind)
+{
+	TNoticeBoardForm publicBoard;
+	NoticeBoardForm = &publicBoard;
+	TOrgNoticeForm guildBoard;
+	ASSERT_EQ(OrgNoticeForm, &guildBoard);
+	const struct {
+		std::uint8_t sub;
+		char board;
+	} cases[] = { { 2, '\x01' }, { 3, '\x01' }, { 5, '\x01' }, { 7, '\x02' }, { 8, '\x02' }, { 9, '\x02' },
+		{ 10, '\x02' }, { 11, '\x02' } };
+	for (const auto &c : cases) {
+		SCOPED_TRACE(static_cast<int>(c.sub));
+		sink.bodies.clear();
+		connect.SendMessage(82, c.sub, 0);
+		ASSERT_EQ(sink.bodies.size(), 1u);
+		EXPECT_EQ(static_cast<std::uint8_t>(sink.bodies[0][1]), c.sub);
+		EXPECT_EQ(sink.bodies[0].back(), c.board);
+	}
 }
 
 } // namespace
