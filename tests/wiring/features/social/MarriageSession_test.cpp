@@ -331,6 +331,29 @@ TEST_F(MarriageSessionTest, TheAnnouncedWeddingsCoupleIsTheCoupleListsLineUntilT
 	Jarvo_CoupleList->Hide();
 }
 
+// The cash gift names are looked up among the world players: a couple with someone away
+// does not open, and a recipient who leaves before OK gets nothing while the other's gift goes.
+TEST_F(MarriageSessionTest, TheCashGiftWaitsForBothOfTheCoupleOnline)
+{
+	ASSERT_NE(Jarvo_CashGiftForm, nullptr);
+	ClearNotices();
+	Jarvo_CashGiftForm->Open(kVisitorId, 99);
+	EXPECT_FALSE(Jarvo_CashGiftForm->Visible);
+	EXPECT_TRUE(Noticed("Player offline"));
+
+	Jarvo_CashGiftForm->Open(kVisitorId, kGuestId);
+	ASSERT_TRUE(Jarvo_CashGiftForm->Visible);
+	Jarvo_CashGiftForm->Amounts[0]->SetText("300");
+	Jarvo_CashGiftForm->Amounts[1]->SetText("400");
+	Push(Bytes({ 1, 1 }) + I32(kGuestId)); // the bride leaves the world
+	ClearNotices();
+	Jarvo_CashGiftForm->Give();
+	EXPECT_TRUE(Received(test::Hex("2D 02") + I32(kVisitorId) + I32(300)));
+	EXPECT_FALSE(Received(test::Hex("2D 02") + I32(kGuestId) + I32(400)));
+	EXPECT_TRUE(Noticed("GuestWent offline"));
+	EXPECT_FALSE(Jarvo_CashGiftForm->Visible);
+}
+
 // The invitation goes out as a guild mail (39/4) to the ticked guild member and as a friend
 // mail (14/1) to the ticked friend, each with the mark before the text; a guest ticked off
 // gets nothing. The cash gift sends each amount above 0 as its own 45/2.
