@@ -233,6 +233,7 @@ constexpr std::array Scenarios {
 	Scenario { "battle-goals-hidden", InstallBattleGoalsHiddenScenario },
 	Scenario { "battle-goal-mark", InstallBattleGoalMarkScenario },
 	Scenario { "battle-war-result", InstallBattleWarResultScenario },
+	Scenario { "battle-special-goals", InstallBattleSpecialGoalsScenario },
 	Scenario { "battle-enter", InstallBattleEnterScenario },
 	Scenario { "battle-watch", InstallBattleWatchScenario },
 	Scenario { "battle-watch-next", InstallBattleWatchNextScenario },

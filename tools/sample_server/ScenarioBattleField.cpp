@@ -12,7 +12,8 @@
 // the battle of "battle-field" with a standing enemy whose death is the goal to win.
 // "battle-war-result": the battle of "battle-field" with its goals and their window switched
 // on, then the war result's start (11/248 step 1), which plays the victory banner and its
-// two lines.
+// two lines. "battle-special-goals": a battle on the battle map 99993 with the player on
+// side 2, "Arrived (3,5)" to win and "All Players Killed" to lose.
 #include "ScenarioBattleField.h"
 
 #include <cstdint>
@@ -58,14 +59,15 @@ struct FieldCells {
 };
 
 // 11/250: kind number 1, army 0, a battle map (59001 by default), plain entry, battle kind
-// 1, default music.
-std::string FieldEntryBody(std::uint32_t Map = 59001, FieldCells Cells = {}, std::uint32_t EnemyHp = 0)
+// 1, default music; the player on side 1 unless OwnSide says 2 (the enemy on the other).
+std::string FieldEntryBody(
+    std::uint32_t Map = 59001, FieldCells Cells = {}, std::uint32_t EnemyHp = 0, std::uint8_t OwnSide = 1)
 {
 	std::string b = Bytes({ 11, 250, 1, 0 });
 	PutU32(b, Map);
 	b += Bytes({ 0, 0, 0, 1, 0, 0, 0 });
-	b += FieldEntrant(2, SampleOwnCharacter().id, Cells.ownX, Cells.ownY, 1);
-	b += FieldEntrant(6, kFieldEnemyId, Cells.enemyX, Cells.enemyY, 2, EnemyHp);
+	b += FieldEntrant(2, SampleOwnCharacter().id, Cells.ownX, Cells.ownY, OwnSide);
+	b += FieldEntrant(6, kFieldEnemyId, Cells.enemyX, Cells.enemyY, OwnSide == 1 ? 2 : 1, EnemyHp);
 	return b;
 }
 
@@ -95,6 +97,15 @@ std::string TowerGoalsBody()
 {
 	std::string b = Bytes({ 86, 3, 1, 3 });
 	b += Bytes({ 11, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+	b += Bytes({ 2, 4, 0, 3, 0, 5, 0, 0, 0, 0, 0, 0, 0 });
+	b += Bytes({ 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+	return b;
+}
+
+// 86/3 list kind 1: "Arrived (3,5)" to win, "All Players Killed" to lose.
+std::string ArrivalGoalsBody()
+{
+	std::string b = Bytes({ 86, 3, 1, 2 });
 	b += Bytes({ 2, 4, 0, 3, 0, 5, 0, 0, 0, 0, 0, 0, 0 });
 	b += Bytes({ 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
 	return b;
@@ -198,6 +209,13 @@ void InstallBattleWarResultScenario(scripted::ScriptedServer &server, const Samp
 	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
 	    { SampleOwnRecordBody(), FieldEntryBody(), Bytes({ 53, 13, 1 }), FieldGoalsBody(), Bytes({ 86, 3, 200, 1 }),
 	        Bytes({ 11, 248, 1 }) });
+}
+
+void InstallBattleSpecialGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	server.Answer(scripted::KindSub(SampleLoginKind, kFieldEnterSub),
+	    { SampleOwnRecordBody(), FieldEntryBody(99993, {}, 0, 2), ArrivalGoalsBody() });
 }
 
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

@@ -12,6 +12,7 @@ void InstallBattleExpGainScenario(scripted::ScriptedServer &server, const Sample
 void InstallBattleGoalsHiddenScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleGoalMarkScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleWarResultScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBattleSpecialGoalsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBattleSceneMapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 
 } // namespace orvel::sample

@@ -428,7 +428,7 @@ public:
 		b.modeFlag = f->LayoutFlag != 0;
 		b.castleSiege = f->IsCastleSiegeBattle();
 		b.kind = f->BattleKind;
-		b.number = f->CurrentMapNumber();
+		b.number = f->BattleMap; // the battle map of 11/250, not the map the player stands on
 		b.playerSide = static_cast<std::uint8_t>(f->OwnSide);
 		b.cameraLeft = f->ScrollX;
 		b.cameraTop = f->ScrollY;
