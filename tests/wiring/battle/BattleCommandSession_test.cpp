@@ -5,6 +5,7 @@
 // turn's item command, automatic play and countdown; the field's teardown answers.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <span>
@@ -74,6 +75,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -1106,6 +1108,73 @@ TEST_F(BattleCommandSessionTest, LeavingTheBattleClearsTheStatusBarsFlagAndRelea
 	EXPECT_EQ(status->InBattle, 0);
 	EXPECT_EQ(Zello_BattleMainForm->SlideState, 2);
 	EXPECT_EQ(status->FightMode, 1);
+	Player->FightState = 0;
+}
+
+// The battle window slides down from above the screen over half a second as the status bar
+// hands over, and back up when the battle is over: then it gives the screen back to the
+// status bar and hides, unless the battle goes on, when it slides in again. With the field
+// gone the next frame hands back at once.
+TEST_F(BattleCommandSessionTest, TheBattleWindowSlidesOverHalfASecondAndHandsBackToTheStatusBar)
+{
+	dir.Write("menu/skins/default/main_Status_1.bmp", test::BmpFile24(200, 80, test::SolidPixels(200, 80, { 90, 60, 40 })));
+	scripted::ScriptedServer server;
+	EnterBattle(server);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	TJarvo_MainStatus *status = IngameWindows().MainStatus;
+	ASSERT_NE(status, nullptr);
+	// The slide's length: the main frame's 80 pixels and its 21 from the top.
+	const std::int32_t h = 101;
+	ASSERT_EQ(UiPicHeight(UiPicIndex("main_Status_1")) + 21, h);
+	bar.Show();
+	bar.SetState(1);
+	struct Step {
+		const char *what;
+		std::uint32_t ms;
+		std::int32_t slideY;
+		std::uint8_t state;
+	};
+	const Step in[] = {
+		{ "just started", 0, -h, 1 },
+		{ "half way", 250, static_cast<std::int32_t>(std::lround(250.0 * h / 500)) - h, 1 },
+		{ "settled", 250, 0, 3 },
+		{ "settled stays", 100, 0, 3 },
+	};
+	for (const Step &s : in) {
+		SCOPED_TRACE(s.what);
+		headless.AdvanceTime(s.ms);
+		bar.StepSlide();
+		EXPECT_EQ(bar.SlideY, s.slideY);
+		EXPECT_EQ(bar.SlideState, s.state);
+	}
+	// Sliding out while the field stands and the status bar is still in battle: in again.
+	status->InBattle = 1;
+	bar.SetState(2);
+	headless.AdvanceTime(200);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideY, -static_cast<std::int32_t>(std::lround(200.0 * h / 500)));
+	headless.AdvanceTime(300);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideState, 1);
+	EXPECT_TRUE(bar.Visible);
+	// Out of the battle: the window goes up, hides, and the status bar slides back in.
+	status->InBattle = 0;
+	status->SlideState = 0;
+	bar.SetState(2);
+	headless.AdvanceTime(500);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideY, -h);
+	EXPECT_EQ(bar.SlideState, 3);
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(status->SlideState, 1);
+	// Shown again with no battle field: its frame hands back at once.
+	bar.Show();
+	status->SlideState = 0;
+	enteredBattle.reset();
+	bar.Paint(*MainInputDevice());
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(bar.SlideState, 3);
+	EXPECT_EQ(status->SlideState, 1);
 	Player->FightState = 0;
 }
 
