@@ -37,6 +37,7 @@
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
+#include "features/skills/SkillMemoryFile.h"
 #include "features/skills/TBrManage.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Yorva_CityWindows.h"
@@ -56,6 +57,7 @@
 #include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Files.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -471,6 +473,52 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(ReceivedWhere(
 	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
+}
+
+// A command the active partner gives is remembered for it: a basic command stands as the
+// plain attack at the front of the partner's record in the skill memory window and its file,
+// and the skill window's recent list shows it. A foe's command is not remembered.
+TEST_F(BattleCommandSessionTest, ThePartnersCommandIsRememberedInItsSkillMemory)
+{
+	rNpcRec npc;
+	npc.Id = kPartnerNpc;
+	npc.Name = "Partner";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { npc });
+	scripted::ScriptedServer server;
+	Enter(server, { { 10001, 2 }, { 10004, 2 } });
+	Player->FightState = 1;
+	const std::uint8_t active = Player->AddPartner(kPartnerNpc);
+	ASSERT_NE(active, 0);
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	ASSERT_NE(SkillRecord(), nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t partner = field.AddNpcFighter(kPartnerNpc, 4, 16, 4, Player->Id, false, v, entry, 0);
+	v.Side = 2;
+	const std::int32_t foe = field.AddNpcFighter(kPartnerNpc, 3, 12, 7, 0, false, v, entry, 0);
+	ASSERT_NE(partner, 0);
+	ASSERT_NE(foe, 0);
+	field.ActingSlot = partner;
+	field.RecordCommand(static_cast<std::uint8_t>(foe), static_cast<std::uint8_t>(partner), 0, 10004);
+	EXPECT_EQ(SkillRecord()->Partners[active - 1u].PartnerId, 0);
+	field.RecordCommand(static_cast<std::uint8_t>(partner), static_cast<std::uint8_t>(foe), 0, 10004);
+	const SkillRecordPartner &kept = SkillRecord()->Partners[active - 1u];
+	EXPECT_EQ(kept.PartnerId, kPartnerNpc);
+	EXPECT_EQ(kept.Skills, (std::array<std::uint16_t, 5> { 10001, 0, 0, 0, 0 }));
+	platform::FlushGameFileSaves();
+	const std::optional<SkillMemoryTable> file = ReadSkillMemory(SkillMemoryFileName(Player->Id));
+	ASSERT_TRUE(file.has_value());
+	EXPECT_EQ((*file)[active - 1u].PartnerId, kPartnerNpc);
+	EXPECT_EQ((*file)[active - 1u].Skills[0], 10001);
+	const TZello_ImgListItem &recent = *Zello_BattleSkillForm->RecentList;
+	ASSERT_EQ(recent.GetCount(), 1);
+	EXPECT_EQ(recent.GetData(0), "10001");
+	Player->FightState = 0;
 }
 
 // The running client's command ports: automatic play under remote control needs auto-play
