@@ -257,6 +257,7 @@ constexpr std::array Scenarios {
 	Scenario { "auto-bottles", InstallAutoBottlesScenario },
 	Scenario { "auto-teach", InstallAutoTeachScenario },
 	Scenario { "blessing", InstallBlessingScenario },
+	Scenario { "blessing-ends", InstallBlessingEndsScenario },
 	Scenario { "battle-organisation", InstallBattleOrgScenario },
 	Scenario { "battle-organisation-event", InstallBattleOrgEventScenario },
 	Scenario { "skills", InstallSkillsScenario },

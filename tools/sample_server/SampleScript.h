@@ -220,6 +220,7 @@ void InstallAutoPlayCountScenario(scripted::ScriptedServer &server, const Sample
 void InstallAutoBottlesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallAutoTeachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallBlessingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallBlessingEndsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The partner windows (ScenarioPartners.cpp): a dogbone, herbs and a summon horn in the bag,
 // a pet and a Guard joined; searches answered on "found", the organisation opened on "org",
 // a battle on "fight" and a summon refused as the team is full.

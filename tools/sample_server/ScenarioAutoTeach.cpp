@@ -4,6 +4,8 @@
 // "blessing": after the entry the server switches the seasonal blessing on (104/19 action 1)
 // and tells the days left of three of its four blessings (action 2); the icon's click (94/22)
 // is answered with the second blessing being already applied (action 4).
+// "blessing-ends": the blessing is switched on after the entry; the icon's click is answered
+// with a blessing number no blessing has (action 4, number 5) and the blessing's end (action 3).
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -47,6 +49,13 @@ void InstallBlessingScenario(scripted::ScriptedServer &server, const SampleServe
 		return std::vector<std::string> { SampleServerTimeBody(), BlessingBody({ 1 }), BlessingBody({ 2, 3, 0, 5, 7 }) };
 	});
 	server.Answer(scripted::KindSub(94, 22), { BlessingBody({ 4, 2 }) }, 1);
+}
+
+void InstallBlessingEndsScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] { return std::vector<std::string> { SampleServerTimeBody(), BlessingBody({ 1 }) }; });
+	server.Answer(scripted::KindSub(94, 22), { BlessingBody({ 4, 5 }), BlessingBody({ 3 }) }, 1);
 }
 
 } // namespace orvel::sample

@@ -5,6 +5,7 @@
 // turn's item command, automatic play and countdown; the field's teardown answers.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <span>
@@ -36,6 +37,7 @@
 #include "features/battleorg/SmallStatusWindows.h"
 #include "features/battleorg/TTimeEffectStatusForm.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
+#include "features/skills/SkillMemoryFile.h"
 #include "features/skills/TBrManage.h"
 #include "features/village/Drobi_CastleEdit.h"
 #include "features/village/Yorva_CityWindows.h"
@@ -55,6 +57,7 @@
 #include "rules/RuleActors.h"
 #include "rules/SkillUseCheck.h"
 #include "net/Kestu_Connect.h"
+#include "platform/Files.h"
 #include "sample_server/SamplePlayers.h"
 #include "sample_server/SampleWorld.h"
 #include "scripted_server/ScriptedServer.h"
@@ -74,6 +77,7 @@
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/Jarvo_UI_MsgPanel.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
+#include "ui/UiServices.h"
 #include "wiring/features/village/VillageWiring.h"
 #include "wiring/rules/RulePlayer.h"
 
@@ -469,6 +473,52 @@ TEST_F(BattleCommandSessionTest, APartnersOwnerCellSkillGoesOutAtOnceOnTheOwners
 	EXPECT_TRUE(ReceivedWhere(
 	    server, [&](std::string_view b) { return b.size() == 11 && b.substr(0, 6) == head && b[10] == '\0'; }));
 	EXPECT_TRUE(skills.Visible);
+}
+
+// A command the active partner gives is remembered for it: a basic command stands as the
+// plain attack at the front of the partner's record in the skill memory window and its file,
+// and the skill window's recent list shows it. A foe's command is not remembered.
+TEST_F(BattleCommandSessionTest, ThePartnersCommandIsRememberedInItsSkillMemory)
+{
+	rNpcRec npc;
+	npc.Id = kPartnerNpc;
+	npc.Name = "Partner";
+	test::WriteTable<rNpcRec>(dir, TFNpc::Spec, std::vector<rNpcRec> { npc });
+	scripted::ScriptedServer server;
+	Enter(server, { { 10001, 2 }, { 10004, 2 } });
+	Player->FightState = 1;
+	const std::uint8_t active = Player->AddPartner(kPartnerNpc);
+	ASSERT_NE(active, 0);
+	Player->SetActivePartner(static_cast<std::uint16_t>(kPartnerNpc));
+	ASSERT_NE(SkillRecord(), nullptr);
+	test::TestBattleField battle;
+	TFightField &field = battle.Field();
+	PlayerFighter(field);
+	FighterValues v;
+	v.MaxHp = v.Hp = 50;
+	v.Side = 1;
+	std::uint8_t entry = 1;
+	const std::int32_t partner = field.AddNpcFighter(kPartnerNpc, 4, 16, 4, Player->Id, false, v, entry, 0);
+	v.Side = 2;
+	const std::int32_t foe = field.AddNpcFighter(kPartnerNpc, 3, 12, 7, 0, false, v, entry, 0);
+	ASSERT_NE(partner, 0);
+	ASSERT_NE(foe, 0);
+	field.ActingSlot = partner;
+	field.RecordCommand(static_cast<std::uint8_t>(foe), static_cast<std::uint8_t>(partner), 0, 10004);
+	EXPECT_EQ(SkillRecord()->Partners[active - 1u].PartnerId, 0);
+	field.RecordCommand(static_cast<std::uint8_t>(partner), static_cast<std::uint8_t>(foe), 0, 10004);
+	const SkillRecordPartner &kept = SkillRecord()->Partners[active - 1u];
+	EXPECT_EQ(kept.PartnerId, kPartnerNpc);
+	EXPECT_EQ(kept.Skills, (std::array<std::uint16_t, 5> { 10001, 0, 0, 0, 0 }));
+	platform::FlushGameFileSaves();
+	const std::optional<SkillMemoryTable> file = ReadSkillMemory(SkillMemoryFileName(Player->Id));
+	ASSERT_TRUE(file.has_value());
+	EXPECT_EQ((*file)[active - 1u].PartnerId, kPartnerNpc);
+	EXPECT_EQ((*file)[active - 1u].Skills[0], 10001);
+	const TZello_ImgListItem &recent = *Zello_BattleSkillForm->RecentList;
+	ASSERT_EQ(recent.GetCount(), 1);
+	EXPECT_EQ(recent.GetData(0), "10001");
+	Player->FightState = 0;
 }
 
 // The running client's command ports: automatic play under remote control needs auto-play
@@ -1106,6 +1156,73 @@ TEST_F(BattleCommandSessionTest, LeavingTheBattleClearsTheStatusBarsFlagAndRelea
 	EXPECT_EQ(status->InBattle, 0);
 	EXPECT_EQ(Zello_BattleMainForm->SlideState, 2);
 	EXPECT_EQ(status->FightMode, 1);
+	Player->FightState = 0;
+}
+
+// The battle window slides down from above the screen over half a second as the status bar
+// hands over, and back up when the battle is over: then it gives the screen back to the
+// status bar and hides, unless the battle goes on, when it slides in again. With the field
+// gone the next frame hands back at once.
+TEST_F(BattleCommandSessionTest, TheBattleWindowSlidesOverHalfASecondAndHandsBackToTheStatusBar)
+{
+	dir.Write("menu/skins/default/main_Status_1.bmp", test::BmpFile24(200, 80, test::SolidPixels(200, 80, { 90, 60, 40 })));
+	scripted::ScriptedServer server;
+	EnterBattle(server);
+	TZello_BattleMainForm &bar = *Zello_BattleMainForm;
+	TJarvo_MainStatus *status = IngameWindows().MainStatus;
+	ASSERT_NE(status, nullptr);
+	// The slide's length: the main frame's 80 pixels and its 21 from the top.
+	const std::int32_t h = 101;
+	ASSERT_EQ(UiPicHeight(UiPicIndex("main_Status_1")) + 21, h);
+	bar.Show();
+	bar.SetState(1);
+	struct Step {
+		const char *what;
+		std::uint32_t ms;
+		std::int32_t slideY;
+		std::uint8_t state;
+	};
+	const Step in[] = {
+		{ "just started", 0, -h, 1 },
+		{ "half way", 250, static_cast<std::int32_t>(std::lround(250.0 * h / 500)) - h, 1 },
+		{ "settled", 250, 0, 3 },
+		{ "settled stays", 100, 0, 3 },
+	};
+	for (const Step &s : in) {
+		SCOPED_TRACE(s.what);
+		headless.AdvanceTime(s.ms);
+		bar.StepSlide();
+		EXPECT_EQ(bar.SlideY, s.slideY);
+		EXPECT_EQ(bar.SlideState, s.state);
+	}
+	// Sliding out while the field stands and the status bar is still in battle: in again.
+	status->InBattle = 1;
+	bar.SetState(2);
+	headless.AdvanceTime(200);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideY, -static_cast<std::int32_t>(std::lround(200.0 * h / 500)));
+	headless.AdvanceTime(300);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideState, 1);
+	EXPECT_TRUE(bar.Visible);
+	// Out of the battle: the window goes up, hides, and the status bar slides back in.
+	status->InBattle = 0;
+	status->SlideState = 0;
+	bar.SetState(2);
+	headless.AdvanceTime(500);
+	bar.StepSlide();
+	EXPECT_EQ(bar.SlideY, -h);
+	EXPECT_EQ(bar.SlideState, 3);
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(status->SlideState, 1);
+	// Shown again with no battle field: its frame hands back at once.
+	bar.Show();
+	status->SlideState = 0;
+	enteredBattle.reset();
+	bar.Paint(*MainInputDevice());
+	EXPECT_FALSE(bar.Visible);
+	EXPECT_EQ(bar.SlideState, 3);
+	EXPECT_EQ(status->SlideState, 1);
 	Player->FightState = 0;
 }
 
