@@ -341,6 +341,7 @@ constexpr std::array Scenarios {
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
+	Scenario { "purse-box", InstallPurseBoxScenario },
 	Scenario { "return-paced", InstallReturnPacedScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "pack", InstallPackScenario },

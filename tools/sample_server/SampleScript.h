@@ -481,6 +481,9 @@ void InstallReturnPacedScenario(scripted::ScriptedServer &server, const SampleSe
 // the memory drive and the puppet box in the bag, and a blue card while a prop of its
 // type is in use.
 void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "purse-box" (ScenarioPurseBox.cpp): a purse nearly full in the bag beside 140 silver; a
+// deposit into it is answered with the bag after it.
+void InstallPurseBoxScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "garage" (ScenarioGarage.cpp): the item finder's list with a Long Bench in its first cell,
 // shown by the server.
 void InstallGarageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
