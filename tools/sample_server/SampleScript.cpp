@@ -342,6 +342,7 @@ constexpr std::array Scenarios {
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
 	Scenario { "purse-box", InstallPurseBoxScenario },
+	Scenario { "piggy-bank", InstallPiggyBankScenario },
 	Scenario { "return-paced", InstallReturnPacedScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "pack", InstallPackScenario },
