@@ -3,7 +3,10 @@
 // works, a vending machine, an ice box, a stall case, an egg machine and a teller) and the stew the
 // oven makes, a bookcase, the home computer, a door plate, a bed and a teleport piece, and
 // the herb tea the computer orders, the rice ball the oven makes at once; the music centre,
-// the piano, the blackboard, the mailbox and the fish bowl; the maid; the car display case.
+// the piano, the blackboard, the mailbox and the fish bowl; the maid; the car display case;
+// the piggy bank and the tiger bank.
+#include <tuple>
+
 #include "data/ItemRecord.h"
 #include "SampleTables.h"
 #include "data/TFCompound2.h"
@@ -77,6 +80,15 @@ std::vector<rItemRec> SampleHouseItems()
 	tea.Id = SampleHerbTea;
 	tea.Name = "Herb Tea";
 	items.push_back(tea);
+	// The two money boxes, drawn as the fish bowl and the mailbox; in the bag and in their
+	// windows the piggy bank shows the red herb's icon, the tiger bank the blue herb's.
+	for (const auto &[id, name, picture, icon] : { std::tuple { SamplePiggyBank, "Piggy Bank", 8144, 2001 },
+	         std::tuple { SampleTigerBank, "Tiger Bank", 8142, 2002 } }) {
+		rItemRec box = HouseItem(static_cast<std::uint16_t>(id), name, static_cast<std::uint16_t>(picture), 1, 1);
+		box.PicNo = static_cast<std::uint16_t>(icon);
+		box.BodyPic = { box.PicNo, box.PicNo, box.PicNo, box.PicNo };
+		items.push_back(box);
+	}
 	return items;
 }
 

@@ -229,6 +229,10 @@ std::vector<rItemRec> SampleItems()
 	items.back().TimeLimit = 48;
 	items.push_back(SampleItem(SampleFurnitureCrate, "Furniture Crate", 3, 9, 2001));
 	items.push_back(SampleItem(SamplePetCage, "Pet Cage", 3, 0, 2002));
+	// The purse, which holds silver in its value word, with the blue herb's icon; its sub-kind
+	// keeps it from stacking, so a bag record keeps that word.
+	items.push_back(SampleItem(34232, "Purse", 3, 9, 2002));
+	items.back().SubKind = 130;
 	return items;
 }
 

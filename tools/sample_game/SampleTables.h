@@ -51,6 +51,8 @@ inline constexpr std::uint16_t SampleBookcase = 39054, SampleComputer = 39008, S
 // fish bowl.
 inline constexpr std::uint16_t SampleMusicCentre = 39115, SamplePiano = 39110, SampleBlackboard = 39073,
                                SampleMailbox = 39084, SampleFishBowl = 39099;
+// The house's money boxes.
+inline constexpr std::uint16_t SamplePiggyBank = 39121, SampleTigerBank = 39448;
 // A game machine and a video player, which play on a television standing by them.
 inline constexpr std::uint16_t SampleGameMachine = 39094, SampleVideoPlayer = 39071, SampleTelevision = 39051;
 // The car display case, drawn with the television's picture.

@@ -343,6 +343,8 @@ constexpr std::array Scenarios {
 	Scenario { "stall-locks", InstallStallLocksScenario },
 	Scenario { "share-cards", InstallShareCardsScenario },
 	Scenario { "container-drops", InstallContainerDropsScenario },
+	Scenario { "purse-box", InstallPurseBoxScenario },
+	Scenario { "piggy-bank", InstallPiggyBankScenario },
 	Scenario { "return-paced", InstallReturnPacedScenario },
 	Scenario { "bag-removal", InstallBagRemovalScenario },
 	Scenario { "pack", InstallPackScenario },

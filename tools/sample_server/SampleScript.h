@@ -482,6 +482,12 @@ void InstallReturnPacedScenario(scripted::ScriptedServer &server, const SampleSe
 // the memory drive and the puppet box in the bag, and a blue card while a prop of its
 // type is in use.
 void InstallContainerDropsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "purse-box" (ScenarioPurseBox.cpp): a purse nearly full in the bag beside 140 silver; a
+// deposit into it is answered with the bag after it.
+void InstallPurseBoxScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "piggy-bank" (ScenarioPiggyBank.cpp): the house with a piggy bank and a tiger bank, 39,000
+// silver saved and two free bag slots; a deposit is answered with the new savings.
+void InstallPiggyBankScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "garage" (ScenarioGarage.cpp): the item finder's list with a Long Bench in its first cell,
 // shown by the server.
 void InstallGarageScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

@@ -103,8 +103,12 @@ void TMoneyBoxForm::RefreshAmounts()
 	const std::int64_t stored = Stored();
 	TakeOutBar->SetMax(static_cast<std::int32_t>(stored + 1));
 	PutInBar->SetMax(static_cast<std::int32_t>(carried + 1));
+	// A read-only field keeps its caret through SetText: laid out again, the whole number
+	// shows from the right edge instead of the digits the first text left in view.
 	StoredField->SetText(std::to_string(stored));
+	StoredField->Refresh();
 	CarriedField->SetText(std::to_string(carried));
+	CarriedField->Refresh();
 }
 
 void TMoneyBoxForm::Step(TJarvo_ScrollButton *bar, TJarvo_Editor *field, int by)
