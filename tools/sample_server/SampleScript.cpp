@@ -312,6 +312,7 @@ constexpr std::array Scenarios {
 	Scenario { "events-empty-asker", InstallEventsEmptyAskerScenario },
 	Scenario { "events-route", InstallEventsRouteScenario },
 	Scenario { "events-battle", InstallEventsBattleScenario },
+	Scenario { "events-door", InstallEventsDoorScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },
