@@ -419,6 +419,8 @@ void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-door": the glade's gate walked into, each trigger ended at once (ScenarioEvents.cpp).
 void InstallEventsDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-approach": the glade's warden met, the first approach ended at once (ScenarioEvents.cpp).
+void InstallEventsApproachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
 // story movie whose talk line names partner number 1.

@@ -108,4 +108,16 @@ void InstallEventsDoorScenario(scripted::ScriptedServer &server, const SampleSer
 	server.Answer(scripted::KindSub(kEventsKind, 8), { SampleBody(kEventsKind, 8) });
 }
 
+// "events-approach" (on the sample variant of that name): the glade's warden, whose event
+// fires when the player comes near, has the first approach (20/2) ended at once (20/8); a
+// later one is left running. The scene is announced ready (kind 5), as the approach check
+// waits for it.
+void InstallEventsApproachScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false,
+	    [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300), SampleBody(5, 4) }; });
+	server.Answer(scripted::KindSub(kEventsKind, 2), { SampleBody(kEventsKind, 8) }, 1);
+}
+
 } // namespace orvel::sample
