@@ -6,7 +6,8 @@
 // own map seen through a movie with the Guard (once more at double size) and the player
 // standing in it, "sty\9002.sty", and again with a partner's line, "sty\9003.sty"; the
 // story scene 9101's background and its pick area over the glade
-// ("data\CgEve.dat"; the variant "story-door" adds one leading into the glade's gate).
+// ("data\CgEve.dat"; the variant "story-door" adds one leading into the glade's gate); the
+// variant "events-approach" gives the glade a second NPC whose event fires on approach.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,13 +34,13 @@ std::string SceneNpcRoute(std::uint8_t number, const std::vector<std::pair<std::
 	return out.Take();
 }
 
-// A scene NPC of NPC record `npc` standing at (x, y), naming the scene's events, with the
-// event routes given; the file's label is the record's name.
+// A scene NPC of NPC record `npc` standing at (x, y) in scene slot `slot`, naming the
+// scene's events, with the event routes given; the file's label is the record's name.
 std::string SceneNpcRecord(std::string_view name, std::uint16_t npc, std::int32_t x, std::int32_t y,
-    const std::vector<std::uint8_t> &events, const std::vector<std::string> &routes = {})
+    const std::vector<std::uint8_t> &events, const std::vector<std::string> &routes = {}, std::uint16_t slot = 1)
 {
 	base::ByteWriter out;
-	out.U16(1).Bytes(test::VenderHead(name, x, y, events));
+	out.U16(slot).Bytes(test::VenderHead(name, x, y, events));
 	out.U32(npc).U8(5).U8(0).U16(0).U8(1).U8(1).U8(0);
 	out.U8(2).U8(1).I32(0).I32(0).U16(10).U8(0).U8(static_cast<std::uint8_t>(routes.size()));
 	for (const std::string &route : routes)
@@ -75,17 +76,24 @@ std::string GladeDoorRecord()
 	return out.Take();
 }
 
-std::string GladeScene()
+// The variant "events-approach" adds a second NPC, the warden, in slot 2 below the
+// player's place on entry, whose one event (3) fires when the player comes near.
+std::string GladeScene(bool approach)
 {
-	const std::string events = test::EveRecord(1, "talk", {}, 1) + test::EveRecord(2, "gate", {}, 1);
+	std::string events = test::EveRecord(1, "talk", {}, 1) + test::EveRecord(2, "gate", {}, 1);
+	std::string npcs = GladeNpcRecord();
+	if (approach) {
+		events += test::EveRecord(3, "greet", {}, 2);
+		npcs += SceneNpcRecord("Warden", SampleWarden, 440, 575, { 3 }, {}, 2);
+	}
 	const std::string question = test::InteractRecord(1, 1, { { 10004, 1, 1 }, { 10005, 1, 3 }, { 10006, 1, 3 } });
 	// The battle an event of the glade asks the server for (its first and only entry).
 	base::ByteWriter battle;
 	battle.U16(1).Bytes(test::VenderHead("battle", 0, 0)).U8(1).U16(0).U8(0).U8(0).I32(0).U8(0).U16(0);
 	return test::EveFileWriter()
-	    .Section(0, 1, GladeNpcRecord())
+	    .Section(0, approach ? 2 : 1, npcs)
 	    .Section(1, 1, GladeDoorRecord())
-	    .Section(4, 2, events)
+	    .Section(4, approach ? 3 : 2, events)
 	    .Section(7, 1, question)
 	    .Section(8, 1, battle.Take())
 	    .Build();
@@ -198,7 +206,7 @@ bool WriteEvents(SampleFolder &folder, const SampleGameOptions &options)
 	// The house's, its floor map's and the city's scenes are empty; the meadow (the instances'
 	// base) and the hall (the strongholds') have one NPC each.
 	const std::vector<std::pair<std::uint16_t, std::string>> scenes { { 12003, empty }, { 10002, SnowfieldScene() },
-		{ 10005, GladeScene() }, { 10000, empty }, { 10081, empty }, { 10500, empty },
+		{ 10005, GladeScene(options.variant == "events-approach") }, { 10000, empty }, { 10081, empty }, { 10500, empty },
 		{ 10003, QuietScene("Warden", SampleWarden, 2300, 400) }, { 11197, QuietScene("Steward", SampleSteward, 700, 400) } };
 	if (!folder.Write("Data\\Eve.Emg", EventPack(scenes))) return false;
 	const std::vector<test::Rgb> blue(832 * 640, test::Rgb { 24, 40, 120 });

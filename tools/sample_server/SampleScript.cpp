@@ -314,6 +314,8 @@ constexpr std::array Scenarios {
 	Scenario { "events-empty-asker", InstallEventsEmptyAskerScenario },
 	Scenario { "events-route", InstallEventsRouteScenario },
 	Scenario { "events-battle", InstallEventsBattleScenario },
+	Scenario { "events-door", InstallEventsDoorScenario },
+	Scenario { "events-approach", InstallEventsApproachScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },

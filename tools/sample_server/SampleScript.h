@@ -418,6 +418,10 @@ void InstallEventsRouteScenario(scripted::ScriptedServer &server, const SampleSe
 // "events-battle": the glade's NPC asking for a battle, which resumes the event when it ends
 // (ScenarioEvents.cpp).
 void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-door": the glade's gate walked into, each trigger ended at once (ScenarioEvents.cpp).
+void InstallEventsDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-approach": the glade's warden met, the first approach ended at once (ScenarioEvents.cpp).
+void InstallEventsApproachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
 // story movie whose talk line names partner number 1.

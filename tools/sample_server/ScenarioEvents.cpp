@@ -95,4 +95,29 @@ void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleS
 	server.Answer(scripted::KindSub(kEventsKind, 6), { SampleBody(kEventsKind, 8) });
 }
 
+// "events-door": every trigger of the glade's gate (20/4, clicked or walked into) is
+// answered by the end of the event (20/8), so the player may stand in the gate, leave it and come back. The scene is
+// announced ready (kind 5), as the gate's walk-in waits for it.
+void InstallEventsDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false,
+	    [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300), SampleBody(5, 4) }; });
+	// The trigger's second byte is its kind: 4 a click on the gate, 8 a walk into it.
+	server.Answer(scripted::KindSub(kEventsKind, 4), { SampleBody(kEventsKind, 8) });
+	server.Answer(scripted::KindSub(kEventsKind, 8), { SampleBody(kEventsKind, 8) });
+}
+
+// "events-approach" (on the sample variant of that name): the glade's warden, whose event
+// fires when the player comes near, has the first approach (20/2) ended at once (20/8); a
+// later one is left running. The scene is announced ready (kind 5), as the approach check
+// waits for it.
+void InstallEventsApproachScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false,
+	    [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300), SampleBody(5, 4) }; });
+	server.Answer(scripted::KindSub(kEventsKind, 2), { SampleBody(kEventsKind, 8) }, 1);
+}
+
 } // namespace orvel::sample

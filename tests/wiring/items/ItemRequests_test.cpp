@@ -10,6 +10,7 @@
 #include "actors/Kestu_Player.h"
 #include "data/DataTables.h"
 #include "data/TFMark.h"
+#include "features/travel/TMagicMap.h"
 #include "items/Hobra_Equip.h"
 #include "items/Kestu_ThingLists.h"
 #include "net/Kestu_Connect.h"
@@ -24,6 +25,7 @@
 #include "shell/WorldTestSupport.h"
 #include "support/FixtureTables.h"
 #include "wiring/SignedInSessionTest.h"
+#include "ui/Jarvo_UI_FixedButton.h"
 #include "ui/Jarvo_UI_SelectText.h"
 #include "ui/Jarvo_UI_TalkMsg.h"
 #include "wiring/SessionChecks.h"
@@ -182,6 +184,54 @@ TEST_F(ItemRequestsTest, TheMagicMapsAnswersWearTheItemAndFreeItsCell)
 	Items().Lists().SlotState(4).LockCode = 16;
 	Push(std::string { 23, char(169), 4 });
 	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0);
+}
+
+// The magic map asks the running client's player and map: a team, an open stall, a house
+// map and a map without teleports each refuse the opening with their notice and leave the
+// cell free; on an open
+// map it opens and locks the cell; a destination on the player's own map is refused and
+// nothing goes out; closing the window frees the cell.
+TEST_F(ItemRequestsTest, TheMagicMapRefusesByThePlayersStateAndMap)
+{
+	ASSERT_NE(MagicMap, nullptr);
+	TThing &thing = Items().Lists().Bag(4);
+	thing.ItemId = 34163;
+	thing.Count = 1;
+	const std::uint16_t map = Player->MapNo;
+	struct Case {
+		const char *notice;
+		std::uint8_t team, stall;
+		std::uint16_t map;
+	};
+	for (const Case &c : { Case { "Can't do in team", 1, 0, map }, Case { "Using stall now", 0, 1, map },
+	         Case { "Not available", 0, 0, 63501 }, Case { "Not available", 0, 0, 10004 } }) {
+		test::ClearQueuedNotices();
+		Player->TeamState = c.team;
+		Player->ItemStallOpen = c.stall;
+		Player->MapNo = c.map;
+		MagicMap->OpenForItem(4, 1);
+		EXPECT_TRUE(test::NoticeQueued(c.notice)) << c.notice;
+		EXPECT_FALSE(MagicMap->Visible) << c.notice;
+		EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0) << c.notice;
+	}
+	Player->TeamState = 0;
+	Player->ItemStallOpen = 0;
+	Player->MapNo = 12100; // Fish Village's own map
+	MagicMap->OpenForItem(4, 1);
+	ASSERT_TRUE(MagicMap->Visible);
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 16);
+	test::ClearQueuedNotices();
+	MagicMap->DestClick(1);
+	EXPECT_TRUE(test::NoticeQueued("Same map"));
+	EXPECT_FALSE(TalkBoxes().MainDialogue->Visible) << "no question is asked";
+	MagicMap->CloseButton->OnMouseUp();
+	EXPECT_FALSE(MagicMap->Visible);
+	EXPECT_EQ(Items().Lists().SlotState(4).LockCode, 0);
+	headless.RunFrames(3);
+	EXPECT_FALSE(server.WaitForBody([](std::string_view b) { return b.size() >= 2 && b[0] == 23 && b[1] == 89; },
+	    scripted::Millis(1)))
+	    << "no item use went out";
+	Player->MapNo = map;
 }
 
 } // namespace
