@@ -291,9 +291,10 @@ Fivra_StarSysExit::Fivra_StarSysExit(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "Fivra_StarSysExit";
-	// Only the button's place on the screen (780, 10) takes the mouse; the sky gets the rest.
-	ExitButton = StarButton(this, "Btn_Minimize_1", 0, 0, 17, 17, "Close", [this] { CloseClick(); });
-	Setup("", 780, 10, ExitButton->Width, ExitButton->Height);
+	// A window of no size at the corner: only the button at 780, 10 takes the mouse, and no
+	// keep-on-screen rule moves it (a window of the button's size there is pushed to the edge).
+	Setup("", 0, 0, 0, 0);
+	ExitButton = StarButton(this, "Btn_Minimize_1", 780, 10, 17, 17, "Close", [this] { CloseClick(); });
 	Visible = false;
 }
 
