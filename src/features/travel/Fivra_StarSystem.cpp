@@ -235,7 +235,8 @@ void Fivra_StarSystem::ReceiveStarList(net::BodyReader &Body)
 	const std::size_t count = Body.U8(2);
 	for (std::size_t k = 0; k < count && 3 + k < Body.Length(); ++k) {
 		const std::uint8_t s = Body.U8(3 + k);
-		if (s == 0 || s > MaxStars + PicturedStars) continue;
+		if (s == 0) continue;
+		// A current star past the pictured ones is still the current star; it has no picture.
 		if (s > MaxStars) {
 			CurrentStar = static_cast<std::uint8_t>(s - MaxStars);
 			Picture(CurrentStar, CurrentPic);
