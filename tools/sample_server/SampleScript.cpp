@@ -267,6 +267,7 @@ constexpr std::array Scenarios {
 	Scenario { "mission-pages", InstallMissionPagesScenario },
 	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "minimap-game", InstallMinimapGameScenario },
+	Scenario { "minimap-signs", InstallMinimapSignsScenario },
 	Scenario { "reborn-games", InstallRebornGamesScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "quests-once", InstallQuestsOnceScenario },

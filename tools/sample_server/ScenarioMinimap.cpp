@@ -7,6 +7,8 @@
 // second shows the loading window
 // (88/8), the third ends it (88/5, third byte 3), the fourth starts the duel with the
 // Rival and a Slime, fighters on both sides.
+// "minimap-signs": the own character alone on the meadow, the intro quest done; a chat line
+// gives the Warden (map NPC 1) sign 1 (22/12).
 // "mission-pages": the own character on the meadow with the first ten main-line stories
 // done (flags 2 and 32 to 40), so the mission page offers the eleventh.
 #include <cstdint>
@@ -66,6 +68,17 @@ void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServer
 	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageState, 3 }) }, 1);
 	server.Answer(scripted::Kind(kChatKind), { Body({ kStageKind, kStageLoading }) }, 1);
 	server.Answer(scripted::Kind(kChatKind), { SampleMapChangeBody(kMeadow, SamplePlayerX, SamplePlayerY) }, 1);
+}
+
+void InstallMinimapSignsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallSampleScript(server, config);
+	SamplePlayerRecord own = SampleOwnCharacter();
+	own.map = kMeadow;
+	server.Answer(scripted::KindSub(SampleLoginKind, 2),
+	    { PlayerRecordBody(SampleOwnRecordKind, own), Body({ kMarkKind, kMarkFlagSub, kIntroQuestFlag & 0xFF, kIntroQuestFlag >> 8, 1 }) });
+	constexpr std::uint8_t kSceneStateKind = 22, kSceneStateSub = 12, kMapNpcObject = 1;
+	server.Answer(scripted::Kind(kChatKind), { Body({ kSceneStateKind, kSceneStateSub, kMapNpcObject, 1, 0, 1 }) }, 1);
 }
 
 void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)

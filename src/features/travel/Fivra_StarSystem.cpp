@@ -235,7 +235,8 @@ void Fivra_StarSystem::ReceiveStarList(net::BodyReader &Body)
 	const std::size_t count = Body.U8(2);
 	for (std::size_t k = 0; k < count && 3 + k < Body.Length(); ++k) {
 		const std::uint8_t s = Body.U8(3 + k);
-		if (s == 0 || s > MaxStars + PicturedStars) continue;
+		if (s == 0) continue;
+		// A current star past the pictured ones is still the current star; it has no picture.
 		if (s > MaxStars) {
 			CurrentStar = static_cast<std::uint8_t>(s - MaxStars);
 			Picture(CurrentStar, CurrentPic);
@@ -291,9 +292,10 @@ Fivra_StarSysExit::Fivra_StarSysExit(TJarvo_GrBasic *AParent)
     : TJarvo_Form(AParent)
 {
 	ClassText = "Fivra_StarSysExit";
-	// Only the button's place on the screen (780, 10) takes the mouse; the sky gets the rest.
-	ExitButton = StarButton(this, "Btn_Minimize_1", 0, 0, 17, 17, "Close", [this] { CloseClick(); });
-	Setup("", 780, 10, ExitButton->Width, ExitButton->Height);
+	// A window of no size at the corner: only the button at 780, 10 takes the mouse, and no
+	// keep-on-screen rule moves it (a window of the button's size there is pushed to the edge).
+	Setup("", 0, 0, 0, 0);
+	ExitButton = StarButton(this, "Btn_Minimize_1", 780, 10, 17, 17, "Close", [this] { CloseClick(); });
 	Visible = false;
 }
 

@@ -231,6 +231,8 @@ void TWenki_LookForGroupForm::RevResult(const net::BodyReader &body)
 
 void TWenki_LookForGroupForm::RevShowQuest(const net::BodyReader &body)
 {
+	// A cut-short word reads as 0, which must not stand for a quest.
+	if (!body.Has(2, 2)) return;
 	const std::uint16_t quest = body.U16(2);
 	std::string name;
 	if (Travel() != nullptr && Travel()->MarkById(quest, name)) Travel()->OpenQuestDetail(static_cast<std::uint16_t>(quest - 1), false);

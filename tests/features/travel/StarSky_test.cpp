@@ -123,14 +123,21 @@ TEST_F(StarSkyTest, TheStarListOwnsAndMakesCurrent)
 	EXPECT_EQ(sky.CurrentStar, 2);
 	EXPECT_EQ(sky.StarPic[5], 105);
 	EXPECT_EQ(sky.CurrentPic, 102);
-	// Stars beyond the pictures are owned only; 0 and bytes above 116 are ignored; a count
-	// beyond the body stops at its end.
-	Receive({ 19, 5, 40, 0, 200, 7 });
+	// Stars beyond the pictures are owned only; 0 is ignored; a count beyond the body stops
+	// at its end.
+	Receive({ 19, 4, 40, 0, 7 });
 	EXPECT_EQ(sky.Owned[40], 1);
 	EXPECT_EQ(sky.StarPic[40], 0);
 	EXPECT_EQ(sky.Owned[7], 1);
 	EXPECT_EQ(sky.Owned[5], 1);
 	EXPECT_EQ(sky.CurrentStar, 2);
+	// A byte above 116 still names the current star (112 here), which has no picture: the
+	// old current star is no longer drawn at its place.
+	Receive({ 19, 1, 200 });
+	EXPECT_EQ(sky.CurrentStar, 112);
+	Open();
+	sky.DrawSky();
+	EXPECT_TRUE(DrawnXOf(102).empty());
 }
 
 TEST_F(StarSkyTest, OnlyPlacedStarsAreDrawnAndWrapAt800)

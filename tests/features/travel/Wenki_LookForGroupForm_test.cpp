@@ -179,6 +179,8 @@ TEST_F(PartyFinder, TheQuestOfAMessageOpensItsDetail)
 {
 	finder.RevShowQuest(net::BodyReader(96, std::string { 3, static_cast<char>(1001 & 0xFF), static_cast<char>(1001 >> 8) }));
 	finder.RevShowQuest(net::BodyReader(96, std::string { 3, 5, 0 })); // no such mark
+	host.markNames[0] = "Zero";
+	finder.RevShowQuest(net::BodyReader(96, std::string { 3, 1 })); // the number cut short
 	EXPECT_EQ(host.partyCalls, std::vector<std::string> { "quest detail 1000" });
 }
 
