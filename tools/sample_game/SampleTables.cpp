@@ -135,6 +135,9 @@ std::vector<rItemRec> SampleItems()
 	// The job mirror, with the blue herb's icon, and the Berserk's job suit, with the coat's.
 	items.push_back(SampleItem(SampleJobMirror, "Job Mirror", 3, 9, 2002));
 	items.push_back(SampleItem(SampleBerserkSuit, "Berserk Suit", 1, 2, 1002));
+	// The scene bonus voucher, whose right click opens the scene bonus menu, with the red
+	// herb's icon.
+	items.push_back(SampleItem(34334, "Bonus Voucher", 3, 9, 2001));
 	// The guide book, with the red herb's icon.
 	items.push_back(SampleItem(34227, "Guide Book", 3, 9, 2001));
 	// The magic map, the feather and the notebook of the travel windows, with the herbs' icons.

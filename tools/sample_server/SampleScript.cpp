@@ -364,6 +364,7 @@ constexpr std::array Scenarios {
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },
 	Scenario { "scene-bonus", InstallSceneBonusScenario },
+	Scenario { "scene-bonus-free", InstallSceneBonusFreeScenario },
 	Scenario { "work-items", InstallWorkItemsScenario },
 	Scenario { "item-notices", InstallItemNoticesScenario },
 	Scenario { "robot-ride", InstallRobotRideScenario },

@@ -366,6 +366,9 @@ void InstallGpsScenario(scripted::ScriptedServer &server, const SampleServerConf
 // "scene-bonus" (ScenarioSceneBonus.cpp): "gps" with two pages of experience-bonus scenes (97/0)
 // and a teleport destination list (88/12) naming some of them.
 void InstallSceneBonusScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "scene-bonus-free": "scene-bonus" with the scene bonus voucher in the bag and the chat line
+// "free" answered by the server's own opening of the travel windows (104/5).
+void InstallSceneBonusFreeScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "game-master": the game master "Tester" (id 101) signs in; a letter from player 2 (199/3),
 // a player look-up listing two players (16/14), a question (16/1) and a trace of player 2
 // in monitor slot 1 (200/103, 200/104) follow the entry; 199/1 naming a player is answered

@@ -4,6 +4,11 @@
 // window keeps, the glade with one) and the port again on page 2, on line 3. After the entry
 // the server's teleport destination list (88/12) names the meadow, the port, the snowfield
 // and the glade: on the sample's line 1 only the port's and the glade's rows can be reached.
+// "scene-bonus-free": the same, with the scene bonus voucher in bag cell 5 (its right click
+// opens the menu with the scene bonus entry), an EXP bonus item running (5/36: its icon on
+// the timed-effect bar opens the same menu) and the chat line "free", on which the server
+// opens the travel windows itself (104/5).
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -14,10 +19,13 @@
 #include "SampleItems.h"
 #include "SampleLogin.h"
 #include "SampleScript.h"
+#include "ScenarioBytes.h"
 
 namespace orvel::sample {
 
 namespace {
+
+constexpr std::uint16_t kSceneBonusVoucher = 34334;
 
 std::string BonusRow(std::uint8_t line, std::uint16_t scene, std::initializer_list<std::string_view> texts)
 {
@@ -63,18 +71,45 @@ std::string BonusDestinations()
 
 } // namespace
 
-void InstallSceneBonusScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+namespace {
+
+void InstallSceneBonus(scripted::ScriptedServer &server, std::vector<std::string> afterEntry)
 {
 	InstallKeepAlive(server);
-	InstallSignIn(server, false, [] {
+	InstallSignIn(server, false, [afterEntry] {
 		std::vector<std::string> bodies = SampleGpsAfterEntry();
 		bodies.push_back(BonusDestinations());
+		bodies.insert(bodies.end(), afterEntry.begin(), afterEntry.end());
 		return bodies;
 	});
 	InstallItemAnswers(server);
 	server.Respond(scripted::KindSub(97, 0), [](std::string_view body) {
 		const std::int32_t page = body.size() >= 3 ? static_cast<std::uint8_t>(body[2]) : 1;
 		return std::vector<std::string> { BonusPage(page) };
+	});
+}
+
+} // namespace
+
+void InstallSceneBonusScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallSceneBonus(server, {});
+}
+
+void InstallSceneBonusFreeScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	// The GPS scenario's bag (the GPS item 34006, the guide book 34227) and the voucher in cell 5.
+	// An EXP bonus item running from the entry (5/36: slot 1, the red herb, 90 minutes), so the
+	// timed-effect bar shows its icon.
+	const std::string bonusItem { 1, 1, static_cast<char>(SampleRedHerb & 0xFF), static_cast<char>(SampleRedHerb >> 8), 90, 0 };
+	InstallSceneBonus(server,
+	    { SampleBagBody({ { 1, SampleWoodSword, 1 }, { 2, SampleRedHerb, 5 }, { 3, 34006, 1 }, { 4, 34227, 1 },
+	          { 5, kSceneBonusVoucher, 1 } }),
+	        SampleBody(5, 36, bonusItem) });
+	server.Respond(scripted::Kind(kChatKind), [](std::string_view body) -> std::vector<std::string> {
+		const std::string_view text = body.substr(std::min<std::size_t>(2, body.size()));
+		if (text.find("free") != std::string_view::npos) return { Head(104, 5) };
+		return {};
 	});
 }
 

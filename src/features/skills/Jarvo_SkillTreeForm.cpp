@@ -19,10 +19,10 @@
 #include "gfx/DigitFonts.h"
 #include "gfx/Kilpa_Chinese.h"
 #include "hud/Jarvo_SkillButton.h"
-#include "platform/Clock.h"
 #include "text/Big5Cut.h"
 #include "ui/Jarvo_UI_Input.h"
 #include "ui/UiServices.h"
+#include "world/FrameClock.h"
 
 namespace orvel {
 
@@ -255,7 +255,8 @@ void TJarvo_TreeNodeBtn::Draw()
 
 void SkillTreeBlink::Draw(std::int32_t x, std::int32_t y)
 {
-	const double now = platform::TickCount();
+	// Paced on the frame's clock, so one frame sees one time.
+	const double now = FrameClock;
 	if (now > Last + Interval) {
 		Frame = static_cast<std::uint8_t>(Frame >= 4 ? 0 : Frame + 1);
 		Last = now;

@@ -128,7 +128,8 @@ void TRuvo_SceneExpForm::Draw()
 		if (TeleportIcon < 0) TeleportIcon = UiPicIndex("Icon_Teleport_r_G");
 		UiDrawPic(GotoIcon, at.X + 264, y + 82);
 		UiDrawPic(TeleportIcon, at.X + 264, y + 114);
-		if (h != nullptr) UiTextLine(at.X + 28, y + 77, 1, 0xFFFFFF, 0, h->Scene(row.SceneId).name);
+		// The scene's name stands out from the row's other lines: outlined.
+		if (h != nullptr) UiTextLine(at.X + 28, y + 77, 2, 0xFFFFFF, 0, h->Scene(row.SceneId).name);
 		if (!row.GpsText.empty()) UiTextLine(at.X + 30, y + 96, 1, 0xFFFFFF, 0, row.GpsText);
 		if (row.Line != 0) UiTextLine(at.X + 30, y + 112, 1, 0xFFFFFF, 0, " branch " + std::to_string(row.Line));
 		UiTextLine(at.X + 30, y + 129, 1, 0xFFFFFF, 0, "EXP Bonus " + std::to_string(row.Bonus) + " %");

@@ -6,6 +6,7 @@
 #include "SkillsTestSupport.h"
 #include "features/skills/Jarvo_SkillTreeForm.h"
 #include "hud/Jarvo_SkillButton.h"
+#include "world/FrameClock.h"
 
 namespace orvel {
 namespace {
@@ -177,6 +178,29 @@ TEST_F(ElementTreeTest, OkIsRefusedOnOneMap)
 	player->MapNo = 1;
 	form->OkClick();
 	EXPECT_FALSE(form->Visible);
+}
+
+TEST_F(ElementTreeTest, TheLevelUpIconStepsOnTheFrameClockOnlyWhilePointsRemain)
+{
+	Open(2, 3);
+	form->Blink.Last = 1000;
+	struct Step {
+		std::uint32_t clock;
+		std::uint8_t frame;
+	};
+	// Every 100 ms of the frame's clock a frame on, after the fifth back to the first; a
+	// frame drawn twice at one time does not step.
+	const Step steps[] = { { 1100, 0 }, { 1101, 1 }, { 1101, 1 }, { 1250, 2 }, { 1400, 3 }, { 1550, 4 }, { 1700, 0 } };
+	for (const Step &s : steps) {
+		FrameClock = s.clock;
+		form->Draw();
+		EXPECT_EQ(form->Blink.Frame, s.frame) << s.clock;
+	}
+	form->SkillPoints = 0; // spent: the icon is not drawn and stands still
+	FrameClock = 5000;
+	form->Draw();
+	EXPECT_EQ(form->Blink.Frame, 0);
+	FrameClock = 0;
 }
 
 class PartnerTreeTest : public ElementTreeTest {

@@ -298,14 +298,17 @@ public:
 			    "Teleport to Island?", kIslandAnswerMs, [] { PlayerBoosts().TeleportToIsland(); }, [] {}, [] {}, false);
 	}
 	// The player context menu of kind 6 centred over the icon, twice its height above it.
+	// The menu's window has no size: its panel is the column of its item buttons, one
+	// item wide and a row high each, so the two rows stand clear above the icon.
 	void OpenPlayerMenuOverIcon(std::int32_t centreX, std::int32_t top) override
 	{
 		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
-		if (menu == nullptr) return;
-		std::int32_t x = centreX - menu->Width / 2;
-		std::int32_t y = top - 2 * menu->Height;
-		x = std::max(std::min(x, static_cast<std::int32_t>(ScreenWidth) - menu->Width + 5), 0);
-		y = std::max(std::min(y, static_cast<std::int32_t>(ScreenHeight) - 2 * menu->Height), 0);
+		if (menu == nullptr || menu->Buttons[1] == nullptr) return;
+		const std::int32_t w = menu->Buttons[1]->Width, h = menu->Buttons[1]->Height;
+		std::int32_t x = centreX - w / 2;
+		std::int32_t y = top - 2 * h;
+		x = std::max(std::min(x, static_cast<std::int32_t>(ScreenWidth) - w + 5), 0);
+		y = std::max(std::min(y, static_cast<std::int32_t>(ScreenHeight) - 2 * h), 0);
 		menu->OpenFor(0, kIconMenuKind, x - 32, y + 16);
 	}
 	void LeaveSpectating() override
