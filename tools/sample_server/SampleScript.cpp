@@ -292,6 +292,7 @@ constexpr std::array Scenarios {
 	Scenario { "npc-sale", InstallNpcSaleScenario },
 	Scenario { "money-lock-settings", InstallMoneyLockSettingsScenario },
 	Scenario { "money-transfer", InstallMoneyTransferScenario },
+	Scenario { "money-teller", InstallMoneyTellerScenario },
 	Scenario { "web-sale", InstallWebSaleScenario },
 	Scenario { "party", InstallPartyScenario },
 	Scenario { "friends", InstallFriendsScenario },

@@ -317,6 +317,9 @@ void InstallMoneyUnlockScenario(scripted::ScriptedServer &server, const SampleSe
 void InstallNpcSaleScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "money-transfer": the money house with Visitor online; a teller transfer is done at once.
 void InstallMoneyTransferScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "money-teller": the money house with friends and guild members for the receiver list; a
+// take-out taken, a transfer refused as the full account, gold from Visitor, the lock withdrawn.
+void InstallMoneyTellerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "money-lock-settings": the lock open until the next login; its settings saved, a code
 // change refused and the removal taken.
 void InstallMoneyLockSettingsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

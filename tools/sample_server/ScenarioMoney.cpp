@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SampleItems.h"
@@ -15,6 +16,7 @@
 #include "SamplePlayers.h"
 #include "SampleScript.h"
 #include "SampleTables.h"
+#include "ScenarioGuild.h"
 #include "ScenarioHouseObjects.h"
 #include "ScenarioStatus.h"
 
@@ -25,6 +27,7 @@ namespace {
 constexpr std::uint8_t kMoneyAuctionKind = 95;
 constexpr std::int32_t kMoneySeller = 4242;
 constexpr std::int32_t kMoneyStartGold = 2000;
+constexpr std::int32_t kMoneyVisitor = 7;
 
 void MoneyPut16(std::string &b, std::uint32_t v)
 {
@@ -208,6 +211,60 @@ void InstallMoneyTransferScenario(scripted::ScriptedServer &server, const Sample
 		MoneyPut32(done, static_cast<std::uint32_t>(MoneyRead32(body, 6)));
 		MoneyPut32(done, static_cast<std::uint32_t>(MoneyRead32(body, 2)));
 		return { done };
+	});
+}
+
+// The "money-teller" scenario: the same house and teller with Visitor (id 7) online; the
+// friend list holds Ann (away) and Visitor, the guild the own character, Visitor and Cid
+// (away). A take-out (29/4) comes back as the new gold and balance; a transfer (29/5) is
+// refused as the receiver's full account (26/11); the chat line "thanks" brings 250 gold
+// from Visitor (26/8). The security lock's settings query is met with the lock withdrawn.
+void InstallMoneyTellerScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallHouseScenarioWith(server, config, false);
+	server.Respond(scripted::KindSub(SampleLoginKind, 2), [](std::string_view) {
+		std::vector<std::string> bodies = MoneyEntry();
+		SamplePlayerRecord visitor;
+		visitor.id = kMoneyVisitor;
+		visitor.name = "Visitor";
+		visitor.x = 330;
+		visitor.y = 300;
+		bodies.push_back(PlayerRecordBody(4, visitor));
+		std::string friends = SampleBody(14, 5);
+		using Friend = std::pair<std::uint32_t, const char *>;
+		for (const auto &[id, name] : { Friend { 21, "Ann" }, Friend { kMoneyVisitor, "Visitor" } }) {
+			MoneyPut32(friends, id);
+			detail::PutStr8(friends, name);
+			friends += std::string { 10, 0, 1, 2, 3, 0 }; // level, then the friend's fixed bytes
+			MoneyPut32(friends, 0);
+			MoneyPut32(friends, 0);
+			friends += std::string(2, '\0'); // two empty texts
+		}
+		bodies.push_back(friends);
+		const SampleGuildMember members[] { { SampleOwnCharacter().id, "Sample", 12 }, { kMoneyVisitor, "Visitor", 10 },
+			{ 23, "Cid", 9 } };
+		// Seven rows: the leader's, the four vices' left empty, then the two members'.
+		bodies.push_back(SampleGuildInfoBody("Hawks", 0, 7, members));
+		return bodies;
+	});
+	server.Respond(scripted::KindSub(29, 4), [](std::string_view body) -> std::vector<std::string> {
+		const std::int32_t amount = MoneyRead32(body, 2);
+		std::string gold = SampleBody(26, 4), balance = SampleBody(26, 10);
+		MoneyPut32(gold, static_cast<std::uint32_t>(kMoneyStartGold + amount));
+		MoneyPut32(balance, static_cast<std::uint32_t>(1000 - amount));
+		return { gold, balance };
+	});
+	server.Respond(scripted::KindSub(29, 5),
+	    [](std::string_view) -> std::vector<std::string> { return { SampleBody(26, 11) }; });
+	server.Respond(scripted::KindSub(2, 2), [](std::string_view body) -> std::vector<std::string> {
+		if (body.find("thanks") == std::string_view::npos) return {};
+		std::string gift = SampleBody(26, 8);
+		MoneyPut32(gift, 250);
+		MoneyPut32(gift, kMoneyVisitor);
+		return { gift };
+	});
+	server.Respond(scripted::KindSub(94, 16), [](std::string_view) -> std::vector<std::string> {
+		return { SampleBody(104, 13, std::string { 0, 0 }), SampleBody(104, 14, std::string { 3, 0 }) };
 	});
 }
 
