@@ -518,7 +518,8 @@ void DrawHousePiece(std::int32_t id, std::int32_t passA, std::int32_t passB)
 	if (TGdUtensil *u = PieceOf(id)) u->DrawPiece(passA, passB);
 }
 
-// A piece under a window is not the one the pointer rests on.
+// The piece the house's hit test settled on this frame. The windows are painted after the
+// house and cover its label.
 bool HousePieceHovered(std::int32_t id)
 {
 	const TGdUtensil *u = PieceOf(id);
