@@ -505,6 +505,18 @@ std::vector<rSkillRec> SampleSkills()
 	riding.Description = "Sample Riding";
 	riding.Key = 6;
 	skills.push_back(riding);
+	rSkillRec skillMix = passive;
+	skillMix.Id = SampleSkillMix;
+	skillMix.Name = "Skill Mix";
+	skillMix.Description = "Sample Skill Mix";
+	skillMix.Key = SampleSkillMixKey;
+	skills.push_back(skillMix);
+	rSkillRec making = passive;
+	making.Id = SampleMakingSkill;
+	making.Name = "Making";
+	making.Description = "Sample Making";
+	making.Key = SampleMakingSkillKey;
+	skills.push_back(making);
 	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
 	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.
