@@ -355,6 +355,7 @@ constexpr std::array Scenarios {
 	Scenario { "compound-skill", InstallCompoundSkillScenario },
 	Scenario { "making", InstallMakingScenario },
 	Scenario { "making-skilled", InstallMakingSkilledScenario },
+	Scenario { "making-hourglass", InstallMakingHourglassScenario },
 	Scenario { "making-bought", InstallMakingBoughtScenario },
 	Scenario { "crafter-choice", InstallCrafterChoiceScenario },
 	Scenario { "gps", InstallGpsScenario },

@@ -259,6 +259,7 @@ void InstallCompoundSkillScenario(scripted::ScriptedServer &server, const Sample
 // making request gives a rice ball.
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMakingSkilledScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMakingHourglassScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "making-bought" (ScenarioMakingPoints.cpp): "making" with the points purchase answered (88/30 with 4).
 void InstallMakingBoughtScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts

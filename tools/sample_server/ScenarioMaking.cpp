@@ -3,6 +3,7 @@
 // at once: the making request (kind 64, its second byte the low byte of the oven's piece, 3)
 // is answered with the bag holding the rice ball and the one herb left (23/5).
 // "making-skilled": the same house, and the player has the making skill at grade 13.
+// "making-hourglass": the same house, its hourglass effect on (62/53 with 2, mask 32).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,14 @@ namespace orvel::sample {
 
 namespace {
 
-// The house with the herbs and the bench in the bag; the making skill at grade 13 when skilled.
-void InstallMakingHouse(scripted::ScriptedServer &server, const SampleServerConfig &config, bool skilled)
+// The house with the herbs and the bench in the bag, then what the variant adds.
+void InstallMakingHouse(scripted::ScriptedServer &server, const SampleServerConfig &config, std::string extra = {})
 {
 	InstallSampleScript(server, config);
-	RespondHouseEntry(server, [skilled] {
+	RespondHouseEntry(server, [extra] {
 		std::vector<std::string> bodies = HouseAfterEntry(false);
 		bodies.push_back(SampleBagBody({ { 1, SampleRedHerb, 3 }, { 3, SampleLongBench, 1 } }));
-		if (skilled) bodies.push_back(SampleAttributesBody(0, { { SampleMakingSkillKey, 13 } }));
+		if (!extra.empty()) bodies.push_back(extra);
 		return bodies;
 	});
 	InstallHouseObjectAnswers(server);
@@ -35,7 +36,7 @@ void InstallMakingHouse(scripted::ScriptedServer &server, const SampleServerConf
 
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
-	InstallMakingHouse(server, config, false);
+	InstallMakingHouse(server, config);
 	server.Respond(scripted::KindSub(64, 3), [](std::string_view) -> std::vector<std::string> {
 		return { SampleBagBody({ { 1, SampleRedHerb, 1 }, { 2, SampleRiceBall, 1 }, { 3, SampleLongBench, 1 } }) };
 	});
@@ -43,7 +44,12 @@ void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerC
 
 void InstallMakingSkilledScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
 {
-	InstallMakingHouse(server, config, true);
+	InstallMakingHouse(server, config, SampleAttributesBody(0, { { SampleMakingSkillKey, 13 } }));
+}
+
+void InstallMakingHourglassScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallMakingHouse(server, config, SampleBody(62, 53, std::string { 2, 32 }));
 }
 
 } // namespace orvel::sample
