@@ -26,6 +26,7 @@ struct CraftingWork {
 	std::int64_t SinceStartMs = 0;
 	std::uint8_t Area = 0;
 	std::int32_t FaceX = 0, FaceY = 0;
+	std::uint8_t SpeedUpMask = 0; // bit n-1 for craft entry n, 32 the hourglass
 };
 
 struct CraftingTime {

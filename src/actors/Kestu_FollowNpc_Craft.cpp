@@ -41,7 +41,7 @@ void DrawCraftingPanelAt(std::int32_t x, std::int32_t y, bool drawn)
 	if (entry.ProductId == 0 || entry.Active != 1) return;
 	if (frame != -1 && drawn) UiDrawPic(frame, x - 25, y + 20);
 	const CraftingTime t
-	    = CraftingTimeOf(entry, work.Slot, Player->TimedEffectMask, CraftSpeedLevel(*Player), work.SinceStartMs);
+	    = CraftingTimeOf(entry, work.Slot, work.SpeedUpMask, CraftSpeedLevel(*Player), work.SinceStartMs);
 	world.SetCraftingTimes(t.TotalSeconds, t.RemainingSeconds);
 	if (bar != -1 && drawn) UiDrawPicPart(bar, x - 24, y + 21, 0, 0, t.BarWidth, 3);
 }

@@ -683,7 +683,6 @@ public:
 	// (ActorWorld::Crafting).
 	// Set by the home computer window while it crafts: the panel is then not drawn.
 	std::int32_t ComputerCraftValue = 0;
-	std::uint8_t TimedEffectMask = 0;
 	// ---- End of crafting members. ----
 	// ---- Marriage members: only the server's kind-45 messages set them (the wedding-hall
 	// flag is CeremonyFlag). ----

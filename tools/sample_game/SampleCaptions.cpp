@@ -62,7 +62,7 @@ constexpr NamedCaption CaptionTable[] = {
 	{ "btn_delFriend_1", "Remove" }, { "btn_sendmail_3", "Send Mail" }, { "btn_WayMark", "" }, { "btn_blank2", "" },
 	{ "Btn_7", "Recruit" }, { "btn_autologout", "Log out" }, { "Btn_LessTar", "Fewer" }, { "Btn_AvgAuto_1", "Auto" },
 	{ "btn_AvgPhoto", "Photo" }, { "btn_AvgHide", "-" }, { "Btn_EQChg1", "Set 1" }, { "Btn_EQChg2", "Set 2" },
-	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" }, { "Btn_ArmyList2_", "Dismiss" },
+	{ "Btn_EQChg3", "Set 3" }, { "Btn_EnterOrgDef", "Defend" }, { "Btn_OrgBattleBuild", "Fort" }, { "Btn_DoMix", "Mix" }, { "Btn_DoSkillMix", "Skill Mix" }, { "Btn_ArmyList2_", "Dismiss" },
 	// The minimap frame's small buttons, 30 by 16: a word short enough for them.
 	{ "btn_Activity", "Plan" }, { "btn_forum", "BBS" }, { "btn_GuideStory", "Story" }, { "btn_GuideStory_2", "Story" },
 	{ "btn_Top100", "Top" }, { "btn_Bulletin", "News" }, { "btn_OpenStage", "Stage" }, { "Btn_ShowGame", "Games" },

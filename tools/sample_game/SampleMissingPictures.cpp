@@ -294,6 +294,7 @@ constexpr Missing Singles[] = {
 	{ "Btn_EQChg2", 67, 75, 3, Look::Panel, Steel },
 	{ "Btn_EQChg3", 67, 75, 3, Look::Panel, Steel },
 	{ "Btn_DoMix", 67, 75, 3, Look::Panel, Teal },
+	{ "Btn_DoSkillMix", 67, 75, 3, Look::Panel, Teal },
 	{ "Btn_ChangeLeader", 72, 63, 3, Look::Panel, Amber },
 	{ "Btn_ChangeLeader_g", 72, 21, 1, Look::Panel, Stone },
 	{ "Btn_AssignLeave_3", 72, 63, 3, Look::Panel, Rose },

@@ -1,6 +1,7 @@
 // Small valid data tables for a sample game folder (the sample maker).
 #include "SampleTables.h"
 
+#include <initializer_list>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -505,13 +506,23 @@ std::vector<rSkillRec> SampleSkills()
 	energy.IconNo = 5;
 	energy.MotionNo = 15;
 	skills.push_back(energy);
-	// The riding skill: learned, it lets the player ride a mount.
-	rSkillRec riding = passive;
-	riding.Id = SampleRidingSkill;
-	riding.Name = "Riding";
-	riding.Description = "Sample Riding";
-	riding.Key = 6;
-	skills.push_back(riding);
+	// Passive skills learned for what they allow: riding a mount, the compounding window's
+	// skill mix and shorter making times.
+	struct Passive {
+		std::uint16_t id;
+		const char *name;
+		std::uint16_t key;
+	};
+	for (const Passive &p :
+	    { Passive { SampleRidingSkill, "Riding", 6 }, Passive { SampleSkillMix, "Skill Mix", SampleSkillMixKey },
+	        Passive { SampleMakingSkill, "Making", SampleMakingSkillKey } }) {
+		rSkillRec r = passive;
+		r.Id = p.id;
+		r.Name = p.name;
+		r.Description = std::string("Sample ") + p.name;
+		r.Key = p.key;
+		skills.push_back(r);
+	}
 	// The players' basic attack, the skill a click on a foe chooses (one cell's reach) and
 	// the battle skill window's first row; its
 	// motion plays a step to the target and three hits, with the close-up on.

@@ -137,6 +137,10 @@ inline constexpr std::uint16_t SamplePetCage = 34413, SampleRabbit = 10014, Samp
 // A learned battle skill of one cell's reach (skill table key 7) with the basic attack's
 // motion: the skill memory can remember it and a click on a foe uses it.
 inline constexpr std::uint16_t SampleCleave = 10105, SampleCleaveKey = 7;
+// The compounding skill that shows the compounding window's skill-mix button (key 8).
+inline constexpr std::uint16_t SampleSkillMix = 15902, SampleSkillMixKey = 8;
+// The making skill that shortens the shown making times (key 9).
+inline constexpr std::uint16_t SampleMakingSkill = 15901, SampleMakingSkillKey = 9;
 
 // What the grocer asks for a red herb and a blue herb, in the coins NPC stores count (a
 // gold bar counts 50 of them).

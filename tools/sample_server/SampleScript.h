@@ -256,9 +256,12 @@ void InstallServiceToolsScenario(scripted::ScriptedServer &server, const SampleS
 // "compound" (ScenarioCompound.cpp): an alchemy book and two materials in the bag; a
 // compound request gives an elixir in the main material's cell.
 void InstallCompoundScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallCompoundSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "making" (ScenarioMaking.cpp): the sample house with red herbs in the bag; the oven's
 // making request gives a rice ball.
 void InstallMakingScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMakingSkilledScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMakingHourglassScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "making-bought" (ScenarioMakingPoints.cpp): "making" with the points purchase answered (88/30 with 4).
 void InstallMakingBoughtScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "sets" (ScenarioSets.cpp): two wearable items in the bag; the equipment changeover puts

@@ -11,6 +11,8 @@
 // (slot 2), a magic spar (slot 3) and a silver ring without a gem (slot 4). The first
 // ring's compound request (23/14) is not answered; one whose main material is the spar is
 // answered with the spar inlaid in the second ring (23/77).
+// "compound-skill": the player has learned the skill mix (skill table key 8) and the bag
+// holds a moon dust (slot 1) and a sun petal (slot 2); the request is not answered.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -21,6 +23,7 @@
 #include "SampleLogin.h"
 #include "SampleScript.h"
 #include "SampleTables.h"
+#include "ScenarioStatus.h"
 
 namespace orvel::sample {
 
@@ -85,6 +88,15 @@ void InstallCompoundGemScenario(scripted::ScriptedServer &server, const SampleSe
 		if (body.size() < 10 || body[7] != 3) return {};
 		return { std::string { static_cast<char>(SampleItemKind), 77, static_cast<char>(body[9]),
 		    static_cast<char>(SampleMagicSpar & 0xFF), static_cast<char>(SampleMagicSpar >> 8) } };
+	});
+}
+
+void InstallCompoundSkillScenario(scripted::ScriptedServer &server, const SampleServerConfig &)
+{
+	InstallKeepAlive(server);
+	InstallSignIn(server, false, [] {
+		return std::vector<std::string> { SampleBagBody({ { 1, SampleMoonDust, 1 }, { 2, SampleSunPetal, 1 } }),
+			SampleServerTimeBody(), SampleAttributesBody(0, { { SampleSkillMixKey, 1 } }) };
 	});
 }
 

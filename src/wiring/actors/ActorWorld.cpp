@@ -319,7 +319,7 @@ public:
 	CraftingWork Crafting() const override
 	{
 		const HousePlayerState &s = Utensils().Player();
-		CraftingWork work { s.CurrentCraftEntry, 0, s.CraftWorkArea, s.CraftWorkX, s.CraftWorkY };
+		CraftingWork work { s.CurrentCraftEntry, 0, s.CraftWorkArea, s.CraftWorkX, s.CraftWorkY, s.HouseEffectFlags };
 		if (s.CraftStartTime > 0)
 			work.SinceStartMs = static_cast<std::int64_t>(
 			    std::max(0.0, std::ceil((platform::Now() - s.CraftStartTime) * 86400000.0 - 1e-6)));

@@ -5,6 +5,7 @@
 // uses that name the house owner) reach the server with their bytes.
 #include <algorithm>
 
+#include "actors/ActorWorld.h"
 #include "actors/Kestu_HumManage.h"
 #include "actors/Kestu_Player.h"
 #include "base/ByteWriter.h"
@@ -858,6 +859,24 @@ TEST_F(HouseSessionTest, AWallPieceTurnedToTheTopWallTakesItsOtherWallPicture)
 	EXPECT_EQ(drag.WallSide, 0);
 	EXPECT_EQ(drag.OtherWallPic, -1);
 	drag.Clear();
+}
+
+// The house's crafting speed-up mask (62/53 with 2: entry 1 sped up, the hourglass on) is
+// the one every crafting time reads: the making windows, the home computer and the panel
+// over the player.
+TEST_F(HouseSessionTest, TheHousesSpeedUpMaskReachesEveryCraftingTime)
+{
+	test::WriteTable<rItemRec>(dir, TFItem::Spec, std::vector<rItemRec> { SessionItem(kChest, "Chest") });
+	base::ByteWriter mask;
+	mask.U8(2).U8(32 | 1);
+	ASSERT_NO_FATAL_FAILURE(EnterOwnHouse(Piece(1, kChest, 30, 40), { Message(62, 53, mask) }));
+	TUtensilManage &u = Utensils();
+	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); }, [&u] { return u.Player().HouseEffectFlags == 33; }));
+	ASSERT_NE(MakingHostOf(), nullptr);
+	EXPECT_EQ(MakingHostOf()->SpeedUpMask(), 33);
+	ASSERT_NE(HousingWindows().Host, nullptr);
+	EXPECT_EQ(HousingWindows().Host->CraftFacts().FastMask, 33);
+	EXPECT_EQ(ActorsWorld().Crafting().SpeedUpMask, 33);
 }
 
 } // namespace

@@ -96,7 +96,8 @@ public:
 		SetTalkButtonPicture(box->CloseButton, "btn_Abort_1");
 	}
 
-	std::uint8_t SpeedUpMask() const override { return LocalPlayer().TimedEffectMask; }
+	// The mask the house's 62/53 sets, which the timed-effect bar shows too.
+	std::uint8_t SpeedUpMask() const override { return Utensils().Player().HouseEffectFlags; }
 	bool SpeedUpShown(int entry) const override
 	{
 		return TimeEffectStatusForm != nullptr && TimeEffectStatusForm->IsHourglassBitSet(static_cast<std::uint8_t>(entry));

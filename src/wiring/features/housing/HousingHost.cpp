@@ -94,7 +94,7 @@ public:
 	HouseCraftFacts CraftFacts() const override
 	{
 		const TPlayer &p = LocalPlayer();
-		return { p.TimedEffectMask, CraftSpeedLevel(p), p.InBath != 0 };
+		return { Utensils().Player().HouseEffectFlags, CraftSpeedLevel(p), p.InBath != 0 };
 	}
 	int BankSlotOf(std::uint16_t itemId) const override { return Items().Bank().FindItemSlot(itemId, false); }
 	void PlaySceneMusic() override { EventPlaySceneMusic(); }
