@@ -136,6 +136,13 @@ void TPlayerRBForm::OpenForItem(std::uint8_t slot, std::int32_t kind, std::int32
 	Show();
 }
 
+std::int32_t TPlayerRBForm::PanelWidth() { return kMenuWidth; }
+
+std::int32_t TPlayerRBForm::PanelHeight(std::int32_t kind, const PlayerMenuState &state)
+{
+	return static_cast<std::int32_t>(PlayerMenuEntries(kind, state).size()) * kMenuRow;
+}
+
 void TPlayerRBForm::Draw()
 {
 	TJarvo_FixedForm::Draw();

@@ -41,6 +41,9 @@ public:
 	// Target, kind, position, then shown.
 	void OpenFor(std::int32_t id, std::int32_t kind, std::int32_t x, std::int32_t y);
 	void OpenForItem(std::uint8_t slot, std::int32_t kind, std::int32_t x, std::int32_t y);
+	// The panel a kind's entries make: one column of rows.
+	static std::int32_t PanelWidth();
+	static std::int32_t PanelHeight(std::int32_t kind, const PlayerMenuState &state = {});
 	void Draw() override;
 	void Hide() override;
 	void MenuClick(std::int32_t Tag);

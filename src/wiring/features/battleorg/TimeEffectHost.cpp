@@ -297,14 +297,13 @@ public:
 			box->ShowMessageEx(
 			    "Teleport to Island?", kIslandAnswerMs, [] { PlayerBoosts().TeleportToIsland(); }, [] {}, [] {}, false);
 	}
-	// The player context menu of kind 6 centred over the icon, twice its height above it.
-	// The menu's window has no size: its panel is the column of its item buttons, one
-	// item wide and a row high each, so the two rows stand clear above the icon.
+	// The player context menu of kind 6 centred over the icon, twice its panel's height above
+	// it (the menu's window has no size of its own; its panel is its column of entries).
 	void OpenPlayerMenuOverIcon(std::int32_t centreX, std::int32_t top) override
 	{
 		TPlayerRBForm *menu = IngameWindows().PlayerMenu;
-		if (menu == nullptr || menu->Buttons[1] == nullptr) return;
-		const std::int32_t w = menu->Buttons[1]->Width, h = menu->Buttons[1]->Height;
+		if (menu == nullptr) return;
+		const std::int32_t w = TPlayerRBForm::PanelWidth(), h = TPlayerRBForm::PanelHeight(kIconMenuKind);
 		std::int32_t x = centreX - w / 2;
 		std::int32_t y = top - 2 * h;
 		x = std::max(std::min(x, static_cast<std::int32_t>(ScreenWidth) - w + 5), 0);
