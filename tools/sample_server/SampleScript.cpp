@@ -268,6 +268,7 @@ constexpr std::array Scenarios {
 	Scenario { "scene-maps", InstallSceneMapsScenario },
 	Scenario { "minimap-game", InstallMinimapGameScenario },
 	Scenario { "minimap-signs", InstallMinimapSignsScenario },
+	Scenario { "minimap-ready", InstallMinimapReadyScenario },
 	Scenario { "reborn-games", InstallRebornGamesScenario },
 	Scenario { "quests", InstallQuestsScenario },
 	Scenario { "quests-once", InstallQuestsOnceScenario },

@@ -87,6 +87,7 @@ void InstallStageAnswers(scripted::ScriptedServer &server);
 void InstallMinimapScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMissionPagesScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMinimapSignsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+void InstallMinimapReadyScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // The chat lines move the own character into an instance, its house, its city and a
 // stronghold, one a line.
 void InstallSceneMapsScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);

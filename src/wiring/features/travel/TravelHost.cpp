@@ -362,8 +362,9 @@ public:
 	}
 	bool MayWalkByMinimap() const override
 	{
-		// MouseMode is the right-click menus' pending action on a player (team, trade and so on).
-		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr
+		// MouseMode is the right-click menus' pending action on a player (team, trade and so on);
+		// until the server's kind 5 marks the scene ready, the map under the frame is not walkable.
+		return FCtrl != nullptr && FCtrl->InGame != 0 && HumManage != nullptr && HumManage->SceneReady != 0
 		    && !Windows().Visible("Hobra_BuyVenderMenu") && !Windows().Visible("Jarvo_ReFillForm")
 		    && orvel::MouseMode == 0;
 	}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,8 +183,8 @@ TEST_F(BattleMinimapOptionTest, TheFightMapBoxDecidesWhetherABattleGetsItsSmallM
 	box->SetChecked(true);
 }
 
-// Walks in the running world: the minimap's click, refused while a right-click menu waits
-// for a player to be picked and walked as a travel walk towards the clicked point; the
+// Walks in the running world: the minimap's click, refused before the scene is ready and
+// while a right-click menu waits for a player to be picked, and walked as a travel walk towards the clicked point; the
 // scene bonus list's go-to, which ends a follow before it walks the stored route.
 class TravelInWorldTest : public test::WorldWindowTest {
 protected:
@@ -204,13 +205,19 @@ protected:
 	TStartupLoader loader;
 };
 
-TEST_F(TravelInWorldTest, AMinimapClickWaitsForAPendingPickAndWalksToItsTarget)
+TEST_F(TravelInWorldTest, AMinimapClickWaitsForTheSceneAndAPendingPickAndWalksToItsTarget)
 {
 	TravelHost &host = TravelWiringHost();
+	ASSERT_NE(HumManage, nullptr);
+	const std::uint8_t ready = HumManage->SceneReady;
+	HumManage->SceneReady = 0; // the server's kind 5 not yet come, or the return to login
+	EXPECT_FALSE(host.MayWalkByMinimap());
+	HumManage->SceneReady = 1;
 	EXPECT_TRUE(host.MayWalkByMinimap());
 	MouseMode = 2; // the team menu's pick
 	EXPECT_FALSE(host.MayWalkByMinimap());
 	MouseMode = 0;
+	HumManage->SceneReady = ready;
 	ASSERT_NE(Player, nullptr);
 	const std::int32_t left = host.CameraLeft(), top = host.CameraTop();
 	host.WalkToScreenPoint(300, 200);
