@@ -319,6 +319,7 @@ constexpr std::array Scenarios {
 	Scenario { "events-battle", InstallEventsBattleScenario },
 	Scenario { "events-door", InstallEventsDoorScenario },
 	Scenario { "events-approach", InstallEventsApproachScenario },
+	Scenario { "events-approach-scene", InstallEventsApproachSceneScenario },
 	Scenario { "movie-music", InstallMovieMusicScenario },
 	Scenario { "movie-partners", InstallMoviePartnersScenario },
 	Scenario { "story-scene", InstallStorySceneScenario },

@@ -433,6 +433,9 @@ void InstallEventsBattleScenario(scripted::ScriptedServer &server, const SampleS
 void InstallEventsDoorScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "events-approach": the glade's warden met, the first approach ended at once (ScenarioEvents.cpp).
 void InstallEventsApproachScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
+// "events-approach-scene": as "events-approach", then a chat line loads the glade again with
+// the player beside the warden (ScenarioEvents.cpp).
+void InstallEventsApproachSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 void InstallMovieMusicScenario(scripted::ScriptedServer &server, const SampleServerConfig &config);
 // "movie-partners" (ScenarioMovieMusic.cpp): partners numbered apart from their slots, and a
 // story movie whose talk line names partner number 1.

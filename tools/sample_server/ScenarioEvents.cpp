@@ -21,7 +21,7 @@ namespace orvel::sample {
 
 namespace {
 
-constexpr std::uint16_t kEventsGlade = 10005;
+constexpr std::uint16_t kEventsGlade = 10005, kEventsMeadow = 10003;
 
 } // namespace
 
@@ -118,6 +118,16 @@ void InstallEventsApproachScenario(scripted::ScriptedServer &server, const Sampl
 	InstallSignIn(server, false,
 	    [] { return std::vector<std::string> { SampleMapChangeBody(kEventsGlade, 400, 300), SampleBody(5, 4) }; });
 	server.Answer(scripted::KindSub(kEventsKind, 2), { SampleBody(kEventsKind, 8) }, 1);
+}
+
+// "events-approach-scene": as "events-approach", and the first chat line takes the player to
+// the meadow, the second back to the glade right beside the warden (the scene announced
+// ready). The newest rule answers first.
+void InstallEventsApproachSceneScenario(scripted::ScriptedServer &server, const SampleServerConfig &config)
+{
+	InstallEventsApproachScenario(server, config);
+	server.Answer(scripted::KindSub(2, 2), { SampleMapChangeBody(kEventsGlade, 430, 575), SampleBody(5, 4) }, 1);
+	server.Answer(scripted::KindSub(2, 2), { SampleMapChangeBody(kEventsMeadow, 400, 300), SampleBody(5, 4) }, 1);
 }
 
 } // namespace orvel::sample

@@ -168,6 +168,8 @@ void TEventManage::ResetSceneEvents()
 	for (std::int32_t i = 0; i <= std::min(Scene.NpcCount, MaxMapNpcs); ++i)
 		MapNpc.Free(i);
 	MapNpc.Count = 0;
+	// The approach wait is each map NPC's own; the next scene's NPCs start without one.
+	ProximityTime.fill(0);
 	// The roles, then the doors and the mines, free the events they name.
 	const auto freeOwner = [this](auto &owner) {
 		if (!owner) return;

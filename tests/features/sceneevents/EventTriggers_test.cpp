@@ -1,5 +1,5 @@
 // The trigger scan on the fake clock: the approach distance (20 pixels, 40 with the speed
-// flag), the 6,000 ms re-arm after an approach event, a door that fires once and forgets
+// flag), the 6,000 ms re-arm after an approach event (gone with the scene), a door that fires once and forgets
 // the previous map, the states that refuse NPC clicks, a click during an event and an NPC
 // with an area, the server's refusal texts and the route walker records.
 #include <gtest/gtest.h>
@@ -21,6 +21,10 @@ protected:
 	void SetUp() override
 	{
 		EventWorldTest::SetUp();
+		BuildScene();
+	}
+	void BuildScene()
+	{
 		// Slot 1: an NPC at (100, 100) whose one event fires on approach; door 1 at
 		// (300, 300) to (340, 340) whose event fires on a click.
 		auto role = std::make_unique<TRole>();
@@ -74,6 +78,17 @@ TEST_F(EventTriggersTest, AnApproachEventReArmsAfter6000Ms)
 	clock.Advance(5597);
 	EXPECT_TRUE(ScanAt(110, 100).empty()); // 5,999 ms after the end
 	EXPECT_EQ(ScanAt(110, 100), (std::vector<std::string> { "20/2 0" })); // 6,200 ms
+}
+
+// The wait belongs to the map's NPCs, which a scene load makes anew.
+TEST_F(EventTriggersTest, ASceneLoadEndsTheApproachWaitOfTheOldNpcs)
+{
+	EXPECT_EQ(ScanAt(110, 100), (std::vector<std::string> { "20/2 0" }));
+	events.EndEvent();
+	EXPECT_TRUE(ScanAt(110, 100).empty());
+	events.ResetSceneEvents();
+	BuildScene();
+	EXPECT_EQ(ScanAt(110, 100), (std::vector<std::string> { "20/2 0" }));
 }
 
 TEST_F(EventTriggersTest, ADoorFiresOnceUntilThePlayerLeavesIt)
