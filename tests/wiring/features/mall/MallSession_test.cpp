@@ -18,6 +18,7 @@
 #include "features/mall/Morla_ShoppingCarForm.h"
 #include "features/mall/Morla_ShoppingForm.h"
 #include "features/mall/Wenki_ShoppingCountForm.h"
+#include "features/mall/Wenki_ShoppingGiftForm.h"
 #include "features/housing/Zello_Furniture.h"
 #include "hud/HudWindows.h"
 #include "hud/TalkMsgForm.h"
@@ -73,6 +74,7 @@ protected:
 		ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 		    [] { return Morla_ShoppingManager != nullptr && Morla_ShoppingManager->CatalogueLoaded != 0; }));
 	}
+	void UpdateWhileBusyKeepsTheSavedOffers(bool gift);
 	bool Received(scripted::ScriptedServer &server, const char *hex)
 	{
 		const std::string bytes = test::Hex(hex);
@@ -174,10 +176,18 @@ TEST_F(MallSessionTest, ACartTheBagCannotTakeIsBoughtOnlyWithAFreeExtraEntry)
 	EXPECT_EQ(purchases.load(), 1);
 }
 
-// Two herb offers of the showcase are saved; a catalogue update arrives while the quantity
-// window holds a purchase, which it closes, and the server names the first offer once
-// more: the file keeps both, the first now the newest.
-TEST_F(MallSessionTest, AnUpdateKeepsTheSavedOffersInTheFile)
+// Two herb offers of the showcase are saved; a catalogue update arrives while a buy window
+// holds the mall (the quantity window, which the update closes, or the gift window, which
+// stays open: closing the buy windows frees the mall either way, so the saved list is read
+// again), and the server names the first offer once more: the file keeps both, the first
+// now the newest.
+TEST_F(MallSessionTest, AnUpdateKeepsTheSavedOffersInTheFile) { UpdateWhileBusyKeepsTheSavedOffers(false); }
+TEST_F(MallSessionTest, AnUpdateUnderTheGiftWindowKeepsTheSavedOffersInTheFile)
+{
+	UpdateWhileBusyKeepsTheSavedOffers(true);
+}
+
+void MallSessionTest::UpdateWhileBusyKeepsTheSavedOffers(bool gift)
 {
 	scripted::ScriptedServer server;
 	Enter(server);
@@ -197,9 +207,16 @@ TEST_F(MallSessionTest, AnUpdateKeepsTheSavedOffersInTheFile)
 	ASSERT_TRUE(test::PumpUntil([this] { headless.RunFrames(1); },
 	    [&] { return saved() == std::vector<SavedListRecord> { first, second }; }));
 
-	// As the buy button leaves it: the quantity window open on the offer, the mall busy.
+	// As the buy or gift button leaves it: its window open on the offer, the mall busy.
+	const MallOffer &offer = *Morla_ShoppingManager->PointsSection.List(MallListKind::Showcase).At(1);
 	ASSERT_NE(Wenki_ShoppingCountForm, nullptr);
-	Wenki_ShoppingCountForm->Open(*Morla_ShoppingManager->PointsSection.List(MallListKind::Showcase).At(1));
+	ASSERT_NE(Wenki_ShoppingGiftForm, nullptr);
+	if (gift) {
+		Wenki_ShoppingGiftForm->SetOffer(offer, Morla_ShoppingForm->Mode);
+		Wenki_ShoppingGiftForm->Show();
+	} else {
+		Wenki_ShoppingCountForm->Open(offer);
+	}
 	Morla_ShoppingForm->BusyFlag = 1;
 	server.SendBody(test::Hex("4B 02 " + offers));
 	server.SendBody(saveFirst);
