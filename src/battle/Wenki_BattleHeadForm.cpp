@@ -19,14 +19,15 @@ constexpr const char *kHeadBackPics[]
     = { "", "test_bkpic_1", "BattleHeadBack_1", "sky_pic_2", "sky_pic_2", "BattleHeadBack_1" };
 constexpr std::int32_t kHeadMotion = 35;
 
-// The sprite set that draws a portrait; nullptr when none does.
+// The sprite set that draws a portrait; nullptr when none does. A player's portrait
+// numbers (4601, 4641 and on; 5601, 5641) lie in the head model sets of the two body
+// families, not in their body sets.
 Trole_show *HeadSpriteSet(std::int32_t picNo, bool useSpriteSet)
 {
-	if (useSpriteSet) {
-		const std::int32_t thousands = picNo / 1000;
-		if (thousands != 4 && thousands != 5) return nullptr;
-	}
-	return SpriteSetForPicture(picNo);
+	if (!useSpriteSet) return SpriteSetForPicture(picNo);
+	const std::int32_t thousands = picNo / 1000;
+	if (thousands != 4 && thousands != 5) return nullptr;
+	return RoleShowForPicNo(picNo, thousands == 4 ? "004f" : "005f");
 }
 
 void DrawHeadPic(const char *name, std::int32_t x, std::int32_t y)

@@ -139,10 +139,12 @@ bool WriteSprites(SampleFolder &folder, const SampleGameOptions &options)
 			return false;
 	// The head models of body type 3 ("004f", 4601 + the look byte: the standing figures of
 	// the portraits, the instance window's members and the small map): one bust in an orange
-	// shirt for the first look bytes.
+	// shirt for the first look bytes, also in motion 35 (the head window's portrait).
 	test::FixtureSpriteSet heads;
-	for (std::size_t i = 0; i < 4; ++i)
+	for (std::size_t i = 0; i < 4; ++i) {
 		heads.Actions.push_back(SampleAction(250, 140, 20, 1, false, BustFigureFrame()));
+		heads.Actions.back().Strips[35].assign(1, BustFigureFrame());
+	}
 	// The quiz stages' life figures (4641 + the look byte): a small person in green; the
 	// actions between hold no frames.
 	heads.Actions.resize(40);

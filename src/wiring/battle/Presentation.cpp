@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "actors/Kestu_HumManage.h"
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
 #include "actors/LookDigits.h"
 #include "battle/BattlePresentStart.h"
@@ -188,10 +189,13 @@ void ShowEquipFigureHead(
 	TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
 	const TPlayer *player = orvel::Player;
 	if (head == nullptr || player == nullptr) return;
-	// The form selector: only the plain form (0) names a picture here; the transformed
-	// forms' pictures come with the transformation.
-	const bool plain = figure.RobotForm == 0 && (partner || player->TransformState == 0);
-	if (plain && FNpc != nullptr && figure.Id <= 65535) {
+	// A transformed player's portrait is its own head, kept through the transformation;
+	// anyone else shows the form it stands in.
+	const bool transformedPlayer = figure.Kind == KindLocalPlayer && figure.TransformNpcId != 0;
+	const std::uint8_t form = transformedPlayer ? figure.TransformBodyType : figure.BodyType;
+	if (form == 3 || form == 4) {
+		head->SetCharacter((form == 3 ? 4601 : 5601) + figure.NpcLookByte, 3, figure.Name, figure.PartColour2, true);
+	} else if (form == 0 && FNpc != nullptr && figure.Id <= 65535) {
 		const rNpcRec &npc = FNpc->GetNpcRecord(static_cast<std::uint16_t>(figure.Id));
 		LookDigits looks = NeutralLookDigits();
 		for (std::int8_t part = 1; part <= 3; ++part)

@@ -54,6 +54,7 @@
 #include "features/trade/Zello_TradeUtensilForm.h"
 #include "battle/TFightField.h"
 #include "battle/TFightHum.h"
+#include "battle/Wenki_BattleHeadForm.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
 #include "data/TFSceneData.h"
@@ -995,6 +996,12 @@ void DescribeStatusWindow(std::string &out)
 	for (int i = 1; i <= 5; ++i)
 		out += " " + std::to_string(form->PendingPoints[static_cast<std::size_t>(i)]);
 	out += "\n";
+	// The head window drawn beside the window while the pointer rests on the figure.
+	if (const TWenki_BattleHeadForm *head = Wenki_BattleHeadForm;
+	    head != nullptr && form->FigureHovered && form->Page != 3 && head->PicNo != 0)
+		out += "status-head picture " + std::to_string(head->PicNo) + (head->UseSpriteSet != 0 ? " sprite-set" : "")
+		    + " " + std::to_string(head->Left) + "," + std::to_string(head->Top) + " " + std::to_string(head->Width)
+		    + "x" + std::to_string(head->Height) + "\n";
 }
 
 void ResetEquipWindow()

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "actors/Kestu_Human.h"
 #include "actors/Kestu_Player.h"
+#include "actors/LookDigits.h"
 #include "actors/Kestu_WorldPlayer.h"
 #include "data/DataTables.h"
 #include "data/TFItem.h"
@@ -610,9 +612,10 @@ TEST_F(StoreSessionTest, APartnerOfAPictureNpcNamesItsKindWhenTransformed)
 	Jarvo_EquipForm2->PartnerNo = 0;
 }
 
-// The head window beside the status window shows the character shown: a partner as well
-// as the player.
-TEST_F(StoreSessionTest, TheHeadWindowShowsThePartnerShown)
+// The head window beside the status window shows the character shown: a partner's NPC
+// picture and the player's own head model by its body family, kept while he is
+// transformed; a form with no portrait leaves the last one.
+TEST_F(StoreSessionTest, TheHeadWindowShowsTheCharacterShown)
 {
 	rNpcRec body, imp;
 	body.Id = 1; // the sample player's id
@@ -624,20 +627,52 @@ TEST_F(StoreSessionTest, TheHeadWindowShowsThePartnerShown)
 	scripted::ScriptedServer server;
 	Enter(server);
 	ASSERT_EQ(Player->Id, 1u);
+	ASSERT_EQ(Player->Kind, KindLocalPlayer);
 	const std::uint8_t slot = Player->AddPartner(1001);
 	ASSERT_NE(slot, 0);
 	Player->SetPartnerName(slot, "Ann");
 	const int no = Player->PartnerAt(slot).PartnerNo;
 	ASSERT_NE(Wenki_BattleHeadForm, nullptr);
+	const TWenki_BattleHeadForm &head = *Wenki_BattleHeadForm;
 	ItemWindowHost &host = *ItemWindows().Host;
 	host.ShowFigureHead(no, 300, 200, 240, false);
-	EXPECT_EQ(Wenki_BattleHeadForm->Name, "Ann");
-	EXPECT_EQ(Wenki_BattleHeadForm->PicNo, 77);
-	EXPECT_EQ(Wenki_BattleHeadForm->Left, 300 - Wenki_BattleHeadForm->Width);
-	host.ShowFigureHead(0, 100, 200, 240, false);
-	EXPECT_EQ(Wenki_BattleHeadForm->Name, Player->Name);
-	EXPECT_EQ(Wenki_BattleHeadForm->PicNo, 76);
-	EXPECT_EQ(Wenki_BattleHeadForm->Left, 340);
+	EXPECT_EQ(head.Name, "Ann");
+	EXPECT_EQ(head.PicNo, 77);
+	EXPECT_EQ(head.UseSpriteSet, 0);
+	EXPECT_EQ(head.Left, 300 - head.Width);
+	LookDigits own = NeutralLookDigits();
+	own[0] = 7;
+	own[44] = 2;
+	Player->PartColour2 = own;
+	struct Case {
+		const char *what;
+		std::uint8_t body, transformBody;
+		std::uint16_t transformNpc;
+		std::uint8_t headModel;
+		std::int32_t picture;
+		bool spriteSet;
+	};
+	const Case cases[] = {
+		{ "body family 3", 3, 0, 0, 2, 4603, true },
+		{ "body family 4", 4, 0, 0, 0, 5601, true },
+		{ "transformed: his own family", 0, 4, 1001, 1, 5602, true },
+		{ "an NPC form: the NPC of his id", 0, 0, 0, 5, 76, false },
+		{ "a form with no portrait", 1, 0, 0, 0, 77, false },
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.what);
+		host.ShowFigureHead(no, 300, 200, 240, false); // the partner's head comes first
+		Player->BodyType = c.body;
+		Player->TransformBodyType = c.transformBody;
+		Player->TransformNpcId = c.transformNpc;
+		Player->NpcLookByte = c.headModel;
+		host.ShowFigureHead(0, 100, 200, 240, false);
+		EXPECT_EQ(head.PicNo, c.picture);
+		EXPECT_EQ(head.UseSpriteSet != 0, c.spriteSet);
+		EXPECT_EQ(head.Name, c.picture == 77 ? "Ann" : Player->Name);
+		if (c.spriteSet) EXPECT_EQ(head.Looks, own);
+		EXPECT_EQ(head.Left, 340);
+	}
 }
 
 // The status window's potential and equipment tabs and its riding-pet EXP button open
