@@ -69,8 +69,9 @@ TEST(DataTables, SampleFolderLoadsEveryTable)
 	// the battle charm, the auto-teach voucher and the reborn scroll of the partner upgrade, and
 	// the job mirror with the job suit it asks for, the service tools' magic spar, transfer tool,
 	// spar ring and restore tool, the charm magnet, the three pieces of a partner set, the motor
-	// cart the vehicle repair mends, and the pet cage.
-	EXPECT_EQ(ItemFileSize, 149 * 451);
+	// cart the vehicle repair mends, the pet cage, the purse, the piggy and tiger banks, and the
+	// scene bonus voucher.
+	EXPECT_EQ(ItemFileSize, 153 * 451);
 	EXPECT_EQ(FItem->GetItemSubKind(2301), 100);
 	EXPECT_EQ(FItem->GetItemSubKind(2302), 100);
 
