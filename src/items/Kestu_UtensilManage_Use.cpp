@@ -14,6 +14,7 @@
 #include "items/UtensilHost.h"
 #include "items/UtensilPerson.h"
 #include "text/Big5Cut.h"
+#include "ui/Jarvo_UI_Input.h"
 
 namespace orvel {
 
@@ -280,6 +281,10 @@ void TGdUtensil::MouseDown(ShiftState Shift, std::int32_t X, std::int32_t Y)
 	drag.WallSide = record.Facing();
 	drag.UtensilFlag = 0;
 	drag.OnDrop = [&m](TJarvo_DragItem &d, TJarvo_GrBasic *target) { m.DropItem(d, target); };
+	// The router hands the next release to the drag item at once: a click whose press and
+	// release come in one frame is then dropped where it was pressed (used in place) instead
+	// of the piece staying on the pointer until some later release moves it.
+	if (drag.Input != nullptr) drag.Input->DragObject = &drag;
 	Hide();
 }
 
