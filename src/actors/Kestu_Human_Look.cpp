@@ -60,6 +60,8 @@ void THuman::LoadWorldPlayerLook(TWorldPlayer &record)
 	PictureKind = record.PictureKind;
 	HairNo = record.HairNo;
 	FigureNo = record.FigureNo;
+	// The figure byte also picks the head model the portraits draw (4601 or 5601 + it).
+	NpcLookByte = record.FigureNo;
 	LabelText = record.LabelText;
 	LabelTextB = record.LabelTextB;
 

@@ -122,7 +122,6 @@ THuman *ShellHotKeyWorld::DressSpeakerFigure(std::int32_t speakerId, std::uint8_
 		figure.CopyFrom(*source);
 	} else if (TWorldPlayer *listed = WHumManage != nullptr ? WHumManage->FindById(speakerId) : nullptr) {
 		figure.LoadWorldPlayerLook(*listed);
-		figure.NpcLookByte = 0; // the record keeps no second look byte
 	} else if (const int k = CurrentServerFlag != 0 ? FindFriend(speakerId) : 0; k != 0 && !SocialFriendOffline(k)) {
 		const rFriendRec &f = FriendTable[static_cast<std::size_t>(k)];
 		TWorldPlayer built;

@@ -540,9 +540,10 @@ TEST_F(ChatSeamTest, ATaggedRowWithoutAColonShowsEmojiOnlyInTheMainBox)
 	SetTextRecording(false);
 }
 
-// A speaker off the map gets a figure from the world player list, else on a server group
-// from an online friend's record; an offline friend, a guild member and a speaker outside
-// any list get none.
+// A speaker off the map gets a figure from the world player list (its head model the
+// record's figure byte), else on a server group from an online friend's record (the
+// friend's look style); an offline friend, a guild member and a speaker outside any list
+// get none.
 TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
 {
 	auto *world = dynamic_cast<ShellHotKeyWorld *>(&Hud());
@@ -552,6 +553,7 @@ TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
 	listed.Id = 701;
 	listed.Name = "Far";
 	listed.BodyType = 4;
+	listed.FigureNo = 1;
 	WHumManage->Store(listed);
 	FriendCount = 1;
 	FriendTable[1].PlayerId = 702;
@@ -566,20 +568,23 @@ TEST_F(ChatSeamTest, SpeakersOffTheMapAreDressedFromTheWorldAndFriendLists)
 		std::int32_t speaker;
 		std::uint8_t serverGroup, presence;
 		int body; // 0: no figure
+		int headModel;
 	} cases[] = {
-		{ "world list", 701, 0, 0, 4 },
-		{ "online friend on a server group", 702, 1, 0, 3 },
-		{ "friend without a server group", 702, 0, 0, 0 },
-		{ "offline friend", 702, 1, 3, 0 },
-		{ "guild member", 703, 1, 0, 0 },
-		{ "nobody known", 704, 1, 0, 0 },
+		{ "world list", 701, 0, 0, 4, 1 },
+		{ "online friend on a server group", 702, 1, 0, 3, 2 },
+		{ "friend without a server group", 702, 0, 0, 0, 0 },
+		{ "offline friend", 702, 1, 3, 0, 0 },
+		{ "guild member", 703, 1, 0, 0, 0 },
+		{ "nobody known", 704, 1, 0, 0, 0 },
 	};
 	for (const Case &c : cases) {
 		CurrentServerFlag = c.serverGroup;
 		Jarvo_EmotiomForm->FriendPresence[1] = c.presence;
 		const THuman *figure = world->DressSpeakerFigure(c.speaker, 2);
 		EXPECT_EQ(figure != nullptr ? figure->BodyType : 0, c.body) << c.what;
-		if (figure != nullptr) EXPECT_EQ(static_cast<std::int32_t>(figure->Id), c.speaker) << c.what;
+		if (figure == nullptr) continue;
+		EXPECT_EQ(static_cast<std::int32_t>(figure->Id), c.speaker) << c.what;
+		EXPECT_EQ(figure->NpcLookByte, c.headModel) << c.what;
 	}
 	EXPECT_EQ(world->DressSpeakerFigure(701, 10), nullptr) << "a notice's line";
 	WHumManage->Remove(701);
